@@ -1,23 +1,33 @@
 #include "ui/ribbon/CDovoRibbonBackstageView.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoMemDC.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
+#include "ui/ribbon/CDovoRibbonBackstageViewPanel.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
 #include "ui/ribbon/CDovoRibbonStatusBar.h"
+#include "ui/ribbon/RibbonFont.h"
+#include "ui/ribbon/RibbonScrollStep.h"
 
 BEGIN_MESSAGE_MAP(CDovoRibbonBackstageView, CDovoRibbonPanelMenuBar)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_ERASEBKGND()
 ON_WM_MOUSEWHEEL()
+ON_WM_HSCROLL()
 END_MESSAGE_MAP()
 
 namespace {
+
+constexpr UINT kHorizontalScrollBarId = 2;
 
 // A library frame remembers the open view and hides its floating windows
 // while the view covers it.
@@ -57,6 +67,7 @@ BOOL CDovoRibbonBackstageView::Create() {
 
 int CDovoRibbonBackstageView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CDovoRibbonPanelMenuBar::OnCreate(lpCreateStruct) == -1) return -1;
+  m_wndScrollBarHorz.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, CRect(0, 0, 0, 0), this, kHorizontalScrollBarId);
   if (CFrameWnd* frame = GetRibbonFrame()) HideFrameWindows(*frame);
   ModifyStyle(0, WS_CLIPCHILDREN | WS_CLIPSIBLINGS);
   SetFocus();
@@ -102,10 +113,19 @@ void CDovoRibbonBackstageView::RestoreFrameWindows(CFrameWnd& frame) {
   AfterFrameWindowsChanged(frame, FALSE);
 }
 
+void CDovoRibbonBackstageView::RiseOverTabbedDocuments(CFrameWnd& frame) {
+  // Made after the frame's other windows, the view lies under them; the
+  // windows of tabbed documents come and go while it is open.
+  auto* mdiFrame = dynamic_cast<CDovoMDIFrameWnd*>(&frame);
+  if (mdiFrame == nullptr || !mdiFrame->GetMDIClientMode(nullptr)) return;
+  SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+}
+
 void CDovoRibbonBackstageView::AfterFrameWindowsChanged(CFrameWnd& frame, BOOL bShown) {
   frame.RecalcLayout();
   CDovoRibbonBackstageView* view = bShown ? this : nullptr;
   if (!TellLibraryFrame<CDovoFrameWnd>(frame, view)) TellLibraryFrame<CDovoMDIFrameWnd>(frame, view);
+  if (bShown) RiseOverTabbedDocuments(frame);
   CDovoRibbonBar* ribbon = GetTopLevelRibbonBar();
   if (bShown || ribbon->IsBackstageViewActive()) ribbon->SetBackstageViewActive(bShown);
   if (!bShown) {
@@ -157,4 +177,67 @@ void CDovoRibbonBackstageView::CalcViewRect(CRect& rect) const {
   rect.top = ribbonRect.top + ribbon->GetCaptionHeight() + ribbon->GetTabsHeight();
   CWnd* parent = GetSafeHwnd() != nullptr ? GetParent() : nullptr;
   if (parent != nullptr) parent->ScreenToClient(rect);
+}
+
+void CDovoRibbonBackstageView::AdjustLocations() {
+  auto* panel = dynamic_cast<CDovoRibbonBackstageViewPanel*>(m_pPanel);
+  if (GetSafeHwnd() == nullptr || panel == nullptr) return;
+  CClientDC dc(this);
+  RibbonFont font(dc, GetTopLevelRibbonBar());
+  CRect client;
+  GetClientRect(client);
+  const int minimum = panel->GetMinimumWidth(&dc);
+  if (client.Width() < minimum && m_wndScrollBarHorz.GetSafeHwnd() != nullptr) {
+    const int height = ::GetSystemMetrics(SM_CYHSCROLL);
+    client.bottom -= height;
+    m_wndScrollBarHorz.SetWindowPos(nullptr, client.left, client.bottom, client.Width(), height,
+                                    SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    m_nHorizontalOffset = std::clamp(m_nHorizontalOffset, 0, minimum - client.Width());
+    SCROLLINFO info{sizeof(SCROLLINFO),
+                    SIF_RANGE | SIF_PAGE | SIF_POS,
+                    0,
+                    minimum,
+                    static_cast<UINT>(client.Width()),
+                    m_nHorizontalOffset,
+                    0};
+    m_wndScrollBarHorz.SetScrollInfo(&info, TRUE);
+  } else {
+    if (m_wndScrollBarHorz.GetSafeHwnd() != nullptr) m_wndScrollBarHorz.ShowWindow(SW_HIDE);
+    m_nHorizontalOffset = 0;
+  }
+  const int left = client.left - m_nHorizontalOffset;
+  panel->Reposition(&dc, CRect(left, client.top, left + std::max(client.Width(), minimum), client.bottom));
+  panel->OnAfterChangeRect(&dc);
+}
+
+void CDovoRibbonBackstageView::DoPaint(CDC* pDC) {
+  CRect client;
+  GetClientRect(client);
+  CDovoMemDC memory(*pDC, this);
+  CDC& dc = memory.GetDrawDC();
+  dc.SetBkMode(TRANSPARENT);
+  RibbonFont font(dc, GetTopLevelRibbonBar());
+  CDovoVisualManager::GetInstance()->OnFillBarBackground(&dc, this, client, client);
+  if (m_pPanel != nullptr) m_pPanel->OnDraw(&dc);
+}
+
+void CDovoRibbonBackstageView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+  if (pScrollBar == nullptr || pScrollBar->GetSafeHwnd() != m_wndScrollBarHorz.GetSafeHwnd()) {
+    CDovoRibbonPanelMenuBar::OnHScroll(nSBCode, nPos, pScrollBar);
+    return;
+  }
+  SCROLLINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_ALL;
+  m_wndScrollBarHorz.GetScrollInfo(&info, SIF_ALL);
+  // A range the page all but covers has nothing to scroll.
+  if (info.nMax - static_cast<int>(info.nPage) < 2) return;
+  const int thumb = static_cast<int>(nPos);
+  const int position = RibbonScrolledPosition(info, nSBCode, dovoGlobalData.m_textHeight, thumb, thumb);
+  if (position != m_nHorizontalOffset) {
+    m_nHorizontalOffset = position;
+    AdjustLocations();
+  }
+  m_wndScrollBarHorz.SetScrollPos(position);
+  RedrawWindow();
 }

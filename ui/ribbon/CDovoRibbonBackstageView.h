@@ -24,6 +24,14 @@ class CDovoRibbonBackstageView : public CDovoRibbonPanelMenuBar {
   // the ribbon's caption and tab row. Empty without a ribbon window.
   void CalcViewRect(CRect& rect) const;
 
+  // The panel fills the view; where the view is narrower than the panel's
+  // least width, a scroll bar along the bottom moves the panel sideways.
+  void AdjustLocations() override;
+  void DoPaint(CDC* pDC) override;
+  CScrollBar& GetHorizontalScrollBar() { return m_wndScrollBarHorz; }
+  // How far the panel is scrolled to the left.
+  int GetHorizontalOffset() const { return m_nHorizontalOffset; }
+
   // Escape closes the view wherever the focus is inside it; other keys go
   // to the view's own key handling first.
   BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -40,6 +48,8 @@ class CDovoRibbonBackstageView : public CDovoRibbonPanelMenuBar {
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   // Wheel turns scroll the view by lines while its scroll bar shows.
   afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+  // Lines of text, pages and the thumb move the panel sideways.
+  afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   void PostNcDestroy() override;
   DECLARE_MESSAGE_MAP()
 
@@ -51,10 +61,14 @@ class CDovoRibbonBackstageView : public CDovoRibbonPanelMenuBar {
   // What follows both: the frame, its floating windows and the ribbon
   // learn whether the view covers them.
   void AfterFrameWindowsChanged(CFrameWnd& frame, BOOL bShown);
+  // In an MDI frame that shows its documents as tabs the view goes to the top of the frame's windows.
+  void RiseOverTabbedDocuments(CFrameWnd& frame);
 
   CDovoRibbonPanel* m_pPanel = nullptr;
   BOOL m_bDeleteWithWindow = FALSE;
   // The frame's windows the view hid, in the order they were found.
   std::vector<HWND> m_hiddenWindows;
   int m_nWheelRemainder = 0;
+  CDovoScrollBar m_wndScrollBarHorz;
+  int m_nHorizontalOffset = 0;
 };

@@ -225,7 +225,7 @@ BOOL CDovoRibbonBar::OnShowRibbonContextMenu(CWnd* pWnd, int x, int y, CDovoBase
         return FALSE;
       }
       if (menu.GetMenuItemCount() > 0) menu.AppendMenu(MF_SEPARATOR);
-      const UINT onToolbar = Contains(toolbarCommands, pHit->GetID()) ? MF_DISABLED | MF_GRAYED : 0;
+      const UINT onToolbar = Contains(toolbarCommands, pHit->GetQATID()) ? MF_DISABLED | MF_GRAYED : 0;
       AppendItem(menu, kAddToQAT, palette != nullptr ? kTextAddGallery : kTextAddToQAT, onToolbar);
     }
   }

@@ -4,8 +4,10 @@
 
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonPaletteButton.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
+#include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
 #include "ui/ribbon/CDovoRibbonTextMeasure.h"
 
 IMPLEMENT_DYNCREATE(CDovoRibbonPaletteIcon, CDovoRibbonButton)
@@ -105,6 +107,16 @@ void CDovoRibbonPaletteIcon::CopyFrom(const CDovoBaseRibbonElement& src) {
 }
 
 UINT CDovoRibbonPaletteIcon::GetQATID() const { return m_pOwner != nullptr ? m_pOwner->GetID() : 0; }
+
+void CDovoRibbonPaletteIcon::OnAddToQAToolbar(CDovoRibbonQuickAccessToolbar& toolbar) const {
+  if (m_pOwner == nullptr) return;
+  const CDovoBaseRibbonElement* gallery = m_pOwner;
+  if (m_pOwner->IsQATMode()) {
+    CDovoRibbonBar* ribbon = m_pOwner->GetTopLevelRibbonBar();
+    gallery = ribbon != nullptr ? ribbon->FindByID(m_pOwner->GetID(), FALSE, TRUE, TRUE) : nullptr;
+  }
+  if (gallery != nullptr) toolbar.Add(*gallery);
+}
 
 BOOL CDovoRibbonPaletteIcon::HandlesHorizontalKeys() const {
   return m_pOwner == nullptr || !m_pOwner->IsLeftKeyPassedOn();

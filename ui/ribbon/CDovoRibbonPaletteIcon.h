@@ -4,6 +4,7 @@
 #include "ui/ribbon/CDovoRibbonButton.h"
 
 class CDovoRibbonPaletteButton;
+class CDovoRibbonQuickAccessToolbar;
 
 // One item of a gallery, or one of its side buttons (indexes -1 to -3).
 // The selected item shows the element's checked state; its check box, when
@@ -40,6 +41,9 @@ class CDovoRibbonPaletteIcon : public CDovoRibbonButton {
   void CopyFrom(const CDovoBaseRibbonElement& src) override;
   void OnDraw(CDC* pDC) override;
   UINT GetQATID() const override;
+  // An item goes on the toolbar as its whole gallery: the ribbon's own one
+  // when this gallery is itself a copy on the toolbar.
+  void OnAddToQAToolbar(CDovoRibbonQuickAccessToolbar& toolbar) const;
   BOOL HandlesHorizontalKeys() const override;
   void OnLButtonDown(CPoint point) override;
   BOOL OnProcessKey(UINT nChar) override;

@@ -10,6 +10,7 @@
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
+#include "ui/ribbon/RibbonFocusStep.h"
 
 namespace {
 
@@ -257,7 +258,13 @@ BOOL CDovoRibbonPanel::OnKey(UINT nChar) {
       if (m_pPaletteButton != nullptr && (nChar == VK_UP || nChar == VK_DOWN)) ScrollGalleryByKey(nChar);
       std::vector<CDovoBaseRibbonElement*> visible;
       GetVisibleElements(visible);
-      target = Step(visible, m_pHighlighted, forward);
+      if (nChar == VK_UP || nChar == VK_DOWN) {
+        // Up and Down go to what lies above or below, in a grid of icons too.
+        int scroll = 0;
+        target = FindNextFocusElement(nChar, visible, m_rect, m_pHighlighted, FALSE, FALSE, scroll);
+      } else {
+        target = Step(visible, m_pHighlighted, forward);
+      }
       // A menu wraps round at either end.
       if (target == nullptr && m_bMenuMode) target = nChar == VK_DOWN ? GetFirstTabStop() : GetLastTabStop();
       break;

@@ -12,30 +12,7 @@
 #include "ui/ribbon/CDovoRibbonPaletteButton.h"
 #include "ui/ribbon/CDovoRibbonPaletteIcon.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
-
-namespace {
-
-// The ribbon's font in the DC while it lives; the menu font without a ribbon.
-class RibbonFont {
- public:
-  RibbonFont(CDC& dc, CDovoRibbonBar* ribbon) : m_dc(dc) {
-    CFont* font = nullptr;
-    if (ribbon != nullptr && ribbon->GetSafeHwnd() != nullptr) {
-      font = CFont::FromHandle(reinterpret_cast<HFONT>(ribbon->SendMessage(WM_GETFONT)));
-    }
-    if (font == nullptr || font->GetSafeHandle() == nullptr) font = &dovoGlobalData.m_fontMain;
-    m_old = dc.SelectObject(font);
-  }
-  ~RibbonFont() { m_dc.SelectObject(m_old); }
-  RibbonFont(const RibbonFont&) = delete;
-  RibbonFont& operator=(const RibbonFont&) = delete;
-
- private:
-  CDC& m_dc;
-  CFont* m_old;
-};
-
-}  // namespace
+#include "ui/ribbon/RibbonFont.h"
 
 CDovoRibbonPanelMenuBar::CDovoRibbonPanelMenuBar() : m_pPanel(std::make_unique<CDovoRibbonPanel>()) {
   CommonConstruct();
@@ -185,10 +162,6 @@ CSize CDovoRibbonPanelMenuBar::CalcPanelSize(CDC* pDC) const {
 }
 
 void CDovoRibbonPanelMenuBar::AdjustLocations() {
-  if (IsBackstageView()) {
-    CDovoPopupMenuBar::AdjustLocations();
-    return;
-  }
   if (GetSafeHwnd() == nullptr) return;
   CClientDC dc(this);
   RibbonFont font(dc, GetTopLevelRibbonBar());
@@ -201,10 +174,6 @@ void CDovoRibbonPanelMenuBar::AdjustLocations() {
 }
 
 void CDovoRibbonPanelMenuBar::DoPaint(CDC* pDC) {
-  if (IsBackstageView()) {
-    CDovoPopupMenuBar::DoPaint(pDC);
-    return;
-  }
   CRect client;
   GetClientRect(client);
   CDovoMemDC memory(*pDC, this);

@@ -1,13 +1,18 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/ribbon/CDovoRibbonBackstageView.h"
+#include "ui/ribbon/CDovoRibbonBackstageViewItemForm.h"
 #include "ui/ribbon/CDovoRibbonBackstageViewPanel.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
@@ -25,6 +30,16 @@ class ChildWindow : public CWnd {
 };
 
 BOOL IsShown(const CWnd& window) { return (window.GetStyle() & WS_VISIBLE) != 0; }
+
+// A page that needs a fixed room beside the commands.
+class FixedPage : public CDovoRibbonBackstageViewItemForm {
+ public:
+  explicit FixedPage(int width) : CDovoRibbonBackstageViewItemForm(0, nullptr), m_width(width) {}
+  CSize GetRegularSize(CDC* /*pDC*/) override { return CSize(m_width, 300); }
+
+ private:
+  int m_width;
+};
 
 // A shown frame with a ribbon whose application button opens the backstage
 // view of one command, and windows of the frame beside the ribbon.
@@ -206,6 +221,76 @@ TEST_F(RibbonBackstageViewTest, ScrollCodesMoveTheViewWithinItsRange) {
   }
 }
 
+TEST_F(RibbonBackstageViewTest, NarrowerThanItsPagesTheViewScrollsThemSideways) {
+  constexpr int kPageWidth = 900;
+  auto print = std::make_unique<CDovoRibbonButton>(0x9002, L"Print");
+  print->SetBackstageViewMode();
+  print->AddSubItem(std::make_unique<FixedPage>(kPageWidth));
+  m_panel->Add(std::move(print));
+  CDovoRibbonBackstageView* view = OpenView();
+  ASSERT_NE(nullptr, view);
+  CScrollBar& scrollBar = view->GetHorizontalScrollBar();
+  ASSERT_NE(nullptr, scrollBar.GetSafeHwnd());
+  EXPECT_EQ(scrollBar.GetSafeHwnd(), ::GetDlgItem(view->GetSafeHwnd(), 2));
+  ASSERT_TRUE(scrollBar.IsWindowVisible()) << "the page does not fit";
+  CRect client;
+  view->GetClientRect(client);
+  CRect barRect;
+  scrollBar.GetWindowRect(barRect);
+  view->ScreenToClient(barRect);
+  EXPECT_EQ(CRect(0, client.bottom - ::GetSystemMetrics(SM_CYHSCROLL), client.right, client.bottom), barRect)
+      << "along the bottom";
+  const CRect commands = m_panel->GetCommandsRect();
+  ASSERT_GT(commands.Width(), 0);
+  EXPECT_EQ(commands.right, m_panel->GetPagesRect().left) << "the pages beside the commands";
+  const int minimum = commands.Width() + kPageWidth;
+  SCROLLINFO info{};
+  info.cbSize = sizeof(info);
+  scrollBar.GetScrollInfo(&info, SIF_ALL);
+  EXPECT_EQ(minimum, info.nMax);
+  EXPECT_EQ(static_cast<UINT>(client.Width()), info.nPage);
+
+  wintest::pumpPendingMessages();
+  view->UpdateWindow();
+  const wintest::MemoryCanvas shot = wintest::captureWindow(m_frame->GetSafeHwnd());
+  EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/ribbon-backstage-scrolled.png"));
+
+  const int line = dovoGlobalData.m_textHeight;
+  const int end = minimum - client.Width();
+  const struct {
+    const char* what;
+    UINT code;
+    int thumb;
+    int offset;
+  } cases[] = {
+      {"a line right", SB_LINERIGHT, 0, line},
+      {"another line", SB_LINERIGHT, 0, 2 * line},
+      {"a line back", SB_LINELEFT, 0, line},
+      {"a page right stops at the end", SB_PAGERIGHT, 0, std::min(line + client.Width(), end)},
+      {"the right end", SB_RIGHT, 0, end},
+      {"no line past the end", SB_LINERIGHT, 0, end},
+      {"the thumb dragged", SB_THUMBTRACK, 40, 40},
+      {"the thumb let go", SB_THUMBPOSITION, 60, 60},
+      {"the left end", SB_LEFT, 0, 0},
+      {"no line past the start", SB_LINELEFT, 0, 0},
+  };
+  for (const auto& c : cases) {
+    view->SendMessage(WM_HSCROLL, MAKEWPARAM(c.code, c.thumb), reinterpret_cast<LPARAM>(scrollBar.GetSafeHwnd()));
+    EXPECT_EQ(c.offset, view->GetHorizontalOffset()) << c.what;
+    EXPECT_EQ(c.offset, scrollBar.GetScrollPos()) << c.what;
+    EXPECT_EQ(-c.offset, m_panel->GetElement(0)->GetRect().left) << c.what << ": the commands move along";
+  }
+
+  // Wide enough, the view shows everything and needs no bar.
+  view->SendMessage(WM_HSCROLL, SB_RIGHT, reinterpret_cast<LPARAM>(scrollBar.GetSafeHwnd()));
+  view->SetWindowPos(nullptr, 0, 0, minimum + 20, client.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_FALSE(scrollBar.IsWindowVisible());
+  EXPECT_EQ(0, view->GetHorizontalOffset());
+  EXPECT_EQ(0, m_panel->GetElement(0)->GetRect().left);
+  view->SendMessage(WM_CLOSE);
+  wintest::pumpPendingMessages();
+}
+
 // The view hands the focus back to the ribbon it came from; that is no
 // request for the ribbon's key tips.
 TEST_F(RibbonBackstageViewTest, DeactivatingTheViewStartsNoKeyTipsOnTheRibbon) {
@@ -224,6 +309,45 @@ TEST_F(RibbonBackstageViewTest, DeactivatingTheViewStartsNoKeyTipsOnTheRibbon) {
   EXPECT_EQ(-1, m_ribbon.GetKeyboardNavLevel());
   view->SendMessage(WM_CLOSE);
   wintest::pumpPendingMessages();
+}
+
+// The view of an MDI frame's ribbon; the documents show as tabs or not.
+TEST(RibbonBackstageViewMDITest, OverTabbedDocumentsTheViewIsTheFramesTopWindow) {
+  const struct {
+    const char* what;
+    BOOL tabs;
+    BOOL tabGroups;
+    BOOL onTop;
+  } cases[] = {
+      {"documents as tabs", TRUE, FALSE, TRUE},
+      {"documents in tab groups", FALSE, TRUE, TRUE},
+      {"plain documents", FALSE, FALSE, FALSE},
+  };
+  SandboxedApplication application;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* frame = new CDovoMDIFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(frame->Create(nullptr, L"MDI", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
+    const HWND frameWindow = frame->GetSafeHwnd();
+    frame->m_bMDITabsMode = c.tabs;
+    frame->m_bTabGroupsMode = c.tabGroups;
+    CDovoRibbonBar ribbon;
+    ASSERT_TRUE(ribbon.Create(frame));
+    CDovoRibbonMainButton mainButton(&ribbon);
+    ribbon.AddCategory(L"Home");
+    ribbon.SetApplicationButton(&mainButton, CSize(40, 40));
+    ribbon.SetBackstageMode(TRUE);
+    ribbon.AddBackstageCategory(L"File");
+    ASSERT_TRUE(mainButton.ShowMainMenu());
+    ASSERT_TRUE(ribbon.IsBackstageViewActive());
+    CWnd* top = frame->GetWindow(GW_CHILD);
+    ASSERT_NE(nullptr, top);
+    const BOOL viewOnTop =
+        dynamic_cast<CDovoRibbonBackstageView*>(CWnd::FromHandlePermanent(top->GetSafeHwnd())) != nullptr;
+    EXPECT_EQ(c.onTop, viewOnTop);
+    ::DestroyWindow(frameWindow);
+    wintest::pumpPendingMessages();
+  }
 }
 
 }  // namespace

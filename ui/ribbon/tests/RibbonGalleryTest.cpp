@@ -390,17 +390,15 @@ TEST_F(RibbonGalleryPopupTest, KeysScrollTheRowsSoThatTheIconTheyReachShows) {
   };
   const Step steps[] = {
       {"Home", VK_HOME, 0, 0},
-      {"Down in the first row", VK_DOWN, 1, 0},
-      {"Down to the row's end", VK_DOWN, 2, 0},
-      {"Down", VK_DOWN, 3, 0},
-      {"Down onto the second row", VK_DOWN, 4, 0},
-      {"Down from the last row shown", VK_DOWN, 5, 1},
-      {"End, four rows below", VK_END, 19, 3},
-      {"Up within the rows shown", VK_UP, 18, 3},
-      {"Up", VK_UP, 17, 3},
-      {"Up", VK_UP, 16, 3},
-      {"Up onto the first row shown", VK_UP, 15, 3},
-      {"Up from the first row shown", VK_UP, 14, 2},
+      {"Down to the icon below", VK_DOWN, 4, 0},
+      {"Down from the last row shown", VK_DOWN, 8, 1},
+      {"Right along the row", VK_RIGHT, 9, 1},
+      {"Down again", VK_DOWN, 13, 2},
+      {"End, the last icon", VK_END, 19, 3},
+      {"Up to the icon above", VK_UP, 15, 3},
+      {"Up from the first row shown", VK_UP, 11, 2},
+      {"Left along the row", VK_LEFT, 10, 2},
+      {"Up again", VK_UP, 6, 1},
       {"Home, the first tab stop, goes back to the top", VK_HOME, 0, 0},
   };
   for (const Step& step : steps) {

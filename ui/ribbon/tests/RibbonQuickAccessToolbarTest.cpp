@@ -12,9 +12,12 @@
 #include "testing/win32/win32/PngFile.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/CDovoContextMenuManager.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonPaletteButton.h"
+#include "ui/ribbon/CDovoRibbonPaletteIcon.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
 #include "ui/ribbon/CDovoRibbonQuickAccessCustomizeButton.h"
@@ -340,6 +343,85 @@ TEST_F(RibbonQuickAccessToolbarTest, AccessibilityListsTheShownElementsAndLeadsT
   wintest::pumpPendingMessages();
   EXPECT_EQ(m_frame->m_commands, (std::vector<UINT>{Command(0)})) << "the first copy sends its command";
   EXPECT_EQ(E_INVALIDARG, Toolbar().accDoDefaultAction(Child(count + 1)));
+}
+
+// Whether an item of the ribbon's gallery or of the gallery's copy on the
+// toolbar is added, the toolbar gains the ribbon's whole gallery.
+TEST_F(RibbonQuickAccessToolbarTest, AnItemOfAGalleryPutsTheWholeGalleryOnTheToolbar) {
+  constexpr UINT kGallery = 0x9300;
+  CDovoRibbonPanel* panel = m_ribbon.AddCategory(L"&Styles")->AddPanel(L"Styles");
+  auto owned = std::make_unique<CDovoRibbonPaletteButton>(kGallery, L"Styles", -1, -1, CSize(24, 24), 8);
+  CDovoRibbonPaletteButton* gallery = owned.get();
+  panel->Add(std::move(owned));
+  Toolbar().SetCommands(m_ribbon, {Command(0)}, L"Customize");
+  CClientDC dc(&m_ribbon);
+  gallery->GetRegularSize(&dc);  // makes the items
+  ASSERT_EQ(8 + 3, static_cast<int>(gallery->GetIcons().size())) << "eight items and three side buttons";
+  auto* item = dynamic_cast<CDovoRibbonPaletteIcon*>(gallery->GetIcons()[2]);
+  ASSERT_NE(nullptr, item);
+
+  Toolbar().Add(*item);
+  ASSERT_EQ(3, Toolbar().GetCount());
+  auto* copy = dynamic_cast<CDovoRibbonPaletteButton*>(Toolbar().GetButton(1));
+  ASSERT_NE(nullptr, copy) << "the gallery, not the one item";
+  EXPECT_EQ(kGallery, copy->GetID());
+  EXPECT_EQ(gallery, copy->GetOriginal());
+  EXPECT_TRUE(copy->IsQATMode());
+
+  // The copy's items stand for the ribbon's gallery, not for the copy.
+  ASSERT_FALSE(copy->GetIcons().empty());
+  auto* copyItem = dynamic_cast<CDovoRibbonPaletteIcon*>(copy->GetIcons().front());
+  ASSERT_NE(nullptr, copyItem);
+  Toolbar().Add(*copyItem);
+  ASSERT_EQ(4, Toolbar().GetCount());
+  auto* second = dynamic_cast<CDovoRibbonPaletteButton*>(Toolbar().GetButton(2));
+  ASSERT_NE(nullptr, second);
+  EXPECT_EQ(gallery, second->GetOriginal());
+  EXPECT_EQ(Toolbar().GetCommands(), (std::vector<UINT>{Command(0), kGallery, kGallery}));
+}
+
+// Chooses the menu's add-to-toolbar item, noting whether it could be chosen.
+class AddItemChooser : public CDovoContextMenuManager {
+ public:
+  UINT TrackPopupMenu(HMENU menu, int /*x*/, int /*y*/, CWnd* /*owner*/, BOOL /*rightAlign*/) override {
+    for (int index = 0; index < ::GetMenuItemCount(menu); ++index) {
+      wchar_t text[128] = {};
+      ::GetMenuStringW(menu, static_cast<UINT>(index), text, 127, MF_BYPOSITION);
+      if (CString(text).Find(L"Quick Access Toolbar") < 0 || CString(text).Find(L"Add") < 0) continue;
+      m_greyed = (::GetMenuState(menu, static_cast<UINT>(index), MF_BYPOSITION) & MF_GRAYED) != 0;
+      return m_greyed ? 0 : ::GetMenuItemID(menu, index);
+    }
+    return 0;
+  }
+  BOOL m_greyed = FALSE;
+};
+
+// The item's context menu adds its gallery; once the gallery is there, the
+// menu of any of its items offers nothing more to add.
+TEST_F(RibbonQuickAccessToolbarTest, TheContextMenuOfAGalleryItemAddsTheGalleryOnce) {
+  constexpr UINT kGallery = 0x9301;
+  CDovoRibbonPanel* panel = m_ribbon.AddCategory(L"&Styles")->AddPanel(L"Styles");
+  auto owned = std::make_unique<CDovoRibbonPaletteButton>(kGallery, L"Styles", -1, -1, CSize(24, 24), 8);
+  CDovoRibbonPaletteButton* gallery = owned.get();
+  panel->Add(std::move(owned));
+  Toolbar().SetCommands(m_ribbon, {Command(0)}, L"Customize");
+  CClientDC dc(&m_ribbon);
+  gallery->GetRegularSize(&dc);
+  AddItemChooser chooser;
+  CDovoContextMenuManager* previous = g_pContextMenuManager;
+  g_pContextMenuManager = &chooser;
+  const struct {
+    const char* what;
+    int item;
+    BOOL greyed;
+  } cases[] = {{"the first time", 1, FALSE}, {"again, another item", 5, TRUE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_ribbon.OnShowRibbonContextMenu(&m_ribbon, 100, 100, gallery->GetIcons()[static_cast<size_t>(c.item)]);
+    EXPECT_EQ(c.greyed, chooser.m_greyed);
+    EXPECT_EQ(Toolbar().GetCommands(), (std::vector<UINT>{Command(0), kGallery}));
+  }
+  g_pContextMenuManager = previous;
 }
 
 }  // namespace
