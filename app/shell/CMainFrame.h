@@ -4,6 +4,7 @@
 #include <afxwin.h>
 
 #include "app/shell/CDlgLogoTop.h"
+#include "app/shell/SettingsProfile.h"
 #include "app/shell/WorkerControl.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/frames/CDovoFrameWnd.h"
@@ -35,6 +36,11 @@ class CMainFrame : public CDovoFrameWnd {
   CString m_strWorkFile;               // the current temporary message file
   CTreeCtrl* m_pFolderTree = nullptr;  // the folder view's tree
   WorkerControl m_workers;             // read by every worker the frame starts
+  int m_nListRowCount = 0;             // rows after the last list load
+  // The "Settings" boxes as the dialog's last OK stored them.
+  SettingsFlags m_settingChecks{};
+  // The "Advance Settings" switch: whether folder walks take in subfolders.
+  bool m_bAdvanceScan = true;
 
  protected:
   CMainFrame();
@@ -49,6 +55,17 @@ class CMainFrame : public CDovoFrameWnd {
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg BOOL OnCopyData(CWnd* pWnd, COPYDATASTRUCT* pCopyDataStruct);
   afx_msg LRESULT OnResetToolbar(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnSelectClient();
+  afx_msg void OnSettings();
+  afx_msg void OnAdvanceSettings();
+  afx_msg void OnAbout();
+  afx_msg void OnCheckSubfolders();
+  afx_msg void OnUncheckSubfolders();
+  afx_msg void OnStopSaveCommand();
+  afx_msg void OnCustomizeToolbars();
+  afx_msg void OnCommandHandledElsewhere();
+  afx_msg void OnUpdateSaveListHtml(CCmdUI* pCmdUI);
+  afx_msg void OnUpdateCalendarCommand(CCmdUI* pCmdUI);
   afx_msg void OnLocalHelp();
   afx_msg void OnOnlineHelp();
   afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
@@ -64,6 +81,7 @@ class CMainFrame : public CDovoFrameWnd {
   BOOL CreateToolBar();
   void CreatePanes(CCreateContext* pContext, int height);
   void SwitchLook(UINT id);
+  void RunSourceWizard();
   void DeleteTemporaryFiles();
   BOOL IsOnBannerLink(CPoint screenPoint);
 

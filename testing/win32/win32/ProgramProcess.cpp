@@ -11,10 +11,12 @@ std::wstring programPath() {
   return folder.substr(0, folder.rfind(L'\\') + 1) + L"TavrelMailMigration.exe";
 }
 
+// A caption of null matches any caption; a control ID of 0 asks for no control.
 struct WindowQuery {
   DWORD processId;
   const wchar_t* className;
   const wchar_t* caption;
+  int controlId;
   HWND found;
 };
 
@@ -27,8 +29,9 @@ BOOL CALLBACK matchWindow(HWND window, LPARAM lParam) {
   ::GetWindowTextW(window, text, 256);
   wchar_t className[256] = {};
   ::GetClassNameW(window, className, 256);
-  if (std::wstring(text) != query->caption) return TRUE;
+  if (query->caption != nullptr && std::wstring(text) != query->caption) return TRUE;
   if (query->className != nullptr && std::wstring(className) != query->className) return TRUE;
+  if (query->controlId != 0 && ::GetDlgItem(window, query->controlId) == nullptr) return TRUE;
   query->found = window;
   return FALSE;
 }
@@ -58,9 +61,17 @@ ProgramProcess::~ProgramProcess() {
 }
 
 HWND ProgramProcess::waitForWindow(const wchar_t* className, const wchar_t* caption, DWORD timeoutMs) const {
+  return waitFor(className, caption, 0, timeoutMs);
+}
+
+HWND ProgramProcess::waitForDialog(int controlId, DWORD timeoutMs) const {
+  return waitFor(nullptr, nullptr, controlId, timeoutMs);
+}
+
+HWND ProgramProcess::waitFor(const wchar_t* className, const wchar_t* caption, int controlId, DWORD timeoutMs) const {
   const ULONGLONG end = ::GetTickCount64() + timeoutMs;
   do {
-    WindowQuery query{processId_, className, caption, nullptr};
+    WindowQuery query{processId_, className, caption, controlId, nullptr};
     ::EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&query));
     if (query.found != nullptr) return query.found;
     ::Sleep(50);

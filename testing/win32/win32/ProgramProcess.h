@@ -20,6 +20,9 @@ class ProgramProcess {
   // A visible top-level window of the process with the class (null for
   // any) and caption, waited for up to the timeout; null if none came.
   HWND waitForWindow(const wchar_t* className, const wchar_t* caption, DWORD timeoutMs = 30000) const;
+  // A visible top-level window of the process that holds a control of the
+  // ID: a dialog known by its contents where its caption says nothing.
+  HWND waitForDialog(int controlId, DWORD timeoutMs = 30000) const;
   // The process's exit code once it ended within the timeout; STILL_ACTIVE otherwise.
   DWORD waitForExit(DWORD timeoutMs = 30000) const;
 
@@ -27,6 +30,8 @@ class ProgramProcess {
   static std::wstring messageBoxText(HWND box);
 
  private:
+  HWND waitFor(const wchar_t* className, const wchar_t* caption, int controlId, DWORD timeoutMs) const;
+
   HANDLE process_ = nullptr;
   DWORD processId_ = 0;
 };
