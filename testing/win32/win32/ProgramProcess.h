@@ -10,8 +10,12 @@ namespace wintest {
 // tests drive the program from outside.
 class ProgramProcess {
  public:
+  // The program as shipped, or its test build, which carries a probe that
+  // answers saveScreenshot.
+  enum class Build { shipped, probed };
+
   // Started in the given current folder, or in the test's own.
-  explicit ProgramProcess(const wchar_t* currentFolder = nullptr);
+  explicit ProgramProcess(const wchar_t* currentFolder = nullptr, Build build = Build::shipped);
   ~ProgramProcess();
   ProgramProcess(const ProgramProcess&) = delete;
   ProgramProcess& operator=(const ProgramProcess&) = delete;
@@ -25,6 +29,10 @@ class ProgramProcess {
   HWND waitForDialog(int controlId, DWORD timeoutMs = 30000) const;
   // The process's exit code once it ended within the timeout; STILL_ACTIVE otherwise.
   DWORD waitForExit(DWORD timeoutMs = 30000) const;
+
+  // The window as the program draws it, saved as a PNG file at the UTF-8
+  // path by the probed build; false when that failed or there is no probe.
+  bool saveScreenshot(HWND window, const std::string& path) const;
 
   // The text of a message box's static line.
   static std::wstring messageBoxText(HWND box);
