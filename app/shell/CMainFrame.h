@@ -4,6 +4,7 @@
 #include <afxwin.h>
 
 #include "app/shell/CDlgLogoTop.h"
+#include "app/shell/CSearchEmlContainingFolder.h"
 #include "app/shell/SettingsProfile.h"
 #include "app/shell/WorkerControl.h"
 #include "ui/bars/CDovoToolBar.h"
@@ -74,6 +75,12 @@ class CMainFrame : public CDovoFrameWnd {
   afx_msg LRESULT OnPauseSave(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnStopSave(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnSaveProgress(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnStopEmlSearch(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnPauseEmlSearch(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnEmlSearchStarted(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnEmlSearchDone(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnOpenFoundEmlFolder(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnCheckFoundEmlFolder(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -84,6 +91,7 @@ class CMainFrame : public CDovoFrameWnd {
   void RunSourceWizard();
   void DeleteTemporaryFiles();
   BOOL IsOnBannerLink(CPoint screenPoint);
+  HTREEITEM SelectAndCheckFolder(const CString& path, BOOL check);
 
   CDovoMenuBar m_wndMenuBar;
   CDovoToolBar m_wndToolBar;
@@ -94,4 +102,5 @@ class CMainFrame : public CDovoFrameWnd {
   CImageList m_menuImages;
   CMenu m_treeContextMenu;
   CDlgLogoTop* m_pLogoBanner = nullptr;  // owned
+  CSearchEmlContainingFolder m_searchDialog{this};
 };

@@ -130,4 +130,14 @@ TEST_F(FrameCommands, BothAboutCommandsOpenTheAboutBox) {
   }
 }
 
+// The search thread's end notice: a search that found nothing says so.
+TEST_F(FrameCommands, ASearchThatFoundNoFolderSaysSo) {
+  Start();
+  ::PostMessageW(frame_, WM_USER + 211, 0, 0);
+  const HWND box = program_->waitForWindow(L"#32770", kCaption, 10000);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(ProgramProcess::messageBoxText(box), L"No EML folder found during this search.");
+  Press(box, IDOK);
+}
+
 }  // namespace
