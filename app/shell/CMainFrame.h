@@ -75,6 +75,7 @@ class CMainFrame : public CDovoFrameWnd {
   afx_msg LRESULT OnPauseSave(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnStopSave(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnSaveProgress(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnShowEmptyPage(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnStopEmlSearch(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnPauseEmlSearch(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnEmlSearchStarted(WPARAM wParam, LPARAM lParam);

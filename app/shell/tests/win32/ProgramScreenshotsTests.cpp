@@ -20,6 +20,7 @@ const wchar_t kCaption[] = L"Tavrel VAVI Duvari";
 constexpr UINT kMenuBar = 0xE806;
 constexpr UINT kToolBar = 0xE800;
 constexpr UINT kStatusBar = 0xE801;
+constexpr UINT kFirstPane = 0xE900;
 
 // The bars' pixels, row by row, in the frame's picture.
 std::vector<std::uint32_t> BarPixels(const MemoryCanvas& picture, HWND frame) {
@@ -72,6 +73,35 @@ TEST(Looks, EachLookCommandRedrawsTheBarsInItsLook) {
     }
     previous = bars;
   }
+}
+
+// The list load's notice that it has nothing to list replaces the page in
+// the preview; the pane is saved for a person to look at.
+TEST(Pages, TheEmptyListNoticeShowsItsPageInThePreview) {
+  ProgramProcess program(nullptr, ProgramProcess::Build::probed);
+  ASSERT_TRUE(program.started());
+  const HWND frame = program.waitForWindow(nullptr, kCaption);
+  ASSERT_NE(frame, nullptr);
+  const HWND right = ::GetDlgItem(::GetDlgItem(frame, kFirstPane), kFirstPane + 1);
+  const HWND preview = ::GetDlgItem(right, kFirstPane + 16);
+  ASSERT_NE(preview, nullptr);
+  const auto pixels = [&](const std::string& name) {
+    const std::string path = TEST_OUTPUT_DIR "/preview-" + name + ".png";
+    MemoryCanvas canvas({0, 0});
+    EXPECT_TRUE(program.saveScreenshot(preview, path)) << name;
+    EXPECT_TRUE(wintest::loadPng(path, canvas)) << name;
+    const std::uint32_t* bits = canvas.bits();
+    return std::vector<std::uint32_t>(bits, bits + canvas.size().cx * canvas.size().cy);
+  };
+  const std::vector<std::uint32_t> before = pixels("before-empty-page");
+  ::PostMessageW(frame, WM_USER + 225, 0, 0);
+  // The page loads on its own time.
+  size_t changed = 0;
+  for (int tries = 0; tries < 50 && changed == 0; ++tries) {
+    ::Sleep(100);
+    changed = Differing(pixels("empty-page"), before);
+  }
+  EXPECT_NE(changed, 0u);
 }
 
 }  // namespace
