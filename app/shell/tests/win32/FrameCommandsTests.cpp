@@ -140,4 +140,16 @@ TEST_F(FrameCommands, ASearchThatFoundNoFolderSaysSo) {
   Press(box, IDOK);
 }
 
+// The customize sheet is modeless: the frame goes on answering while it is open.
+TEST_F(FrameCommands, CustomizeOpensTheModelessCustomizeSheet) {
+  Start();
+  ::PostMessageW(frame_, WM_COMMAND, 32770, 0);
+  const HWND sheet = program_->waitForWindow(L"#32770", L"Customize", 10000);
+  ASSERT_NE(sheet, nullptr);
+  DWORD_PTR answer = 0;
+  EXPECT_NE(::SendMessageTimeoutW(frame_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer), 0);
+  ::PostMessageW(sheet, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_TRUE(WaitUntilGone(sheet));
+}
+
 }  // namespace
