@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testing/win32/win32/MemoryCanvas.h"
@@ -93,7 +94,14 @@ TEST(Pages, TheEmptyListNoticeShowsItsPageInThePreview) {
     const std::uint32_t* bits = canvas.bits();
     return std::vector<std::uint32_t>(bits, bits + canvas.size().cx * canvas.size().cy);
   };
-  const std::vector<std::uint32_t> before = pixels("before-empty-page");
+  // The start page first settles, so that only the notice can change the pane.
+  std::vector<std::uint32_t> before = pixels("before-empty-page");
+  for (int tries = 0; tries < 20; ++tries) {
+    ::Sleep(250);
+    std::vector<std::uint32_t> again = pixels("before-empty-page");
+    if (Differing(again, before) == 0) break;
+    before = std::move(again);
+  }
   ::PostMessageW(frame, WM_USER + 225, 0, 0);
   // The page loads on its own time.
   size_t changed = 0;
