@@ -1,5 +1,6 @@
 #include "app/shell/CDlgDispProgress.h"
 
+#include "app/shell/ShellBars.h"
 #include "app/shell/ShellMessages.h"
 #include "resources/app/DialogResourceIds.h"
 
@@ -13,6 +14,7 @@ constexpr COLORREF kTextBackColor = RGB(229, 230, 237);
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgDispProgress, CDovoDialog)
+ON_WM_DESTROY()
 ON_WM_TIMER()
 ON_WM_CTLCOLOR()
 ON_MESSAGE(UWM_PROGRESS_POS, OnProgressPos)
@@ -40,6 +42,7 @@ void CDlgDispProgress::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDlgDispProgress::OnInitDialog() {
   CDovoDialog::OnInitDialog();
+  SaveProgressDialog = m_hWnd;
   m_wndAnimation.SendMessage(ACM_OPEN, reinterpret_cast<WPARAM>(AfxGetResourceHandle()),
                              reinterpret_cast<LPARAM>(MAKEINTRESOURCE(IDR_SAVE_PROGRESS_ANIMATION)));
   m_wndAnimation.SendMessage(ACM_PLAY, static_cast<WPARAM>(-1), MAKELPARAM(0, static_cast<WORD>(-1)));
@@ -61,6 +64,12 @@ void CDlgDispProgress::OnCancel() {
   } else {
     m_pOwnerPage->SendMessage(UWM_PAUSE_SAVE, 0, 0);
   }
+}
+
+// A report after this finds no dialog rather than a window that went.
+void CDlgDispProgress::OnDestroy() {
+  if (SaveProgressDialog == m_hWnd) SaveProgressDialog = nullptr;
+  CDovoDialog::OnDestroy();
 }
 
 void CDlgDispProgress::OnTimer(UINT_PTR nIDEvent) {

@@ -9,7 +9,8 @@
 // The saving progress dialog: a looping animation, the bar and the item,
 // source and folder lines of a running save. Its Cancel pauses the save
 // while it asks, then stops it or lets it go on; it never closes itself,
-// as it goes with the owner page's window.
+// as it goes with the owner page's window. While its window exists it is
+// the program's SaveProgressDialog, which the frame passes progress to.
 class CDlgDispProgress : public CDovoDialog {
  public:
   // The owner page receives the pause and stop requests and is the window's parent.
@@ -32,6 +33,7 @@ class CDlgDispProgress : public CDovoDialog {
   BOOL OnInitDialog() override;
   void OnCancel() override;
 
+  afx_msg void OnDestroy();
   afx_msg void OnTimer(UINT_PTR nIDEvent);
   afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   afx_msg LRESULT OnProgressPos(WPARAM wParam, LPARAM lParam);

@@ -19,16 +19,27 @@ constexpr UINT kWizardDelay = 100;  // ms: the wizard opens once the painted fra
 
 BEGIN_MESSAGE_MAP(CMainFrame, CDovoFrameWnd)
 ON_WM_CREATE()
+ON_COMMAND(ID_SELECT_CLIENT, OnSelectClient)
+ON_COMMAND(ID_MENU_SELECT, OnSelectClient)
 ON_COMMAND(ID_MENU_EXIT, OnClose)
+ON_COMMAND(ID_MENU_ABOUT, OnAbout)
+ON_COMMAND(ID_APP_ABOUT, OnAbout)
 ON_COMMAND(ID_HELP_LOCAL_FILE, OnLocalHelp)
+ON_COMMAND(ID_FILE_SAVE_AS, OnCommandHandledElsewhere)
+ON_COMMAND(ID_CHECK_SUBFOLDERS, OnCheckSubfolders)
+ON_COMMAND(ID_UNCHECK_SUBFOLDERS, OnUncheckSubfolders)
 ON_WM_CLOSE()
 ON_WM_TIMER()
 ON_WM_SIZE()
 ON_WM_ERASEBKGND()
 ON_WM_HELPINFO()
+ON_COMMAND(ID_SETTINGS, OnSettings)
 ON_WM_COPYDATA()
+ON_COMMAND(ID_ADVANCE_SETTINGS, OnAdvanceSettings)
+ON_COMMAND(ID_NOTHING_32866, OnCommandHandledElsewhere)
 ON_COMMAND(ID_HELP_ONLINE, OnOnlineHelp)
 ON_COMMAND(ID_MENU_HELP, OnOnlineHelp)
+ON_COMMAND(ID_CUSTOMIZE_TOOLBARS, OnCustomizeToolbars)
 ON_REGISTERED_MESSAGE(kResetToolbarMessage, OnResetToolbar)
 ON_COMMAND_RANGE(ID_VIEW_APPLOOK_2000, ID_VIEW_APPLOOK_VS2008, OnApplicationLook)
 ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_APPLOOK_2000, ID_VIEW_APPLOOK_VS2008, OnUpdateApplicationLook)
@@ -38,6 +49,22 @@ ON_MESSAGE(UWM_PROGRESS_POS, OnSaveProgress)
 ON_MESSAGE(UWM_PROGRESS_ITEM, OnSaveProgress)
 ON_MESSAGE(UWM_PROGRESS_TOTAL, OnSaveProgress)
 ON_MESSAGE(UWM_PROGRESS_FOLDER, OnSaveProgress)
+ON_MESSAGE(UWM_SHOW_EMPTY_PAGE, OnShowEmptyPage)
+ON_MESSAGE(UWM_STOP_EML_SEARCH, OnStopEmlSearch)
+ON_MESSAGE(UWM_PAUSE_EML_SEARCH, OnPauseEmlSearch)
+ON_MESSAGE(UWM_EML_SEARCH_STARTED, OnEmlSearchStarted)
+ON_MESSAGE(UWM_EML_SEARCH_DONE, OnEmlSearchDone)
+ON_MESSAGE(UWM_OPEN_FOUND_EML_FOLDER, OnOpenFoundEmlFolder)
+ON_MESSAGE(UWM_CHECK_FOUND_EML_FOLDER, OnCheckFoundEmlFolder)
+ON_COMMAND(ID_SAVE_LIST_HTML, OnCommandHandledElsewhere)
+ON_COMMAND(ID_CALENDAR_VIEW, OnCommandHandledElsewhere)
+ON_COMMAND(ID_CALENDAR_ONE_DAY, OnCommandHandledElsewhere)
+ON_COMMAND(ID_CALENDAR_WORK_WEEK, OnCommandHandledElsewhere)
+ON_COMMAND(ID_CALENDAR_WEEK, OnCommandHandledElsewhere)
+ON_COMMAND(ID_CALENDAR_MONTH, OnCommandHandledElsewhere)
+ON_COMMAND(ID_STOP_SAVE, OnStopSaveCommand)
+ON_UPDATE_COMMAND_UI(ID_SAVE_LIST_HTML, OnUpdateSaveListHtml)
+ON_UPDATE_COMMAND_UI_RANGE(ID_CALENDAR_ONE_DAY, ID_CALENDAR_MONTH, OnUpdateCalendarCommand)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame() {
@@ -68,6 +95,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   m_pLogoBanner->ShowWindow(SW_SHOW);
   if (CDovoFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
   if (!CreateBars()) return -1;
+  m_bAdvanceScan = ReadRecurseSubfoldersAtStart();
   OnApplicationLook(m_nCurrentLook);
   SetTimer(kWizardTimer, kWizardDelay, nullptr);
   return 0;
@@ -112,7 +140,10 @@ BOOL CMainFrame::CreateToolBar() {
 }
 
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
-  if (nIDEvent == kWizardTimer) KillTimer(kWizardTimer);
+  if (nIDEvent == kWizardTimer) {
+    KillTimer(kWizardTimer);
+    RunSourceWizard();
+  }
   KillTimer(2);
   KillTimer(1);
 }

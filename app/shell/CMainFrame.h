@@ -4,6 +4,8 @@
 #include <afxwin.h>
 
 #include "app/shell/CDlgLogoTop.h"
+#include "app/shell/CSearchEmlContainingFolder.h"
+#include "app/shell/SettingsProfile.h"
 #include "app/shell/WorkerControl.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/frames/CDovoFrameWnd.h"
@@ -35,6 +37,11 @@ class CMainFrame : public CDovoFrameWnd {
   CString m_strWorkFile;               // the current temporary message file
   CTreeCtrl* m_pFolderTree = nullptr;  // the folder view's tree
   WorkerControl m_workers;             // read by every worker the frame starts
+  int m_nListRowCount = 0;             // rows after the last list load
+  // The "Settings" boxes as the dialog's last OK stored them.
+  SettingsFlags m_settingChecks{};
+  // The "Advance Settings" switch: whether folder walks take in subfolders.
+  bool m_bAdvanceScan = true;
 
  protected:
   CMainFrame();
@@ -49,6 +56,17 @@ class CMainFrame : public CDovoFrameWnd {
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg BOOL OnCopyData(CWnd* pWnd, COPYDATASTRUCT* pCopyDataStruct);
   afx_msg LRESULT OnResetToolbar(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnSelectClient();
+  afx_msg void OnSettings();
+  afx_msg void OnAdvanceSettings();
+  afx_msg void OnAbout();
+  afx_msg void OnCheckSubfolders();
+  afx_msg void OnUncheckSubfolders();
+  afx_msg void OnStopSaveCommand();
+  afx_msg void OnCustomizeToolbars();
+  afx_msg void OnCommandHandledElsewhere();
+  afx_msg void OnUpdateSaveListHtml(CCmdUI* pCmdUI);
+  afx_msg void OnUpdateCalendarCommand(CCmdUI* pCmdUI);
   afx_msg void OnLocalHelp();
   afx_msg void OnOnlineHelp();
   afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
@@ -57,6 +75,13 @@ class CMainFrame : public CDovoFrameWnd {
   afx_msg LRESULT OnPauseSave(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnStopSave(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnSaveProgress(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnShowEmptyPage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnStopEmlSearch(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnPauseEmlSearch(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnEmlSearchStarted(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnEmlSearchDone(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnOpenFoundEmlFolder(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnCheckFoundEmlFolder(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -64,8 +89,10 @@ class CMainFrame : public CDovoFrameWnd {
   BOOL CreateToolBar();
   void CreatePanes(CCreateContext* pContext, int height);
   void SwitchLook(UINT id);
+  void RunSourceWizard();
   void DeleteTemporaryFiles();
   BOOL IsOnBannerLink(CPoint screenPoint);
+  HTREEITEM SelectAndCheckFolder(const CString& path, BOOL check);
 
   CDovoMenuBar m_wndMenuBar;
   CDovoToolBar m_wndToolBar;
@@ -76,4 +103,5 @@ class CMainFrame : public CDovoFrameWnd {
   CImageList m_menuImages;
   CMenu m_treeContextMenu;
   CDlgLogoTop* m_pLogoBanner = nullptr;  // owned
+  CSearchEmlContainingFolder m_searchDialog{this};
 };

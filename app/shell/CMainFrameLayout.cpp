@@ -1,4 +1,5 @@
 #include "app/shell/CMainFrame.h"
+#include "app/shell/GetModuleFolder.h"
 #include "app/shell/CProgressDlg.h"
 #include "app/shell/CZephodeFolderView.h"
 #include "app/shell/CZephodeListView.h"
@@ -48,4 +49,11 @@ void CMainFrame::OnSize(UINT nType, int cx, int cy) {
     m_wndSplitterLeft.SetRowInfo(0, cy, 0);
     m_wndSplitterLeft.RecalcLayout();
   }
+}
+
+// A list load that ends with nothing to list says so in the preview.
+LRESULT CMainFrame::OnShowEmptyPage(WPARAM, LPARAM) {
+  static_cast<CZephodeMailPreviewView*>(m_wndSplitterRight.GetPane(1, 0))
+      ->ShowPage(GetModuleFolder() + _T("Empty.html"));
+  return 0;
 }

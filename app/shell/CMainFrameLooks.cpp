@@ -21,6 +21,8 @@ void CMainFrame::OnApplicationLook(UINT id) {
   m_nCurrentLook = id;
   CDovoTabbedControlBar::m_tabStyle = 0;
   SwitchLook(id);
+  // The bars' borders are drawn by the look too.
+  GetDockManager()->RefreshNonClientAreas();
   CDovoTabbedControlBar::ResetTabs();
   RecalcLayout();
   RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);

@@ -1,6 +1,6 @@
 #pragma once
-// Ids of the program's progress, settings and about dialogs and their
-// controls, beside those of the main frame.
+// Ids of the program's progress, settings, about and folder search dialogs
+// and their controls, beside those of the main frame.
 #include "ShellResourceIds.h"
 
 #define IDD_SAVE_PROGRESS 179
@@ -40,3 +40,13 @@
 #define IDC_ABOUT_SUPPORT_LABEL 1143
 #define IDC_ABOUT_SALES_LABEL 1144
 #define IDC_ABOUT_PRODUCT_LIST_LINK 1035
+
+#define IDD_SEARCH_EML_FOLDER 240
+#define IDC_SEARCH_EML_BROWSE 1028
+#define IDC_SEARCH_EML_PATH 1042
+#define IDC_SEARCH_EML_UNCHECK_ALL 1053
+#define IDC_SEARCH_EML_RESULTS 1121
+#define IDC_SEARCH_EML_STOP 1122
+#define IDC_SEARCH_EML_WAIT_TEXT 1123
+#define IDC_SEARCH_EML_SEARCH 1124
+#define IDC_SEARCH_EML_CHECK_ALL 1147

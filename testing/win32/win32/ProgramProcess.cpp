@@ -1,20 +1,28 @@
 #include "testing/win32/win32/ProgramProcess.h"
 
+#include <cstring>
+
+#include "testing/win32/win32/ProgramProbeRequest.h"
+
 namespace wintest {
 
 namespace {
 
-std::wstring programPath() {
+std::wstring programPath(ProgramProcess::Build build) {
   wchar_t path[MAX_PATH] = {};
   ::GetModuleFileNameW(nullptr, path, MAX_PATH);
   std::wstring folder(path);
-  return folder.substr(0, folder.rfind(L'\\') + 1) + L"TavrelMailMigration.exe";
+  const wchar_t* name =
+      build == ProgramProcess::Build::probed ? L"TavrelMailMigrationProbed.exe" : L"TavrelMailMigration.exe";
+  return folder.substr(0, folder.rfind(L'\\') + 1) + name;
 }
 
+// A caption of null matches any caption; a control ID of 0 asks for no control.
 struct WindowQuery {
   DWORD processId;
   const wchar_t* className;
   const wchar_t* caption;
+  int controlId;
   HWND found;
 };
 
@@ -27,16 +35,17 @@ BOOL CALLBACK matchWindow(HWND window, LPARAM lParam) {
   ::GetWindowTextW(window, text, 256);
   wchar_t className[256] = {};
   ::GetClassNameW(window, className, 256);
-  if (std::wstring(text) != query->caption) return TRUE;
+  if (query->caption != nullptr && std::wstring(text) != query->caption) return TRUE;
   if (query->className != nullptr && std::wstring(className) != query->className) return TRUE;
+  if (query->controlId != 0 && ::GetDlgItem(window, query->controlId) == nullptr) return TRUE;
   query->found = window;
   return FALSE;
 }
 
 }  // namespace
 
-ProgramProcess::ProgramProcess(const wchar_t* currentFolder) {
-  std::wstring command = L"\"" + programPath() + L"\"";
+ProgramProcess::ProgramProcess(const wchar_t* currentFolder, Build build) {
+  std::wstring command = L"\"" + programPath(build) + L"\"";
   STARTUPINFOW startup = {};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION info = {};
@@ -58,9 +67,17 @@ ProgramProcess::~ProgramProcess() {
 }
 
 HWND ProgramProcess::waitForWindow(const wchar_t* className, const wchar_t* caption, DWORD timeoutMs) const {
+  return waitFor(className, caption, 0, timeoutMs);
+}
+
+HWND ProgramProcess::waitForDialog(int controlId, DWORD timeoutMs) const {
+  return waitFor(nullptr, nullptr, controlId, timeoutMs);
+}
+
+HWND ProgramProcess::waitFor(const wchar_t* className, const wchar_t* caption, int controlId, DWORD timeoutMs) const {
   const ULONGLONG end = ::GetTickCount64() + timeoutMs;
   do {
-    WindowQuery query{processId_, className, caption, nullptr};
+    WindowQuery query{processId_, className, caption, controlId, nullptr};
     ::EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&query));
     if (query.found != nullptr) return query.found;
     ::Sleep(50);
@@ -72,6 +89,23 @@ DWORD ProgramProcess::waitForExit(DWORD timeoutMs) const {
   DWORD code = STILL_ACTIVE;
   if (::WaitForSingleObject(process_, timeoutMs) == WAIT_OBJECT_0) ::GetExitCodeProcess(process_, &code);
   return code;
+}
+
+bool ProgramProcess::saveScreenshot(HWND window, const std::string& path) const {
+  ProbeScreenshotRequest request = {window, {}};
+  if (path.size() >= sizeof(request.path)) return false;
+  std::memcpy(request.path, path.c_str(), path.size() + 1);
+  for (HWND probe = nullptr; (probe = ::FindWindowExW(HWND_MESSAGE, probe, kProgramProbeClass, nullptr)) != nullptr;) {
+    DWORD processId = 0;
+    ::GetWindowThreadProcessId(probe, &processId);
+    if (processId != processId_) continue;
+    COPYDATASTRUCT data = {kProbeScreenshot, sizeof(request), &request};
+    DWORD_PTR saved = 0;
+    return ::SendMessageTimeoutW(probe, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, 30000,
+                                 &saved) != 0 &&
+           saved == 1;
+  }
+  return false;
 }
 
 std::wstring ProgramProcess::messageBoxText(HWND box) {

@@ -10,8 +10,12 @@ namespace wintest {
 // tests drive the program from outside.
 class ProgramProcess {
  public:
+  // The program as shipped, or its test build, which carries a probe that
+  // answers saveScreenshot.
+  enum class Build { shipped, probed };
+
   // Started in the given current folder, or in the test's own.
-  explicit ProgramProcess(const wchar_t* currentFolder = nullptr);
+  explicit ProgramProcess(const wchar_t* currentFolder = nullptr, Build build = Build::shipped);
   ~ProgramProcess();
   ProgramProcess(const ProgramProcess&) = delete;
   ProgramProcess& operator=(const ProgramProcess&) = delete;
@@ -20,13 +24,22 @@ class ProgramProcess {
   // A visible top-level window of the process with the class (null for
   // any) and caption, waited for up to the timeout; null if none came.
   HWND waitForWindow(const wchar_t* className, const wchar_t* caption, DWORD timeoutMs = 30000) const;
+  // A visible top-level window of the process that holds a control of the
+  // ID: a dialog known by its contents where its caption says nothing.
+  HWND waitForDialog(int controlId, DWORD timeoutMs = 30000) const;
   // The process's exit code once it ended within the timeout; STILL_ACTIVE otherwise.
   DWORD waitForExit(DWORD timeoutMs = 30000) const;
+
+  // The window as the program draws it, saved as a PNG file at the UTF-8
+  // path by the probed build; false when that failed or there is no probe.
+  bool saveScreenshot(HWND window, const std::string& path) const;
 
   // The text of a message box's static line.
   static std::wstring messageBoxText(HWND box);
 
  private:
+  HWND waitFor(const wchar_t* className, const wchar_t* caption, int controlId, DWORD timeoutMs) const;
+
   HANDLE process_ = nullptr;
   DWORD processId_ = 0;
 };

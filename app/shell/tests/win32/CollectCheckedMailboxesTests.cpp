@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/export/ExportItemCounter.h"
 #include "app/shell/CollectCheckedMailboxes.h"
 #include "app/shell/MailboxTreeItem.h"
 #include "app/sources/MailboxDetection.h"
@@ -87,6 +88,18 @@ TEST_F(CheckedTree, AppendsToWhatTheListAlreadyHolds) {
   ASSERT_EQ(paths.GetSize(), 2);
   EXPECT_EQ(paths[0], CString(L"C:\\other\\Inbox"));
   EXPECT_EQ(paths[1], CString(L"C:\\mail\\Local Folders\\Archive\\2020"));
+}
+
+// The save that follows numbers its items from the start, not on from the
+// last save; a walk that meets no item leaves the numbering alone.
+TEST_F(CheckedTree, AWalkOverItemsStartsTheSavesItemNumberingAgain) {
+  PointItemsAtRecords(TVI_ROOT);
+  CStringArray paths;
+  g_nExportItemCounter = 42;
+  CollectCheckedMailboxes(m_tree, m_trash, paths);
+  EXPECT_EQ(g_nExportItemCounter, 42);
+  CollectCheckedMailboxes(m_tree, m_root, paths);
+  EXPECT_EQ(g_nExportItemCounter, 0);
 }
 
 }  // namespace

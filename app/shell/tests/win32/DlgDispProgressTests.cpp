@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/shell/CDlgDispProgress.h"
+#include "app/shell/ShellBars.h"
 #include "app/shell/ShellMessages.h"
 #include "resources/app/DialogResourceIds.h"
 #include "testing/win32/win32/MessageBoxHook.h"
@@ -70,6 +71,14 @@ class SaveProgress : public ::testing::Test {
   OwnerPage owner_;
   CDlgDispProgress dialog_{&owner_};
 };
+
+// The frame passes progress to the dialog while its window exists, and to
+// nothing once it went.
+TEST_F(SaveProgress, ItsWindowIsTheProgramsSaveProgressDialogWhileItExists) {
+  EXPECT_EQ(SaveProgressDialog, dialog_.GetSafeHwnd());
+  dialog_.DestroyWindow();
+  EXPECT_EQ(SaveProgressDialog, nullptr);
+}
 
 TEST_F(SaveProgress, CancelPausesWhileItAsksThenStopsOrResumes) {
   const UINT question = MB_YESNO | MB_ICONQUESTION;

@@ -1,0 +1,3 @@
+#include "app/shell/CMBoxPropertySheet.h"
+
+IMPLEMENT_DYNAMIC(CMBoxPropertySheet, CDovoPropertySheet)

@@ -1,0 +1,43 @@
+// Linked only into the test build of the program: a message-only window on
+// the program's user-interface thread that answers what tests in another
+// process cannot see from there. A copy of the screen shows them nothing
+// but black, so the program draws its windows itself.
+#include <windows.h>
+
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/ProgramProbeRequest.h"
+#include "testing/win32/win32/Rendering.h"
+
+namespace {
+
+LRESULT SaveScreenshot(const COPYDATASTRUCT& data) {
+  if (data.cbData != sizeof(wintest::ProbeScreenshotRequest)) return 0;
+  wintest::ProbeScreenshotRequest request = *static_cast<const wintest::ProbeScreenshotRequest*>(data.lpData);
+  request.path[MAX_PATH - 1] = '\0';
+  const wintest::MemoryCanvas canvas = wintest::captureWindow(request.window);
+  return canvas.valid() && wintest::savePng(canvas, request.path) ? 1 : 0;
+}
+
+LRESULT CALLBACK ProbeProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COPYDATA) {
+    const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    if (data != nullptr && data->dwData == wintest::kProbeScreenshot) return SaveScreenshot(*data);
+  }
+  return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Made during static initialisation, on the thread that goes on to run the
+// program's message loop; it goes with the process.
+struct ProgramProbe {
+  ProgramProbe() {
+    WNDCLASSW windowClass = {};
+    windowClass.lpfnWndProc = ProbeProcedure;
+    windowClass.hInstance = ::GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = wintest::kProgramProbeClass;
+    ::RegisterClassW(&windowClass);
+    ::CreateWindowExW(0, wintest::kProgramProbeClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, windowClass.hInstance,
+                      nullptr);
+  }
+} probe;
+
+}  // namespace
