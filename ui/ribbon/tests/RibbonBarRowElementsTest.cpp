@@ -266,7 +266,9 @@ TEST_F(RibbonBarRowElementsTest, ScreenshotsOfTheRowElementsInTwoLooks) {
     CDovoBaseRibbonElement* help = AddToTabs(std::make_unique<CDovoRibbonButton>(kHelp, L"Help"));
     AddToTabs(std::make_unique<CDovoRibbonButton>(kAbout, L"About"));
     m_ribbon->AddToCaption(std::make_unique<SolidElement>(kPaste, CSize(5, 5), RGB(240, 180, 0)));
-    LayOut(600);
+    CRect client;
+    m_frame->GetClientRect(client);
+    LayOut(client.Width());
     const wintest::MemoryCanvas canvas = Paint();
     ASSERT_TRUE(canvas.valid());
     EXPECT_TRUE(
