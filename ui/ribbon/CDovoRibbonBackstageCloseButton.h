@@ -12,6 +12,7 @@ class CDovoRibbonBackstageCloseButton : public CDovoRibbonButton {
  public:
   // The bar keeps the image; the button only draws it.
   void SetImage(CDovoToolBarImages* pImage) { m_pImage = pImage; }
+  const CDovoToolBarImages* GetImage() const { return m_pImage; }
   // While the commands area slides in, the image is drawn in full only
   // inside this rectangle and grey right of it; empty draws it whole.
   void SetClipRect(const CRect& rect) { m_rectClip = rect; }

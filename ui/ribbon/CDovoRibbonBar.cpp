@@ -66,6 +66,7 @@ BOOL CDovoRibbonBar::PreCreateWindow(CREATESTRUCT& cs) {
 
 int CDovoRibbonBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CDovoControlBar::OnCreate(lpCreateStruct) == -1) return -1;
+  InitCaptionButtons();
   // The caption the bar draws shows the frame's title.
   if (CFrameWnd* frame = GetParentFrame()) {
     CString title;
@@ -73,6 +74,7 @@ int CDovoRibbonBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     SetWindowText(title);
   }
   m_wndToolTip.Create(this, TTS_ALWAYSTIP);
+  AddToolTipTools();
   RecalcLayout();
   return 0;
 }
@@ -80,6 +82,7 @@ int CDovoRibbonBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 void CDovoRibbonBar::OnSize(UINT nType, int cx, int cy) {
   CDovoControlBar::OnSize(nType, cx, cy);
   RecalcLayout();
+  UpdateToolTipsRect();
 }
 
 LRESULT CDovoRibbonBar::OnSetFont(WPARAM wParam, LPARAM) {

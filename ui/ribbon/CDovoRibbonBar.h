@@ -201,6 +201,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   CRect GetCaptionTextRect() const { return m_rectCaptionText; }
   // Where the system draws its caption buttons on the glass caption.
   CRect GetCaptionButtonsRect() const { return m_rectCaptionButtons; }
+  // The backstage view's commands column over the caption and tab rows, while the view hides the tabs.
+  CRect GetBackstageCommandsRect() const { return m_rectBackstageCommands; }
   // Minimize, maximize or restore, and close, left to right.
   CDovoRibbonCaptionButton& GetCaptionButton(int nIndex) { return m_CaptionButtons[nIndex]; }
   // The tabs are drawn on the frame's glass too, not only the caption.
@@ -326,6 +328,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   // edit menu's own IDs stand for cut, copy, paste and select all.
   BOOL DrawMenuItemImage(CDC* pDC, const CDovoToolbarMenuButton* pMenuItem, const CRect& rectImage);
   void PopTooltip();
+  // The tooltip's two tools follow the layout: the caption row on glass has a tool of its own.
+  void UpdateToolTipsRect();
   // Tooltips at all, and the elements' descriptions in them.
   void EnableToolTips(BOOL bEnable = TRUE, BOOL bEnableDescr = TRUE) {
     m_bToolTip = bEnable;
@@ -400,6 +404,10 @@ class CDovoRibbonBar : public CDovoControlBar {
   void LayOutCaptionRow(CDC& dc, LayoutRows& rows);
   void LayOutGlassCaptionButtons(CFrameWnd& frame, CRect& rectRemaining);
   void LayOutDrawnCaptionButtons(CFrameWnd* pFrame, CRect& rectRemaining);
+  // Right to left from rectRemaining's right edge, which moves left past them.
+  void LayOutCaptionElements(CRect& rectRemaining, BOOL bGlass);
+  void LayOutTabElements(CDC& dc, LayoutRows& rows);
+  void LayOutBackstageCommands();
   void LayOutApplicationButton(CDC& dc, LayoutRows& rows);
   void LayOutQuickAccessToolbar(CDC& dc, LayoutRows& rows);
   void LayOutTabs(CDC& dc, LayoutRows& rows);
@@ -410,6 +418,10 @@ class CDovoRibbonBar : public CDovoControlBar {
   void ExtendGlass(const LayoutRows& rows);
   void Repaint(const LayoutRows& rows);
   void UpdateCaptionButtonTips();
+  // At creation: the caption buttons take their system commands and the bar.
+  void InitCaptionButtons();
+  // The two tools of a new tooltip control, both answered by the bar.
+  void AddToolTipTools();
   // The categories in the order their tabs show.
   std::vector<CDovoRibbonCategory*> TabOrder();
   // The frame and the bar are laid out and redrawn after a change of the categories shown.
@@ -434,6 +446,9 @@ class CDovoRibbonBar : public CDovoControlBar {
   CRect m_rectCaptionText;
   CRect m_rectCaptionButtons;
   CDovoRibbonCaptionButton m_CaptionButtons[3];
+  // Elements a derived bar puts in the caption row, right to left before the caption buttons.
+  std::vector<std::unique_ptr<CDovoBaseRibbonElement>> m_arCaptionElements;
+  CRect m_rectBackstageCommands;
   UINT m_nTooltipPromptCommand = 0;
   BOOL m_bReplaceFrameCaption;
   BOOL m_bIsFrameActive = TRUE;

@@ -126,8 +126,7 @@ BOOL CDovoRibbonBar::OnShowControlBarMenu(CWnd* window, CPoint point) {
     caption->OnLButtonUp(client);
     return TRUE;
   }
-  const CRect captionRow(0, 0, 0x7FFF, m_nCaptionHeight);
-  if (hit != nullptr || !captionRow.PtInRect(client)) {
+  if (hit != nullptr || !m_rectCaption.PtInRect(client)) {
     OnShowRibbonContextMenu(this, point.x, point.y, hit);
   } else {
     ShowSysMenu(point);
@@ -241,7 +240,7 @@ BOOL CDovoRibbonBar::OnShowRibbonContextMenu(CWnd* pWnd, int x, int y, CDovoBase
       menu.AppendMenu(MF_SEPARATOR);
     }
     if (!m_bQATCustomizeMode && m_bCustomizationEnabled) AppendItem(menu, kCustomizeRibbon, kTextCustomizeRibbon);
-    if (GetVisibleCategoryCount() > 0 || IsPrintPreviewMode()) {
+    if (!m_bNoVisibleCategory || IsPrintPreviewMode()) {
       if (m_dwHideFlags == kMinimized) {
         AppendItem(menu, kRestore, kTextMinimize, MF_CHECKED);
       } else {

@@ -3,7 +3,7 @@
 #include "ui/ribbon/CDovoRibbonMainButton.h"
 
 CDovoBaseRibbonElement* CDovoRibbonBar::HitTest(CPoint point, BOOL bCheckActiveCategory, BOOL bCheckPanelCaption) {
-  if (m_pMainButton != nullptr && !IsBackstageViewActive()) {
+  if (m_pMainButton != nullptr) {
     // The button reaches the client's corner, where a flung pointer lands.
     CRect rect = m_pMainButton->GetRect();
     if (!rect.IsRectEmpty() && !IsScenicLook()) rect.left = rect.top = 0;
@@ -11,10 +11,19 @@ CDovoBaseRibbonElement* CDovoRibbonBar::HitTest(CPoint point, BOOL bCheckActiveC
   }
   if (IsBackstageViewActive()) {
     if (m_BackstageCloseBtn.GetRect().PtInRect(point)) return &m_BackstageCloseBtn;
-  } else if (m_QAToolbar.GetRect().PtInRect(point)) {
-    return m_QAToolbar.HitTest(point);
+  } else if (CDovoBaseRibbonElement* toolbarHit = m_QAToolbar.HitTest(point)) {
+    return toolbarHit;
+  } else if (CDovoBaseRibbonElement* tabElement = m_TabElements.HitTest(point)) {
+    // A tab element may be a group of its own: its child under the point answers.
+    if (CDovoBaseRibbonElement* refined = tabElement->HitTest(point)) return refined;
   }
-  if (GetVisibleCategoryCount() == 0) return nullptr;
+  for (CDovoRibbonCaptionButton& button : m_CaptionButtons) {
+    if (button.GetRect().PtInRect(point)) return &button;
+  }
+  for (const auto& element : m_arCaptionElements) {
+    if (element->GetRect().PtInRect(point)) return element.get();
+  }
+  if (m_bNoVisibleCategory) return nullptr;
   for (const auto& caption : m_arContextCaptions) {
     if (caption->GetRect().PtInRect(point)) return caption.get();
   }

@@ -104,11 +104,14 @@ void CDovoRibbonBar::RecalcLayout() {
   m_bIsTransparentCaption = FALSE;
   m_nLargestTabShortening = 0;
   CDovoControlBar::RecalcLayout();
+  m_rectBackstageCommands.SetRectEmpty();
   m_BackstageCloseBtn.SetRect(CRect(0, 0, 0, 0));
 
   LayoutRows rows;
   GetClientRect(rows.client);
-  rows.hidden = (m_dwHideFlags & kTooSmall) != 0;
+  // No look here lets the backstage view take the tab row's place.
+  rows.backstageOverRibbon = FALSE;
+  rows.hidden = (m_dwHideFlags & kTooSmall) != 0 || rows.backstageOverRibbon;
   const BOOL categoriesShow = !m_bNoVisibleCategory || m_bPrintPreviewEnabled || m_bBackstageViewActive;
   rows.categoryPart = IsMinimized() || !categoriesShow ? 0 : m_nCategoryHeight;
   // No look here draws the tabs on the frame's glass.
@@ -127,14 +130,18 @@ void CDovoRibbonBar::RecalcLayout() {
   LayOutQuickAccessToolbar(dc, rows);
   rows.tabsTop = m_bReplaceFrameCaption ? m_rectCaption.bottom : rows.client.top;
   rows.tabsBottom = rows.client.bottom - rows.qatRow - (m_bNoVisibleCategory ? 0 : rows.categoryPart);
-  if (!rows.hidden) LayOutTabs(dc, rows);
+  if (!rows.hidden) {
+    LayOutTabElements(dc, rows);
+    LayOutTabs(dc, rows);
+  } else if (rows.backstageOverRibbon) {
+    LayOutBackstageCommands();
+  }
+  m_TabElements.OnAfterChangeRect(&dc);
   LayOutActiveCategory(dc, rows);
   ExtendGlass(rows);
   Repaint(rows);
   UpdateCaptionButtonTips();
-  if (m_wndToolTip.GetSafeHwnd() != nullptr && m_wndToolTip.GetToolCount() == 0) {
-    m_wndToolTip.AddTool(this, LPSTR_TEXTCALLBACK, rows.client, 1);
-  }
+  UpdateToolTipsRect();
   m_TabsGroup.UpdateTabs(m_arCategories);
 }
 
@@ -164,8 +171,6 @@ void CDovoRibbonBar::LayOutApplicationButton(CDC& dc, LayoutRows& rows) {
     m_pMainButton->SetRect(CRect(rows.client.left, top, rows.client.left + size.cx, top + m_nTabsHeight));
   }
   rows.applicationButtonWidth = size.cx;
-  // No look here hides the tabs under the backstage view: its close button takes the application button's place.
-  if (m_bBackstageViewActive) m_BackstageCloseBtn.SetRect(m_pMainButton->GetRect());
 }
 
 void CDovoRibbonBar::LayOutQuickAccessToolbar(CDC& dc, LayoutRows& rows) {
@@ -173,6 +178,7 @@ void CDovoRibbonBar::LayOutQuickAccessToolbar(CDC& dc, LayoutRows& rows) {
   const BOOL qatOnCaption = m_bQuickAccessToolbarOnTop && m_bReplaceFrameCaption;
   if (rows.hidden) {
     m_QAToolbar.SetRect(CRect(0, 0, 0, 0));
+    m_TabElements.SetRect(CRect(0, 0, 0, 0));
   } else if (qatOnCaption) {
     CRect rect = m_rectCaptionText;
     rect.top += std::max(0, (m_rectCaptionText.Height() - static_cast<int>(size.cy)) / 2);

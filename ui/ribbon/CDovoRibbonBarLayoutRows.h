@@ -7,14 +7,16 @@
 // step to step.
 struct CDovoRibbonBar::LayoutRows {
   CRect client;
-  // The frame is too small: only the caption row shows.
+  // The frame is too small, or the backstage view takes the tab row's place: only the caption row shows.
   BOOL hidden = FALSE;
+  BOOL backstageOverRibbon = FALSE;
   // The height below the tabs the active category's panels take.
   int categoryPart = 0;
   // The quick access toolbar's row below the ribbon; 0 while it sits in the caption.
   int qatRow = 0;
   int titleWidth = 0;
   int applicationButtonWidth = 0;
+  int tabElementsWidth = 0;
   int tabsTop = 0;
   int tabsBottom = 0;
   // The caption text's right edge before the tabs' context captions moved it.

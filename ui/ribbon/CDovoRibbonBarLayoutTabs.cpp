@@ -43,12 +43,28 @@ int CDovoRibbonBar::FullTabWidth(CDC& dc, CDovoRibbonCategory& category,
   return width;
 }
 
+void CDovoRibbonBar::LayOutTabElements(CDC& dc, LayoutRows& rows) {
+  const CSize size = m_TabElements.GetCompactSize(&dc);
+  const int rowHeight = rows.tabsBottom - rows.tabsTop;
+  // Centred in the tab row; over the backstage view with no tabs they keep to its top.
+  int offset = std::max(0, (rowHeight - static_cast<int>(size.cy)) / 2);
+  if (m_bBackstageViewActive && m_bNoVisibleCategory) offset = 0;
+  const int top = rows.tabsTop + offset;
+  m_TabElements.SetRect(CRect(rows.client.right - size.cx, top, rows.client.right,
+                              top + std::min(static_cast<int>(size.cy), m_nTabsHeight)));
+  rows.tabElementsWidth = size.cx;
+}
+
 void CDovoRibbonBar::LayOutTabs(CDC& dc, LayoutRows& rows) {
   const std::vector<CDovoRibbonCategory*> tabs = TabOrder();
   const int count = GetVisibleCategoryCount();
-  if (count == 0) return;
+  if (count == 0) {
+    // No tab shows: none may keep the place of an earlier layout, where a click would still find it.
+    for (CDovoRibbonCategory* category : tabs) category->GetTab().SetRect(CRect(0, 0, 0, 0));
+    return;
+  }
   const int start = rows.client.left + rows.applicationButtonWidth + 1;
-  const int available = rows.client.Width() - (rows.applicationButtonWidth + 1) - 2;
+  const int available = rows.client.Width() - (rows.applicationButtonWidth + 1) - rows.tabElementsWidth - 2;
   const int maxTabWidth = available / count;
   m_TabsGroup.SetRect(CRect(start, rows.tabsTop, start + available, rows.tabsBottom));
 

@@ -51,23 +51,31 @@ void CDovoRibbonBar::OnDraw(CDC* pDC) {
   CFont* oldFont = pDC->SelectObject(font);
 
   // The caption row the bar draws in place of the frame's, then the tab row.
-  const CRect caption(client.left, client.top, client.right, client.top + m_nCaptionHeight);
-  const CRect tabs(client.left, caption.bottom, client.right, caption.bottom + m_nTabsHeight);
+  const CRect& caption = m_rectCaption;
+  const int tabsTop = caption.IsRectEmpty() ? client.top : caption.bottom;
+  const CRect tabs(client.left, tabsTop, client.right, tabsTop + m_nTabsHeight);
   if (!caption.IsRectEmpty()) {
     CDovoDrawOnGlass glass(m_bIsTransparentCaption);
     if (m_bIsTransparentCaption)
       pDC->FillSolidRect(CRect(caption.left, 0, caption.right, caption.bottom), RGB(0, 0, 0));
-    CRect text = caption;
+    // The look narrows the title's rectangle to what it draws; the layout's stays.
+    CRect text = m_rectCaptionText;
     look->OnDrawRibbonCaption(pDC, this, caption, text);
     look->OnDrawRibbonTabsBackground(pDC, this, tabs);
+    for (CDovoRibbonCaptionButton& button : m_CaptionButtons) {
+      if (!button.GetRect().IsRectEmpty()) button.OnDraw(pDC);
+    }
+    for (const auto& element : m_arCaptionElements) {
+      if (!element->GetRect().IsRectEmpty()) element->OnDraw(pDC);
+    }
     for (const auto& context : m_arContextCaptions) context->OnDraw(pDC);
   }
   {
     CDovoDrawOnGlass glass(m_bIsTransparentCaption && m_bQuickAccessToolbarOnTop);
     m_QAToolbar.OnDraw(pDC);
   }
-  const BOOL anyVisible = GetVisibleCategoryCount() > 0 || IsPrintPreviewEnabled();
-  if (m_pActiveCategory != nullptr && m_dwHideFlags == 0 && anyVisible) DrawCategoryArea(pDC, *m_pActiveCategory);
+  const BOOL categoryShows = !m_bNoVisibleCategory || IsPrintPreviewEnabled();
+  if (m_pActiveCategory != nullptr && m_dwHideFlags == 0 && categoryShows) DrawCategoryArea(pDC, *m_pActiveCategory);
 
   // The line under the tab row; the look answers the tabs' text colour with it.
   const COLORREF tabText = look->OnDrawRibbonCaptionLine(pDC, this, tabs.left, tabs.bottom, tabs.right);
@@ -75,6 +83,7 @@ void CDovoRibbonBar::OnDraw(CDC* pDC) {
   for (const auto& category : m_arCategories) {
     if (category->IsVisible() && !m_CustomizationData.IsCategoryHidden(*category)) category->GetTab().OnDraw(pDC);
   }
+  m_TabElements.OnDraw(pDC);
   pDC->SetTextColor(oldText);
 
   if (m_pMainButton != nullptr && !m_pMainButton->GetRect().IsRectEmpty()) {

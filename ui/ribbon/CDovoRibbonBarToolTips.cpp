@@ -6,6 +6,9 @@ namespace {
 // The tooltip type of the ribbon's elements.
 constexpr UINT kRibbonTooltipType = 0x200;
 constexpr int kMaxTipWidth = 640;
+// The tools: the bar, and the caption row while it lies on the frame's glass.
+constexpr UINT kBarTool = 1;
+constexpr UINT kGlassCaptionTool = 2;
 
 }  // namespace
 
@@ -51,12 +54,32 @@ LRESULT CDovoRibbonBar::OnUpdateToolTips(WPARAM wParam, LPARAM /*lParam*/) {
   if ((wParam & kRibbonTooltipType) == 0) return 0;
   if (m_wndToolTip.GetSafeHwnd() != nullptr) m_wndToolTip.DestroyWindow();
   m_wndToolTip.Create(this, TTS_ALWAYSTIP);
-  m_wndToolTip.SetMaxTipWidth(kMaxTipWidth);
-  CRect client;
-  GetClientRect(client);
-  m_wndToolTip.AddTool(this, LPSTR_TEXTCALLBACK, client, 1);
-  m_wndToolTip.AddTool(this, LPSTR_TEXTCALLBACK, CRect(0, 0, 0, 0), 2);
+  AddToolTipTools();
+  UpdateToolTipsRect();
   return 0;
+}
+
+void CDovoRibbonBar::AddToolTipTools() {
+  if (m_wndToolTip.GetSafeHwnd() == nullptr) return;
+  m_wndToolTip.SetMaxTipWidth(kMaxTipWidth);
+  m_wndToolTip.AddTool(this, LPSTR_TEXTCALLBACK, CRect(0, 0, 0, 0), kBarTool);
+  m_wndToolTip.AddTool(this, LPSTR_TEXTCALLBACK, CRect(0, 0, 0, 0), kGlassCaptionTool);
+}
+
+void CDovoRibbonBar::UpdateToolTipsRect() {
+  if (m_wndToolTip.GetSafeHwnd() == nullptr) return;
+  CRect bar;
+  GetClientRect(bar);
+  CRect caption(0, 0, 0, 0);
+  // The caption on glass belongs to the frame's non-client area: it gets a tool of its own, short of the
+  // system's buttons.
+  if (m_bIsTransparentCaption) {
+    bar.top = m_rectCaption.bottom + 1;
+    caption = m_rectCaption;
+    caption.right = m_rectCaptionButtons.left - 1;
+  }
+  m_wndToolTip.SetToolRect(this, kBarTool, bar);
+  m_wndToolTip.SetToolRect(this, kGlassCaptionTool, caption);
 }
 
 void CDovoRibbonBar::PopTooltip() {

@@ -32,8 +32,9 @@ struct MenuItem {
 // manager, and answers it with a chosen item instead of showing it.
 class MenuReader : public CDovoContextMenuManager {
  public:
-  UINT TrackPopupMenu(HMENU menu, int /*x*/, int /*y*/, CWnd* /*owner*/, BOOL /*rightAlign*/) override {
+  UINT TrackPopupMenu(HMENU menu, int x, int y, CWnd* /*owner*/, BOOL /*rightAlign*/) override {
     ++m_shown;
+    m_at = CPoint(x, y);
     m_items.clear();
     for (int index = 0; index < ::GetMenuItemCount(menu); ++index) {
       wchar_t text[128] = {};
@@ -58,6 +59,7 @@ class MenuReader : public CDovoContextMenuManager {
   std::vector<MenuItem> m_items;
   int m_choice = 0;
   int m_shown = 0;
+  CPoint m_at;
 };
 
 // The customize notices the frame gets, by their wParam; what the frame
@@ -140,19 +142,28 @@ TEST_F(RibbonBarContextMenu, AnElementGetsAddOrRemoveByWhereItsCommandIs) {
   }
 }
 
-TEST_F(RibbonBarContextMenu, MinimizeIsOfferedOnlyWhileACategoryShows) {
+TEST_F(RibbonBarContextMenu, MinimizeIsOfferedUnlessHidingTheLastContextLeftNoCategory) {
+  enum Hiding { kNone, kByTheUser, kByTheLastContext };
   const struct {
     const char* what;
-    BOOL categoriesVisible;
+    Hiding hiding;
     BOOL minimized;
     int expected;  // 0: no minimize item
-  } cases[] = {{"categories show", TRUE, FALSE, kMinimize},
-               {"minimized", TRUE, TRUE, kRestore},
-               {"no visible category", FALSE, FALSE, 0}};
+  } cases[] = {{"categories show", kNone, FALSE, kMinimize},
+               {"minimized", kNone, TRUE, kRestore},
+               {"the user's customization hides every tab", kByTheUser, FALSE, kMinimize},
+               {"hiding the only context shown left no category", kByTheLastContext, FALSE, 0}};
+  CDovoRibbonCategory* design = m_ribbon.AddContextCategory(L"Design", L"Table Tools", 7, 3);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    m_home->m_bIsVisible = c.categoriesVisible;
-    m_view->m_bIsVisible = c.categoriesVisible;
+    CDovoRibbonCustomizationData& customization = m_ribbon.GetCustomizationData();
+    for (CDovoRibbonCategory* category : {m_home, m_view}) customization.ShowCategory(*category, c.hiding == kNone);
+    if (c.hiding == kByTheLastContext) {
+      m_ribbon.ShowContextCategories(7, TRUE);
+      ASSERT_TRUE(m_ribbon.SetActiveCategory(design));
+      m_ribbon.ShowContextCategories(7, FALSE);
+    }
+    ASSERT_EQ(m_ribbon.HasNoVisibleCategory() != FALSE, c.hiding == kByTheLastContext);
     m_ribbon.m_dwHideFlags = c.minimized ? CDovoRibbonBar::kMinimized : 0;
     m_reader.m_shown = 0;
     m_ribbon.OnShowRibbonContextMenu(&m_ribbon, 100, 100, nullptr);
@@ -325,6 +336,33 @@ TEST_F(RibbonBarContextMenu, NoMenuWithoutTheManagerOrWhileTheBackstageViewIsOpe
   m_ribbon.SetBackstageViewActive(TRUE);
   EXPECT_FALSE(m_ribbon.OnShowRibbonContextMenu(&m_ribbon, 100, 100, nullptr));
   EXPECT_EQ(m_reader.m_shown, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RibbonBarContextMenu, FromTheKeyboardTheMenuIsForTheFocusedElementAtItsCorner) {
+  CDovoBaseRibbonElement* paste = PanelElement(kPaste);
+  ASSERT_FALSE(paste->GetRect().IsRectEmpty());
+  paste->m_bIsFocused = TRUE;
+  ::SetFocus(nullptr);
+  EXPECT_TRUE(m_ribbon.OnShowControlBarMenu(&m_ribbon, CPoint(-1, -1)));
+  ASSERT_EQ(m_reader.m_shown, 1);
+  CRect rect = paste->GetRect();
+  m_ribbon.ClientToScreen(rect);
+  EXPECT_EQ(m_reader.m_at, rect.TopLeft());
+  EXPECT_NE(m_reader.Find(kAddToQAT), nullptr) << "the menu is the focused element's";
+  EXPECT_EQ(::GetFocus(), m_frame->GetSafeHwnd()) << "the frame takes the focus back";
+
+  // Nothing focused: the point stands for itself, where no element is.
+  paste->m_bIsFocused = FALSE;
+  m_reader.m_shown = 0;
+  EXPECT_TRUE(m_ribbon.OnShowControlBarMenu(&m_ribbon, CPoint(-1, -1)));
+  ASSERT_EQ(m_reader.m_shown, 1);
+  EXPECT_EQ(m_reader.m_at, CPoint(-1, -1));
+  EXPECT_EQ(m_reader.Find(kAddToQAT), nullptr);
+  EXPECT_EQ(m_reader.Find(kRemoveFromQAT), nullptr);
 }
 
 }  // namespace

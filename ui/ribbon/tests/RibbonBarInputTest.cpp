@@ -7,6 +7,7 @@
 #include "testing/win32/MessageSequence.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "testing/win32/win32/MessagePump.h"
+#include "ui/menus/CDovoPopupMenu.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
@@ -449,6 +450,54 @@ TEST_F(RibbonBarInputTest, TheBarTakesCancelAndLeavesOtherCommandsToItsFrame) {
     SCOPED_TRACE(test.name);
     EXPECT_EQ(test.handled, m_ribbon.OnCommand(test.wParam, 0));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RibbonBarInputTest, SizingTheFrameClosesTheOpenPopupMenu) {
+  CDovoPopupMenu::ResetClassSettings();
+  CDovoPopupMenu::m_AnimationType = CDovoPopupMenu::kAnimationNone;
+  HMENU items = ::CreatePopupMenu();
+  ::AppendMenuW(items, MF_STRING, 100, L"Inbox");
+  // The menu deletes itself when it closes.
+  auto* menu = new CDovoPopupMenu;
+  menu->m_bAutoDelete = TRUE;
+  CPoint at(300, 300);
+  m_frame->ClientToScreen(&at);
+  ASSERT_TRUE(menu->Create(m_frame, at.x, at.y, items));
+  const HWND window = menu->GetSafeHwnd();
+  ASSERT_EQ(CDovoPopupMenu::GetActiveMenu(), menu);
+
+  CRect sizing(0, 0, 500, 400);
+  m_ribbon.SendMessage(WM_SIZING, WMSZ_RIGHT, reinterpret_cast<LPARAM>(&sizing));
+  wintest::pumpPendingMessages();
+  EXPECT_FALSE(::IsWindow(window));
+  EXPECT_EQ(CDovoPopupMenu::GetActiveMenu(), nullptr);
+  if (::IsWindow(window)) ::DestroyWindow(window);
+  CDovoPopupMenu::ResetClassSettings();
+}
+
+TEST_F(RibbonBarInputTest, TheActiveCategoryAnswersUnlessHidingAContextLeftNoCategory) {
+  const CPoint onPaste = m_paste->GetRect().CenterPoint();
+  ASSERT_EQ(m_ribbon.HitTest(onPaste, TRUE), m_paste);
+
+  // The user's customization hides every tab; the active category's panels still show and take clicks.
+  CDovoRibbonCustomizationData& customization = m_ribbon.GetCustomizationData();
+  for (CDovoRibbonCategory* category : {m_home, m_view, m_insert}) customization.ShowCategory(*category, FALSE);
+  LayOut();
+  EXPECT_FALSE(m_ribbon.HasNoVisibleCategory());
+  EXPECT_FALSE(m_paste->GetRect().IsRectEmpty());
+  EXPECT_EQ(m_ribbon.HitTest(onPaste, TRUE), m_paste);
+
+  // The last context going away leaves nothing below the tabs.
+  CDovoRibbonCategory* design = m_ribbon.AddContextCategory(L"Design", L"Table Tools", 7, 3);
+  m_ribbon.ShowContextCategories(7, TRUE);
+  ASSERT_TRUE(m_ribbon.SetActiveCategory(design));
+  m_ribbon.ShowContextCategories(7, FALSE);
+  EXPECT_TRUE(m_ribbon.HasNoVisibleCategory());
+  EXPECT_EQ(m_ribbon.HitTest(design->GetTab().GetRect().CenterPoint(), TRUE), nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,21 @@
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
 #include "ui/ribbon/tests/TwoCategoryRibbonTest.h"
 
+// A look that fills the panels of a category with one colour no other part uses.
+class PanelTintLook : public CDovoVisualManager {
+  DECLARE_DYNCREATE(PanelTintLook)
+
+ public:
+  static constexpr COLORREF kPanel = RGB(210, 120, 20);
+
+  COLORREF OnDrawRibbonPanel(CDC* pDC, CDovoRibbonPanel* /*pPanel*/, CRect rectPanel, CRect /*rectCaption*/) override {
+    pDC->FillSolidRect(rectPanel, kPanel);
+    return static_cast<COLORREF>(-1);
+  }
+};
+
+IMPLEMENT_DYNCREATE(PanelTintLook, CDovoVisualManager)
+
 namespace {
 
 using ribbontest::TwoCategoryRibbonTest;
@@ -81,6 +96,31 @@ TEST_F(RibbonBarPaint, TheBarPaintsItsTabsOverItsBackgroundInTwoLooks) {
     EXPECT_GT(Colours(canvas, home), Colours(canvas, empty));
     EXPECT_GT(Colours(canvas, view), Colours(canvas, empty));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Without print preview, tabs the user hid leave the active category's
+// panels in place, drawn: only hiding the last context takes the area away.
+TEST_F(RibbonBarPaint, TheActiveCategoryIsDrawnWhileTheUserHidesEveryTab) {
+  CDovoVisualManager::SetDefaultManager(RUNTIME_CLASS(PanelTintLook));
+  m_ribbon.EnablePrintPreview(FALSE);
+  CDovoRibbonCustomizationData& customization = m_ribbon.GetCustomizationData();
+  customization.ShowCategory(*m_home, FALSE);
+  customization.ShowCategory(*m_view, FALSE);
+  m_ribbon.RecalcLayout();
+  const CRect panel = m_home->GetPanel(0)->GetRect();
+  ASSERT_FALSE(panel.IsRectEmpty());
+  // A point of the panel that none of its elements covers.
+  const CPoint inPanel(panel.right - 3, panel.top + 3);
+  ASSERT_FALSE(m_home->GetPanel(0)->GetElement(0)->GetRect().PtInRect(inPanel));
+  m_ribbon.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  wintest::pumpPendingMessages();
+  const wintest::MemoryCanvas canvas = wintest::captureClient(m_ribbon.GetSafeHwnd());
+  ASSERT_TRUE(canvas.valid());
+  EXPECT_EQ(canvas.pixel(inPanel.x, inPanel.y), PanelTintLook::kPanel);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/ribbon/tests/RibbonLayoutMeasures.h"
 #include "ui/ribbon/tests/TwoCategoryRibbonTest.h"
 
 namespace {
@@ -14,6 +16,7 @@ constexpr UINT kRibbonTooltipType = 0x200;
 class TipRibbon : public CDovoRibbonBar {
  public:
   CToolTipCtrl& Tip() { return m_wndToolTip; }
+  using CDovoRibbonBar::m_bIsTransparentCaption;
   BOOL GetCustomToolTipText(CDovoBaseRibbonElement* /*pElement*/, CString& strText) override {
     if (m_customText.IsEmpty()) return FALSE;
     strText = m_customText;
@@ -31,6 +34,9 @@ class RibbonBarToolTip : public testing::Test {
     ASSERT_TRUE(m_ribbon.Create(m_frame));
     m_home = m_ribbon.AddCategory(L"&Home");
     m_ribbon.AddCategory(L"View");
+    auto paste = std::make_unique<CDovoRibbonButton>(0xE125, L"Paste");
+    m_paste = paste.get();
+    m_home->AddPanel(L"Clipboard")->Add(std::move(paste));
     // A plain frame does not size the bar: it gets the width a frame would give it.
     m_ribbon.SetWindowPos(nullptr, 0, 0, 600, 160, SWP_NOZORDER | SWP_NOACTIVATE);
     m_ribbon.RecalcLayout();
@@ -51,9 +57,22 @@ class RibbonBarToolTip : public testing::Test {
     return info.lpszText;
   }
 
+  // The rectangle of the bar's tooltip tool.
+  CRect ToolRect(UINT id) {
+    CToolInfo info;
+    EXPECT_TRUE(m_ribbon.Tip().GetToolInfo(info, &m_ribbon, id)) << id;
+    return CRect(info.rect);
+  }
+  // Whether the tooltip, about to show, goes to a place the bar chose.
+  BOOL ShowsAtTheBarsPlace() {
+    NMHDR show = {m_ribbon.Tip().GetSafeHwnd(), 1, TTN_SHOW};
+    return static_cast<BOOL>(m_ribbon.SendMessage(WM_NOTIFY, 1, reinterpret_cast<LPARAM>(&show)));
+  }
+
   SandboxedApplication m_application;
   TipRibbon m_ribbon;
   CDovoRibbonCategory* m_home = nullptr;
+  CDovoRibbonButton* m_paste = nullptr;
   CFrameWnd* m_frame = nullptr;  // deletes itself with its window
   HWND m_window = nullptr;
 };
@@ -100,6 +119,52 @@ TEST_F(RibbonBarToolTip, TheRibbonTypeRebuildsTheTooltipWithItsTwoTools) {
   EXPECT_FALSE(::IsWindow(before));
   EXPECT_EQ(m_ribbon.Tip().GetToolCount(), 2);
   EXPECT_EQ(m_ribbon.Tip().GetMaxTipWidth(), 640);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RibbonBarToolTip, TheBarsToolFollowsItsSizeAndTheCaptionOnGlassGetsATool) {
+  ASSERT_EQ(m_ribbon.Tip().GetToolCount(), 2);
+  EXPECT_EQ(ToolRect(1), CRect(0, 0, 600, 160));
+  EXPECT_TRUE(ToolRect(2).IsRectEmpty());
+  m_ribbon.SetWindowPos(nullptr, 0, 0, 500, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(ToolRect(1), CRect(0, 0, 500, 120));
+
+  // The glass caption belongs to the frame; the bar keeps a tool for it, short of the system's buttons.
+  ribbontest::LayoutMeasures glass(TRUE);
+  m_ribbon.RecalcLayout();
+  const CRect caption = m_ribbon.GetCaptionRect();
+  const CRect buttons = m_ribbon.GetCaptionButtonsRect();
+  ASSERT_FALSE(buttons.IsRectEmpty());
+  m_ribbon.m_bIsTransparentCaption = TRUE;
+  m_ribbon.UpdateToolTipsRect();
+  EXPECT_EQ(ToolRect(1), CRect(0, caption.bottom + 1, 500, 120));
+  EXPECT_EQ(ToolRect(2), CRect(caption.left, caption.top, buttons.left - 1, caption.bottom));
+}
+
+TEST_F(RibbonBarToolTip, APanelElementsTipGoesBelowTheRibbonATabsWhereTheTooltipPutsIt) {
+  CDovoRibbonButton* paste = m_paste;
+  ASSERT_FALSE(paste->GetRect().IsRectEmpty());
+  paste->SetToolTipText(L"Paste the clipboard");
+  const HWND tip = m_ribbon.Tip().GetSafeHwnd();
+
+  ASSERT_NE(TipTextAt(paste->GetRect().CenterPoint(), tip), nullptr);
+  EXPECT_TRUE(ShowsAtTheBarsPlace());
+  CRect bar;
+  m_ribbon.GetWindowRect(bar);
+  CRect element = paste->GetRect();
+  m_ribbon.ClientToScreen(element);
+  CRect shown;
+  m_ribbon.Tip().GetWindowRect(shown);
+  EXPECT_EQ(shown.left, element.left);
+  EXPECT_GE(shown.top, bar.bottom);
+
+  // A shortened tab tells its full name.
+  m_home->GetTab().m_bIsTruncated = TRUE;
+  ASSERT_NE(TipTextAt(m_home->GetTab().GetRect().CenterPoint(), tip), nullptr);
+  EXPECT_FALSE(ShowsAtTheBarsPlace());
 }
 
 }  // namespace
