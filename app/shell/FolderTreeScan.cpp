@@ -32,7 +32,7 @@ void FolderTreeScan::ScanFolderForMailboxes(const CString& folder, HTREEITEM par
     if (finder.IsDots()) continue;
     if (finder.IsDirectory()) {
       ScanFolderForMailboxes(finder.GetFilePath(), parent);
-    } else if (!folderHasItem && m_detection.IsMailboxFile(finder.GetFilePath())) {
+    } else if (!folderHasItem && m_detection.IsCollected(finder.GetFilePath())) {
       const HTREEITEM item = InsertFolderItem(folder, parent);
       if (item == nullptr) return;
       folderHasItem = true;
