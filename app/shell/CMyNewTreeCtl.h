@@ -48,8 +48,6 @@ class CMyNewTreeCtl : public CTreeCtrl {
   void ShowProgress();
   void HideProgress();
 
-  CString m_strRootPath;             // the folder the last fill scanned
-  HTREEITEM m_hRootItem = nullptr;   // the item the last fill inserted
   volatile LONG m_stopRequested = 0;  // read by the scan without a lock
   // Busy from the start of a scan until its worker says it is done, a stop
   // included, so that no second walk inserts below items the first may

@@ -29,12 +29,9 @@ LRESULT CMyNewTreeCtl::OnFillTree(WPARAM wParam, LPARAM) {
     LoadMailbox(InsertRootItem(root));
   } else if (wParam == kFillAndScan) {
     ShowProgress();
-    m_strRootPath = root;
-    m_hRootItem = InsertRootItem(root);
-    Expand(m_hRootItem, TVE_EXPAND);
+    const HTREEITEM rootItem = InsertRootItem(root);
     m_scanThread.Join();  // the last scan has already said it is done
     const HWND tree = m_hWnd;
-    const HTREEITEM rootItem = m_hRootItem;
     volatile LONG* stopFlag = &m_stopRequested;
     m_scanRunning = m_scanThread.Start([tree, root, rootItem, stopFlag] {
       FolderTreeScan(tree, stopFlag).ScanFolderForMailboxes(root, rootItem);
@@ -45,10 +42,14 @@ LRESULT CMyNewTreeCtl::OnFillTree(WPARAM wParam, LPARAM) {
   return 1;
 }
 
+// The root had no children to show when it was inserted; it opens on what
+// the walk found.
 LRESULT CMyNewTreeCtl::OnScanDone(WPARAM, LPARAM) {
   HideProgress();
   m_scanRunning = false;
-  LoadMailbox(GetRootItem());
+  const HTREEITEM root = GetRootItem();
+  Expand(root, TVE_EXPAND);
+  LoadMailbox(root);
   return 1;
 }
 

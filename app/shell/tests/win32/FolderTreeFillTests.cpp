@@ -169,6 +169,7 @@ TEST_F(FolderTreeFill, ModeTwoScansTheSampleFoldersOnAWorker) {
   EXPECT_EQ(rootRecord->path, rootFolder_);
   EXPECT_TRUE(Tree().GetCheck(root));
   EXPECT_EQ(Tree().GetNextSiblingItem(root), nullptr);
+  EXPECT_NE(Tree().GetItemState(root, TVIS_EXPANDED) & TVIS_EXPANDED, 0u) << "the root shows what was found";
 
   const std::wstring local = L"\\Thunderbird\\Profiles\\k3v9x2qa.default\\Mail\\Local Folders";
   const std::set<std::wstring> expected = {local, local + L"\\Inbox.sbd", local + L"\\My.Mail", L"\\Eudora",
