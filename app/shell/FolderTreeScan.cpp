@@ -15,7 +15,9 @@ CString OwnName(CString folder) {
 }  // namespace
 
 FolderTreeScan::FolderTreeScan(HWND tree, const volatile LONG* stopFlag)
-    : m_tree(tree), m_stopFlag(stopFlag), m_detection(CString(), MailboxReader::FolderTree, ScanGate(nullptr, stopFlag)) {}
+    : m_tree(tree),
+      m_stopFlag(stopFlag),
+      m_detection(CString(), MailboxReader::FolderTree, ScanGate(nullptr, stopFlag)) {}
 
 // Sub-folders met before the first mailbox of a folder hang below the item
 // that was current on entry; those met after it, below the folder's item.

@@ -173,7 +173,7 @@ TEST_F(FolderTreeFill, ModeTwoScansTheSampleFoldersOnAWorker) {
 
   const std::wstring local = L"\\Thunderbird\\Profiles\\k3v9x2qa.default\\Mail\\Local Folders";
   const std::set<std::wstring> expected = {local, local + L"\\Inbox.sbd", local + L"\\My.Mail", L"\\Eudora",
-                                      L"\\Opera\\mail\\store\\account1\\2020\\02\\10"};
+                                           L"\\Opera\\mail\\store\\account1\\2020\\02\\10"};
   EXPECT_EQ(PathsBelowRoot(rootFolder_), expected);
   const auto items = ItemsBelow(root);
   for (const auto& [path, item] : items) {
@@ -204,7 +204,8 @@ TEST_F(FolderTreeFill, ModeTwoEdgesOfTheScan) {
       {L"direct", {{L"Inbox", kMboxMessage}, {L"Sent", kMboxMessage}}, {L""}},
       // A folder without mailboxes gets none; its mailbox sub-folder does.
       {L"nested",
-       {{L"empty\\readme.txt", "Nothing here.\r\n"}, {L"outer\\inner\\Inbox", kMboxMessage},
+       {{L"empty\\readme.txt", "Nothing here.\r\n"},
+        {L"outer\\inner\\Inbox", kMboxMessage},
         {L"outer\\notes.dat", std::string("\0\0\0\0", 4)}},
        {L"\\outer\\inner"}},
       // "From " and a date anywhere in the first block, not only at a line start.

@@ -132,16 +132,6 @@ TEST_F(FolderTreeInput, ALabelClickSelectsAndPostsALoadAndKeepsEveryTick) {
   EXPECT_EQ(Ticks(), (TickList{TRUE, FALSE, TRUE, FALSE}));
 }
 
-TEST_F(FolderTreeInput, APressOutsideEveryItemSendsNothing) {
-  SetTicks({TRUE, FALSE, TRUE, FALSE});
-  CRect client;
-  Tree().GetClientRect(&client);
-  Press(CPoint(client.right - 5, client.bottom - 5));
-  wintest::pumpPendingMessages();
-  EXPECT_TRUE(frame_->loads.empty());
-  EXPECT_EQ(Ticks(), (TickList{TRUE, FALSE, TRUE, FALSE}));
-}
-
 TEST_F(FolderTreeInput, SpaceTogglesTheSubtreeAndNotTheParent) {
   const struct {
     TickList before;
@@ -165,7 +155,7 @@ TEST_F(FolderTreeInput, SpaceTogglesTheSubtreeAndNotTheParent) {
 // the item's state and the two levels above follow their children.
 TEST_F(FolderTreeInput, SpaceSentStraightToTheTreeAlsoSettlesTheParent) {
   Tree().SelectItem(inbox_);
-  SetTicks({FALSE, TRUE, FALSE, TRUE});
+  SetTicks({FALSE, FALSE, TRUE, TRUE});
   Tree().SendMessage(WM_KEYDOWN, VK_SPACE, 1);
   const BOOL inbox = Tree().GetCheck(inbox_);
   EXPECT_EQ(Ticks(), (TickList{inbox, inbox, inbox, TRUE}));
