@@ -224,6 +224,22 @@ TEST_F(FolderTreeFill, ModeTwoEdgesOfTheScan) {
   }
 }
 
+// The walk meets entries in name order: a sub-folder met before the first
+// mailbox of its folder hangs below the item current on entry, one met
+// after it below that folder's new item.
+TEST_F(FolderTreeFill, SubFoldersHangBelowTheItemCurrentWhenTheyAreMet) {
+  rootFolder_ = MakeFolder(L"order", {{L"A\\Inbox", kMboxMessage}, {L"B.mbx", ""}, {L"C\\Inbox", kMboxMessage}});
+  ASSERT_EQ(Fill(kScan), 1);
+  ASSERT_TRUE(WaitForScanEnd());
+  std::map<std::wstring, std::wstring> parents;
+  for (const auto& [path, item] : ItemsBelow(Tree().GetRootItem())) {
+    parents[item.text.GetString()] = Tree().GetItemText(item.parent).GetString();
+  }
+  const std::map<std::wstring, std::wstring> expected = {
+      {L"\\A", rootFolder_.GetString()}, {L"\\order", rootFolder_.GetString()}, {L"\\C", L"\\order"}};
+  EXPECT_EQ(parents, expected);
+}
+
 TEST_F(FolderTreeFill, DuringAScanAFillAnswersZeroAndChangesNothing) {
   rootFolder_ = ManyFolders();
   ASSERT_EQ(Fill(kScan), 1);
