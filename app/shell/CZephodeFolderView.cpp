@@ -1,5 +1,7 @@
 #include "app/shell/CZephodeFolderView.h"
 
+#include "app/shell/ShellMessages.h"
+
 IMPLEMENT_DYNCREATE(CZephodeFolderView, CView)
 
 BEGIN_MESSAGE_MAP(CZephodeFolderView, CView)
@@ -7,6 +9,7 @@ ON_WM_CREATE()
 ON_WM_SIZE()
 ON_WM_ERASEBKGND()
 ON_WM_CTLCOLOR()
+ON_MESSAGE(UWM_FILL_TREE, OnFillTree)
 END_MESSAGE_MAP()
 
 namespace {
@@ -40,4 +43,40 @@ HBRUSH CZephodeFolderView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
   pDC->SetBkColor(kCaptionColour);
   if (m_captionBrush.GetSafeHandle() == nullptr) m_captionBrush.CreateSolidBrush(kCaptionColour);
   return static_cast<HBRUSH>(m_captionBrush.GetSafeHandle());
+}
+
+// Only the tree fills itself.
+LRESULT CZephodeFolderView::OnFillTree(WPARAM, LPARAM) { return 1; }
+
+// The tree never toggles a box by Space itself: the whole subtree takes the
+// new state, and the parent keeps its own. Up and down move the selection
+// as usual and load the item they land on once released.
+BOOL CZephodeFolderView::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg->hwnd != m_wndTree.GetSafeHwnd()) return CView::PreTranslateMessage(pMsg);
+  const bool keyMessage = pMsg->message == WM_KEYDOWN || pMsg->message == WM_KEYUP || pMsg->message == WM_CHAR;
+  if (keyMessage && pMsg->wParam == VK_SPACE) {
+    if (pMsg->message == WM_KEYUP) ToggleSelectedSubtree();
+    return TRUE;
+  }
+  if (pMsg->message == WM_KEYUP && (pMsg->wParam == VK_UP || pMsg->wParam == VK_DOWN)) {
+    LoadSelectedItem();
+    m_wndTree.SetFocus();
+    return TRUE;
+  }
+  return CView::PreTranslateMessage(pMsg);
+}
+
+void CZephodeFolderView::ToggleSelectedSubtree() {
+  const HTREEITEM item = m_wndTree.GetSelectedItem();
+  if (item == nullptr) return;
+  const BOOL checked = !m_wndTree.GetCheck(item);
+  m_wndTree.SetCheck(item, checked);
+  m_wndTree.SetSubtreeCheck(item, checked);
+}
+
+// With nothing selected (an empty tree) there is nothing to load.
+void CZephodeFolderView::LoadSelectedItem() {
+  const HTREEITEM item = m_wndTree.GetSelectedItem();
+  CWnd* mainWnd = AfxGetMainWnd();
+  if (item != nullptr && mainWnd != nullptr) mainWnd->SendMessage(UWM_LOAD_MAILBOX, reinterpret_cast<WPARAM>(item), 0);
 }
