@@ -84,10 +84,8 @@ TEST(MimeKeptText, PartsShareTheBytesTheyWereLoadedFrom) {
     const DataBuffer& (*kept)(MimeMessage2& root);
     const char* opening;
   } cases[] = {
-      {"a forwarded message", forwarding(end), [](MimeMessage2& root) -> const DataBuffer& {
-         return root.getMimeBodyDb();
-       },
-       "From: Sender"},
+      {"a forwarded message", forwarding(end),
+       [](MimeMessage2& root) -> const DataBuffer& { return root.getMimeBodyDb(); }, "From: Sender"},
       {"what a signature covers", signedParts,
        [](MimeMessage2& root) -> const DataBuffer& { return root.getSignedContentDb(); }, "Content-Type: text/plain"},
       {"text past the nesting bound", "Subject: deep" + end + nestedPastTheBound(end, deepText(end)),
