@@ -158,8 +158,8 @@ std::unique_ptr<AttachedMessageText> Email2::rewriteAttachedMessage(MimeMessage2
   return text;
 }
 
-// The parts share the bytes where they keep text as it came, instead of copying it: bytes handed back
-// are handed back once the parts are gone.
+// The parts share the bytes where they keep text as it came, instead of copying it; bytes that go back
+// to the caller go back once the parts are gone.
 Email2* Email2::createFromMimeObject1(DataBuffer& bytes, bool consume, SecurityUnwrapper& unwrapper, LogBase& log,
                                       bool verbose) {
   auto shared = std::make_shared<DataBuffer>();
