@@ -51,7 +51,8 @@ bool ClsEmail::loadEmlFile(XString& path) {
   const uint8_t* data = bytes.getData();
   if (bytes.getSize() > 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF) bytes.removeFromStart(3);
 
-  Email2* loaded = Email2::createFromMimeObject1(bytes, false, m_unwrapper, log_, false);
+  // Only a secured message's bytes are kept past the load, to be written out as they came.
+  Email2* loaded = Email2::createFromMimeObject1(bytes, true, m_unwrapper, log_, false);
   if (loaded == nullptr) return false;
   delete m_email;
   m_email = loaded;

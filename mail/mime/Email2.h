@@ -138,7 +138,9 @@ class Email2 : public ZuradidObject, public ExpressionTermSource {
   void encodeEightBitBodies(LogBase& log);
 
   // Construction from MIME: the parsed tree is normalized, its security layers handed to the unwrapper,
-  // and every entity converted. A new entity, null only when memory runs out.
+  // and every entity converted. A new entity, null only when memory runs out. Consumed bytes are let go
+  // once the message shows no security layer; a secured message's bytes, like bytes not consumed, are
+  // handed back as they came.
   static Email2* createFromMimeObject1(DataBuffer& bytes, bool consume, SecurityUnwrapper& unwrapper, LogBase& log,
                                        bool verbose);
   // A consumed text is let go once the message shows no security layer; a secured message's text stays

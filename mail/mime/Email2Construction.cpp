@@ -158,16 +158,24 @@ std::unique_ptr<AttachedMessageText> Email2::rewriteAttachedMessage(MimeMessage2
   return text;
 }
 
+// The parts share the bytes where they keep text as it came, instead of copying it; bytes that go back
+// to the caller go back once the parts are gone.
 Email2* Email2::createFromMimeObject1(DataBuffer& bytes, bool consume, SecurityUnwrapper& unwrapper, LogBase& log,
                                       bool verbose) {
-  MimeMessage2 mime;
-  mime.loadWithAttachedMessages(reinterpret_cast<const char*>(bytes.getData()), int(bytes.getSize()), false, log,
-                                verbose);
-  if (consume) bytes.clear();
-  preprocessMime(mime);
-  LogContextScope context(log, "createFromMimeObject1", true);
-  unwrapper.beginMessage();
-  Email2* email = createFromMimeText7(mime, true, true, unwrapper, log, verbose, 0);
+  auto shared = std::make_shared<DataBuffer>();
+  shared->moveFrom(bytes);
+  auto release = [&shared] { shared.reset(); };
+  Email2* email = nullptr;
+  {
+    MimeMessage2 mime;
+    mime.loadWithAttachedMessages(shared, log, verbose);
+    preprocessMime(mime);
+    LogContextScope context(log, "createFromMimeObject1", true);
+    unwrapper.beginMessage();
+    email = createFromMimeText7(mime, true, true, unwrapper, log, verbose, 0,
+                                consume ? std::function<void()>(release) : nullptr);
+  }
+  if (shared != nullptr) bytes.moveFrom(*shared);
   if (email != nullptr) email->writeAttachedTexts(log);
   return email;
 }

@@ -128,12 +128,15 @@ void MimeMessage2::copyBodyTo(DataBuffer& out) const {
   out.append(m_body);
 }
 
+// The copy has room for the zero byte that ends it as a text: kept text is written as one, and taking
+// it then costs no second block.
 void MimeMessage2::takeBody(DataBuffer& out) {
   out.clear();
-  if (m_bodyText != nullptr)
-    out.append(m_body);
-  else
+  if (m_bodyText != nullptr) {
+    if (out.ensureBuffer(m_body.getSize() + 1)) out.append(m_body);
+  } else {
     out.moveFrom(m_body);
+  }
   clearBody();
 }
 

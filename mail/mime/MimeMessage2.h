@@ -80,7 +80,7 @@ class MimeMessage2 : public ZuradidObject {
   // Body.
   DataBuffer& getMimeBodyDb() { return m_body; }
   void copyBodyTo(DataBuffer& out) const;
-  // A body borrowed from the text kept for attached messages is handed out as a copy of its own.
+  // A body borrowed from kept text is handed out as a copy of its own.
   void takeBody(DataBuffer& out);
   void clearBody();
   void setBodyBytes(const void* bytes, int count);
@@ -130,6 +130,9 @@ class MimeMessage2 : public ZuradidObject {
   // read as a message of its own in the same pass, as LoadMimeComplete2 would read it from text: nested
   // messages share the index of the text and one copy of it, which their parts' bodies borrow.
   bool loadWithAttachedMessages(const char* text, int length, bool fromText, LogBase& log, bool verbose);
+  // The same from bytes read as they came: where parts keep text as it came they share the bytes' block
+  // rather than copy it, which keeps the block while any of them does.
+  bool loadWithAttachedMessages(std::shared_ptr<DataBuffer> bytes, LogBase& log, bool verbose);
   // The attached message read with this part, handed to the caller; null when none was read.
   std::unique_ptr<MimeMessage2> takeAttachedMessage() { return std::move(m_attached); }
 
@@ -166,19 +169,24 @@ class MimeMessage2 : public ZuradidObject {
   void takeXHtmlAsHtml(const char* body, int length);
   bool holdsUnencodedMessage(const char* encoding) const;
   void readAttachedMessage(const char* body, int length, LogBase& log, bool verbose, int depth, MimeTextIndex& index);
+  // The body is the text as it came, borrowed from the block the index keeps it in.
+  void borrowBody(const char* body, int length, MimeTextIndex& index);
+  // The same where a block already holds the text; a copy of the body's own otherwise.
+  void keepBodyText(const char* body, int length, MimeTextIndex& index);
   // The signed part's text as it came, in a copy shared with the signed parts nested in it.
   void keepSignedContent(const char* text, int length, MimeTextIndex& index);
   void forgetSignedContent();
 
   DataBuffer m_signedContent;
-  // The copy m_signedContent borrows its bytes from when the parser kept them; null when it owns them.
-  std::shared_ptr<std::string> m_signedText;
+  // The block m_signedContent borrows its bytes from when the parser kept them; null when it owns them.
+  std::shared_ptr<char> m_signedText;
   bool m_modified = false;
   // Set on a tree loaded with its attached messages, for every part of it.
   bool m_readsAttachedMessages = false;
   DataBuffer m_body;
-  // The copy m_body borrows its bytes from when the part is an attached message; null when it owns them.
-  std::shared_ptr<std::string> m_bodyText;
+  // The block m_body borrows its bytes from when the part keeps its text as it came (an attached message,
+  // or the text past the nesting bound); null when it owns them.
+  std::shared_ptr<char> m_bodyText;
   std::unique_ptr<MimeMessage2> m_attached;
   MimeHeader m_header;
   ExtPtrArray m_parts;

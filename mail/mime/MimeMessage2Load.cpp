@@ -187,6 +187,14 @@ bool MimeMessage2::loadWithAttachedMessages(const char* text, int length, bool f
   return loadAtDepth(text, length, fromText, log, false, verbose, 0, nullptr);
 }
 
+bool MimeMessage2::loadWithAttachedMessages(std::shared_ptr<DataBuffer> bytes, LogBase& log, bool verbose) {
+  m_readsAttachedMessages = true;
+  const int length = static_cast<int>(bytes->getSize());
+  std::shared_ptr<char> text(bytes, reinterpret_cast<char*>(bytes->getData()));
+  MimeTextIndex index(text, static_cast<size_t>(length));
+  return loadAtDepth(text.get(), length, false, log, false, verbose, 0, &index);
+}
+
 bool MimeMessage2::loadAtDepth(const char* text, int length, bool fromText, LogBase& log, bool utf8, bool verbose,
                                int depth, MimeTextIndex* enclosing) {
   clear();

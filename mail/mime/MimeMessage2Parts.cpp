@@ -109,8 +109,7 @@ void MimeMessage2::parseMimeBody(const char* encoding, const char* body, int len
   if (isMultipart() && m_boundary.getSize() != 0) {
     if (depth >= deepestNesting) {
       log.logError("Multipart nesting is too deep; the rest is kept as this part's body.");
-      clearBody();
-      m_body.appendBytes(body, static_cast<uint32_t>(length));
+      keepBodyText(body, length, index);
       return;
     }
     splitMultipart(body, length, fromText, log, utf8, verbose, depth, index);
@@ -131,15 +130,12 @@ bool MimeMessage2::holdsUnencodedMessage(const char* encoding) const {
          name.equalsIgnoreCase("binary");
 }
 
-// The body stays the text as it came, borrowed from a copy that the attached messages nested in it share;
-// the message is read from the text where it stands, with the index of the enclosing text.
+// The body stays the text as it came, borrowed from the block that the attached messages nested in it
+// share; the message is read from the text where it stands, with the index of the enclosing text.
 void MimeMessage2::readAttachedMessage(const char* body, int length, LogBase& log, bool verbose, int depth,
                                        MimeTextIndex& index) {
-  clearBody();
   m_attached.reset();
-  char* at = nullptr;
-  m_bodyText = index.keptCopy(body, body + length, at);
-  m_body.borrowData(reinterpret_cast<uint8_t*>(at), static_cast<uint32_t>(length));
+  borrowBody(body, length, index);
   m_modified = true;
   if (m_encoding.equalsIgnoreCase("binary")) setEncoding("8bit");
   if (isAttachmentDisposition()) m_charset.clear();
@@ -150,6 +146,22 @@ void MimeMessage2::readAttachedMessage(const char* body, int length, LogBase& lo
   m_attached->m_readsAttachedMessages = true;
   // Attached text is read as text, not as the bytes of a file: bare line feeds are looked for.
   m_attached->loadAtDepth(body, length, true, log, false, verbose, depth + 1, &index);
+}
+
+void MimeMessage2::borrowBody(const char* body, int length, MimeTextIndex& index) {
+  clearBody();
+  m_bodyText = index.keptCopy(body, body + length);
+  m_body.borrowData(reinterpret_cast<uint8_t*>(m_bodyText.get()), static_cast<uint32_t>(length));
+}
+
+// A copy of its own moves on to the e-mail without another; a share saves the copy altogether.
+void MimeMessage2::keepBodyText(const char* body, int length, MimeTextIndex& index) {
+  clearBody();
+  m_bodyText = index.keptShare(body, body + length);
+  if (m_bodyText != nullptr)
+    m_body.borrowData(reinterpret_cast<uint8_t*>(m_bodyText.get()), static_cast<uint32_t>(length));
+  else
+    m_body.appendBytes(body, static_cast<uint32_t>(length));
 }
 
 void MimeMessage2::absorbPart(MimeMessage2& other) {
@@ -229,9 +241,8 @@ void MimeMessage2::splitMultipart(const char* body, int length, bool fromText, L
 
 void MimeMessage2::keepSignedContent(const char* text, int length, MimeTextIndex& index) {
   forgetSignedContent();
-  char* at = nullptr;
-  m_signedText = index.keptCopy(text, text + length, at);
-  m_signedContent.borrowData(reinterpret_cast<uint8_t*>(at), static_cast<uint32_t>(length));
+  m_signedText = index.keptCopy(text, text + length);
+  m_signedContent.borrowData(reinterpret_cast<uint8_t*>(m_signedText.get()), static_cast<uint32_t>(length));
 }
 
 // Header and delimiter lines must name the same boundary: the new one takes the old one's place in the

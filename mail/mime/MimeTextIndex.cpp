@@ -21,6 +21,8 @@ const char* findByte(const char* from, const char* end, char byte) {
 
 }  // namespace
 
+bool MimeTextIndex::startsAfter(const char* at, const Kept& kept) { return at < kept.from; }
+
 const char* MimeTextIndex::findDelimiter(const char* body, const char* from, const char* end,
                                          const std::string& boundary, const std::string& suffix, bool padded) {
   // The body's first line may begin with the dashes without a line feed before it.
@@ -65,26 +67,32 @@ void MimeTextIndex::noteWithoutLineFeedPair(const char* begin, const char* end) 
   lineFeedPairFreeEnd_ = end;
 }
 
+MimeTextIndex::MimeTextIndex(std::shared_ptr<std::string> repaired)
+    : begin_(repaired->data()),
+      end_(repaired->data() + repaired->size()),
+      whole_(repaired, &(*repaired)[0]),
+      wholeSharedFrom_((repaired->size() + 1) / 2) {}
+
+std::shared_ptr<char> MimeTextIndex::keptCopy(const char* begin, const char* end) {
+  if (std::shared_ptr<char> shared = keptShare(begin, end)) return shared;
+  auto copy = std::make_shared<std::string>(begin, end);
+  std::shared_ptr<char> start(copy, &(*copy)[0]);
+  kept_.insert(std::upper_bound(kept_.begin(), kept_.end(), begin, startsAfter), Kept{begin, copy->size(), start});
+  return start;
+}
+
 // Parts are loaded in the order of the text, an enclosing part before the parts inside it: the copies
 // are made in order of their starts, and the one that can hold a stretch is the last to start before it.
-std::shared_ptr<std::string> MimeTextIndex::keptCopy(const char* begin, const char* end, char*& at) {
-  auto after = std::upper_bound(kept_.begin(), kept_.end(), begin,
-                                [](const char* from, const Kept& kept) { return from < kept.from; });
-  if (after != kept_.begin()) {
-    const Kept& holder = *(after - 1);
-    if (end <= holder.from + holder.copy->size()) {
-      at = &(*holder.copy)[static_cast<size_t>(begin - holder.from)];
-      return holder.copy;
-    }
+std::shared_ptr<char> MimeTextIndex::keptShare(const char* begin, const char* end) {
+  if (whole_ != nullptr && (wholeShared_ || static_cast<size_t>(end - begin) >= wholeSharedFrom_)) {
+    wholeShared_ = true;
+    return std::shared_ptr<char>(whole_, whole_.get() + (begin - begin_));
   }
-  if (repaired_ != nullptr && kept_.empty() && 2 * (end - begin) >= end_ - begin_) {
-    kept_.push_back(Kept{begin_, repaired_});
-    at = &(*repaired_)[static_cast<size_t>(begin - begin_)];
-    return repaired_;
-  }
-  auto inserted = kept_.insert(after, Kept{begin, std::make_shared<std::string>(begin, end)});
-  at = &(*inserted->copy)[0];
-  return inserted->copy;
+  auto after = std::upper_bound(kept_.begin(), kept_.end(), begin, startsAfter);
+  if (after == kept_.begin()) return nullptr;
+  const Kept& holder = *(after - 1);
+  if (end > holder.from + holder.size) return nullptr;
+  return std::shared_ptr<char>(holder.copy, holder.copy.get() + (begin - holder.from));
 }
 
 uint32_t MimeTextIndex::charsetsNamedWithin(const char* begin, const char* end) {

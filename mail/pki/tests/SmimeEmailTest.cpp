@@ -196,4 +196,60 @@ TEST(SmimeEmail, LayersPastTheLimitStayInEveryPart) {
   EXPECT_EQ(textOf(body).find("quarterly"), std::string::npos);
 }
 
+// A forwarded message with a raw 8-bit subject whose parts nest past the bound: the parts inside keep
+// their text as it came.
+std::string forwardedDeep() {
+  std::string text = "Content-Type: text/plain\r\n\r\ndeep text\r\n";
+  for (int level = 0; level < 70; ++level) {
+    const std::string boundary = "n" + std::to_string(level);
+    text = "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n--" + boundary + "\r\n" + text +
+           "\r\n--" + boundary + "--\r\n";
+  }
+  return "Content-Type: multipart/mixed; boundary=\"fwd\"\r\n\r\n--fwd\r\nContent-Type: message/rfc822\r\n\r\n"
+         "From: Dan <dan@example.net>\r\nSubject: Fwd: Gr\xC3\xBC\xC3\x9F"
+         "e\r\n" +
+         text + "\r\n--fwd--\r\n";
+}
+
+// Bytes handed over to be consumed are let go once the message shows no security layer; a secured
+// message's bytes, like bytes not consumed, come back as they came, though its parts kept their text
+// in them while it was read.
+TEST(SmimeEmail, ConsumedBytesComeBackOnlyFromASecuredMessage) {
+  DataBuffer fixture;
+  loadPkcs7Fixture("smime-signed.eml", fixture);
+  const std::string signedText = textOf(fixture);
+  const std::string signedPart = "Content-Type: text/plain; charset=us-ascii\r\n\r\n" + std::string(figures);
+  const size_t at = signedText.find(signedPart);
+  ASSERT_NE(at, std::string::npos);
+  const std::string signedForwarding =
+      signedText.substr(0, at) + forwardedDeep() + signedText.substr(at + signedPart.size());
+  const std::string plain =
+      "From: Carol <carol@example.net>\r\nSubject: Fwd\r\nMIME-Version: 1.0\r\n" + forwardedDeep();
+  const struct {
+    const char* name;
+    std::string text;
+    bool secured;
+  } cases[] = {
+      {"signed", signedText, true},
+      {"signed around a forwarded message nested past the bound", signedForwarding, true},
+      {"a forwarded message nested past the bound", plain, false},
+  };
+  for (const auto& c : cases) {
+    for (bool consume : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (consume ? ", consumed" : ", kept"));
+      DataBuffer bytes;
+      ASSERT_TRUE(bytes.appendBytes(c.text.data(), uint32_t(c.text.size())));
+      SmimeUnwrapper unwrapper;
+      LogNull log;
+      std::unique_ptr<Email2> email(Email2::createFromMimeObject1(bytes, consume, unwrapper, log, false));
+      ASSERT_NE(email, nullptr);
+      EXPECT_EQ(email->securityRecord().hadSecurityLayer, c.secured);
+      if (consume && !c.secured)
+        EXPECT_EQ(bytes.getCapacity(), 0u);
+      else
+        EXPECT_TRUE(textOf(bytes) == c.text) << textOf(bytes).substr(0, 200);
+    }
+  }
+}
+
 }  // namespace
