@@ -24,6 +24,7 @@ void CDovoRibbonPanelMenuBar::CreateRibbonToolTip() {
 
 void CDovoRibbonPanelMenuBar::OnDestroy() {
   CDovoTooltipManager::DeleteToolTip(m_pRibbonToolTip);
+  if (m_pCategory != nullptr) ReleaseCategoryTab();
   CDovoPopupMenuBar::OnDestroy();
 }
 
