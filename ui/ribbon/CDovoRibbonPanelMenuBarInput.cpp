@@ -157,7 +157,8 @@ void CDovoRibbonPanelMenuBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
   if (!m_bIsMenuMode && !m_pPanel->IsMainPanel()) {
     if (CDovoBaseRibbonElement* dropped = m_pPanel->GetDroppedDown()) dropped->ClosePopupMenu();
   }
-  if (CDovoBaseRibbonElement* element = m_pPanel->HitTest(point)) element->OnLButtonDblClk(point);
+  CDovoBaseRibbonElement* element = m_pCategory != nullptr ? m_pCategory->HitTest(point) : m_pPanel->HitTest(point);
+  if (element != nullptr) element->OnLButtonDblClk(point);
 }
 
 void CDovoRibbonPanelMenuBar::OnClickButton(CDovoRibbonButton* pButton, CPoint /*point*/) {

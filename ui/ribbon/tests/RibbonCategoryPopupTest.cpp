@@ -29,6 +29,17 @@ constexpr UINT kCut = 0xE123;
 constexpr UINT kZoom = 0x9201;
 constexpr UINT kTableContext = 7;
 
+// A command that counts its double clicks.
+class DoubleClickButton : public CDovoRibbonButton {
+  DECLARE_DYNCREATE(DoubleClickButton)
+
+ public:
+  using CDovoRibbonButton::CDovoRibbonButton;
+  void OnLButtonDblClk(CPoint /*point*/) override { ++s_clicks; }
+  static inline int s_clicks = 0;
+};
+IMPLEMENT_DYNCREATE(DoubleClickButton, CDovoRibbonButton)
+
 // A shown frame whose ribbon has Home (Clipboard: Paste, Cut) and View
 // (Zoom: Zoom), and a context category Design; the ribbon is minimized.
 class RibbonCategoryPopupTest : public testing::Test {
@@ -214,6 +225,43 @@ TEST_F(RibbonCategoryPopupTest, ACommandClickedInThePopupReachesTheFrameAndClose
   EXPECT_FALSE(m_home->GetTab().IsPopupShown());
 }
 
+TEST_F(RibbonCategoryPopupTest, ThePopupsTooltipNamesTheElementUnderTheCursor) {
+  ribbontest::PopupSeams seams;
+  m_home->GetPanel(0)->GetElement(1)->SetToolTipText(L"Cut the selection");
+  ClickTab(m_home);
+  CDovoRibbonPanelMenu* popup = PopupOf(m_home);
+  ASSERT_NE(nullptr, popup);
+  CDovoRibbonPanelMenuBar* bar = popup->GetRibbonBar();
+  CToolTipCtrl* tip = bar->GetRibbonToolTip();
+  ASSERT_NE(nullptr, tip);
+  auto textAt = [&](CPoint client) {
+    ribbontest::PopupSeams::s_cursor = client;
+    bar->ClientToScreen(&ribbontest::PopupSeams::s_cursor);
+    NMTTDISPINFOW info{};
+    info.hdr.hwndFrom = tip->GetSafeHwnd();
+    info.hdr.idFrom = 1;
+    info.hdr.code = TTN_NEEDTEXTW;
+    bar->SendMessage(WM_NOTIFY, 1, reinterpret_cast<LPARAM>(&info));
+    return std::wstring(info.lpszText != nullptr ? info.lpszText : L"");
+  };
+  const CRect cut = Shown(popup)->GetPanel(0)->GetElement(1)->GetRect();
+  CRect client;
+  bar->GetClientRect(client);
+  EXPECT_EQ(L"Cut the selection", textAt(cut.CenterPoint()));
+  EXPECT_EQ(L"", textAt(CPoint(client.right - 10, cut.CenterPoint().y))) << "nothing under the cursor";
+}
+
+TEST_F(RibbonCategoryPopupTest, TheElementUnderADoubleClickGetsIt) {
+  m_view->GetPanel(0)->Add(std::make_unique<DoubleClickButton>(0x9202, L"Fit"));
+  DoubleClickButton::s_clicks = 0;
+  ClickTab(m_view);
+  CDovoRibbonPanelMenu* popup = PopupOf(m_view);
+  ASSERT_NE(nullptr, popup);
+  const CPoint fit = Shown(popup)->GetPanel(0)->GetElement(1)->GetRect().CenterPoint();
+  popup->GetRibbonBar()->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(fit.x, fit.y));
+  EXPECT_EQ(1, DoubleClickButton::s_clicks);
+}
+
 TEST_F(RibbonCategoryPopupTest, AContextCaptionOnTheMinimizedRibbonOpensItsCategorysPopup) {
   CDovoRibbonContextCaption* caption = m_ribbon.FindContextCaption(kTableContext);
   ASSERT_NE(nullptr, caption);
@@ -232,17 +280,20 @@ CRect WorkArea(HWND window) {
   return info.rcWork;
 }
 
-TEST(RibbonCategoryPopupPlaceTest, ThePopupKeepsItsSidesInsideTheWorkArea) {
+// While key tips show, the popup keeps the bar's width so that they stay over their elements.
+TEST(RibbonCategoryPopupPlaceTest, ThePopupKeepsItsSidesInsideTheWorkAreaUnlessKeyTipsShow) {
   struct Case {
     const char* name;
     // The frame's left edge from the work area's left and right edges.
     int fromLeft;
     int fromRight;
+    bool keyTips;
   };
   const Case cases[] = {
-      {"inside", 40, 0},
-      {"past the left edge", -150, 0},
-      {"past the right edge", 0, -300},
+      {"inside", 40, 0, false},
+      {"past the left edge", -150, 0, false},
+      {"past the right edge", 0, -300, false},
+      {"past the right edge with key tips shown", 0, -300, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -253,7 +304,8 @@ TEST(RibbonCategoryPopupPlaceTest, ThePopupKeepsItsSidesInsideTheWorkArea) {
     const CRect work = WorkArea(nullptr);
     const int left = c.fromRight < 0 ? work.right + c.fromRight : work.left + c.fromLeft;
     test.MakeFrame(CRect(left, work.top + 40, left + 600, work.top + 480));
-    test.ClickTab(test.m_home);
+    if (c.keyTips) test.m_ribbon.m_nKeyboardNavLevel = 0;
+    test.m_ribbon.SetActiveCategory(test.m_home);
     CDovoRibbonPanelMenu* popup = test.PopupOf(test.m_home);
     ASSERT_NE(nullptr, popup);
     CRect bar;
@@ -263,10 +315,15 @@ TEST(RibbonCategoryPopupPlaceTest, ThePopupKeepsItsSidesInsideTheWorkArea) {
     popup->GetWindowRect(window);
     CRect client;
     popup->GetRibbonBar()->GetClientRect(client);
-    // The popup's border stays on the work area too.
-    EXPECT_GE(window.left, work.left);
-    EXPECT_LE(window.right, work.right);
-    EXPECT_EQ(std::min(bar.right, work.right) - std::max(bar.left, work.left), client.Width());
+    if (c.keyTips) {
+      EXPECT_EQ(bar.Width(), client.Width());
+    } else {
+      // The popup's border stays on the work area too.
+      EXPECT_GE(window.left, work.left);
+      EXPECT_LE(window.right, work.right);
+      EXPECT_EQ(std::min(bar.right, work.right) - std::max(bar.left, work.left), client.Width());
+    }
+    test.m_ribbon.m_nKeyboardNavLevel = -1;
     test.TearDown();
   }
 }
