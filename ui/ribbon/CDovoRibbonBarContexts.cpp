@@ -74,6 +74,16 @@ BOOL CDovoRibbonBar::SetActiveCategory(CDovoRibbonCategory* pCategory, BOOL bFor
     // The minimized bar keeps its height: the category's panels open below its tab.
     m_pActiveCategory = pCategory;
     pCategory->GetTab().m_bIsSelected = TRUE;
+    if (GetSafeHwnd() != nullptr) {
+      CRect client;
+      GetClientRect(client);
+      const int top = pCategory->GetTab().GetRect().bottom;
+      CRect popup(client.left, top, client.right, top + m_nCategoryHeight);
+      ClientToScreen(popup);
+      // Key tips stand where the bar put them; the popup keeps their places.
+      if (m_nKeyboardNavLevel < 0) CDovoRibbonCategory::ClampToWorkArea(*this, popup);
+      pCategory->ShowInPopup(popup);
+    }
     pCategory->GetTab().Redraw();
   }
   if (CFrameWnd* frame = GetSafeHwnd() != nullptr ? GetParentFrame() : nullptr) {

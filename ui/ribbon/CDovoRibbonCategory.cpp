@@ -1,5 +1,6 @@
 #include "ui/ribbon/CDovoRibbonCategory.h"
 
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 
 IMPLEMENT_DYNCREATE(CDovoRibbonCategory, CDovoBaseAccessibleObject)
@@ -98,4 +99,23 @@ void CDovoRibbonCategory::SetName(LPCTSTR lpszName) {
 CString CDovoRibbonCategory::GetDisplayName() const {
   const CString name = GetName();
   return name.IsEmpty() ? CString(L" ") : name;
+}
+
+void CDovoRibbonCategory::OnDraw(CDC* pDC) {
+  if (m_rect.IsRectEmpty()) return;
+  CDovoVisualManager* look = CDovoVisualManager::GetInstance();
+  look->OnDrawRibbonCategoryTabsBackground(pDC, this, m_rect);
+  const BOOL arrows = !m_ScrollLeft.GetRect().IsRectEmpty() || !m_ScrollRight.GetRect().IsRectEmpty();
+  if (arrows) {
+    // Panels scrolled under an arrow stop short of it.
+    CRect clip = m_rect;
+    clip.DeflateRect(2, look->GetRibbonPanelMargin(this), 2, 4);
+    CRgn region;
+    region.CreateRectRgnIndirect(clip);
+    pDC->SelectClipRgn(&region);
+  }
+  for (const auto& panel : m_arPanels) panel->OnDraw(pDC);
+  if (arrows) pDC->SelectClipRgn(nullptr);
+  m_ScrollLeft.OnDraw(pDC);
+  m_ScrollRight.OnDraw(pDC);
 }

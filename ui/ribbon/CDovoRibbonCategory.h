@@ -144,6 +144,15 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   void OnCancelMode();
   // FALSE minimizes the ribbon to its tabs; TRUE shows the panels again.
   void ShowElements(BOOL bShow = TRUE);
+  // --- The popup of a minimized ribbon ---
+  // Keeps the rect's left and right (screen) on the work area of the monitor
+  // nearest the bar's top-left corner.
+  static void ClampToWorkArea(const CDovoRibbonBar& ribbonBar, CRect& rect);
+  // A minimized ribbon shows a copy of the category in a popup over the rect
+  // (screen), opened from its tab; null while the panels show on the bar.
+  CDovoRibbonPanelMenu* ShowInPopup(const CRect& rect);
+  // The look's background over the rect, then the panels and arrows.
+  void OnDraw(CDC* pDC);
   // --- Activation ---
   BOOL IsActive() const { return m_bIsActive; }
   // Shows or hides the panels' windows and records when the category became active.

@@ -30,8 +30,8 @@ void CDovoRibbonContextCaption::OnLButtonUp(CPoint /*point*/) {
   for (int index = 0; index < m_pRibbonBar->GetCategoryCount(); ++index) {
     CDovoRibbonCategory* category = m_pRibbonBar->GetCategory(index);
     if (category->m_uiContextID != m_uiContextID) continue;
-    // The bar refuses a hidden category; a minimized bar is made to show this one.
-    m_pRibbonBar->SetActiveCategory(category, m_pRibbonBar->IsMinimized());
+    // The bar refuses a hidden category; a minimized bar opens it in its popup.
+    m_pRibbonBar->SetActiveCategory(category);
     return;
   }
 }

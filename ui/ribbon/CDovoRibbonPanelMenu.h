@@ -12,6 +12,8 @@ class CDovoRibbonPanelMenu : public CDovoPopupMenu {
   explicit CDovoRibbonPanelMenu(CDovoRibbonPanel* pPanel) : m_wndRibbonBar(pPanel) {}
   // A gallery's drop-down, which scrolls and may be resized as the gallery allows.
   explicit CDovoRibbonPanelMenu(CDovoRibbonPaletteButton* pPaletteButton);
+  // A copy of a minimized ribbon's category, of the given size.
+  CDovoRibbonPanelMenu(CDovoRibbonCategory* pCategory, CSize size);
   // Copies of the elements.
   CDovoRibbonPanelMenu(CDovoRibbonBar* pRibbonBar, const std::vector<CDovoBaseRibbonElement*>& arElements,
                        BOOL bAllCompact = FALSE)

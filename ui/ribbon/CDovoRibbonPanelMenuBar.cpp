@@ -98,6 +98,7 @@ void CDovoRibbonPanelMenuBar::SetPreferredSize(CSize size) {
 
 CSize CDovoRibbonPanelMenuBar::CalcSize(BOOL bVertical) const {
   if (IsBackstageView()) return CDovoPopupMenuBar::CalcSize(bVertical);
+  if (m_pCategory != nullptr) return m_sizeCategory;
   CWindowDC screen(nullptr);
   CDC& dc = GetSafeHwnd() != nullptr ? *CDC::FromHandle(::GetDC(GetSafeHwnd())) : screen;
   CSize size;
@@ -167,6 +168,10 @@ void CDovoRibbonPanelMenuBar::AdjustLocations() {
   RibbonFont font(dc, GetTopLevelRibbonBar());
   CRect client;
   GetClientRect(client);
+  if (m_pCategory != nullptr) {
+    LayOutCategory(&dc, client);
+    return;
+  }
   m_pPanel->m_bMenuMode = m_bIsMenuMode;
   m_pPanel->m_nScrollPosition = m_nFirstVisibleRow;
   m_pPanel->Reposition(&dc, client);
@@ -180,6 +185,10 @@ void CDovoRibbonPanelMenuBar::DoPaint(CDC* pDC) {
   CDC& dc = memory.GetDrawDC();
   dc.SetBkMode(TRANSPARENT);
   RibbonFont font(dc, GetTopLevelRibbonBar());
+  if (m_pCategory != nullptr) {
+    DrawCategory(&dc, client);
+    return;
+  }
   CDovoVisualManager::GetInstance()->OnFillBarBackground(&dc, this, client, client);
   m_pPanel->OnDraw(&dc);
 }

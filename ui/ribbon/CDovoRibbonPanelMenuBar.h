@@ -8,6 +8,7 @@
 class CDovoBaseRibbonElement;
 class CDovoRibbonBar;
 class CDovoRibbonButton;
+class CDovoRibbonCategory;
 class CDovoRibbonPaletteButton;
 class CDovoRibbonPanel;
 
@@ -26,12 +27,16 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
                           BOOL bAllCompact = FALSE);
   // A gallery's drop-down: copies of its extra items, group captions and icons.
   explicit CDovoRibbonPanelMenuBar(CDovoRibbonPaletteButton* pPaletteButton);
+  // A copy of a minimized ribbon's category, sized by the opener.
+  CDovoRibbonPanelMenuBar(CDovoRibbonCategory* pCategory, CSize size);
   ~CDovoRibbonPanelMenuBar() override;
 
   // Empties the panel and fills it with copies of the elements.
   void AddElements(CDovoRibbonBar* pRibbonBar, const std::vector<CDovoBaseRibbonElement*>& arElements,
                    BOOL bAllCompact);
   CDovoRibbonPanel* GetPanel() const { return m_pPanel.get(); }
+  // The category the popup shows instead of a panel; null for a panel.
+  CDovoRibbonCategory* GetCategory() const { return m_pCategory.get(); }
   // The panel the shown one copies; null unless a collapsed panel opened the popup.
   CDovoRibbonPanel* GetSourcePanel() const { return m_pSourcePanel; }
   // The ribbon the popup opened from, through any popups between.
@@ -139,6 +144,13 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   CSize CalcPanelSize(CDC* pDC) const;
 
   std::unique_ptr<CDovoRibbonPanel> m_pPanel;
+  std::unique_ptr<CDovoRibbonCategory> m_pCategory;
+  CSize m_sizeCategory{0, 0};
+  // The category's share of layout, painting and input.
+  void LayOutCategory(CDC* pDC, const CRect& client);
+  void DrawCategory(CDC* pDC, const CRect& client);
+  // The tab that opened the category is no longer shown pressed.
+  void ReleaseCategoryTab();
   // A gallery's rows or the backstage view's lines scroll with it.
   CDovoScrollBar m_wndScrollBarVert;
   CDovoRibbonPanel* m_pSourcePanel = nullptr;

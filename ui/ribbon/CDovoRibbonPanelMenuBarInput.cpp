@@ -3,6 +3,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonFloaty.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
@@ -50,6 +51,7 @@ void CDovoRibbonPanelMenuBar::OnMouseMove(UINT nFlags, CPoint point) {
     }
   }
   if (m_bIsMenuMode == FALSE && m_pPanel->GetDroppedDown() != nullptr) return;
+  if (m_pCategory != nullptr && m_pCategory->GetDroppedDown() != nullptr) return;
   if (m_ptStartCursor != CPoint(-1, -1)) {
     // The popup opened under a resting cursor: the item under it is no choice yet.
     CPoint cursor;
@@ -66,6 +68,10 @@ void CDovoRibbonPanelMenuBar::OnMouseMove(UINT nFlags, CPoint point) {
     m_bTracked = TRUE;
     TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), 0};
     ::TrackMouseEvent(&track);
+  }
+  if (m_pCategory != nullptr) {
+    m_pCategory->OnMouseMove(point);
+    return;
   }
   const BOOL hadHot = m_pPanel->GetHighlighted() != nullptr;
   m_pPanel->MouseMove(point != CPoint(-1, -1), point);
@@ -93,11 +99,15 @@ void CDovoRibbonPanelMenuBar::OnLButtonDown(UINT nFlags, CPoint point) {
     return;
   }
   if (CDovoBaseRibbonElement* dropped = m_pPanel->GetDroppedDown()) dropped->ClosePopupMenu();
+  if (m_pCategory != nullptr) {
+    if (CDovoBaseRibbonElement* dropped = m_pCategory->GetDroppedDown()) dropped->ClosePopupMenu();
+  }
   OnMouseMove(nFlags, point);
   m_pRepeatElement = nullptr;
   m_rectRepeat.SetRectEmpty();
   const HWND window = GetSafeHwnd();
-  CDovoBaseRibbonElement* pressed = m_pPanel->MouseButtonDown(point);
+  CDovoBaseRibbonElement* pressed =
+      m_pCategory != nullptr ? m_pCategory->OnLButtonDown(point) : m_pPanel->MouseButtonDown(point);
   if (!::IsWindow(window) || pressed == nullptr) return;
   int delay = kDefaultRepeatDelay;
   if (pressed->IsAutoRepeatMode(delay)) {
@@ -129,7 +139,11 @@ void CDovoRibbonPanelMenuBar::OnLButtonUp(UINT nFlags, CPoint point) {
   }
   StopRepeat();
   const HWND window = GetSafeHwnd();
-  m_pPanel->MouseButtonUp(point);
+  if (m_pCategory != nullptr) {
+    m_pCategory->OnLButtonUp(point);
+  } else {
+    m_pPanel->MouseButtonUp(point);
+  }
   if (!::IsWindow(window)) return;
   CPoint cursor;
   m_pfnGetCursorPos(&cursor);
@@ -143,7 +157,8 @@ void CDovoRibbonPanelMenuBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
   if (!m_bIsMenuMode && !m_pPanel->IsMainPanel()) {
     if (CDovoBaseRibbonElement* dropped = m_pPanel->GetDroppedDown()) dropped->ClosePopupMenu();
   }
-  if (CDovoBaseRibbonElement* element = m_pPanel->HitTest(point)) element->OnLButtonDblClk(point);
+  CDovoBaseRibbonElement* element = m_pCategory != nullptr ? m_pCategory->HitTest(point) : m_pPanel->HitTest(point);
+  if (element != nullptr) element->OnLButtonDblClk(point);
 }
 
 void CDovoRibbonPanelMenuBar::OnClickButton(CDovoRibbonButton* pButton, CPoint /*point*/) {

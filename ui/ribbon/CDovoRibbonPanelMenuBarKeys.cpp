@@ -1,4 +1,5 @@
 #include "ui/menus/CDovoPopupMenu.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 
@@ -12,7 +13,13 @@ BOOL CDovoRibbonPanelMenuBar::OnKey(UINT nChar) {
   const int animation = CDovoPopupMenu::m_AnimationType;
   CDovoPopupMenu::m_AnimationType = CDovoPopupMenu::kAnimationNone;
   // The key may close the popup and this bar with it.
-  const BOOL taken = panel->OnKey(nChar);
+  BOOL taken = FALSE;
+  if (m_pCategory == nullptr) {
+    taken = panel->OnKey(nChar);
+  } else if (nChar != VK_TAB || m_pCategory->GetDroppedDown() == nullptr) {
+    // Tab stays with the open drop-down of the category's element.
+    taken = m_pCategory->OnKey(nChar);
+  }
   CDovoPopupMenu::m_AnimationType = animation;
   return taken;
 }

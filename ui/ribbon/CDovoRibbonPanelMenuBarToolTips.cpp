@@ -3,6 +3,7 @@
 #include "ui/controls/DovoToolTipRelay.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 
@@ -24,6 +25,7 @@ void CDovoRibbonPanelMenuBar::CreateRibbonToolTip() {
 
 void CDovoRibbonPanelMenuBar::OnDestroy() {
   CDovoTooltipManager::DeleteToolTip(m_pRibbonToolTip);
+  if (m_pCategory != nullptr) ReleaseCategoryTab();
   CDovoPopupMenuBar::OnDestroy();
 }
 
@@ -66,7 +68,7 @@ BOOL CDovoRibbonPanelMenuBar::OnNeedToolTipText(UINT /*nId*/, NMHDR* pNMH, LRESU
   CPoint point;
   m_pfnGetCursorPos(&point);
   ScreenToClient(&point);
-  CDovoBaseRibbonElement* element = m_pPanel->HitTest(point);
+  CDovoBaseRibbonElement* element = m_pCategory != nullptr ? m_pCategory->HitTest(point) : m_pPanel->HitTest(point);
   if (CDovoRibbonBar* ribbon = GetTopLevelRibbonBar()) {
     ribbon->TrackTooltipPromptCommand(element != nullptr ? element->GetID() : 0);
   }
