@@ -14,15 +14,6 @@ const UINT kBeforeShowBackstageView = ::RegisterWindowMessage(L"ZURE_ON_BEFORE_R
 
 }  // namespace
 
-CDovoRibbonBackstageViewPanel* CDovoRibbonBar::AddBackstageCategory(LPCTSTR lpszName) {
-  m_pBackstageCategory = std::make_unique<CDovoRibbonCategory>(this);
-  m_pBackstageCategory->SetName(lpszName);
-  auto panel = std::make_unique<CDovoRibbonBackstageViewPanel>(lpszName, m_pBackstageCategory.get());
-  CDovoRibbonBackstageViewPanel* backstagePanel = panel.get();
-  m_pBackstageCategory->AddPanel(std::move(panel));
-  return backstagePanel;
-}
-
 BOOL CDovoRibbonBar::ShowBackstageView(CRuntimeClass* pPageClass) {
   if (m_pMainButton == nullptr || m_pBackstageCategory == nullptr || !m_bBackstageMode) return FALSE;
   const auto* panel = dynamic_cast<const CDovoRibbonBackstageViewPanel*>(m_pBackstageCategory->GetPanel(0));
