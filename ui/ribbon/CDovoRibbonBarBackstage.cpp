@@ -1,5 +1,3 @@
-#include <memory>
-
 #include "ui/ribbon/CDovoRibbonBackstagePagePrint.h"
 #include "ui/ribbon/CDovoRibbonBackstageViewPanel.h"
 #include "ui/ribbon/CDovoRibbonBar.h"

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <memory>
 
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/ribbon/CDovoRibbonBar.h"

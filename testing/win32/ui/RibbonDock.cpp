@@ -13,8 +13,7 @@ BOOL RibbonDock::Create(CDovoFrameWnd* pFrame, LPCTSTR lpszTitle, const CRect& r
   // The ribbon stays at the top of its frame: it neither floats nor docks elsewhere.
   constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP;
   m_ribbon.SetBarStyle(kStyle & CBRS_ALL);
-  if (!m_ribbon.CDovoControlBar::Create(nullptr, kStyle, CRect(0, 0, 0, 0), m_frame, CDovoRibbonBar::kRibbonBarId,
-                                        0)) {
+  if (!m_ribbon.CDovoControlBar::Create(nullptr, kStyle, CRect(0, 0, 0, 0), m_frame, CDovoRibbonBar::kRibbonBarId, 0)) {
     return FALSE;
   }
   if (!m_statusBar.Create(m_frame, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR)) return FALSE;

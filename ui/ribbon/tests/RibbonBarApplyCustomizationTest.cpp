@@ -57,7 +57,8 @@ class RibbonBarApplyCustomization : public testing::Test {
 
   // A panel the user made in Home, with its own key and a copy of Paste.
   void RecordUserPanelInHome(int ownKey) {
-    CDovoRibbonCategory* home = m_dialog.GetCategoryCount() > 0 ? m_dialog.GetCategory(0) : m_dialog.AddCategory(L"Home");
+    CDovoRibbonCategory* home =
+        m_dialog.GetCategoryCount() > 0 ? m_dialog.GetCategory(0) : m_dialog.AddCategory(L"Home");
     ASSERT_EQ(home->m_nKey, kHomeKey);
     CDovoRibbonPanel* mine = home->AddPanel(L"Mine");
     mine->m_nCustomKey = ownKey;
