@@ -4,7 +4,9 @@
 
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/ribbon/CDovoRibbonBackstageViewPanel.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonDefaultPanelButton.h"
 #include "ui/ribbon/CDovoRibbonKeyTip.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
 #include "ui/ribbon/CDovoRibbonMainPanel.h"
@@ -134,6 +136,54 @@ CDovoRibbonMainPanel* CDovoRibbonBar::AddMainCategory(LPCTSTR lpszName, UINT uiS
   CDovoRibbonMainPanel* mainPanel = panel.get();
   m_pMainCategory->AddPanel(std::move(panel));
   return mainPanel;
+}
+
+CDovoRibbonBackstageViewPanel* CDovoRibbonBar::AddBackstageCategory(LPCTSTR lpszName, UINT uiSmallImagesResID,
+                                                                    CSize sizeSmallImage, CRuntimeClass* pRTI) {
+  if (m_pBackstageCategory != nullptr && GetSafeHwnd() != nullptr) OnCancelMode();
+  m_pBackstageCategory = MakeCategory(pRTI);
+  if (m_pBackstageCategory == nullptr) return nullptr;
+  m_pBackstageCategory->CommonConstruct(this, lpszName, uiSmallImagesResID, 0, sizeSmallImage, CSize(32, 32));
+  auto panel = std::make_unique<CDovoRibbonBackstageViewPanel>(lpszName, m_pBackstageCategory.get());
+  CDovoRibbonBackstageViewPanel* backstagePanel = panel.get();
+  m_pBackstageCategory->AddPanel(std::move(panel));
+  return backstagePanel;
+}
+
+CDovoRibbonCategory* CDovoRibbonBar::AddContextCategory(LPCTSTR lpszName, LPCTSTR lpszContextName, UINT uiContextID,
+                                                        int nContextColor, UINT uiSmallImagesResID,
+                                                        UINT uiLargeImagesResID, CSize sizeSmallImage,
+                                                        CSize sizeLargeImage, CRuntimeClass* pRTI) {
+  CDovoRibbonCategory* category =
+      AddCategory(lpszName, uiSmallImagesResID, uiLargeImagesResID, sizeSmallImage, sizeLargeImage, -1, pRTI);
+  if (category == nullptr) return nullptr;
+  category->m_bIsVisible = FALSE;
+  CDovoRibbonContextCaption* caption = FindContextCaption(uiContextID);
+  if (caption == nullptr) {
+    m_arContextCaptions.push_back(std::make_unique<CDovoRibbonContextCaption>(this, nContextColor, 0));
+    caption = m_arContextCaptions.back().get();
+    caption->SetContextID(uiContextID);
+  }
+  caption->SetText(lpszContextName);
+  caption->SetColor(nContextColor);
+  category->m_nContextColor = nContextColor;
+  category->m_uiContextID = uiContextID;
+  return category;
+}
+
+void CDovoRibbonBar::AddCustomCategory(std::unique_ptr<CDovoRibbonCategory> pCategory, BOOL bPendingAdd) {
+  if (pCategory == nullptr) return;
+  pCategory->m_nKey = m_nNextCategoryKey++;
+  pCategory->m_bIsNew = bPendingAdd;
+  m_arCategories.push_back(std::move(pCategory));
+}
+
+BOOL CDovoRibbonBar::IsPanelInBar(const CDovoBaseRibbonElement& element) const {
+  if (dynamic_cast<const CDovoRibbonDefaultPanelButton*>(&element) == nullptr) return FALSE;
+  const CDovoRibbonPanel* panel = element.GetParentPanel();
+  if (panel == nullptr) return FALSE;
+  return std::any_of(m_arCategories.begin(), m_arCategories.end(),
+                     [panel](const auto& category) { return category->GetPanelIndex(panel) >= 0; });
 }
 
 void CDovoRibbonBar::AddToTabs(std::unique_ptr<CDovoBaseRibbonElement> pElement) {

@@ -113,7 +113,9 @@ class CDovoRibbonBar : public CDovoControlBar {
   // starts hidden. The context's caption is made with the first of its
   // categories; a later one gives it a new name and colour.
   CDovoRibbonCategory* AddContextCategory(LPCTSTR lpszName, LPCTSTR lpszContextName, UINT uiContextID,
-                                          int nContextColor);
+                                          int nContextColor, UINT uiSmallImagesResID = 0, UINT uiLargeImagesResID = 0,
+                                          CSize sizeSmallImage = CSize(16, 16), CSize sizeLargeImage = CSize(32, 32),
+                                          CRuntimeClass* pRTI = nullptr);
   // FALSE for context 0 or one without a caption.
   BOOL GetContextName(UINT uiContextID, CString& strName) const;
   // 0 for context 0 or one without a caption.
@@ -135,6 +137,23 @@ class CDovoRibbonBar : public CDovoControlBar {
   const CDovoRibbonCustomizationData& GetCustomizationData() const { return m_CustomizationData; }
   // The category with the key and its panel with the own key; null for none.
   CDovoRibbonPanel* FindPanelByKey(int nCategoryKey, int nPanelKey) const;
+  // Makes the bar what the data says: the user's categories and panels come,
+  // the ones the data no longer holds go, each gets its key tip, and a
+  // category that shows becomes the active one. Nothing while customization
+  // is disabled.
+  void ApplyCustomization(const CDovoRibbonCustomizationData& data);
+  // A category the user made: the bar owns it and gives it the next key;
+  // bPendingAdd while the customize dialog may still take it back.
+  void AddCustomCategory(std::unique_ptr<CDovoRibbonCategory> pCategory, BOOL bPendingAdd);
+  // TRUE when the collapsed-panel button stands for a panel of one of the categories.
+  BOOL IsPanelInBar(const CDovoBaseRibbonElement& element) const;
+  // The version stamp of the description the bar was built from, 0 when it
+  // was built otherwise; saved customization of another version loses its settings.
+  int GetCustomizationVersion() const { return m_nCustomizationVersion; }
+  void SetCustomizationVersion(int nVersion) { m_nCustomizationVersion = nVersion; }
+  // The own key the next panel the user makes takes; above every key a user's panel has.
+  int GetNextPanelKey() const { return m_nNextPanelKey; }
+  void SetNextPanelKey(int nKey) { m_nNextPanelKey = nKey; }
   // FALSE for an invisible category, one not in the bar, the application
   // button's or the backstage view's. On a minimized bar the category opens
   // as a popup unless bForceRestore, which shows its panels on the bar.
@@ -283,7 +302,10 @@ class CDovoRibbonBar : public CDovoControlBar {
   BOOL IsBackstageMode() const { return m_bBackstageMode; }
   // The category of the backstage view's one panel, outside the tab row; a
   // second call replaces the first category.
-  CDovoRibbonBackstageViewPanel* AddBackstageCategory(LPCTSTR lpszName);
+  // Null, with the category before gone, when pRTI makes no category.
+  CDovoRibbonBackstageViewPanel* AddBackstageCategory(LPCTSTR lpszName, UINT uiSmallImagesResID = 0,
+                                                      CSize sizeSmallImage = CSize(16, 16),
+                                                      CRuntimeClass* pRTI = nullptr);
   CDovoRibbonCategory* GetBackstageCategory() const { return m_pBackstageCategory.get(); }
   // Opens the backstage view at its first page of the class or of a class
   // derived from it; FALSE when the view has no such page.
@@ -491,6 +513,8 @@ class CDovoRibbonBar : public CDovoControlBar {
 
   // The key the next added category gets; keys start at 1.
   int m_nNextCategoryKey = 1;
+  int m_nNextPanelKey = 1;
+  int m_nCustomizationVersion = 0;
   std::unique_ptr<CDovoRibbonCategory> m_pMainCategory;
   CDovoRibbonButtonsGroup m_TabElements{this};
   CDovoRibbonCustomizationData m_CustomizationData;

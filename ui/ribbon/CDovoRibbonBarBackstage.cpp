@@ -1,5 +1,3 @@
-#include <memory>
-
 #include "ui/ribbon/CDovoRibbonBackstagePagePrint.h"
 #include "ui/ribbon/CDovoRibbonBackstageViewPanel.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
@@ -13,15 +11,6 @@ namespace {
 const UINT kBeforeShowBackstageView = ::RegisterWindowMessage(L"ZURE_ON_BEFORE_RIBBON_BACKSTAGE_VIEW");
 
 }  // namespace
-
-CDovoRibbonBackstageViewPanel* CDovoRibbonBar::AddBackstageCategory(LPCTSTR lpszName) {
-  m_pBackstageCategory = std::make_unique<CDovoRibbonCategory>(this);
-  m_pBackstageCategory->SetName(lpszName);
-  auto panel = std::make_unique<CDovoRibbonBackstageViewPanel>(lpszName, m_pBackstageCategory.get());
-  CDovoRibbonBackstageViewPanel* backstagePanel = panel.get();
-  m_pBackstageCategory->AddPanel(std::move(panel));
-  return backstagePanel;
-}
 
 BOOL CDovoRibbonBar::ShowBackstageView(CRuntimeClass* pPageClass) {
   if (m_pMainButton == nullptr || m_pBackstageCategory == nullptr || !m_bBackstageMode) return FALSE;

@@ -87,21 +87,14 @@ BOOL CDovoRibbonBar::OnCommand(WPARAM wParam, LPARAM lParam) {
   } else {
     return FALSE;
   }
-  if (m_pActiveCategory == nullptr) return FALSE;
-  for (CDovoBaseRibbonElement* element : m_pActiveCategory->GetElements()) {
-    if (element->NotifyControlCommand(accelerator, notifyCode, wParam, lParam)) return TRUE;
-  }
-  return FALSE;
+  return m_pActiveCategory != nullptr &&
+         m_pActiveCategory->NotifyControlCommand(accelerator, notifyCode, wParam, lParam);
 }
 
 void CDovoRibbonBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
   CDovoRibbonCmdUI state;
   state.m_pOther = this;
-  if (m_pActiveCategory != nullptr) {
-    for (CDovoBaseRibbonElement* element : m_pActiveCategory->GetElements()) {
-      element->OnUpdateCmdUI(&state, pTarget, bDisableIfNoHndler);
-    }
-  }
+  if (m_pActiveCategory != nullptr) m_pActiveCategory->OnUpdateCmdUI(&state, pTarget, bDisableIfNoHndler);
   if (!IsBackstageViewActive()) m_QAToolbar.OnUpdateCmdUI(&state, pTarget, bDisableIfNoHndler);
   CDovoControlBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
 }

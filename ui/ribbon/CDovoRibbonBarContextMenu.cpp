@@ -12,6 +12,7 @@
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonContextCaption.h"
 #include "ui/ribbon/CDovoRibbonPaletteButton.h"
+#include "ui/ribbon/CDovoRibbonCustomize.h"
 
 namespace {
 
@@ -316,10 +317,10 @@ BOOL CDovoRibbonBar::OnShowRibbonContextMenu(CWnd* pWnd, int x, int y, CDovoBase
       case kCustomizeRibbon:
         ForgetHighlightedAndPressed(pHit);
         if (hostPopup != nullptr) hostPopup->SendMessage(WM_CLOSE);
-        // Without a customization dialog in the library the frame alone answers.
-        if (frame != nullptr) {
-          frame->SendMessage(DOVO_WM_ON_RIBBON_CUSTOMIZE, chosen == kCustomizeRibbon ? 1 : 0,
-                             reinterpret_cast<LPARAM>(this));
+        // A frame that answers the notice customizes the ribbon itself.
+        if (frame != nullptr && frame->SendMessage(DOVO_WM_ON_RIBBON_CUSTOMIZE, chosen == kCustomizeRibbon ? 1 : 0,
+                                                   reinterpret_cast<LPARAM>(this)) == 0) {
+          CDovoRibbonCustomize(frame, this, chosen == kMoreCommands).DoModal();
         }
         return TRUE;
       default:

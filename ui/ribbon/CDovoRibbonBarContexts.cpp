@@ -1,26 +1,8 @@
 #include <algorithm>
-#include <memory>
 
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
-
-CDovoRibbonCategory* CDovoRibbonBar::AddContextCategory(LPCTSTR lpszName, LPCTSTR lpszContextName, UINT uiContextID,
-                                                        int nContextColor) {
-  CDovoRibbonCategory* category = AddCategory(lpszName);
-  category->m_bIsVisible = FALSE;
-  CDovoRibbonContextCaption* caption = FindContextCaption(uiContextID);
-  if (caption == nullptr) {
-    m_arContextCaptions.push_back(std::make_unique<CDovoRibbonContextCaption>(this, nContextColor, 0));
-    caption = m_arContextCaptions.back().get();
-    caption->SetContextID(uiContextID);
-  }
-  caption->SetText(lpszContextName);
-  caption->SetColor(nContextColor);
-  category->m_nContextColor = nContextColor;
-  category->m_uiContextID = uiContextID;
-  return category;
-}
 
 CDovoRibbonContextCaption* CDovoRibbonBar::FindContextCaption(UINT uiContextID) const {
   const auto found =

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@ constexpr TCHAR kSection[] = _T("DOVORibbons");
 constexpr TCHAR kOnTopValue[] = _T("QuickAccessToolbarOnTop");
 constexpr TCHAR kCommandsValue[] = _T("QuickAccessToolbarCommands");
 constexpr TCHAR kMinimizedValue[] = _T("IsMinimized");
+constexpr TCHAR kCustomizationValue[] = _T("CustomizationData");
 
 // A count that does not fit 16 bits follows this mark as 32 bits.
 constexpr WORD kLongCountMark = 0xFFFF;
@@ -45,6 +47,30 @@ std::vector<UINT> ParseCommands(const BYTE* data, UINT size) {
   return commands;
 }
 
+// Loaded customization of another description keeps only what the user
+// made; the first category of the user's order that shows becomes the active
+// one, without an activation notice.
+void ApplyLoadedCustomization(CDovoRibbonBar& bar) {
+  CDovoRibbonCustomizationData& data = bar.GetCustomizationData();
+  if (data.GetVersion() != bar.GetCustomizationVersion()) data.ClearSettings();
+  data.Apply(bar);
+  std::vector<CDovoRibbonCategory*> categories;
+  for (int index = 0; index < bar.GetCategoryCount(); ++index) categories.push_back(bar.GetCategory(index));
+  std::vector<CDovoRibbonCategory*> ordered;
+  data.GetOrderedCategories(categories, ordered);
+  const auto shows = std::find_if(ordered.begin(), ordered.end(), [&data](const CDovoRibbonCategory* category) {
+    return category->IsVisible() && !data.IsCategoryHidden(*category);
+  });
+  if (shows == ordered.end() || *shows == bar.m_pActiveCategory) return;
+  if (bar.m_pActiveCategory != nullptr) {
+    bar.m_pActiveCategory->GetTab().m_bIsSelected = FALSE;
+    bar.m_pActiveCategory->SetActive(FALSE);
+  }
+  bar.m_pActiveCategory = *shows;
+  bar.m_pActiveCategory->GetTab().m_bIsSelected = TRUE;
+  bar.m_pActiveCategory->SetActive(TRUE);
+}
+
 }  // namespace
 
 CString CDovoRibbonBar::StateKey(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex) {
@@ -70,6 +96,10 @@ BOOL CDovoRibbonBar::SaveState(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex
     written = registry.Write(kOnTopValue, static_cast<DWORD>(m_bQuickAccessToolbarOnTop)) &&
               registry.Write(kCommandsValue, commands) &&
               registry.Write(kMinimizedValue, static_cast<DWORD>(m_dwHideFlags & kMinimized));
+    CString customization;
+    if (written && m_bCustomizationEnabled && m_CustomizationData.SaveToXML(customization)) {
+      written = registry.Write(kCustomizationValue, static_cast<LPCTSTR>(customization));
+    }
   }
   // The bar's own state is saved even so; a value that could not be written
   // still makes the whole save a failure.
@@ -103,6 +133,9 @@ BOOL CDovoRibbonBar::LoadState(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex
     m_dwHideFlags |= kMinimized;
     if (m_pActiveCategory != nullptr) m_pActiveCategory->ShowElements(FALSE);
   }
+  CString customization;
+  registry.Read(kCustomizationValue, customization);
+  if (m_bCustomizationEnabled && m_CustomizationData.LoadFromXML(customization)) ApplyLoadedCustomization(*this);
   // The toolbar keeps its customize button and defaults once it has them.
   if (m_QAToolbar.GetCustomizeButton() != nullptr) {
     m_QAToolbar.ReplaceCommands(commands);

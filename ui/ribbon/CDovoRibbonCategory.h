@@ -13,6 +13,7 @@
 class CDovoBaseRibbonElement;
 class CDovoRibbonBar;
 class CDovoRibbonCustomCategory;
+class CDovoRibbonCmdUI;
 class CDovoRibbonPanelMenu;
 class CDovoRibbonPanelMenuBar;
 
@@ -76,6 +77,10 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   UINT m_uiContextID = 0;
   // The user made it in the customization.
   BOOL m_bIsCustom = FALSE;
+  // Added while the customize dialog is open, which may still take it back;
+  // removed there, it goes when the customization is applied.
+  BOOL m_bIsNew = FALSE;
+  BOOL m_bPendingDelete = FALSE;
   // A category the bar makes for itself keeps its panels in their own order.
   BOOL m_bFixedOrder = FALSE;
   // An editable copy made for the customization pages.
@@ -89,6 +94,8 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   CDovoRibbonPanel* GetPanel(int nIndex) const;
   // -1 when the panel is not one of its own.
   int GetPanelIndex(const CDovoRibbonPanel* pPanel) const;
+  // Deletes the panel; FALSE for an index outside the list.
+  BOOL RemovePanel(int nIndex);
   // Every element of its panels, in panel order.
   std::vector<CDovoBaseRibbonElement*> GetElements() const;
   // The first hidden element that sends the command, unless bSkipHidden, then
@@ -170,6 +177,10 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   CDovoBaseRibbonElement* OnLButtonDown(CPoint point);
   void OnLButtonUp(CPoint point);
   void OnMouseMove(CPoint point);
+  // --- Commands: the panels' elements and launch buttons, in panel order ---
+  virtual void OnUpdateCmdUI(CDovoRibbonCmdUI* pCmdUI, CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
+  // TRUE at the first element that takes the control's notification.
+  virtual BOOL NotifyControlCommand(BOOL bAccelerator, int nNotifyCode, WPARAM wParam, LPARAM lParam);
   // Moves the highlight to the panel; returns the panel highlighted before.
   CDovoRibbonPanel* HighlightPanel(CDovoRibbonPanel* pHighlighted, CPoint point);
   // --- Keyboard, in key-tip mode and in the minimized popup ---

@@ -1,14 +1,11 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/RibbonAccessibleParent.h"
 
 CWnd* CDovoRibbonCategory::GetAccessibleParentWnd() { return m_pParentRibbonBar; }
 
 HRESULT CDovoRibbonCategory::get_accParent(IDispatch** ppdispParent) {
-  if (ppdispParent == nullptr) return E_INVALIDARG;
-  *ppdispParent = nullptr;
-  if (m_pParentRibbonBar == nullptr || m_pParentRibbonBar->GetSafeHwnd() == nullptr) return S_FALSE;
-  *ppdispParent = m_pParentRibbonBar->GetAccessibleObjectRef();
-  return *ppdispParent != nullptr ? S_OK : S_FALSE;
+  return GetRibbonBarAccessibleParent(m_pParentRibbonBar, ppdispParent);
 }
 
 HRESULT CDovoRibbonCategory::get_accChildCount(long* pcountChildren) {

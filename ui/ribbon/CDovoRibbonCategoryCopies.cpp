@@ -98,3 +98,12 @@ void CDovoRibbonCategory::ApplyCustomization(const CDovoRibbonCustomCategory& cu
   m_nLastCategoryWidth = -1;
   m_nMinWidth = -1;
 }
+
+BOOL CDovoRibbonCategory::RemovePanel(int nIndex) {
+  if (nIndex < 0 || nIndex >= GetPanelCount()) return FALSE;
+  OnCancelMode();
+  m_arPanels.erase(m_arPanels.begin() + nIndex);
+  m_nLastCategoryWidth = -1;
+  m_nMinWidth = -1;
+  return TRUE;
+}

@@ -67,3 +67,21 @@ void CDovoRibbonCategory::OnCancelMode() {
   m_bMouseIsCaptured = FALSE;
   for (const auto& panel : m_arPanels) panel->OnCancelMode();
 }
+
+void CDovoRibbonCategory::OnUpdateCmdUI(CDovoRibbonCmdUI* pCmdUI, CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
+  for (const auto& panel : m_arPanels) {
+    for (int index = 0; index < panel->GetCount(); ++index) {
+      panel->GetElement(index)->OnUpdateCmdUI(pCmdUI, pTarget, bDisableIfNoHndler);
+    }
+    if (panel->HasLaunchButton()) panel->GetLaunchButton().OnUpdateCmdUI(pCmdUI, pTarget, bDisableIfNoHndler);
+  }
+}
+
+BOOL CDovoRibbonCategory::NotifyControlCommand(BOOL bAccelerator, int nNotifyCode, WPARAM wParam, LPARAM lParam) {
+  for (const auto& panel : m_arPanels) {
+    for (int index = 0; index < panel->GetCount(); ++index) {
+      if (panel->GetElement(index)->NotifyControlCommand(bAccelerator, nNotifyCode, wParam, lParam)) return TRUE;
+    }
+  }
+  return FALSE;
+}

@@ -6,7 +6,7 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 
-IMPLEMENT_DYNCREATE(CDovoRibbonContextCaption, CDovoBaseRibbonElement)
+IMPLEMENT_DYNCREATE(CDovoRibbonContextCaption, CDovoRibbonButton)
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ui/ribbon/CDovoBaseRibbonElement.h"
+#include "ui/ribbon/CDovoRibbonButton.h"
 
 class CDovoRibbonBar;
 class CDovoRibbonCategory;
@@ -11,7 +11,7 @@ class CDovoRibbonCategory;
 // The caption above the tabs of a group of context categories, in their
 // context colour. For accessibility its children are the visible tabs of
 // its context, numbered from 1.
-class CDovoRibbonContextCaption : public CDovoBaseRibbonElement {
+class CDovoRibbonContextCaption : public CDovoRibbonButton {
   DECLARE_DYNCREATE(CDovoRibbonContextCaption)
 
  public:
@@ -41,6 +41,7 @@ class CDovoRibbonContextCaption : public CDovoBaseRibbonElement {
   // -1 while that tab is shortened.
   void SetRightTabX(int nRightTabX) { m_nRightTabX = nRightTabX; }
 
+  HRESULT get_accParent(IDispatch** ppdispParent) override;
   HRESULT get_accChildCount(long* pcountChildren) override;
   HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
   HRESULT accDoDefaultAction(VARIANT varChild) override;

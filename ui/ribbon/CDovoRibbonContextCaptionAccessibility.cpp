@@ -4,6 +4,7 @@
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonContextCaption.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
+#include "ui/ribbon/RibbonAccessibleParent.h"
 
 namespace {
 
@@ -32,6 +33,10 @@ HRESULT GiveChild(long child, long count, VARIANT* pvarEndUpAt) {
 }
 
 }  // namespace
+
+HRESULT CDovoRibbonContextCaption::get_accParent(IDispatch** ppdispParent) {
+  return GetRibbonBarAccessibleParent(m_pRibbonBar, ppdispParent);
+}
 
 HRESULT CDovoRibbonContextCaption::get_accChildCount(long* pcountChildren) {
   if (pcountChildren == nullptr) return E_INVALIDARG;

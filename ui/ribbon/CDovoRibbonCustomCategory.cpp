@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 
 CDovoRibbonCustomCategory::CDovoRibbonCustomCategory(const CDovoRibbonCategory& category)
@@ -15,4 +16,17 @@ CDovoRibbonCustomPanel* CDovoRibbonCustomCategory::FindPanel(int nKey) {
   const auto found = std::find_if(m_arPanels.begin(), m_arPanels.end(),
                                   [nKey](const CDovoRibbonCustomPanel& panel) { return panel.m_nKey == nKey; });
   return found != m_arPanels.end() ? &*found : nullptr;
+}
+
+std::unique_ptr<CDovoRibbonCategory> CDovoRibbonCustomCategory::CreateCategory(CDovoRibbonBar& ribbonBar) const {
+  auto category = std::make_unique<CDovoRibbonCategory>();
+  category->CommonConstruct(&ribbonBar, m_strName, 0, 0, CSize(16, 16), CSize(32, 32));
+  category->m_nKey = m_nKey;
+  category->m_uiContextID = m_uiContextID;
+  // A context's category shows only while its context does.
+  category->m_bIsVisible = m_uiContextID == 0;
+  category->m_bIsCustom = TRUE;
+  if (m_uiContextID != 0) category->m_nContextColor = ribbonBar.GetContextColor(m_uiContextID);
+  for (const CDovoRibbonCustomPanel& record : m_arPanels) category->AddPanel(record.CreatePanel(ribbonBar, *category));
+  return category;
 }

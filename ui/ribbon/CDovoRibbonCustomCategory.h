@@ -1,10 +1,12 @@
 #pragma once
 #include <afxwin.h>
 
+#include <memory>
 #include <vector>
 
 #include "ui/ribbon/CDovoRibbonCustomPanel.h"
 
+class CDovoRibbonBar;
 class CDovoRibbonCategory;
 
 // A category the user made, with the panels the user put in it.
@@ -16,6 +18,9 @@ class CDovoRibbonCustomCategory {
 
   // The record of the panel with the own key; null for none.
   CDovoRibbonCustomPanel* FindPanel(int nKey);
+  // A new category of the bar as the record describes it, with the panels
+  // of its records that can still be made.
+  std::unique_ptr<CDovoRibbonCategory> CreateCategory(CDovoRibbonBar& ribbonBar) const;
 
   int m_nKey = 0;
   CString m_strName;

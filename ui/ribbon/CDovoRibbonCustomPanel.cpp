@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonCustomizationData.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 
@@ -30,4 +32,27 @@ BOOL CDovoRibbonCustomPanel::RemoveElement(UINT uiCmdID) {
   if (found == m_arElements.end()) return FALSE;
   m_arElements.erase(found);
   return TRUE;
+}
+
+std::unique_ptr<CDovoRibbonPanel> CDovoRibbonCustomPanel::CreatePanel(CDovoRibbonBar& ribbonBar,
+                                                                      CDovoRibbonCategory& category) const {
+  if (static_cast<int>(m_uiSourcePanelKey) > 0) {
+    CDovoRibbonPanel* source = ribbonBar.FindPanelByKey(static_cast<int>(m_uiSourcePanelKey & 0xFFFF),
+                                                        static_cast<int>(m_uiSourcePanelKey >> 16));
+    return std::unique_ptr<CDovoRibbonPanel>(source != nullptr ? source->CreateCustomCopy(&category) : nullptr);
+  }
+  auto panel = std::make_unique<CDovoRibbonPanel>(m_strName, &category);
+  panel->m_nCustomKey = m_nKey;
+  panel->GetDefaultButton().SetID(m_uiDefaultButtonID);
+  for (const CDovoRibbonCustomElement& record : m_arElements) {
+    std::unique_ptr<CDovoBaseRibbonElement> element(record.CreateElement(ribbonBar));
+    if (element == nullptr) continue;
+    element->SetParentCategory(&category);
+    element->SetCustom();
+    panel->Add(std::move(element));
+  }
+  panel->m_bIsUserCreated = TRUE;
+  // The next panel the user makes takes a key none of the recorded ones has.
+  ribbonBar.SetNextPanelKey(std::max(ribbonBar.GetNextPanelKey(), m_nKey + 1));
+  return panel;
 }

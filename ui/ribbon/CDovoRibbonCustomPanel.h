@@ -1,10 +1,13 @@
 #pragma once
 #include <afxwin.h>
 
+#include <memory>
 #include <vector>
 
 #include "ui/ribbon/CDovoRibbonCustomElement.h"
 
+class CDovoRibbonBar;
+class CDovoRibbonCategory;
 class CDovoRibbonPanel;
 
 // A panel the user made: a copy of a designed panel (its source panel key)
@@ -22,6 +25,10 @@ class CDovoRibbonCustomPanel {
   CDovoRibbonCustomElement* FindElement(UINT uiCmdID);
   // Drops the first record of the command; FALSE for none.
   BOOL RemoveElement(UINT uiCmdID);
+  // A new panel of the category: a copy of the designed panel of the source
+  // key, null when the bar no longer has it, or else a panel of the bar's
+  // elements of the recorded commands.
+  std::unique_ptr<CDovoRibbonPanel> CreatePanel(CDovoRibbonBar& ribbonBar, CDovoRibbonCategory& category) const;
 
   // The command of the button that stands for the panel while it is collapsed.
   UINT m_uiDefaultButtonID = 0;

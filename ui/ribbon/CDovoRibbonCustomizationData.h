@@ -41,6 +41,8 @@ class CDovoRibbonCustomizationData {
   void ClearSettings();
   // Empties everything; the bar's panels the user made in designed categories go at the next apply.
   void Reset(CDovoRibbonBar* pRibbonBar = nullptr);
+  // The bar takes the data over and shows it; the data then carries the bar's customization version.
+  BOOL Apply(CDovoRibbonBar& ribbonBar);
 
   // --- Categories ---
   BOOL IsCategoryHidden(const CDovoRibbonCategory& category) const;
@@ -65,6 +67,7 @@ class CDovoRibbonCustomizationData {
   void AddCustomCategory(const CDovoRibbonCategory& category, int nIndex, UINT uiContextID);
   void RemoveCustomCategory(const CDovoRibbonCategory& category);
   CDovoRibbonCustomCategory* FindCustomCategory(int nKey);
+  const std::vector<CDovoRibbonCustomCategory>& GetCustomCategories() const { return m_arCustomCategories; }
   // The categories after this one move one place up.
   void CompactCategoryOrder(const CDovoRibbonCategory& category);
 
@@ -87,6 +90,8 @@ class CDovoRibbonCustomizationData {
   CDovoRibbonCustomPanel* FindCustomPanel(const CDovoRibbonPanel& panel);
   const CDovoRibbonCustomPanel* FindCustomPanel(const CDovoRibbonPanel& panel) const;
   CDovoRibbonCustomPanel* FindCustomPanelInCategory(int nCategoryKey, int nKey);
+  // The panels the user made in designed categories, by panel key.
+  const std::map<UINT, CDovoRibbonCustomPanel>& GetCustomPanels() const { return m_mapCustomPanels; }
   // The panels of its category after this one move one place up.
   void CompactPanelOrder(const CDovoRibbonPanel& panel);
 

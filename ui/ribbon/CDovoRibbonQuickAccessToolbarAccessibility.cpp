@@ -3,6 +3,7 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
 #include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
+#include "ui/ribbon/RibbonAccessibleParent.h"
 
 std::vector<CDovoBaseRibbonElement*> CDovoRibbonQuickAccessToolbar::VisibleElements() {
   std::vector<CDovoBaseRibbonElement*> visible;
@@ -11,11 +12,7 @@ std::vector<CDovoBaseRibbonElement*> CDovoRibbonQuickAccessToolbar::VisibleEleme
 }
 
 HRESULT CDovoRibbonQuickAccessToolbar::get_accParent(IDispatch** ppdispParent) {
-  if (ppdispParent == nullptr) return E_INVALIDARG;
-  *ppdispParent = nullptr;
-  if (m_pParentRibbonBar == nullptr || m_pParentRibbonBar->GetSafeHwnd() == nullptr) return S_FALSE;
-  *ppdispParent = m_pParentRibbonBar->GetAccessibleObjectRef();
-  return *ppdispParent != nullptr ? S_OK : S_FALSE;
+  return GetRibbonBarAccessibleParent(m_pParentRibbonBar, ppdispParent);
 }
 
 HRESULT CDovoRibbonQuickAccessToolbar::get_accChildCount(long* pcountChildren) {

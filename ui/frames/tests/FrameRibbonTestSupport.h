@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
@@ -66,18 +67,13 @@ class RecordingBackstageView : public CDovoRibbonBackstageView {
 
 // A shown library frame whose caption a real ribbon window takes over, with
 // two categories (key tips H and W), a Paste and a Cut button, an
-// application button and a ribbon status bar; the frame deletes itself
-// with its window, the bars are the fixture's.
+// application button and a ribbon status bar, docked by the shared dock.
 class RibbonFrameTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_frame = new CDovoFrameWnd;
-    ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
-    m_window = m_frame->GetSafeHwnd();
-    ASSERT_TRUE(m_ribbon.Create(m_frame));
-    ASSERT_TRUE(m_statusBar.Create(m_frame, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR));
-    m_frame->AddControlBar(&m_ribbon);
-    m_frame->AddControlBar(&m_statusBar);
+    ASSERT_TRUE(m_dock.Create());
+    m_frame = m_dock.frame();
+    m_window = m_dock.window();
     m_home = m_ribbon.AddCategory(L"&Home");
     m_home->GetTab().SetKeys(L"H");
     m_view = m_ribbon.AddCategory(L"&View");
@@ -117,6 +113,7 @@ class RibbonFrameTest : public testing::Test {
   SandboxedApplication m_application;
   CDovoRibbonBar m_ribbon;
   CDovoRibbonStatusBar m_statusBar;
+  wintest::RibbonDock m_dock{m_ribbon, m_statusBar};
   CDovoRibbonMainButton m_mainButton{&m_ribbon};
   RecordingBackstageView m_backstage;
   CDovoRibbonCategory* m_home = nullptr;

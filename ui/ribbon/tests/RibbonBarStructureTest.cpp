@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/ribbon/CDovoRibbonBackstageViewPanel.h"
 #include "ui/ribbon/tests/TwoCategoryRibbonTest.h"
 
 namespace {
@@ -87,6 +88,46 @@ TEST(RibbonBarStructure, ContextCategoriesStartHiddenAndShareTheirContextsCaptio
     EXPECT_EQ(ribbon.FindContextCaption(c.context) != nullptr, c.found != FALSE);
   }
   EXPECT_EQ(ribbon.FindContextCaption(7)->GetParentRibbonBar(), &ribbon);
+}
+
+// A category of a class of its own, and a class that makes no category.
+class TableCategory : public CDovoRibbonCategory {
+  DECLARE_DYNCREATE(TableCategory)
+};
+IMPLEMENT_DYNCREATE(TableCategory, CDovoRibbonCategory)
+
+class NotACategory : public CObject {
+  DECLARE_DYNCREATE(NotACategory)
+};
+IMPLEMENT_DYNCREATE(NotACategory, CObject)
+
+// The context and backstage categories are made of the class given, as any
+// category is; a class that makes no category gives none, and no caption.
+TEST(RibbonBarStructure, ContextAndBackstageCategoriesAreOfTheClassGiven) {
+  CDovoRibbonBar ribbon;
+  ribbon.AddCategory(L"Home");
+  CDovoRibbonCategory* design = ribbon.AddContextCategory(L"Design", L"Table Tools", 7, 3, 0, 0, CSize(16, 16),
+                                                          CSize(32, 32), RUNTIME_CLASS(TableCategory));
+  ASSERT_NE(design, nullptr);
+  EXPECT_TRUE(design->IsKindOf(RUNTIME_CLASS(TableCategory)));
+  EXPECT_EQ(design->m_uiContextID, 7U);
+  EXPECT_FALSE(design->IsVisible());
+  EXPECT_EQ(ribbon.AddContextCategory(L"Format", L"Picture Tools", 9, 2, 0, 0, CSize(16, 16), CSize(32, 32),
+                                      RUNTIME_CLASS(NotACategory)),
+            nullptr);
+  EXPECT_EQ(ribbon.FindContextCaption(9), nullptr);
+  EXPECT_EQ(ribbon.GetCategoryCount(), 2);
+
+  CDovoRibbonBackstageViewPanel* panel =
+      ribbon.AddBackstageCategory(L"File", 0, CSize(16, 16), RUNTIME_CLASS(TableCategory));
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(ribbon.GetBackstageCategory(), nullptr);
+  EXPECT_TRUE(ribbon.GetBackstageCategory()->IsKindOf(RUNTIME_CLASS(TableCategory)));
+  EXPECT_EQ(ribbon.GetBackstageCategory()->GetName(), CString(L"File"));
+  EXPECT_EQ(ribbon.GetBackstageCategory()->GetPanel(0), panel);
+  // The category before is gone even when the new one cannot be made.
+  EXPECT_EQ(ribbon.AddBackstageCategory(L"File", 0, CSize(16, 16), RUNTIME_CLASS(NotACategory)), nullptr);
+  EXPECT_EQ(ribbon.GetBackstageCategory(), nullptr);
 }
 
 TEST_F(TwoCategoryRibbonTest, TheBarTakesTheFramesTitle) {

@@ -11,7 +11,7 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCheckBox.h"
 #include "ui/ribbon/CDovoRibbonRadioButton.h"
-#include "ui/ribbon/tests/RibbonTestFrame.h"
+#include "testing/win32/ui/RibbonDock.h"
 #include "ui/ribbon/tests/RibbonTestSupport.h"
 
 namespace {
@@ -25,7 +25,7 @@ constexpr UINT kShowLines = 0x9201;
 class RibbonCheckBoxTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_frame = new ribbontest::RecordingFrame<CFrameWnd>;
+    m_frame = new wintest::RibbonRecordingFrame<CFrameWnd>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
     ASSERT_TRUE(m_ribbon.Create(m_frame));
@@ -52,7 +52,7 @@ class RibbonCheckBoxTest : public testing::Test {
 
   FixedTextMeasure m_measure;
   wintest::RecordingLook m_look;
-  ribbontest::RecordingFrame<CFrameWnd>* m_frame = nullptr;
+  wintest::RibbonRecordingFrame<CFrameWnd>* m_frame = nullptr;
   HWND m_window = nullptr;
   CDovoRibbonBar m_ribbon;
   CDovoRibbonCheckBox m_box{kShowLines, L"Show lines"};

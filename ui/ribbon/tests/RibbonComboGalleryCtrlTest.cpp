@@ -14,7 +14,7 @@
 #include "ui/ribbon/CDovoRibbonPaletteIcon.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
-#include "ui/ribbon/tests/RibbonTestFrame.h"
+#include "testing/win32/ui/RibbonDock.h"
 #include "ui/ribbon/tests/RibbonTestSupport.h"
 
 namespace {
@@ -63,7 +63,7 @@ class RibbonComboGalleryCtrlTest : public testing::Test {
     m_savedMainWnd = AfxGetApp()->m_pMainWnd;
     AfxGetApp()->m_pMainWnd = m_main;
     for (auto& dialog : m_dialogs) {
-      dialog = new ribbontest::RecordingFrame<CFrameWnd>;
+      dialog = new wintest::RibbonRecordingFrame<CFrameWnd>;
       ASSERT_TRUE(dialog->Create(nullptr, L"Dialog", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 500, 400)));
       m_dialogWindows.push_back(dialog->GetSafeHwnd());
     }
@@ -100,7 +100,7 @@ class RibbonComboGalleryCtrlTest : public testing::Test {
   CDovoFrameWnd* m_main = nullptr;
   HWND m_mainWindow = nullptr;
   CDovoRibbonBar m_ribbon;
-  ribbontest::RecordingFrame<CFrameWnd>* m_dialogs[2] = {};
+  wintest::RibbonRecordingFrame<CFrameWnd>* m_dialogs[2] = {};
   std::vector<HWND> m_dialogWindows;
   CDovoRibbonComboGalleryCtrl m_combos[2];
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonContextCaption.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
@@ -160,3 +161,25 @@ TEST_F(RibbonContextCaptionAccessibilityTest, ItsDefaultActionSwitchesToATabOfIt
 }
 
 }  // namespace
+
+// A contextual caption is a ribbon button whose accessible parent is the
+// bar, as the application button's is; without a window the bar has none.
+TEST_F(RibbonContextCaptionAccessibilityTest, TheCaptionIsAButtonWhoseParentIsTheBar) {
+  EXPECT_TRUE(m_table->IsKindOf(RUNTIME_CLASS(CDovoRibbonButton)));
+  EXPECT_EQ(E_INVALIDARG, m_table->get_accParent(nullptr));
+  IDispatch* parent = nullptr;
+  ASSERT_EQ(S_OK, m_table->get_accParent(&parent));
+  ASSERT_NE(parent, nullptr);
+  IAccessible* accessible = nullptr;
+  ASSERT_EQ(S_OK, parent->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&accessible)));
+  HWND window = nullptr;
+  EXPECT_EQ(S_OK, ::WindowFromAccessibleObject(accessible, &window));
+  EXPECT_EQ(window, m_ribbon.GetSafeHwnd());
+  accessible->Release();
+  parent->Release();
+
+  CDovoRibbonContextCaption windowless(nullptr, 2, 0);
+  parent = reinterpret_cast<IDispatch*>(1);
+  EXPECT_EQ(S_FALSE, windowless.get_accParent(&parent));
+  EXPECT_EQ(parent, nullptr);
+}

@@ -15,7 +15,7 @@
 #include "ui/ribbon/CDovoRibbonPaletteIcon.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/tests/RibbonPopupSeams.h"
-#include "ui/ribbon/tests/RibbonTestFrame.h"
+#include "testing/win32/ui/RibbonDock.h"
 #include "ui/ribbon/tests/RibbonTestSupport.h"
 
 namespace {
@@ -49,7 +49,7 @@ class RibbonFloatyTest : public testing::Test {
     dovoGlobalData.m_pfnSetLayeredWindowAttributes = RecordLayered;
     g_layered.clear();
     CDovoRibbonFloaty::ResetCurrent();
-    m_frame = new ribbontest::RecordingFrame<CFrameWnd>;
+    m_frame = new wintest::RibbonRecordingFrame<CFrameWnd>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
     ASSERT_TRUE(m_ribbon.Create(m_frame));
@@ -101,7 +101,7 @@ class RibbonFloatyTest : public testing::Test {
   Seams m_seams;
   ribbontest::FixedTextMeasure m_measure;
   decltype(dovoGlobalData.m_pfnSetLayeredWindowAttributes) m_layered = nullptr;
-  ribbontest::RecordingFrame<CFrameWnd>* m_frame = nullptr;
+  wintest::RibbonRecordingFrame<CFrameWnd>* m_frame = nullptr;
   HWND m_window = nullptr;
   HWND m_floatyWindow = nullptr;
   CDovoRibbonBar m_ribbon;

@@ -13,7 +13,7 @@
 #include "ui/ribbon/CDovoRibbonPaletteIcon.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
-#include "ui/ribbon/tests/RibbonTestFrame.h"
+#include "testing/win32/ui/RibbonDock.h"
 #include "ui/ribbon/tests/RibbonTestSupport.h"
 
 namespace {
@@ -188,7 +188,7 @@ class RibbonGalleryPopupTest : public RibbonGalleryTest {
  protected:
   void SetUp() override {
     RibbonGalleryTest::SetUp();
-    m_frame = new ribbontest::RecordingFrame<CFrameWnd>;
+    m_frame = new wintest::RibbonRecordingFrame<CFrameWnd>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 840, 600)));
     m_window = m_frame->GetSafeHwnd();
     ASSERT_TRUE(m_ribbon.Create(m_frame));
@@ -249,7 +249,7 @@ class RibbonGalleryPopupTest : public RibbonGalleryTest {
     return count;
   }
 
-  ribbontest::RecordingFrame<CFrameWnd>* m_frame = nullptr;
+  wintest::RibbonRecordingFrame<CFrameWnd>* m_frame = nullptr;
   HWND m_window = nullptr;
   CDovoRibbonBar m_ribbon;
   std::vector<std::unique_ptr<CDovoRibbonPaletteButton>> m_galleries;

@@ -11,7 +11,7 @@
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
 #include "ui/ribbon/tests/RibbonPopupSeams.h"
-#include "ui/ribbon/tests/RibbonTestFrame.h"
+#include "testing/win32/ui/RibbonDock.h"
 #include "ui/ribbon/tests/RibbonTestSupport.h"
 
 namespace {
@@ -41,7 +41,7 @@ class RecordingRibbon : public CDovoRibbonBar {
 class RibbonPanelPopupContextMenuTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_frame = new ribbontest::RecordingFrame<CFrameWnd>;
+    m_frame = new wintest::RibbonRecordingFrame<CFrameWnd>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
     ASSERT_TRUE(m_ribbon.Create(m_frame));
@@ -81,7 +81,7 @@ class RibbonPanelPopupContextMenuTest : public testing::Test {
   SandboxedApplication m_application;
   Seams m_seams{CPoint(300, 300)};
   ribbontest::FixedTextMeasure m_measure;
-  ribbontest::RecordingFrame<CFrameWnd>* m_frame = nullptr;
+  wintest::RibbonRecordingFrame<CFrameWnd>* m_frame = nullptr;
   HWND m_window = nullptr;
   RecordingRibbon m_ribbon;
   std::unique_ptr<CDovoRibbonButton> m_owner;

@@ -14,7 +14,7 @@
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
 #include "ui/ribbon/tests/RibbonPopupSeams.h"
-#include "ui/ribbon/tests/RibbonTestFrame.h"
+#include "testing/win32/ui/RibbonDock.h"
 #include "ui/ribbon/tests/RibbonTestSupport.h"
 
 namespace {
@@ -91,7 +91,7 @@ class RibbonPanelPopupTest : public testing::Test {
  protected:
   void SetUp() override {
     g_nMenuShowDelay = kShowDelay;
-    m_frame = new ribbontest::RecordingFrame<CFrameWnd>;
+    m_frame = new wintest::RibbonRecordingFrame<CFrameWnd>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
     ASSERT_TRUE(m_ribbon.Create(m_frame));
@@ -172,7 +172,7 @@ class RibbonPanelPopupTest : public testing::Test {
 
   Seams m_seams{CPoint(300, 300)};
   FixedTextMeasure m_measure;
-  ribbontest::RecordingFrame<CFrameWnd>* m_frame = nullptr;
+  wintest::RibbonRecordingFrame<CFrameWnd>* m_frame = nullptr;
   HWND m_window = nullptr;
   CDovoRibbonBar m_ribbon;
   std::unique_ptr<CDovoRibbonButton> m_button;

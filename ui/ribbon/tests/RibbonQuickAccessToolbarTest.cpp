@@ -23,7 +23,7 @@
 #include "ui/ribbon/CDovoRibbonQuickAccessCustomizeButton.h"
 #include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
 #include "ui/ribbon/CDovoRibbonSeparator.h"
-#include "ui/ribbon/tests/RibbonTestFrame.h"
+#include "testing/win32/ui/RibbonDock.h"
 #include "ui/ribbon/tests/RibbonTestSupport.h"
 
 namespace {
@@ -54,7 +54,7 @@ class QATMenuRibbon : public CDovoRibbonBar {
 class RibbonQuickAccessToolbarTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_frame = new ribbontest::RecordingFrame<CFrameWnd>;
+    m_frame = new wintest::RibbonRecordingFrame<CFrameWnd>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
     ASSERT_TRUE(m_ribbon.Create(m_frame));
@@ -91,7 +91,7 @@ class RibbonQuickAccessToolbarTest : public testing::Test {
   SandboxedApplication m_application;
   ribbontest::FixedTextMeasure m_measure;
   QATMenuRibbon m_ribbon;
-  ribbontest::RecordingFrame<CFrameWnd>* m_frame = nullptr;  // deletes itself with its window
+  wintest::RibbonRecordingFrame<CFrameWnd>* m_frame = nullptr;  // deletes itself with its window
   HWND m_window = nullptr;
 };
 

@@ -10,7 +10,7 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonSeparator.h"
-#include "ui/ribbon/tests/RibbonTestFrame.h"
+#include "testing/win32/ui/RibbonDock.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr int kChildren = 12;
 class RibbonWindowListTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_frame = new ribbontest::RecordingFrame<CDovoMDIFrameWnd>;
+    m_frame = new wintest::RibbonRecordingFrame<CDovoMDIFrameWnd>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 760, 560)));
     m_window = m_frame->GetSafeHwnd();
     ASSERT_TRUE(m_ribbon.Create(m_frame));
@@ -52,7 +52,7 @@ class RibbonWindowListTest : public testing::Test {
     m_button.SetDroppedDown(nullptr);
   }
 
-  ribbontest::RecordingFrame<CDovoMDIFrameWnd>* m_frame = nullptr;
+  wintest::RibbonRecordingFrame<CDovoMDIFrameWnd>* m_frame = nullptr;
   HWND m_window = nullptr;
   CDovoRibbonBar m_ribbon;
   std::vector<CDovoMDIChildWnd*> m_children;

@@ -1,0 +1,59 @@
+#pragma once
+#include <afxwin.h>
+
+#include <vector>
+
+#include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/frames/CDovoFrameWnd.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonStatusBar.h"
+
+namespace wintest {
+
+// A frame that keeps the commands its ribbon's elements send it and counts
+// the element menus it is told of before they open.
+template <class Frame>
+class RibbonRecordingFrame : public Frame {
+ public:
+  std::vector<UINT> m_commands;
+  int m_menusAnnounced = 0;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_COMMAND && lParam == 0) {
+      m_commands.push_back(LOWORD(wParam));
+      return 0;
+    }
+    if (message == DOVO_WM_ON_BEFORE_SHOW_RIBBON_ITEM_MENU) ++m_menusAnnounced;
+    return Frame::WindowProc(message, wParam, lParam);
+  }
+};
+
+// A shown library frame with a ribbon bar docked at its top and a ribbon
+// status bar at its bottom, as a program's main window holds them. The
+// library makes no top-of-frame ribbon window: its window is made here. The
+// bars are the caller's; the frame deletes itself with its window, which the
+// dock destroys when it goes.
+class RibbonDock {
+ public:
+  RibbonDock(CDovoRibbonBar& ribbon, CDovoRibbonStatusBar& statusBar) : m_ribbon(ribbon), m_statusBar(statusBar) {}
+  ~RibbonDock();
+  RibbonDock(const RibbonDock&) = delete;
+  RibbonDock& operator=(const RibbonDock&) = delete;
+
+  // Shows the frame (a new CDovoFrameWnd when null), docks both bars and
+  // lays the frame out; FALSE when a window could not be made.
+  BOOL Create(CDovoFrameWnd* pFrame = nullptr, LPCTSTR lpszTitle = L"Ribbon Frame",
+              const CRect& rect = CRect(40, 40, 640, 480));
+
+  CDovoFrameWnd* frame() const { return m_frame; }
+  HWND window() const { return m_window; }
+
+ private:
+  CDovoRibbonBar& m_ribbon;
+  CDovoRibbonStatusBar& m_statusBar;
+  CDovoFrameWnd* m_frame = nullptr;
+  HWND m_window = nullptr;
+};
+
+}  // namespace wintest
