@@ -20,7 +20,7 @@
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
 #include "ui/ribbon/tests/RibbonPopupSeams.h"
-#include "ui/ribbon/tests/RibbonTestFrame.h"
+#include "testing/win32/ui/RibbonDock.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ class RibbonCategoryPopupTest : public testing::Test {
   void SetUp() override { MakeFrame(CRect(40, 40, 640, 480)); }
 
   void MakeFrame(const CRect& place) {
-    m_frame = new ribbontest::RecordingFrame<CDovoFrameWnd>;
+    m_frame = new wintest::RibbonRecordingFrame<CDovoFrameWnd>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, place));
     m_window = m_frame->GetSafeHwnd();
     ASSERT_TRUE(m_ribbon.Create(m_frame));
@@ -112,7 +112,7 @@ class RibbonCategoryPopupTest : public testing::Test {
 
   SandboxedApplication m_application;
   CDovoRibbonBar m_ribbon;
-  ribbontest::RecordingFrame<CDovoFrameWnd>* m_frame = nullptr;  // deletes itself with its window
+  wintest::RibbonRecordingFrame<CDovoFrameWnd>* m_frame = nullptr;  // deletes itself with its window
   HWND m_window = nullptr;
   CDovoRibbonCategory* m_home = nullptr;
   CDovoRibbonCategory* m_view = nullptr;
