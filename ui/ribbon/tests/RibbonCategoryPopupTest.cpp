@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/MessagePump.h"
@@ -20,7 +21,6 @@
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
 #include "ui/ribbon/tests/RibbonPopupSeams.h"
-#include "testing/win32/ui/RibbonDock.h"
 
 namespace {
 
