@@ -8,6 +8,7 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
+#include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
 #include "ui/ribbon/CDovoRibbonStatusBar.h"
 
 IMPLEMENT_DYNAMIC(CDovoBaseRibbonElement, CDovoBaseAccessibleObject)
@@ -55,6 +56,11 @@ void CDovoBaseRibbonElement::SetText(LPCTSTR lpszText) {
 void CDovoBaseRibbonElement::SetKeys(LPCTSTR lpszKeys, LPCTSTR lpszMenuKeys) {
   m_strKeys = lpszKeys != nullptr ? lpszKeys : _T("");
   m_strMenuKeys = lpszMenuKeys != nullptr ? lpszMenuKeys : _T("");
+}
+
+BOOL CDovoBaseRibbonElement::OnAddToQAToolbar(CDovoRibbonQuickAccessToolbar& toolbar) {
+  toolbar.Add(*this);
+  return TRUE;
 }
 
 void CDovoBaseRibbonElement::UpdateTooltipInfo() {

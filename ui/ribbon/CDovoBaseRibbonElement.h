@@ -17,6 +17,7 @@ class CDovoRibbonCommandsListBox;
 class CDovoRibbonKeyTip;
 class CDovoRibbonPanel;
 class CDovoRibbonPanelMenuBar;
+class CDovoRibbonQuickAccessToolbar;
 class CDovoRibbonStatusBar;
 class CDovoRibbonCustomElement;
 
@@ -176,6 +177,9 @@ class CDovoBaseRibbonElement : public CDovoBaseAccessibleObject {
   }
   // Takes the tooltip and description from the string named by the command.
   virtual void UpdateTooltipInfo();
+  // Puts the element on the quick access toolbar (the toolbar makes the copy);
+  // TRUE when the toolbar changed.
+  virtual BOOL OnAddToQAToolbar(CDovoRibbonQuickAccessToolbar& toolbar);
   virtual UINT GetQATID() const { return m_nID; }
   // A copy of the element's own class, linked to the ribbon's element; null
   // for a class that cannot be created at run time.

@@ -304,8 +304,7 @@ BOOL CDovoRibbonBar::OnShowRibbonContextMenu(CWnd* pWnd, int x, int y, CDovoBase
           if (pHit->IsQATMode() || pHit->IsCustom()) {
             if (CDovoBaseRibbonElement* own = FindByID(pHit->GetID(), FALSE, TRUE, TRUE)) element = own;
           }
-          m_QAToolbar.Add(*element);
-          relayout = TRUE;
+          relayout = element->OnAddToQAToolbar(m_QAToolbar);
         }
         break;
       case kQATAbove:

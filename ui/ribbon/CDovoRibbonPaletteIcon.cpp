@@ -108,14 +108,16 @@ void CDovoRibbonPaletteIcon::CopyFrom(const CDovoBaseRibbonElement& src) {
 
 UINT CDovoRibbonPaletteIcon::GetQATID() const { return m_pOwner != nullptr ? m_pOwner->GetID() : 0; }
 
-void CDovoRibbonPaletteIcon::OnAddToQAToolbar(CDovoRibbonQuickAccessToolbar& toolbar) const {
-  if (m_pOwner == nullptr) return;
+BOOL CDovoRibbonPaletteIcon::OnAddToQAToolbar(CDovoRibbonQuickAccessToolbar& toolbar) {
+  if (m_pOwner == nullptr) return FALSE;
   const CDovoBaseRibbonElement* gallery = m_pOwner;
   if (m_pOwner->IsQATMode()) {
     CDovoRibbonBar* ribbon = m_pOwner->GetTopLevelRibbonBar();
     gallery = ribbon != nullptr ? ribbon->FindByID(m_pOwner->GetID(), FALSE, TRUE, TRUE) : nullptr;
   }
-  if (gallery != nullptr) toolbar.Add(*gallery);
+  if (gallery == nullptr) return FALSE;
+  toolbar.Add(*gallery);
+  return TRUE;
 }
 
 BOOL CDovoRibbonPaletteIcon::HandlesHorizontalKeys() const {

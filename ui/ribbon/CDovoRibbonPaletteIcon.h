@@ -43,7 +43,7 @@ class CDovoRibbonPaletteIcon : public CDovoRibbonButton {
   UINT GetQATID() const override;
   // An item goes on the toolbar as its whole gallery: the ribbon's own one
   // when this gallery is itself a copy on the toolbar.
-  void OnAddToQAToolbar(CDovoRibbonQuickAccessToolbar& toolbar) const;
+  BOOL OnAddToQAToolbar(CDovoRibbonQuickAccessToolbar& toolbar) override;
   BOOL HandlesHorizontalKeys() const override;
   void OnLButtonDown(CPoint point) override;
   BOOL OnProcessKey(UINT nChar) override;

@@ -1,7 +1,6 @@
 #include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
 
 #include "ui/ribbon/CDovoRibbonBar.h"
-#include "ui/ribbon/CDovoRibbonPaletteIcon.h"
 #include "ui/ribbon/CDovoRibbonQuickAccessCustomizeButton.h"
 #include "ui/ribbon/CDovoRibbonSeparator.h"
 
@@ -93,10 +92,6 @@ void CDovoRibbonQuickAccessToolbar::Rebuild(CDovoRibbonBar* pRibbonBar, const st
 }
 
 void CDovoRibbonQuickAccessToolbar::Add(const CDovoBaseRibbonElement& element) {
-  if (const auto* icon = dynamic_cast<const CDovoRibbonPaletteIcon*>(&element)) {
-    icon->OnAddToQAToolbar(*this);
-    return;
-  }
   std::unique_ptr<CDovoBaseRibbonElement> copy(const_cast<CDovoBaseRibbonElement&>(element).CreateQATCopy());
   if (copy == nullptr) return;
   copy->SetParentRibbonBar(m_pParentRibbonBar);

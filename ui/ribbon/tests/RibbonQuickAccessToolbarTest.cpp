@@ -360,7 +360,7 @@ TEST_F(RibbonQuickAccessToolbarTest, AnItemOfAGalleryPutsTheWholeGalleryOnTheToo
   auto* item = dynamic_cast<CDovoRibbonPaletteIcon*>(gallery->GetIcons()[2]);
   ASSERT_NE(nullptr, item);
 
-  Toolbar().Add(*item);
+  EXPECT_TRUE(item->OnAddToQAToolbar(Toolbar()));
   ASSERT_EQ(3, Toolbar().GetCount());
   auto* copy = dynamic_cast<CDovoRibbonPaletteButton*>(Toolbar().GetButton(1));
   ASSERT_NE(nullptr, copy) << "the gallery, not the one item";
@@ -372,7 +372,7 @@ TEST_F(RibbonQuickAccessToolbarTest, AnItemOfAGalleryPutsTheWholeGalleryOnTheToo
   ASSERT_FALSE(copy->GetIcons().empty());
   auto* copyItem = dynamic_cast<CDovoRibbonPaletteIcon*>(copy->GetIcons().front());
   ASSERT_NE(nullptr, copyItem);
-  Toolbar().Add(*copyItem);
+  EXPECT_TRUE(copyItem->OnAddToQAToolbar(Toolbar()));
   ASSERT_EQ(4, Toolbar().GetCount());
   auto* second = dynamic_cast<CDovoRibbonPaletteButton*>(Toolbar().GetButton(2));
   ASSERT_NE(nullptr, second);
