@@ -73,6 +73,7 @@ int CDovoRibbonBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     SetWindowText(title);
   }
   m_wndToolTip.Create(this, TTS_ALWAYSTIP);
+  LoadBackstageCloseImage();
   RecalcLayout();
   return 0;
 }

@@ -292,6 +292,9 @@ class CDovoRibbonBar : public CDovoControlBar {
   // Asks the frame before the backstage view opens; FALSE keeps it closed.
   virtual BOOL OnBeforeShowBackstageView();
   CDovoRibbonBackstageCloseButton& GetBackstageCloseButton() { return m_BackstageCloseBtn; }
+  // The backstage commands area follows the view while it scrolls sideways; a change repaints the bar.
+  void SetScrollOffset(int nOffset);
+  const CRect& GetBackstageCommandsRect() const { return m_rectBackstageCommands; }
 
   // --- Keyboard: Alt, F10 and key tips ---
   // Every WM_SYSKEYDOWN and WM_SYSKEYUP of the frame; TRUE when used up.
@@ -416,6 +419,11 @@ class CDovoRibbonBar : public CDovoControlBar {
   void RecalcFrameLayout();
   // The print preview's record of the categories it hid, once the category at the index is gone.
   void ForgetHiddenForPrintPreview(int nRemovedIndex);
+  // --- Backstage view over the tab row, when the look hides the tabs for it ---
+  void LoadBackstageCloseImage();
+  // The commands column reaches over the caption and the tab row; the close button sits in it.
+  void LayOutBackstageCommands();
+  void DrawBackstageCommands(CDC* pDC);
 
   int m_nInputMode = 0;
   int m_nCaptionHeight = 0;
@@ -465,6 +473,10 @@ class CDovoRibbonBar : public CDovoControlBar {
   CDovoRibbonMainButton* m_pMainButton = nullptr;
   CDovoRibbonQuickAccessToolbar m_QAToolbar{this};
   CDovoRibbonBackstageCloseButton m_BackstageCloseBtn;
+  // One image, loaded at creation; the close button draws it.
+  CDovoToolBarImages m_BackstageCloseImage;
+  CRect m_rectBackstageCommands;
+  int m_nBackstageHorzOffset = 0;
   CDovoToolTipCtrl m_wndToolTip;
   BOOL m_bToolTip = TRUE;
   BOOL m_bToolTipDescr = TRUE;

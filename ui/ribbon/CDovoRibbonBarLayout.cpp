@@ -58,7 +58,9 @@ CSize CDovoRibbonBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL /*bHorz*/) {
   m_nCaptionHeight = caption;
   const CSize applicationButton =
       IsScenicLook() ? CSize(0, 0) : CSize(ScaledSize(m_sizeMainButton.cx), ScaledSize(m_sizeMainButton.cy));
-  if ((m_dwHideFlags & kTooSmall) != 0) return CSize(32767, caption);
+  CDovoVisualManager* look = CDovoVisualManager::GetInstance();
+  const BOOL backstageHidesTabs = m_bBackstageViewActive && look->IsRibbonBackstageHideTabs();
+  if ((m_dwHideFlags & kTooSmall) != 0 && !backstageHidesTabs) return CSize(32767, caption);
 
   m_nTabsHeight = CDovoRibbonTextMeasure::GetFontHeight(&dc) + m_sizePadding.cy + 10;
   if (m_bCategoryHeightOutdated) {
@@ -76,7 +78,8 @@ CSize CDovoRibbonBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL /*bHorz*/) {
 
   const int qatRow = qatOnCaption || m_bBackstageViewActive ? 0 : qat.cy;
   const BOOL categoriesShow = !m_bNoVisibleCategory || m_bPrintPreviewMode || m_bBackstageViewActive;
-  const int categoryPart = IsMinimized() || !categoriesShow ? 0 : m_nCategoryHeight;
+  int categoryPart = IsMinimized() || !categoriesShow ? 0 : m_nCategoryHeight;
+  if (categoryPart > 0 && m_bBackstageViewActive) categoryPart = look->GetRibbonTabsSeparatorHeight();
   const int top = std::max(m_nCaptionHeight + m_nTabsHeight, static_cast<int>(applicationButton.cy) + 2);
   int height = qatRow + categoryPart + top;
   if (composition && m_bReplaceFrameCaption && IsFrameZoomed(GetParentFrame())) height += GetFrameBorderHeight() - 2;
@@ -105,14 +108,19 @@ void CDovoRibbonBar::RecalcLayout() {
   m_nLargestTabShortening = 0;
   CDovoControlBar::RecalcLayout();
   m_BackstageCloseBtn.SetRect(CRect(0, 0, 0, 0));
+  m_rectBackstageCommands.SetRectEmpty();
 
+  CDovoVisualManager* look = CDovoVisualManager::GetInstance();
+  const BOOL backstageHidesTabs = m_bBackstageViewActive && look->IsRibbonBackstageHideTabs();
   LayoutRows rows;
   GetClientRect(rows.client);
-  rows.hidden = (m_dwHideFlags & kTooSmall) != 0;
+  rows.hidden = (m_dwHideFlags & kTooSmall) != 0 || backstageHidesTabs;
   const BOOL categoriesShow = !m_bNoVisibleCategory || m_bPrintPreviewEnabled || m_bBackstageViewActive;
   rows.categoryPart = IsMinimized() || !categoriesShow ? 0 : m_nCategoryHeight;
-  // No look here draws the tabs on the frame's glass.
-  m_bGlassUnderTabs = FALSE;
+  if (rows.categoryPart > 0 && m_bBackstageViewActive) rows.categoryPart = look->GetRibbonTabsSeparatorHeight();
+  // Before Windows 7 a maximized frame keeps its glass to the caption.
+  m_bGlassUnderTabs = look->IsRibbonTabsOnCaption() && !rows.hidden &&
+                      !(IsFrameZoomed(GetParentFrame()) && !dovoGlobalData.m_isWin7Plus);
 
   BarFontDC fontDC(this, BarFont(m_windowFont));
   CDC& dc = fontDC.dc();
@@ -128,6 +136,7 @@ void CDovoRibbonBar::RecalcLayout() {
   rows.tabsTop = m_bReplaceFrameCaption ? m_rectCaption.bottom : rows.client.top;
   rows.tabsBottom = rows.client.bottom - rows.qatRow - (m_bNoVisibleCategory ? 0 : rows.categoryPart);
   if (!rows.hidden) LayOutTabs(dc, rows);
+  if (backstageHidesTabs) LayOutBackstageCommands();
   LayOutActiveCategory(dc, rows);
   ExtendGlass(rows);
   Repaint(rows);
@@ -164,7 +173,7 @@ void CDovoRibbonBar::LayOutApplicationButton(CDC& dc, LayoutRows& rows) {
     m_pMainButton->SetRect(CRect(rows.client.left, top, rows.client.left + size.cx, top + m_nTabsHeight));
   }
   rows.applicationButtonWidth = size.cx;
-  // No look here hides the tabs under the backstage view: its close button takes the application button's place.
+  // Over the tabs, the close button takes the application button's place.
   if (m_bBackstageViewActive) m_BackstageCloseBtn.SetRect(m_pMainButton->GetRect());
 }
 
