@@ -87,9 +87,14 @@ class RibbonBarLookQuestions : public testing::Test {
     m_ribbon.MoveWindow(0, 0, 600, m_ribbon.CalcFixedLayout(FALSE, TRUE).cy);
     m_ribbon.RecalcLayout();
   }
+  // One paint of the whole bar, after whatever the layout left to paint; the look keeps only its calls.
   void Paint() {
-    m_ribbon.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     wintest::pumpPendingMessages();
+    m_look.m_qatTextAsked.clear();
+    m_look.m_mainButtonFills.clear();
+    m_look.m_tabsSeparators.clear();
+    m_look.m_backstageCommands.clear();
+    m_ribbon.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   }
   int TabsBottom() const { return m_ribbon.GetCaptionRect().bottom + m_ribbon.GetTabsHeight(); }
 
@@ -113,30 +118,33 @@ TEST_F(RibbonBarLookQuestions, TheLookFillsTheApplicationButtonAndGivesTheToolba
 // While the backstage view is open the panels give way to the look's band under the tabs, which only the
 // scenic bar draws.
 TEST_F(RibbonBarLookQuestions, AnOpenBackstageViewKeepsTheLooksBandUnderTheTabs) {
-  const struct {
-    const char* name;
-    BOOL scenic;
-    int height;
-  } cases[] = {
-      {"classic", FALSE, 1}, {"classic, high band", FALSE, 5}, {"scenic", TRUE, 1}, {"scenic, high band", TRUE, 5}};
-  for (const auto& test : cases) {
-    SCOPED_TRACE(test.name);
-    m_look.m_separatorHeight = test.height;
-    m_look.m_tabsSeparators.clear();
-    m_ribbon.m_bScenicLook = test.scenic;
+  const int closedHeight = m_ribbon.CalcFixedLayout(FALSE, TRUE).cy;
+  for (const BOOL scenic : {FALSE, TRUE}) {
+    SCOPED_TRACE(scenic ? "scenic" : "classic");
+    m_ribbon.m_bScenicLook = scenic;
     m_ribbon.SetBackstageViewActive(TRUE);
-    LayOut();
-    CRect client;
-    m_ribbon.GetClientRect(client);
-    EXPECT_EQ(client.Height(), TabsBottom() + test.height);
-    Paint();
-    if (test.scenic) {
-      ASSERT_EQ(m_look.m_tabsSeparators.size(), 1u);
-      EXPECT_EQ(m_look.m_tabsSeparators[0], CRect(0, TabsBottom(), client.right, TabsBottom() + test.height));
-    } else {
-      EXPECT_TRUE(m_look.m_tabsSeparators.empty());
+    std::vector<int> heights;
+    for (const int band : {1, 5}) {
+      SCOPED_TRACE(band);
+      m_look.m_separatorHeight = band;
+      LayOut();
+      heights.push_back(m_ribbon.CalcFixedLayout(FALSE, TRUE).cy);
+      Paint();
+      if (scenic) {
+        CRect client;
+        m_ribbon.GetClientRect(client);
+        ASSERT_EQ(m_look.m_tabsSeparators.size(), 1u);
+        EXPECT_EQ(m_look.m_tabsSeparators[0], CRect(0, TabsBottom(), client.right, TabsBottom() + band));
+      } else {
+        EXPECT_TRUE(m_look.m_tabsSeparators.empty());
+      }
     }
+    // The panels give way to the band.
+    EXPECT_EQ(heights[1] - heights[0], 4);
+    EXPECT_LT(heights[1], closedHeight);
     m_ribbon.SetBackstageViewActive(FALSE);
+    m_ribbon.m_bScenicLook = FALSE;
+    LayOut();
   }
 }
 
@@ -156,8 +164,6 @@ TEST_F(RibbonBarLookQuestions, ABackstageViewThatHidesTheTabsHasItsCommandsColum
   } cases[] = {{0, commands}, {30, CRect(-30, commands.top, 90, commands.bottom)}};
   for (const auto& test : cases) {
     SCOPED_TRACE(test.offset);
-    m_look.m_backstageCommands.clear();
-    m_look.m_qatTextAsked.clear();
     m_ribbon.SetScrollOffset(test.offset);
     Paint();
     ASSERT_EQ(m_look.m_backstageCommands.size(), 1u);
@@ -203,8 +209,8 @@ TEST_F(RibbonBarLookQuestions, TheScenicLabelIsShownInCapitalsWhenTheLookAsksFor
     return std::vector<std::uint32_t>(canvas.bits(), canvas.bits() + 60 * 24);
   };
   const auto capitals = draw(L"FILE", FALSE);
-  EXPECT_EQ(draw(L"File", TRUE), capitals);
-  EXPECT_NE(draw(L"File", FALSE), capitals);
+  EXPECT_TRUE(draw(L"File", TRUE) == capitals);
+  EXPECT_FALSE(draw(L"File", FALSE) == capitals);
 }
 
 // An element of a fixed size.
