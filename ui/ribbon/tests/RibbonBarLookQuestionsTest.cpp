@@ -3,13 +3,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "testing/win32/ui/RecordingLook.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/office2010/CDovoVisualManager2010.h"
 #include "ui/ribbon/CDovoRibbonBackstageViewPanel.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
@@ -235,6 +239,49 @@ TEST_F(RibbonBarLookQuestions, AButtonsGroupKeepsTheLooksMarginOnBothSides) {
     toolbarWidths.push_back(m_ribbon.GetQuickAccessToolbar().GetRegularSize(&dc).cx);
   }
   EXPECT_EQ(toolbarWidths[0], toolbarWidths[1]);
+}
+
+// The bar with its application button and its backstage view open, in the classic look and the scenic 2010
+// look, for a person to look at; the scenic bar shows the look's band under its tabs.
+TEST(RibbonBarLookPictures, TheBackstageBarInTheClassicAndTheScenicLook) {
+  const struct {
+    const char* name;
+    CRuntimeClass* look;
+    BOOL scenic;
+  } looks[] = {{"classic", RUNTIME_CLASS(CDovoVisualManager), FALSE},
+               {"office2010", RUNTIME_CLASS(CDovoVisualManager2010), TRUE}};
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.name);
+    SandboxedApplication application;
+    CDovoVisualManager::SetDefaultManager(look.look);
+    auto* frame = new CFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
+    const HWND window = frame->GetSafeHwnd();
+    {
+      CDovoRibbonBar ribbon;
+      ASSERT_TRUE(ribbon.Create(frame));
+      ribbon.m_bScenicLook = look.scenic;
+      CDovoRibbonMainButton button(&ribbon);
+      button.SetScenicText(L"File");
+      ribbon.SetApplicationButton(&button, CSize(40, 40));
+      ribbon.AddCategory(L"&Home")->AddPanel(L"Clipboard")->Add(std::make_unique<CDovoRibbonButton>(0xE125, L"Paste"));
+      ribbon.SetBackstageViewActive(TRUE);
+      ribbon.MoveWindow(0, 0, 600, ribbon.CalcFixedLayout(FALSE, TRUE).cy);
+      ribbon.RecalcLayout();
+      ribbon.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      wintest::pumpPendingMessages();
+      const wintest::MemoryCanvas canvas = wintest::captureClient(ribbon.GetSafeHwnd());
+      ASSERT_TRUE(canvas.valid());
+      EXPECT_TRUE(wintest::savePng(canvas, std::string(TEST_OUTPUT_DIR "/ribbon-backstage-") + look.name + ".png"));
+      const int band = ribbon.GetCaptionRect().bottom + ribbon.GetTabsHeight();
+      const COLORREF shadow = dovoGlobalData.m_colorBarShadow;
+      if (look.scenic) {
+        for (int y = band; y < band + 3; ++y) EXPECT_EQ(canvas.pixel(400, y), shadow) << y;
+      }
+      ::DestroyWindow(window);
+    }
+    CDovoVisualManager::SetDefaultManager(nullptr);
+  }
 }
 
 }  // namespace
