@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CDovoRibbonBackstageCloseButton, CDovoRibbonButton)
 
@@ -62,10 +63,10 @@ void CDovoRibbonBackstageCloseButton::DrawImage(CDC& dc, CDovoToolBarImages& ima
   image.DrawEx(&dc, m_rect, 0, kCentred, kCentred, CRect(0, 0, 0, 0), IsHighlighted() ? kHighlightedAlpha : kOpaque);
 }
 
-// Every look here draws the backstage view on a light background, where a
-// white image would glare.
+// On a light background a white image would glare.
 void CDovoRibbonBackstageCloseButton::PrepareGreyImage() {
   m_imageGrey.Clear();
   if (m_pImage == nullptr || !m_pImage->CopyTo(m_imageGrey)) return;
+  if (!CDovoVisualManager::GetInstance()->IsLightBackground()) return;
   if (!GreyWhitePixels(m_imageGrey.GetImageWell())) m_imageGrey.MapTo3dColors(FALSE, kWhite, kGreyedWhite);
 }

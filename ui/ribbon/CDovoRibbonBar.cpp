@@ -77,6 +77,7 @@ int CDovoRibbonBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   }
   m_wndToolTip.Create(this, TTS_ALWAYSTIP);
   AddToolTipTools();
+  LoadBackstageCloseImage();
   RecalcLayout();
   return 0;
 }

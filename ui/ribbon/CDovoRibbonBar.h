@@ -316,6 +316,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   // Asks the frame before the backstage view opens; FALSE keeps it closed.
   virtual BOOL OnBeforeShowBackstageView();
   CDovoRibbonBackstageCloseButton& GetBackstageCloseButton() { return m_BackstageCloseBtn; }
+  // The backstage commands area follows the view while it scrolls sideways; a change repaints the bar.
+  void SetScrollOffset(int nOffset);
 
   // --- Keyboard: Alt, F10 and key tips ---
   // Every WM_SYSKEYDOWN and WM_SYSKEYUP of the frame; TRUE when used up.
@@ -429,6 +431,7 @@ class CDovoRibbonBar : public CDovoControlBar {
   // Right to left from rectRemaining's right edge, which moves left past them.
   void LayOutCaptionElements(CRect& rectRemaining, BOOL bGlass);
   void LayOutTabElements(CDC& dc, LayoutRows& rows);
+  // The commands column reaches over the caption and the tab row; the close button sits in it.
   void LayOutBackstageCommands();
   void LayOutApplicationButton(CDC& dc, LayoutRows& rows);
   void LayOutQuickAccessToolbar(CDC& dc, LayoutRows& rows);
@@ -450,6 +453,9 @@ class CDovoRibbonBar : public CDovoControlBar {
   void RecalcFrameLayout();
   // The print preview's record of the categories it hid, once the category at the index is gone.
   void ForgetHiddenForPrintPreview(int nRemovedIndex);
+  // --- Backstage view over the tab row, when the look hides the tabs for it ---
+  void LoadBackstageCloseImage();
+  void DrawBackstageCommands(CDC* pDC);
 
   int m_nInputMode = 0;
   int m_nCaptionHeight = 0;
@@ -502,6 +508,9 @@ class CDovoRibbonBar : public CDovoControlBar {
   CDovoRibbonMainButton* m_pMainButton = nullptr;
   CDovoRibbonQuickAccessToolbar m_QAToolbar{this};
   CDovoRibbonBackstageCloseButton m_BackstageCloseBtn;
+  // One image, loaded at creation; the close button draws it.
+  CDovoToolBarImages m_BackstageCloseImage;
+  int m_nBackstageHorzOffset = 0;
   CDovoToolTipCtrl m_wndToolTip;
   BOOL m_bToolTip = TRUE;
   BOOL m_bToolTipDescr = TRUE;

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <memory>
+
+#include "ui/foundation/CDovoLocalResource.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBackstagePagePrint.h"
 #include "ui/ribbon/CDovoRibbonBackstageViewPanel.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
@@ -9,6 +14,8 @@ namespace {
 // Sent to the frame before the backstage view opens; an answer other than 0
 // keeps it closed.
 const UINT kBeforeShowBackstageView = ::RegisterWindowMessage(L"ZURE_ON_BEFORE_RIBBON_BACKSTAGE_VIEW");
+
+constexpr UINT kBackstageCloseImage = 17280;
 
 }  // namespace
 
@@ -30,4 +37,28 @@ BOOL CDovoRibbonBar::ShowBackstagePrintView() {
 BOOL CDovoRibbonBar::OnBeforeShowBackstageView() {
   CFrameWnd* frame = GetSafeHwnd() != nullptr ? GetParentFrame() : nullptr;
   return frame == nullptr || frame->SendMessage(kBeforeShowBackstageView) == 0;
+}
+
+void CDovoRibbonBar::SetScrollOffset(int nOffset) {
+  if (nOffset == m_nBackstageHorzOffset) return;
+  m_nBackstageHorzOffset = nOffset;
+  if (GetSafeHwnd() != nullptr) RedrawWindow();
+}
+
+void CDovoRibbonBar::LoadBackstageCloseImage() {
+  CDovoLocalResource libraryResources;
+  m_BackstageCloseImage.Load(kBackstageCloseImage);
+  m_BackstageCloseImage.SetSingleImage();
+  m_BackstageCloseBtn.SetImage(&m_BackstageCloseImage);
+}
+
+void CDovoRibbonBar::DrawBackstageCommands(CDC* pDC) {
+  CRect commands = m_rectBackstageCommands;
+  if (!commands.IsRectEmpty()) {
+    commands.OffsetRect(-m_nBackstageHorzOffset, 0);
+    CDovoVisualManager::GetInstance()->OnFillRibbonBackstageCommands(pDC, commands);
+  }
+  // While the column slides away, the close button left behind it is drawn grey.
+  m_BackstageCloseBtn.SetClipRect(m_nBackstageHorzOffset != 0 ? commands : CRect(0, 0, 0, 0));
+  m_BackstageCloseBtn.OnDraw(pDC);
 }

@@ -75,5 +75,6 @@ void CDovoRibbonBar::SetBackstageViewActive(BOOL bActive) {
   CDovoRibbonFloaty* floaty = CDovoRibbonFloaty::GetCurrent();
   if (floaty != nullptr && floaty->GetSafeHwnd() != nullptr) floaty->SendMessage(WM_CLOSE);
   m_bBackstageViewActive = bActive;
+  if (!bActive) m_nBackstageHorzOffset = 0;
   RecalcLayout();
 }

@@ -1,3 +1,4 @@
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
@@ -23,7 +24,9 @@ CDovoBaseRibbonElement* CDovoRibbonBar::HitTest(CPoint point, BOOL bCheckActiveC
   for (const auto& element : m_arCaptionElements) {
     if (element->GetRect().PtInRect(point)) return element.get();
   }
-  if (m_bNoVisibleCategory) return nullptr;
+  if (m_bNoVisibleCategory || (IsBackstageViewActive() && CDovoVisualManager::GetInstance()->IsRibbonBackstageHideTabs())) {
+    return nullptr;
+  }
   for (const auto& caption : m_arContextCaptions) {
     if (caption->GetRect().PtInRect(point)) return caption.get();
   }

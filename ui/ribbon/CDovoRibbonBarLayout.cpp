@@ -58,7 +58,9 @@ CSize CDovoRibbonBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL /*bHorz*/) {
   m_nCaptionHeight = caption;
   const CSize applicationButton =
       IsScenicLook() ? CSize(0, 0) : CSize(ScaledSize(m_sizeMainButton.cx), ScaledSize(m_sizeMainButton.cy));
-  if ((m_dwHideFlags & kTooSmall) != 0) return CSize(32767, caption);
+  CDovoVisualManager* look = CDovoVisualManager::GetInstance();
+  const BOOL backstageHidesTabs = m_bBackstageViewActive && look->IsRibbonBackstageHideTabs();
+  if ((m_dwHideFlags & kTooSmall) != 0 && !backstageHidesTabs) return CSize(32767, caption);
 
   m_nTabsHeight = CDovoRibbonTextMeasure::GetFontHeight(&dc) + m_sizePadding.cy + 10;
   if (m_bCategoryHeightOutdated) {
@@ -76,7 +78,8 @@ CSize CDovoRibbonBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL /*bHorz*/) {
 
   const int qatRow = qatOnCaption || m_bBackstageViewActive ? 0 : qat.cy;
   const BOOL categoriesShow = !m_bNoVisibleCategory || m_bPrintPreviewMode || m_bBackstageViewActive;
-  const int categoryPart = IsMinimized() || !categoriesShow ? 0 : m_nCategoryHeight;
+  int categoryPart = IsMinimized() || !categoriesShow ? 0 : m_nCategoryHeight;
+  if (categoryPart > 0 && m_bBackstageViewActive) categoryPart = look->GetRibbonTabsSeparatorHeight();
   const int top = std::max(m_nCaptionHeight + m_nTabsHeight, static_cast<int>(applicationButton.cy) + 2);
   int height = qatRow + categoryPart + top;
   if (composition && m_bReplaceFrameCaption && IsFrameZoomed(GetParentFrame())) height += GetFrameBorderHeight() - 2;
@@ -107,15 +110,17 @@ void CDovoRibbonBar::RecalcLayout() {
   m_rectBackstageCommands.SetRectEmpty();
   m_BackstageCloseBtn.SetRect(CRect(0, 0, 0, 0));
 
+  CDovoVisualManager* look = CDovoVisualManager::GetInstance();
   LayoutRows rows;
   GetClientRect(rows.client);
-  // No look here lets the backstage view take the tab row's place.
-  rows.backstageOverRibbon = FALSE;
+  rows.backstageOverRibbon = m_bBackstageViewActive && look->IsRibbonBackstageHideTabs();
   rows.hidden = (m_dwHideFlags & kTooSmall) != 0 || rows.backstageOverRibbon;
   const BOOL categoriesShow = !m_bNoVisibleCategory || m_bPrintPreviewEnabled || m_bBackstageViewActive;
   rows.categoryPart = IsMinimized() || !categoriesShow ? 0 : m_nCategoryHeight;
-  // No look here draws the tabs on the frame's glass.
-  m_bGlassUnderTabs = FALSE;
+  if (rows.categoryPart > 0 && m_bBackstageViewActive) rows.categoryPart = look->GetRibbonTabsSeparatorHeight();
+  // Before Windows 7 a maximized frame keeps its glass to the caption.
+  m_bGlassUnderTabs = look->IsRibbonTabsOnCaption() && !rows.hidden &&
+                      !(IsFrameZoomed(GetParentFrame()) && !dovoGlobalData.m_isWin7Plus);
 
   BarFontDC fontDC(this, BarFont(m_windowFont));
   CDC& dc = fontDC.dc();

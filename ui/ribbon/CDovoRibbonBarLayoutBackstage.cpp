@@ -5,7 +5,7 @@
 #include "ui/ribbon/CDovoRibbonCategory.h"
 
 void CDovoRibbonBar::LayOutBackstageCommands() {
-  const auto* panel = m_pBackstageCategory != nullptr
+  const auto* panel = m_pBackstageCategory != nullptr && m_pBackstageCategory->GetPanelCount() > 0
                           ? dynamic_cast<const CDovoRibbonBackstageViewPanel*>(m_pBackstageCategory->GetPanel(0))
                           : nullptr;
   if (panel == nullptr) return;

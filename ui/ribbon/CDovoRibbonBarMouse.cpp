@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/DovoTrackMouseLeave.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
@@ -29,6 +30,16 @@ LPARAM ScreenPoint(const CWnd& wnd, CPoint point) {
   return MAKELPARAM(point.x, point.y);
 }
 
+// Where a press moves the frame: the caption, and the tab row's empty part when the look puts the tabs on it.
+CRect DragRect(const CDovoRibbonBar& bar) {
+  CDovoVisualManager* look = CDovoVisualManager::GetInstance();
+  CRect rect = bar.GetCaptionRect();
+  if (look->IsRibbonTabsOnCaption() || (bar.IsBackstageViewActive() && look->IsRibbonBackstageHideTabs())) {
+    rect.bottom += bar.GetTabsHeight();
+  }
+  return rect;
+}
+
 }  // namespace
 
 void CDovoRibbonBar::OnLButtonDown(UINT nFlags, CPoint point) {
@@ -47,7 +58,7 @@ void CDovoRibbonBar::OnLButtonDown(UINT nFlags, CPoint point) {
     hit->m_bIsPressed = TRUE;
     Redraw(*this, hit->GetRect());
     m_pPressed = hit;
-  } else if (GetCaptionRect().PtInRect(point)) {
+  } else if (DragRect(*this).PtInRect(point)) {
     CloseActivePopupMenu();
     // The frame moves itself as if its own caption had been pressed.
     CFrameWnd* frame = GetParentFrame();

@@ -70,15 +70,27 @@ void CDovoRibbonBar::OnDraw(CDC* pDC) {
     }
     for (const auto& context : m_arContextCaptions) context->OnDraw(pDC);
   }
+  if (m_bBackstageViewActive && look->IsRibbonBackstageHideTabs()) {
+    DrawBackstageCommands(pDC);
+    pDC->SelectObject(oldFont);
+    return;
+  }
   {
     CDovoDrawOnGlass glass(m_bIsTransparentCaption && m_bQuickAccessToolbarOnTop);
+    const COLORREF qatText = look->GetRibbonQATTextColor(FALSE);
+    const COLORREF oldQatText = qatText != static_cast<COLORREF>(-1) ? pDC->SetTextColor(qatText) : pDC->GetTextColor();
     m_QAToolbar.OnDraw(pDC);
+    pDC->SetTextColor(oldQatText);
   }
   const BOOL categoryShows = !m_bNoVisibleCategory || IsPrintPreviewEnabled();
   if (m_pActiveCategory != nullptr && m_dwHideFlags == 0 && categoryShows) DrawCategoryArea(pDC, *m_pActiveCategory);
 
   // The line under the tab row; the look answers the tabs' text colour with it.
   const COLORREF tabText = look->OnDrawRibbonCaptionLine(pDC, this, tabs.left, tabs.bottom, tabs.right);
+  if (m_bBackstageViewActive && IsScenicLook()) {
+    look->OnDrawRibbonTabsSeparator(
+        pDC, CRect(client.left, tabs.bottom, client.right, tabs.bottom + look->GetRibbonTabsSeparatorHeight()));
+  }
   const COLORREF oldText = tabText != static_cast<COLORREF>(-1) ? pDC->SetTextColor(tabText) : pDC->GetTextColor();
   for (const auto& category : m_arCategories) {
     if (category->IsVisible() && !m_CustomizationData.IsCategoryHidden(*category)) category->GetTab().OnDraw(pDC);
@@ -87,6 +99,7 @@ void CDovoRibbonBar::OnDraw(CDC* pDC) {
   pDC->SetTextColor(oldText);
 
   if (m_pMainButton != nullptr && !m_pMainButton->GetRect().IsRectEmpty()) {
+    look->OnFillRibbonMainButton(pDC, m_pMainButton);
     CDovoDrawOnGlass glass(m_bIsTransparentCaption);
     m_pMainButton->OnDraw(pDC);
   }

@@ -16,6 +16,14 @@ int GroupPosition(size_t index, size_t count) {
   return last ? 3 : 4;
 }
 
+// The look keeps room on both sides of a group in a panel; the toolbar, status bars and popups place theirs flush.
+int LookMargin(const CDovoRibbonButtonsGroup& group) {
+  if (group.IsQuickAccessToolbar() || group.GetParentStatusBar() != nullptr || group.GetParentMenuBar() != nullptr) {
+    return 0;
+  }
+  return CDovoVisualManager::GetInstance()->GetRibbonButtonsGroupSeparatorWidth();
+}
+
 }  // namespace
 
 CSize CDovoRibbonButtonsGroup::GetRegularSize(CDC* pDC) {
@@ -29,6 +37,7 @@ CSize CDovoRibbonButtonsGroup::GetRegularSize(CDC* pDC) {
   }
   // Room for the frame the status bar draws around its groups.
   if (IsOnStatusBar()) size.cx += 2;
+  size.cx += 2 * LookMargin(*this);
   return size;
 }
 
@@ -48,9 +57,10 @@ void CDovoRibbonButtonsGroup::OnAfterChangeRect(CDC* pDC) {
   const int height = m_rect.Height() - top - bottomTrim;
   // The toolbar's last child, its customize button, always shows: its room is kept first.
   CDovoBaseRibbonElement* reserved = toolbar && !m_arButtons.empty() ? m_arButtons.back().get() : nullptr;
-  int right = m_rect.right;
+  const int margin = LookMargin(*this);
+  int right = m_rect.right - margin;
   if (reserved != nullptr && !m_rect.IsRectEmpty()) right -= reserved->GetSize(pDC).cx;
-  int x = m_rect.left + left;
+  int x = m_rect.left + margin + left;
   BOOL overflow = FALSE;
   for (size_t i = 0; i < m_arButtons.size(); ++i) {
     CDovoBaseRibbonElement& button = *m_arButtons[i];

@@ -3,6 +3,7 @@
 #include "ui/controls/CDovoDrawOnGlass.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
 
@@ -105,13 +106,14 @@ void CDovoRibbonMainButton::DrawScenicText(CDC& dc) {
   const BOOL onGlass = CDovoToolBarImages::IsDrawingOnGlass() && bar->IsTransparentCaption() && bar->IsGlassUnderTabs();
   CDovoDrawOnGlass glass(onGlass);
   const int oldMode = dc.SetBkMode(TRANSPARENT);
+  CString label = m_strScenicText;
+  if (CDovoVisualManager::GetInstance()->IsUpperCaseRibbonText()) label.MakeUpper();
   if (dovoGlobalData.IsHighContrast()) {
-    DrawRibbonText(&dc, m_strScenicText, m_rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
-                   dovoGlobalData.m_colorWindowText);
+    DrawRibbonText(&dc, label, m_rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE, dovoGlobalData.m_colorWindowText);
   } else {
     const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-    DrawRibbonText(&dc, m_strScenicText, rectShadow, format, kScenicShadowColor);
-    DrawRibbonText(&dc, m_strScenicText, rectText, format, kScenicTextColor);
+    DrawRibbonText(&dc, label, rectShadow, format, kScenicShadowColor);
+    DrawRibbonText(&dc, label, rectText, format, kScenicTextColor);
   }
   dc.SetBkMode(oldMode);
 }

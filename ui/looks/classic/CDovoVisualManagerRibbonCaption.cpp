@@ -103,7 +103,12 @@ void CDovoVisualManager::OnDrawRibbonCaptionButton(CDC* pDC, CDovoRibbonCaptionB
   OnDrawRibbonButtonBorder(pDC, pButton);
 }
 
-void CDovoVisualManager::OnDrawRibbonApplicationButton(CDC* pDC, CDovoRibbonApplicationButton* pButton) {
+void CDovoVisualManager::OnDrawRibbonTabsSeparator(CDC* pDC, CRect rect) {
+  CBrush shadow(dovoGlobalData.m_colorBarShadow);
+  pDC->FillRect(rect, &shadow);
+}
+
+void CDovoVisualManager::OnFillRibbonMainButton(CDC* pDC, CDovoRibbonApplicationButton* pButton) {
   const BOOL bHot = pButton->IsHighlighted() || pButton->IsFocused();
   const BOOL bPressed = pButton->IsPressed() || pButton->IsDroppedDown();
   COLORREF fill = dovoGlobalData.m_colorBarFace;

@@ -742,7 +742,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void OnDrawDefaultRibbonImage(CDC* pDC, CRect rectImage, BOOL bIsDisabled, BOOL bIsPressed,
                                         BOOL bIsHighlighted);
   virtual void OnDrawRibbonCaptionButton(CDC* pDC, CDovoRibbonCaptionButton* pButton);
-  virtual void OnDrawRibbonApplicationButton(CDC* pDC, CDovoRibbonApplicationButton* pButton);
+  // The application button's background, by its hot and pressed states.
+  virtual void OnFillRibbonMainButton(CDC* pDC, CDovoRibbonApplicationButton* pButton);
   virtual void OnDrawRibbonCategoryScroll(CDC* pDC, CDovoRibbonCategoryScroll* pScroll);
   // Returns the caption's text colour, -1 for the ribbon's own.
   virtual COLORREF OnDrawRibbonContextCaption(CDC* pDC, CDovoRibbonContextCaption* pContextCaption);
@@ -794,6 +795,22 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual BOOL IsRibbonQuickAccessToolbarOnTop() { return FALSE; }
   virtual BOOL IsRibbonBackstageLayout() { return FALSE; }
   virtual BOOL IsRibbonQuickAccessToolbarOnGlass() { return FALSE; }
+  // The ribbon bar's own questions: its caption image, where its tabs belong and how it shows the backstage view.
+  virtual BOOL IsDrawRibbonCaptionImage() const { return FALSE; }
+  // The empty part of the tab row drags the frame and lies on its glass.
+  virtual BOOL IsRibbonTabsOnCaption() const { return FALSE; }
+  // An open backstage view takes the tab row's place too.
+  virtual BOOL IsRibbonBackstageHideTabs() const { return FALSE; }
+  // The backstage commands column the bar draws while the view hides the tabs.
+  virtual void OnFillRibbonBackstageCommands(CDC* /*pDC*/, CRect /*rect*/) {}
+  // -1 keeps the toolbar's own colour.
+  virtual COLORREF GetRibbonQATTextColor(BOOL bDisabled) {
+    return bDisabled ? GetDisabledTextColor() : static_cast<COLORREF>(-1);
+  }
+  // Forms and the backstage view are drawn on white.
+  virtual BOOL IsLightBackground() const { return TRUE; }
+  // Tab texts and the scenic application label are shown in capitals.
+  virtual BOOL IsUpperCaseRibbonText() const { return FALSE; }
   // NULL: the element keeps its own font.
   virtual CFont* GetRibbonButtonFont() { return nullptr; }
   virtual COLORREF GetRibbonBackstageTextColor();
@@ -1013,8 +1030,9 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual int GetRibbonTabTopOffset() const { return 3; }
   // A flat ribbon caption: the ribbon lays out and hit-tests its application button and maximized caption flat.
   virtual BOOL IsRibbonCaptionFlat() const { return FALSE; }
-  // The band below the tab row while a scenic ribbon shows its backstage view.
-  virtual int GetRibbonBackstageBandHeight() const { return 1; }
+  // The band between the tab row and the panels; a scenic ribbon draws it while its backstage view is open.
+  virtual int GetRibbonTabsSeparatorHeight() const { return 1; }
+  virtual void OnDrawRibbonTabsSeparator(CDC* pDC, CRect rect);
 
   // Planner areas and shadows.
   // Fills the area of a planner view.

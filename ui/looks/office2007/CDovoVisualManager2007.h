@@ -331,7 +331,7 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   void OnDrawDefaultRibbonImage(CDC* pDC, CRect rectImage, BOOL bIsDisabled, BOOL bIsPressed,
                                 BOOL bIsHighlighted) override;
   void OnDrawRibbonCaptionButton(CDC* pDC, CDovoRibbonCaptionButton* pButton) override;
-  void OnDrawRibbonApplicationButton(CDC* pDC, CDovoRibbonApplicationButton* pButton) override;
+  void OnFillRibbonMainButton(CDC* pDC, CDovoRibbonApplicationButton* pButton) override;
   void OnDrawRibbonCategoryScroll(CDC* pDC, CDovoRibbonCategoryScroll* pScroll) override;
   COLORREF OnDrawRibbonContextCaption(CDC* pDC, CDovoRibbonContextCaption* pContextCaption) override;
   void OnDrawRibbonMainPanelFrame(CDC* pDC, CDovoRibbonMainPanel* pPanel, CRect rect) override;

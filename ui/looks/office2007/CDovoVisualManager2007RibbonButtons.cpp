@@ -37,9 +37,9 @@ void CDovoVisualManager2007::OnDrawRibbonCaptionButton(CDC* pDC, CDovoRibbonCapt
   DrawNcBtn(pDC, pButton->GetRect(), pButton->GetID(), state, FALSE, active, inMDIChild, TRUE);
 }
 
-void CDovoVisualManager2007::OnDrawRibbonApplicationButton(CDC* pDC, CDovoRibbonApplicationButton* pButton) {
+void CDovoVisualManager2007::OnFillRibbonMainButton(CDC* pDC, CDovoRibbonApplicationButton* pButton) {
   if (!CanDrawImage()) {
-    CDovoVisualManager2003::OnDrawRibbonApplicationButton(pDC, pButton);
+    CDovoVisualManager2003::OnFillRibbonMainButton(pDC, pButton);
     return;
   }
   const BOOL dropped = pButton->IsDroppedDown();

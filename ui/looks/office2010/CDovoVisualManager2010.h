@@ -109,14 +109,13 @@ class CDovoVisualManager2010 : public CDovoVisualManager2007 {
   COLORREF OnFillPlannerCaption(CDC* pDC, CDovoPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected,
                                 BOOL bNoBorder, BOOL bHorz) override;
 
-  // Ribbon caption, application button and the backstage band.
-  void OnDrawRibbonApplicationButton(CDC* pDC, CDovoRibbonApplicationButton* pButton) override;
+  // Ribbon caption, application button and the band under the tabs.
+  void OnFillRibbonMainButton(CDC* pDC, CDovoRibbonApplicationButton* pButton) override;
   void OnDrawRibbonCaption(CDC* pDC, CDovoRibbonBar* pBar, CRect rectCaption, CRect& rectText) override;
   COLORREF OnDrawRibbonContextCaption(CDC* pDC, CDovoRibbonContextCaption* pContextCaption) override;
   void OnDrawRibbonContextCaptionText(CDC* pDC, CDovoRibbonContextCaption* pCaption, const CString& strText, CRect rect,
                                       BOOL bOnGlass, BOOL bActive) override;
-  // The band a scenic ribbon shows under its tabs while its backstage view is open.
-  virtual void OnFillRibbonBackstageBand(CDC* pDC, CRect rect);
+  void OnDrawRibbonTabsSeparator(CDC* pDC, CRect rect) override;
   // The recoloured copies of the application-button skins are made again in the new colour.
   void SetMainButtonColor(COLORREF clr) override;
   // Ribbon tabs, panels and buttons.
@@ -143,7 +142,9 @@ class CDovoVisualManager2010 : public CDovoVisualManager2007 {
   int GetRibbonQATCaptionOffset() const override { return 13; }
   int GetRibbonQATCaptionGap() override { return 0; }
   BOOL IsRibbonCaptionFlat() const override { return TRUE; }
-  int GetRibbonBackstageBandHeight() const override { return 3; }
+  int GetRibbonTabsSeparatorHeight() const override { return 3; }
+  BOOL IsRibbonTabsOnCaption() const override { return TRUE; }
+  BOOL IsLightBackground() const override { return FALSE; }
   BOOL UseAlternateCaptionButtons() const override { return TRUE; }
 
   // Planner areas and shadows.

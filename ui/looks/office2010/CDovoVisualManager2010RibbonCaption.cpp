@@ -42,9 +42,9 @@ BOOL IsCaptionToolbarShown(const CDovoRibbonBar& bar) {
 
 }  // namespace
 
-void CDovoVisualManager2010::OnDrawRibbonApplicationButton(CDC* pDC, CDovoRibbonApplicationButton* pButton) {
+void CDovoVisualManager2010::OnFillRibbonMainButton(CDC* pDC, CDovoRibbonApplicationButton* pButton) {
   if (!CanDrawImage()) {
-    CDovoVisualManager2007::OnDrawRibbonApplicationButton(pDC, pButton);
+    CDovoVisualManager2007::OnFillRibbonMainButton(pDC, pButton);
     return;
   }
   const BOOL dropped = pButton->IsDroppedDown();
@@ -175,10 +175,9 @@ void CDovoVisualManager2010::OnDrawRibbonContextCaptionText(CDC* pDC, CDovoRibbo
   }
 }
 
-void CDovoVisualManager2010::OnFillRibbonBackstageBand(CDC* pDC, CRect rect) {
+void CDovoVisualManager2010::OnDrawRibbonTabsSeparator(CDC* pDC, CRect rect) {
   if (!CanDrawImage()) {
-    CBrush shadow(dovoGlobalData.m_colorBarShadow);
-    pDC->FillRect(rect, &shadow);
+    CDovoVisualManager2007::OnDrawRibbonTabsSeparator(pDC, rect);
     return;
   }
   CDovoDrawManager draw(*pDC);

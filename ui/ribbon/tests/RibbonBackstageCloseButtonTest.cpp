@@ -88,4 +88,37 @@ TEST_F(RibbonBackstageCloseButtonTest, RightOfTheCommandsAreaTheImageIsDrawnGrey
   }
 }
 
+// A look that says whether its backstage view is light.
+class BackgroundLook : public wintest::RecordingLook {
+ public:
+  BOOL IsLightBackground() const override { return m_light; }
+  BOOL m_light = TRUE;
+};
+
+TEST_F(RibbonBackstageCloseButtonTest, OnlyALightLookGreysTheWhiteOfTheImage) {
+  const struct {
+    const char* name;
+    BOOL light;
+    DWORD ring;
+  } cases[] = {{"light", TRUE, 0xFF9D9D9Du}, {"dark", FALSE, 0xFFFFFFFFu}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    BackgroundLook look;
+    look.m_light = test.light;
+    m_button.PrepareGreyImage();
+    EXPECT_EQ(test.ring, PixelOf(m_button.GetGreyImage(), kRingLeft))
+        << std::hex << PixelOf(m_button.GetGreyImage(), kRingLeft);
+  }
+}
+
+// The bar's own close button comes with the library's image, loaded when the bar's window is made.
+TEST_F(RibbonBackstageCloseButtonTest, TheBarsCloseButtonDrawsTheLibrarysCloseImage) {
+  CDovoRibbonBackstageCloseButton& close = m_ribbon.GetBackstageCloseButton();
+  close.SetRect(kButton);
+  wintest::MemoryCanvas canvas(CSize(60, 60));
+  close.OnDraw(CDC::FromHandle(canvas.dc()));
+  const COLORREF ring = canvas.pixel(kButton.left + kRingLeft.x, kButton.top + kRingLeft.y);
+  EXPECT_TRUE(Near(ring, RGB(255, 255, 255))) << std::hex << ring;
+}
+
 }  // namespace

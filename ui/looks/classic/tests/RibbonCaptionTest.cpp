@@ -223,7 +223,7 @@ TEST_F(RibbonCaptionTest, ApplicationButtonTakesBarColoursByState) {
       button.m_bIsPressed = test.pressed;
       button.m_bIsDroppedDown = test.dropped;
       ClassicCanvas canvas(40, 40);
-      m_look->OnDrawRibbonApplicationButton(canvas.DC(), &button);
+      m_look->OnFillRibbonMainButton(canvas.DC(), &button);
       EXPECT_EQ(canvas.At(20, 20), test.fill);
       // Drawn over the button less two pixels on each side.
       EXPECT_TRUE(NearColour(canvas.At(2, 20), test.line, 3)) << std::hex << canvas.At(2, 20);
@@ -253,7 +253,7 @@ TEST_F(RibbonCaptionTest, AnAccentColourLightensHotAndDarkensPressed) {
     button.m_bIsHighlighted = test.hot;
     button.m_bIsPressed = test.pressed;
     ClassicCanvas canvas(40, 40);
-    m_look->OnDrawRibbonApplicationButton(canvas.DC(), &button);
+    m_look->OnFillRibbonMainButton(canvas.DC(), &button);
     EXPECT_EQ(canvas.At(20, 20), test.fill);
     EXPECT_TRUE(NearColour(canvas.At(2, 20), test.line, 3)) << std::hex << canvas.At(2, 20);
   }
@@ -268,11 +268,11 @@ TEST_F(RibbonCaptionTest, PlainScreensDrawTheApplicationButtonWithGdiInBarColour
     bar.m_bScenicLook = scenic;
     CDovoRibbonApplicationButton button(&bar);
     button.SetRect(CRect(0, 0, 40, 40));
-    EmfRecording recording([&](CDC& dc) { m_look->OnDrawRibbonApplicationButton(&dc, &button); });
+    EmfRecording recording([&](CDC& dc) { m_look->OnFillRibbonMainButton(&dc, &button); });
     EXPECT_EQ(recording.Count(EMR_ELLIPSE), scenic ? 0 : 1);
     EXPECT_EQ(recording.Count(EMR_RECTANGLE), scenic ? 1 : 0);
     ClassicCanvas canvas(40, 40);
-    m_look->OnDrawRibbonApplicationButton(canvas.DC(), &button);
+    m_look->OnFillRibbonMainButton(canvas.DC(), &button);
     // The accent colour needs a screen that can show it.
     EXPECT_EQ(canvas.At(20, 20), kBarFace);
   }

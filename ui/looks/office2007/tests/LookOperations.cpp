@@ -828,14 +828,14 @@ const std::vector<LookOperation>& LookOperations() {
          SetRibbonState(button, c);
          c.look.OnDrawRibbonCaptionButton(c.dc, &button);
        }},
-      {"OnDrawRibbonApplicationButton", L::kAll,
+      {"OnFillRibbonMainButton", L::kAll,
        [](LookCall& c) {
          CDovoRibbonBar bar;
          bar.m_bScenicLook = c.disabled;
          CDovoRibbonApplicationButton button(&bar);
          SetRibbonState(button, c);
          button.m_bIsDroppedDown = c.checked;
-         c.look.OnDrawRibbonApplicationButton(c.dc, &button);
+         c.look.OnFillRibbonMainButton(c.dc, &button);
        }},
       {"OnDrawRibbonCategoryScroll", L::kAll,
        [](LookCall& c) {

@@ -142,7 +142,7 @@ TEST(RibbonPartsLookTest, TheApplicationButtonShowsHotPressedAndOpen) {
     button.m_bIsPressed = test.pressed;
     button.m_bIsDroppedDown = test.dropped;
     wintest::MemoryCanvas canvas(kCanvas);
-    look->OnDrawRibbonApplicationButton(Dc(canvas), &button);
+    look->OnFillRibbonMainButton(Dc(canvas), &button);
     const FrameOracle::Part middle = At(oracle, canvas, kRect.CenterPoint() + CPoint(1, -1));
     EXPECT_EQ(middle.image, test.image);
     EXPECT_EQ(middle.frame, test.frame);

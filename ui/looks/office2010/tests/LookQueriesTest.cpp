@@ -27,7 +27,7 @@ const Query kQueries[] = {
     {"GetRibbonTabTopOffset", [](CDovoVisualManager& l) { return l.GetRibbonTabTopOffset(); }, 3, 3},
     {"IsRibbonCaptionFlat", [](CDovoVisualManager& l) { return static_cast<int>(l.IsRibbonCaptionFlat()); }, FALSE,
      TRUE},
-    {"GetRibbonBackstageBandHeight", [](CDovoVisualManager& l) { return l.GetRibbonBackstageBandHeight(); }, 1, 3},
+    {"GetRibbonTabsSeparatorHeight", [](CDovoVisualManager& l) { return l.GetRibbonTabsSeparatorHeight(); }, 1, 3},
 };
 
 // The answers do not hang on a scheme: without one, at 256 colours and in
@@ -45,6 +45,45 @@ TEST(LookQueriesTest, The2010LookAnswersItsOwnValuesWithOrWithoutAScheme) {
     }
     EXPECT_TRUE(office2010.UseAlternateCaptionButtons());
   });
+}
+
+// What the ribbon bar asks of each look about its tab row, backstage view and texts.
+TEST(LookQueriesTest, EachLookAnswersTheRibbonBarsQuestions) {
+  const struct {
+    const char* name;
+    std::function<int(CDovoVisualManager& look)> ask;
+    int base;
+    int office2007;
+    int office2010;
+  } cases[] = {
+      {"IsRibbonTabsOnCaption", [](CDovoVisualManager& l) { return static_cast<int>(l.IsRibbonTabsOnCaption()); },
+       FALSE, FALSE, TRUE},
+      {"GetRibbonTabsSeparatorHeight", [](CDovoVisualManager& l) { return l.GetRibbonTabsSeparatorHeight(); }, 1, 1, 3},
+      {"IsLightBackground", [](CDovoVisualManager& l) { return static_cast<int>(l.IsLightBackground()); }, TRUE, TRUE,
+       FALSE},
+      {"IsRibbonBackstageHideTabs",
+       [](CDovoVisualManager& l) { return static_cast<int>(l.IsRibbonBackstageHideTabs()); }, FALSE, FALSE, FALSE},
+      {"IsDrawRibbonCaptionImage", [](CDovoVisualManager& l) { return static_cast<int>(l.IsDrawRibbonCaptionImage()); },
+       FALSE, FALSE, FALSE},
+      {"IsUpperCaseRibbonText", [](CDovoVisualManager& l) { return static_cast<int>(l.IsUpperCaseRibbonText()); },
+       FALSE, FALSE, FALSE},
+      {"GetRibbonQATTextColor", [](CDovoVisualManager& l) { return static_cast<int>(l.GetRibbonQATTextColor(FALSE)); },
+       -1, -1, -1},
+  };
+  CDovoVisualManager base(TRUE);
+  CDovoVisualManager2007 office2007;
+  StyledLook office2010;
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.ask(base), c.base) << c.name;
+    EXPECT_EQ(c.ask(office2007), c.office2007) << c.name;
+    EXPECT_EQ(c.ask(office2010), c.office2010) << c.name;
+  }
+  // A disabled quick access toolbar item takes the look's disabled text colour.
+  for (CDovoVisualManager* look :
+       {static_cast<CDovoVisualManager*>(&base), static_cast<CDovoVisualManager*>(&office2007),
+        static_cast<CDovoVisualManager*>(&office2010)}) {
+    EXPECT_EQ(look->GetRibbonQATTextColor(TRUE), look->GetDisabledTextColor());
+  }
 }
 
 // The 2007 look lays the caption's toolbar out by its style type and its

@@ -104,7 +104,7 @@ TEST_F(RibbonCaptionLookTest, TheApplicationButtonDrawsTheWholeSkinInTheFrameOfI
     ApplicationButton button(&bar, kButton);
     button.SetState(c.hot, c.focused, c.pressed, c.dropped);
     wintest::MemoryCanvas canvas(kButtonCanvas);
-    m_look->OnDrawRibbonApplicationButton(&Dc(canvas), &button);
+    m_look->OnFillRibbonMainButton(&Dc(canvas), &button);
     for (const CPoint& at : {kButton.TopLeft(), kButton.CenterPoint(), CPoint(kButton.right - 1, kButton.bottom - 1)}) {
       const Part part = Decode(canvas.pixel(at.x, at.y));
       EXPECT_EQ(part.image, "RB_BTN_MAIN") << at.x << ", " << at.y;
@@ -131,7 +131,7 @@ TEST_F(RibbonCaptionLookTest, AColourChangeRecoloursTheApplicationButtonAndAnoth
   const CPoint middle = kButton.CenterPoint();
   auto drawn = [&]() {
     wintest::MemoryCanvas canvas(kButtonCanvas);
-    m_look->OnDrawRibbonApplicationButton(&Dc(canvas), &button);
+    m_look->OnFillRibbonMainButton(&Dc(canvas), &button);
     return canvas.pixel(middle.x, middle.y);
   };
   const COLORREF asTheSchemeHasIt = drawn();
@@ -155,7 +155,7 @@ TEST_F(RibbonCaptionLookTest, AColourChangeRecoloursTheApplicationButtonAndAnoth
 
   wintest::MemoryCanvas sample(kButtonCanvas);
   m_look->SetMainButtonColor(colours[0]);
-  m_look->OnDrawRibbonApplicationButton(&Dc(sample), &button);
+  m_look->OnFillRibbonMainButton(&Dc(sample), &button);
   wintest::savePng(sample, TEST_OUTPUT_DIR "/oracle-application-button-recoloured.png");
   m_look->SetMainButtonColor(kDefault);
 }
@@ -516,7 +516,7 @@ TEST(RibbonBackstageBandTest, TheBandRunsFromTheButtonColourToTheMenuLightUnderA
     look.m_clrMenuLight = kMenuLight;
     look.SetMainButtonColor(c.buttonColour);
     wintest::MemoryCanvas canvas(SIZE{124, 12});
-    look.OnFillRibbonBackstageBand(&Dc(canvas), band);
+    look.OnDrawRibbonTabsSeparator(&Dc(canvas), band);
     EXPECT_EQ(canvas.pixel(band.left, band.top + 1), c.start);
     EXPECT_EQ(canvas.pixel(band.left, band.bottom - 1), c.start);
     EXPECT_TRUE(Near(canvas.pixel(band.right - 1, band.top + 1), kMenuLight))
@@ -536,7 +536,7 @@ TEST(RibbonBackstageBandTest, WithoutASchemeTheBandIsTheBarShadow) {
   ASSERT_FALSE(look.CanDrawImage());
   const CRect band(0, 2, 120, 8);
   wintest::MemoryCanvas canvas(SIZE{124, 12});
-  look.OnFillRibbonBackstageBand(&Dc(canvas), band);
+  look.OnDrawRibbonTabsSeparator(&Dc(canvas), band);
   EXPECT_EQ(canvas.countPixels(dovoGlobalData.m_colorBarShadow, band), band.Width() * band.Height());
   EXPECT_EQ(canvas.pixel(band.right, band.top), RGB(0, 0, 0));
 }

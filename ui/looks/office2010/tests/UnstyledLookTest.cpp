@@ -139,21 +139,21 @@ COLORREF Fold(const CDovoGridColors::ColorData& data) {
 const std::vector<Row>& Rows() {
   using State = CDovoVisualManager::CDovoButtonState;
   static const std::vector<Row> rows = {
-      {"OnDrawRibbonApplicationButton",
+      {"OnFillRibbonMainButton",
        [](auto& l, auto& dc, auto& p) {
          CDovoRibbonApplicationButton button(&p.ribbon);
          button.SetRect(kRect);
          button.m_bIsHighlighted = TRUE;
          button.m_bIsDroppedDown = TRUE;
-         l.OnDrawRibbonApplicationButton(&dc, &button);
+         l.OnFillRibbonMainButton(&dc, &button);
          return 0u;
        }},
-      {"OnDrawRibbonApplicationButton coloured",
+      {"OnFillRibbonMainButton coloured",
        [](auto& l, auto& dc, auto& p) {
          CDovoRibbonApplicationButton button(&p.ribbon);
          button.SetRect(kRect);
          l.SetMainButtonColor(RGB(200, 40, 40));
-         l.OnDrawRibbonApplicationButton(&dc, &button);
+         l.OnFillRibbonMainButton(&dc, &button);
          l.SetMainButtonColor(static_cast<COLORREF>(-1));
          return 0u;
        }},
