@@ -4,6 +4,7 @@
 #include <afxwin.h>
 
 #include "app/shell/CDlgLogoTop.h"
+#include "app/shell/CMyNewTreeCtl.h"
 #include "app/shell/CSearchEmlContainingFolder.h"
 #include "app/shell/SettingsProfile.h"
 #include "app/shell/WorkerControl.h"
@@ -32,12 +33,13 @@ class CMainFrame : public CDovoFrameWnd {
   UINT m_nCurrentLook = kDefaultLook;
   static constexpr UINT kDefaultLook = 32839;
 
-  CString m_strTempFolder;             // the system's temporary folder, with a trailing backslash
-  CStringList m_tempFiles;             // temporary message files that the list loads made
-  CString m_strWorkFile;               // the current temporary message file
-  CTreeCtrl* m_pFolderTree = nullptr;  // the folder view's tree
-  WorkerControl m_workers;             // read by every worker the frame starts
-  int m_nListRowCount = 0;             // rows after the last list load
+  CString m_strTempFolder;                 // the system's temporary folder, with a trailing backslash
+  CStringList m_tempFiles;                 // temporary message files that the list loads made
+  CString m_strWorkFile;                   // the current temporary message file
+  CMyNewTreeCtl* m_pFolderTree = nullptr;  // the folder view's tree
+  CString m_strRootFolder;                 // the folder the tree fills itself from
+  WorkerControl m_workers;                 // read by every worker the frame starts
+  int m_nListRowCount = 0;                 // rows after the last list load
   // The "Settings" boxes as the dialog's last OK stored them.
   SettingsFlags m_settingChecks{};
   // The "Advance Settings" switch: whether folder walks take in subfolders.

@@ -36,6 +36,7 @@ void CMainFrame::CreatePanes(CCreateContext* pContext, int height) {
   m_wndSplitterRight.CreateView(1, 0, RUNTIME_CLASS(CZephodeMailPreviewView), CSize(200, 0), pContext);
   m_wndSplitterMain.SetColumnInfo(0, kTreeColumnWidth, 0);
   m_pFolderTree = &static_cast<CZephodeFolderView*>(m_wndSplitterLeft.GetPane(0, 0))->m_wndTree;
+  m_pFolderTree->m_pRootFolder = &m_strRootFolder;
 }
 
 // The logo pane only shows until the first sizing; the folder tree fills

@@ -1,6 +1,7 @@
 #include "app/shell/CZephodeFolderView.h"
 
 #include "app/shell/ShellMessages.h"
+#include "resources/app/ShellResourceIds.h"
 
 IMPLEMENT_DYNCREATE(CZephodeFolderView, CView)
 
@@ -23,11 +24,23 @@ constexpr COLORREF kCaptionColour = RGB(229, 230, 237);
 
 int CZephodeFolderView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CView::OnCreate(lpCreateStruct) == -1) return -1;
+  CreateTreeImages();
   m_wndTree.Create(CMyNewTreeCtl::kStyle, CRect(10, 10, 300, 100), this, kTreeId);
+  m_wndTree.SetImageList(&m_treeImages, TVSIL_NORMAL);
   if (!m_wndCaption.Create(_T("       Folder List"), WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, kCaptionId)) {
     return -1;
   }
   return 0;
+}
+
+// Black around each figure is left transparent.
+void CZephodeFolderView::CreateTreeImages() {
+  m_treeImages.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 1);
+  for (const UINT id : {IDB_TREE_FOLDER, IDB_TREE_MAILBOX}) {
+    CBitmap bitmap;
+    bitmap.LoadBitmap(id);
+    m_treeImages.Add(&bitmap, RGB(0, 0, 0));
+  }
 }
 
 void CZephodeFolderView::OnSize(UINT nType, int cx, int cy) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <afxcmn.h>
 #include <afxwin.h>
 
 #include "app/shell/CMyNewTreeCtl.h"
@@ -10,6 +11,8 @@ class CZephodeFolderView : public CView {
   DECLARE_DYNCREATE(CZephodeFolderView)
 
  public:
+  // Image 0 marks a folder, image 1 a mailbox file.
+  CImageList m_treeImages;
   CStatic m_wndCaption;
   CMyNewTreeCtl m_wndTree;
 
@@ -29,6 +32,7 @@ class CZephodeFolderView : public CView {
   DECLARE_MESSAGE_MAP()
 
  private:
+  void CreateTreeImages();
   void ToggleSelectedSubtree();
   void LoadSelectedItem();
 
