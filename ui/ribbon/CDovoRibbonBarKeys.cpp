@@ -121,7 +121,9 @@ std::vector<CDovoBaseRibbonElement*> CDovoRibbonBar::KeyTipElements() const {
   std::vector<CDovoBaseRibbonElement*> elements;
   if (m_pMainButton != nullptr) elements.push_back(m_pMainButton);
   for (const auto& category : m_arCategories) {
-    if (category->IsVisible()) elements.push_back(&category->GetTab());
+    if (category->IsVisible() && !m_CustomizationData.IsCategoryHidden(*category)) {
+      elements.push_back(&category->GetTab());
+    }
   }
   for (int index = 0; index < m_QAToolbar.GetCount(); ++index) elements.push_back(m_QAToolbar.GetButton(index));
   for (int index = 0; index < m_TabElements.GetCount(); ++index) elements.push_back(m_TabElements.GetButton(index));
