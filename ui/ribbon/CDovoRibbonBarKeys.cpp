@@ -79,6 +79,11 @@ void CDovoRibbonBar::ShowKeyTipsForLevel(CDovoRibbonCategory* pLevel, BOOL bSetF
   const HWND focus = ::GetFocus();
   if (frame == nullptr || (focus != frame->GetSafeHwnd() && !::IsChild(frame->GetSafeHwnd(), focus))) return;
   if (pLevel == nullptr) {
+    // The open application menu has key tips of its own.
+    if (m_pMainButton != nullptr && m_pMainButton->IsDroppedDown()) {
+      RemoveKeyTipWindows();
+      return;
+    }
     m_nKeyboardNavLevel = 0;
     if (m_pActiveCategory != nullptr && !IsMinimized()) {
       SetFocused(m_pActiveCategory->GetTab(), TRUE);

@@ -257,6 +257,31 @@ TEST_F(RibbonBarRowElementKeyTipsTest, ATabTheUserHidShowsNoTip) {
   EXPECT_EQ(Tipped(), (Elements{&m_view->GetTab(), m_inToolbar, m_inTabs, m_inCaption}));
 }
 
+TEST_F(RibbonBarRowElementKeyTipsTest, NoTipShowsWhileTheApplicationMenuIsOpen) {
+  CDovoRibbonMainButton button;
+  m_ribbon.SetApplicationButton(&button, CSize(40, 40));
+  // The button lays the bar out: the caption's second element is left out again.
+  m_leftOut->SetRect(CRect());
+  const struct {
+    const char* name;
+    BOOL open;
+    int level;
+    Elements tipped;
+  } cases[] = {
+      {"closed", FALSE, 0, {&button, &m_home->GetTab(), &m_view->GetTab(), m_inToolbar, m_inTabs, m_inCaption}},
+      {"open", TRUE, -1, {}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    button.m_bIsDroppedDown = test.open;
+    m_ribbon.ShowKeyTipsForLevel(nullptr, TRUE);
+    EXPECT_EQ(m_ribbon.GetKeyboardNavLevel(), test.level);
+    EXPECT_EQ(Tipped(), test.tipped);
+    m_ribbon.DeactivateKeyboardFocus(TRUE);
+  }
+  m_ribbon.SetApplicationButton(nullptr, CSize());
+}
+
 TEST_F(RibbonBarRowElementKeyTipsTest, TypingTheTipOfATabRowOrCaptionElementSendsItsCommand) {
   const struct {
     const char* name;
