@@ -162,8 +162,9 @@ class CDovoRibbonBar : public CDovoControlBar {
   void SetApplicationButton(CDovoRibbonMainButton* pButton, CSize sizeButton);
   CDovoRibbonMainButton* GetApplicationButton() const { return m_pMainButton; }
   // The first element that sends the command: on the quick access toolbar
-  // unless bExcludeQAT, then the application button, the backstage category
-  // and the categories. bVisibleOnly skips hidden categories and elements,
+  // unless bExcludeQAT, then the application menu, the backstage category,
+  // the caption elements, the categories and the tab elements. bVisibleOnly
+  // skips hidden categories and elements and caption elements not laid out,
   // bNonCustom the customization's own elements. Null for none.
   CDovoBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = FALSE, BOOL bExcludeQAT = FALSE,
                                    BOOL bNonCustom = FALSE) const;
@@ -173,6 +174,13 @@ class CDovoRibbonBar : public CDovoControlBar {
                        BOOL bIncludeFloaty = FALSE) const;
   // The element whose popup is open; null for none.
   CDovoBaseRibbonElement* GetDroppedDown() const;
+  // The elements shown, in keyboard order: the application button, the quick
+  // access toolbar, the tabs on screen, the tab elements and, unless
+  // minimized, the active category's. arElements is emptied first.
+  virtual void GetVisibleElements(std::vector<CDovoBaseRibbonElement*>& arElements) const;
+  // The elements whose text holds the search text, for the application
+  // menu's search: not the quick access toolbar's. arElements is emptied first.
+  void GetElementsByName(LPCTSTR lpszName, std::vector<CDovoBaseRibbonElement*>& arElements, DWORD dwFlags = 0) const;
   // The owner of the popups its elements open.
   virtual CWnd* GetPopupOwner() const { return CWnd::GetSafeOwner(nullptr, nullptr); }
   // The bar window's standard accessible object, with a reference for the caller; null without one.

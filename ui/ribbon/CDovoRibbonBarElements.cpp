@@ -28,6 +28,12 @@ CDovoBaseRibbonElement* CDovoRibbonBar::FindByID(UINT uiCmdID, BOOL bVisibleOnly
     if (category == nullptr) continue;
     if (CDovoBaseRibbonElement* found = category->FindByID(uiCmdID, bVisibleOnly, bNonCustom)) return found;
   }
+  for (const auto& element : m_arCaptionElements) {
+    // A caption element the layout left out has no rectangle.
+    if (bVisibleOnly && element->GetRect().IsRectEmpty()) continue;
+    CDovoBaseRibbonElement* found = bNonCustom ? element->FindByIDNonCustom(uiCmdID) : element->FindByID(uiCmdID);
+    if (found != nullptr) return found;
+  }
   for (const auto& category : m_arCategories) {
     if (bVisibleOnly && (!category->IsVisible() || m_CustomizationData.IsCategoryHidden(*category))) continue;
     if (CDovoBaseRibbonElement* found = category->FindByID(uiCmdID, bVisibleOnly, bNonCustom)) return found;
@@ -52,12 +58,41 @@ void CDovoRibbonBar::GetElementsByID(UINT uiCmdID, std::vector<CDovoBaseRibbonEl
   }
 }
 
-CDovoBaseRibbonElement* CDovoRibbonBar::GetDroppedDown() const {
-  for (int index = 0; index < m_QAToolbar.GetCount(); ++index) {
-    if (CDovoBaseRibbonElement* dropped = m_QAToolbar.GetButton(index)->GetDroppedDown()) return dropped;
+void CDovoRibbonBar::GetVisibleElements(std::vector<CDovoBaseRibbonElement*>& arElements) const {
+  arElements.clear();
+  if (m_pMainButton != nullptr) m_pMainButton->GetVisibleElements(arElements);
+  const_cast<CDovoRibbonQuickAccessToolbar&>(m_QAToolbar).GetVisibleElements(arElements);
+  for (const auto& category : m_arCategories) {
+    if (!category->GetTab().GetRect().IsRectEmpty()) arElements.push_back(&category->GetTab());
   }
+  const_cast<CDovoRibbonButtonsGroup&>(m_TabElements).GetVisibleElements(arElements);
+  if (m_pActiveCategory != nullptr && !IsMinimized()) m_pActiveCategory->GetVisibleElements(arElements);
+}
+
+void CDovoRibbonBar::GetElementsByName(LPCTSTR lpszName, std::vector<CDovoBaseRibbonElement*>& arElements,
+                                       DWORD dwFlags) const {
+  arElements.clear();
+  if (m_pMainCategory != nullptr) m_pMainCategory->GetElementsByName(lpszName, arElements, dwFlags);
+  if (m_pBackstageCategory != nullptr) m_pBackstageCategory->GetElementsByName(lpszName, arElements, dwFlags);
+  for (const auto& category : m_arCategories) category->GetElementsByName(lpszName, arElements, dwFlags);
+  const_cast<CDovoRibbonButtonsGroup&>(m_TabElements).GetElementsByName(lpszName, arElements, dwFlags);
+}
+
+CDovoBaseRibbonElement* CDovoRibbonBar::GetDroppedDown() const {
   if (m_pMainButton != nullptr && m_pMainButton->IsDroppedDown()) return m_pMainButton;
-  return m_pActiveCategory != nullptr ? m_pActiveCategory->GetDroppedDown() : nullptr;
+  for (const auto& element : m_arCaptionElements) {
+    if (element->IsDroppedDown()) return element.get();
+  }
+  if (CDovoBaseRibbonElement* dropped = const_cast<CDovoRibbonQuickAccessToolbar&>(m_QAToolbar).GetDroppedDown()) {
+    return dropped;
+  }
+  if (CDovoBaseRibbonElement* dropped = const_cast<CDovoRibbonButtonsGroup&>(m_TabElements).GetDroppedDown()) {
+    return dropped;
+  }
+  if (m_pActiveCategory == nullptr) return nullptr;
+  // A minimized ribbon shows the category in a popup its tab opened.
+  if (IsMinimized() && m_pActiveCategory->GetTab().IsDroppedDown()) return &m_pActiveCategory->GetTab();
+  return m_pActiveCategory->GetDroppedDown();
 }
 
 BOOL CDovoRibbonBar::SetElementKeys(UINT uiCmdID, LPCTSTR lpszKeys, LPCTSTR lpszMenuKeys) {

@@ -79,6 +79,11 @@ void CDovoRibbonBar::ShowKeyTipsForLevel(CDovoRibbonCategory* pLevel, BOOL bSetF
   const HWND focus = ::GetFocus();
   if (frame == nullptr || (focus != frame->GetSafeHwnd() && !::IsChild(frame->GetSafeHwnd(), focus))) return;
   if (pLevel == nullptr) {
+    // The open application menu has key tips of its own.
+    if (m_pMainButton != nullptr && m_pMainButton->IsDroppedDown()) {
+      RemoveKeyTipWindows();
+      return;
+    }
     m_nKeyboardNavLevel = 0;
     if (m_pActiveCategory != nullptr && !IsMinimized()) {
       SetFocused(m_pActiveCategory->GetTab(), TRUE);
@@ -121,9 +126,16 @@ std::vector<CDovoBaseRibbonElement*> CDovoRibbonBar::KeyTipElements() const {
   std::vector<CDovoBaseRibbonElement*> elements;
   if (m_pMainButton != nullptr) elements.push_back(m_pMainButton);
   for (const auto& category : m_arCategories) {
-    if (category->IsVisible()) elements.push_back(&category->GetTab());
+    if (category->IsVisible() && !m_CustomizationData.IsCategoryHidden(*category)) {
+      elements.push_back(&category->GetTab());
+    }
   }
   for (int index = 0; index < m_QAToolbar.GetCount(); ++index) elements.push_back(m_QAToolbar.GetButton(index));
+  for (int index = 0; index < m_TabElements.GetCount(); ++index) elements.push_back(m_TabElements.GetButton(index));
+  // Caption elements the layout left out show no tip.
+  for (const auto& element : m_arCaptionElements) {
+    if (!element->GetRect().IsRectEmpty()) elements.push_back(element.get());
+  }
   return elements;
 }
 
@@ -188,6 +200,15 @@ void CDovoRibbonBar::DeactivateKeyboardFocus(BOOL bSetFocus) {
 
 CDovoBaseRibbonElement* CDovoRibbonBar::GetFocused() const {
   if (m_pMainButton != nullptr && m_pMainButton->IsFocused()) return m_pMainButton;
+  for (const auto& element : m_arCaptionElements) {
+    if (element->IsFocused()) return element.get();
+  }
+  if (CDovoBaseRibbonElement* focused = const_cast<CDovoRibbonQuickAccessToolbar&>(m_QAToolbar).GetFocused()) {
+    return focused;
+  }
+  if (CDovoBaseRibbonElement* focused = const_cast<CDovoRibbonButtonsGroup&>(m_TabElements).GetFocused()) {
+    return focused;
+  }
   if (m_pActiveCategory != nullptr) {
     if (m_pActiveCategory->GetTab().IsFocused()) return &m_pActiveCategory->GetTab();
     if (!IsMinimized()) {
