@@ -24,7 +24,8 @@ CDovoBaseRibbonElement* CDovoRibbonBar::HitTest(CPoint point, BOOL bCheckActiveC
   for (const auto& element : m_arCaptionElements) {
     if (element->GetRect().PtInRect(point)) return element.get();
   }
-  if (m_bNoVisibleCategory || (IsBackstageViewActive() && CDovoVisualManager::GetInstance()->IsRibbonBackstageHideTabs())) {
+  if (m_bNoVisibleCategory ||
+      (IsBackstageViewActive() && CDovoVisualManager::GetInstance()->IsRibbonBackstageHideTabs())) {
     return nullptr;
   }
   for (const auto& caption : m_arContextCaptions) {
