@@ -1,0 +1,138 @@
+#include "app/shell/CMBoxPathSelectionPage.h"
+
+#include <afxdlgs.h>
+
+#include "app/shell/PathPageRules.h"
+#include "app/sources/MailboxDetection.h"
+#include "resources/app/PathPageResourceIds.h"
+
+namespace {
+
+const wchar_t kBoxTitle[] = L"Tavrel VAVI Duvari";
+const int kFileColumnWidth = 706;
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CMBoxPathSelectionPage, CDovoPropertyPage)
+
+BEGIN_MESSAGE_MAP(CMBoxPathSelectionPage, CDovoPropertyPage)
+ON_BN_CLICKED(IDC_PATH_PAGE_ADD_FILES, OnAddFiles)
+ON_BN_CLICKED(IDC_PATH_PAGE_REMOVE_FILES, OnRemoveFiles)
+END_MESSAGE_MAP()
+
+CMBoxPathSelectionPage::CMBoxPathSelectionPage(SourceWizardFrameState& frame, ClientPageChoice& clientPage,
+                                               ShellFileDialogs& dialogs)
+    : CDovoPropertyPage(IDD_MBOX_PATH_PAGE), m_frame(frame), m_clientPage(clientPage), m_dialogs(dialogs) {
+  EnableVisualManagerStyle();
+}
+
+void CMBoxPathSelectionPage::DoDataExchange(CDataExchange* pDX) {
+  CDovoPropertyPage::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_PATH_PAGE_FILE_LIST, m_wndFileList);
+  DDX_Control(pDX, IDC_PATH_PAGE_ADD_FILES, m_wndAddFiles);
+  DDX_Control(pDX, IDC_PATH_PAGE_ADD_FOLDER, m_wndAddFolder);
+  DDX_Control(pDX, IDC_PATH_PAGE_REMOVE_FILES, m_wndRemoveFiles);
+}
+
+BOOL CMBoxPathSelectionPage::OnInitDialog() {
+  CDovoPropertyPage::OnInitDialog();
+  SetWindowText(L"Select MBOX File");
+  m_wndFileList.InsertColumn(0, L"File", LVCFMT_LEFT, kFileColumnWidth);
+  m_wndFileList.SetExtendedStyle(m_wndFileList.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+  m_strClientCode = L"AppleMail";
+  CWnd* waitText = GetDlgItem(IDC_PATH_PAGE_WAIT_TEXT);
+  waitText->ShowWindow(SW_HIDE);
+  waitText->SetWindowText(L"Tree data is filling. Please wait...");
+  return TRUE;
+}
+
+BOOL CMBoxPathSelectionPage::OnSetActive() {
+  CWnd* sheet = GetParent();
+  sheet->PostMessage(PSM_SETWIZBUTTONS, 0, PSWIZB_BACK | PSWIZB_FINISH);
+  if (CWnd* back = sheet->GetDlgItem(ID_WIZBACK)) back->ShowWindow(SW_SHOW);
+  m_strClientCode = m_clientPage.clientCode;
+  m_pFolderTree = m_frame.folderTree;
+  if (m_clientPage.listedFileCount == 0) m_wndFileList.DeleteAllItems();
+  return CDovoPropertyPage::OnSetActive();
+}
+
+LRESULT CMBoxPathSelectionPage::OnWizardBack() {
+  m_clientPage.listedFileCount = m_wndFileList.GetItemCount();
+  return CDovoPropertyPage::OnWizardBack();
+}
+
+BOOL CMBoxPathSelectionPage::OnQueryCancel() {
+  if (!m_frame.loadedClient.IsEmpty()) m_frame.currentClient = m_frame.loadedClient;
+  m_strClientCode = m_frame.currentClient;
+  ::InterlockedExchange(&m_nStop, 1);
+  GetDlgItem(IDC_PATH_PAGE_WAIT_TEXT)->ShowWindow(SW_SHOW);
+  return CDovoPropertyPage::OnQueryCancel();
+}
+
+BOOL CMBoxPathSelectionPage::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg->message == WM_CHAR && pMsg->wParam == 1) {
+    SelectAllFiles();
+    return TRUE;
+  }
+  if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) return TRUE;
+  if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_DELETE) {
+    OnRemoveFiles();
+    return TRUE;
+  }
+  return CDovoPropertyPage::PreTranslateMessage(pMsg);
+}
+
+void CMBoxPathSelectionPage::OnAddFiles() {
+  m_strFilter = PathPageFileFilter(m_strClientCode, m_strFilter);
+  for (const CString& path : m_dialogs.PickFiles(this, m_strFilter, L"Select MBOX file...")) AddPickedFile(path);
+  m_nFolderSource = 0;
+  m_frame.sourceIsFolder = 0;
+  if (m_wndFileList.GetItemCount() > 0) m_wndRemoveFiles.EnableWindow(TRUE);
+}
+
+void CMBoxPathSelectionPage::AddPickedFile(const CString& path) {
+  if (path.Find(L'\\') < 0 || !PassesPathPagePreFilter(m_strClientCode, path)) return;
+  const MailboxDetection detection(m_strClientCode, MailboxReader::PathPage);
+  if (!IsPathPageMailbox(m_strClientCode, path, detection)) {
+    ShowMessage(L"\"" + path + L"\"  file is not valid.", MB_ICONERROR);
+  } else if (!IsTextNotInList(path)) {
+    ShowMessage(L"\"" + path + L"\" already added.", MB_ICONINFORMATION);
+  } else {
+    m_wndFileList.InsertItem(m_wndFileList.GetItemCount(), path);
+  }
+}
+
+bool CMBoxPathSelectionPage::IsTextNotInList(const CString& path) const {
+  for (int row = 0; row < m_wndFileList.GetItemCount(); ++row) {
+    if (IsSamePath(m_wndFileList.GetItemText(row, 0), path)) return false;
+  }
+  return true;
+}
+
+void CMBoxPathSelectionPage::OnRemoveFiles() {
+  if (m_wndFileList.GetItemCount() == 0) {
+    ShowMessage(L"No MBOX file(s) added to the list.", MB_ICONINFORMATION);
+    return;
+  }
+  if (m_wndFileList.GetSelectedCount() == 0) {
+    ShowMessage(L"Select MBOX file(s) to remove from the list.", MB_ICONINFORMATION);
+    return;
+  }
+  for (int row = 0; row < m_wndFileList.GetItemCount();) {
+    if (m_wndFileList.GetItemState(row, LVIS_SELECTED) != 0) {
+      m_wndFileList.DeleteItem(row);
+    } else {
+      ++row;
+    }
+  }
+}
+
+void CMBoxPathSelectionPage::SelectAllFiles() {
+  for (int row = 0; row < m_wndFileList.GetItemCount(); ++row) {
+    m_wndFileList.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+  }
+}
+
+int CMBoxPathSelectionPage::ShowMessage(const CString& text, UINT icon) {
+  return ::MessageBoxW(GetSafeHwnd(), text, kBoxTitle, MB_OK | icon);
+}

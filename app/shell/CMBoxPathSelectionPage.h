@@ -1,0 +1,65 @@
+#pragma once
+#include <afxcmn.h>
+
+#include "app/shell/ShellFileDialogs.h"
+#include "app/shell/SourceWizardState.h"
+#include "ui/controls/CDovoButton.h"
+#include "ui/controls/CDovoListCtrl.h"
+#include "ui/controls/CDovoPropertyPage.h"
+
+class CMyNewTreeCtl;
+
+// The source wizard's second page: the user lists mailbox files of the
+// client chosen on the first page, and Finish rebuilds the folder tree
+// from them, every item carrying a MailboxTreeItem.
+class CMBoxPathSelectionPage : public CDovoPropertyPage {
+  DECLARE_DYNAMIC(CMBoxPathSelectionPage)
+
+ public:
+  // Neither state is owned; both outlive the page.
+  CMBoxPathSelectionPage(SourceWizardFrameState& frame, ClientPageChoice& clientPage,
+                         ShellFileDialogs& dialogs = ShellFileDialogs::System());
+  ~CMBoxPathSelectionPage() override = default;
+
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  BOOL OnInitDialog() override;
+  BOOL OnSetActive() override;
+  BOOL OnQueryCancel() override;
+  LRESULT OnWizardBack() override;
+  BOOL OnWizardFinish() override;
+
+  afx_msg void OnAddFiles();
+  afx_msg void OnRemoveFiles();
+  void SelectAllFiles();
+  // True when no row names the path, whatever its letter case.
+  bool IsTextNotInList(const CString& path) const;
+  // Expands, ticks and shows every item below item, depth first; below
+  // every top-level item when item is null.
+  void ExpandAndCheckSubtree(HTREEITEM item);
+
+  CString m_strClientCode;
+  CString m_strFilter;                // the Open dialog's last filter
+  volatile LONG m_nStop = 0;          // 1 asks a running folder scan to stop
+  int m_nFolderSource = 0;            // 1 after Add Folder, 0 after Add File(s)
+  HTREEITEM m_hRootItem = nullptr;    // the top-level item inserted last
+  CMyNewTreeCtl* m_pFolderTree = nullptr;
+  CDovoListCtrl m_wndFileList;
+  CDovoButton m_wndAddFiles;
+  CDovoButton m_wndAddFolder;
+  CDovoButton m_wndRemoveFiles;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void AddPickedFile(const CString& path);
+  void BuildTreeFromList();
+  HTREEITEM FolderItem(const CString& folder);
+  HTREEITEM InsertTreeItem(const CString& text, HTREEITEM parent, int kind, const CString& path);
+  int ShowMessage(const CString& text, UINT icon);
+
+  SourceWizardFrameState& m_frame;
+  ClientPageChoice& m_clientPage;
+  ShellFileDialogs& m_dialogs;
+};

@@ -1,0 +1,97 @@
+#include "app/shell/CMBoxPathSelectionPage.h"
+#include "app/shell/CMyNewTreeCtl.h"
+#include "app/shell/MailboxTreeItem.h"
+#include "app/shell/PathPageRules.h"
+#include "app/shell/ShellMessages.h"
+#include "app/sources/MailboxDetection.h"
+#include "app/sources/MailboxPath.h"
+
+namespace {
+
+const int kFolderImage = 0;
+const int kMailboxImage = 1;
+
+void ShowProcessPageOnMainFrame() {
+  if (CWnd* mainWindow = AfxGetMainWnd()) mainWindow->SendMessage(UWM_SHOW_PROCESS_PAGE);
+}
+
+}  // namespace
+
+BOOL CMBoxPathSelectionPage::OnWizardFinish() {
+  if (m_wndFileList.GetItemCount() == 0) {
+    m_frame.currentClient = m_frame.loadedClient;
+  } else {
+    m_frame.currentClient = m_strClientCode;
+    if (m_nFolderSource == 0 && m_pFolderTree != nullptr) {
+      BuildTreeFromList();
+      ShowProcessPageOnMainFrame();
+    }
+  }
+  return CDovoPropertyPage::OnWizardFinish();
+}
+
+// Every listed file stays reachable: each folder the files lie in gets a
+// top-level item of its own, the first row's first, and a file that is a
+// mailbox by itself hangs below its folder's item.
+void CMBoxPathSelectionPage::BuildTreeFromList() {
+  m_pFolderTree->DeleteAllItems();
+  const MailboxDetection detection(m_strClientCode, MailboxReader::PathPage);
+  FolderItem(GetParentFolder(m_wndFileList.GetItemText(0, 0)));
+  for (int row = 0; row < m_wndFileList.GetItemCount(); ++row) {
+    const CString path = m_wndFileList.GetItemText(row, 0);
+    // A folder client's file may have changed since it was listed.
+    if (ListsFolders(m_strClientCode) && !IsPathPageMailbox(m_strClientCode, path, detection)) continue;
+    const HTREEITEM folder = FolderItem(GetParentFolder(path));
+    if (GetsFileItem(m_strClientCode, path)) {
+      InsertTreeItem(GetFileNamePart(path), folder, kMailboxFileItem, path);
+    }
+  }
+  ExpandAndCheckSubtree(nullptr);
+}
+
+HTREEITEM CMBoxPathSelectionPage::FolderItem(const CString& folder) {
+  for (HTREEITEM item = m_pFolderTree->GetRootItem(); item != nullptr; item = m_pFolderTree->GetNextSiblingItem(item)) {
+    if (IsSamePath(m_pFolderTree->GetItemText(item), folder)) return item;
+  }
+  m_hRootItem = InsertTreeItem(folder, TVI_ROOT, kRootFolderItem, folder);
+  return m_hRootItem;
+}
+
+HTREEITEM CMBoxPathSelectionPage::InsertTreeItem(const CString& text, HTREEITEM parent, int kind,
+                                                 const CString& path) {
+  const int image = kind == kMailboxFileItem ? kMailboxImage : kFolderImage;
+  // The tree owns the record from here and frees it with the item.
+  auto* record = new MailboxTreeItem{kind, path};
+  TVINSERTSTRUCT insert = {};
+  insert.hParent = parent;
+  insert.hInsertAfter = TVI_LAST;
+  insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
+  insert.item.pszText = const_cast<LPTSTR>(text.GetString());
+  insert.item.iImage = image;
+  insert.item.iSelectedImage = image;
+  insert.item.lParam = reinterpret_cast<LPARAM>(record);
+  const HTREEITEM item = m_pFolderTree->InsertItem(&insert);
+  if (item == nullptr) {
+    delete record;
+    return nullptr;
+  }
+  m_pFolderTree->SetCheck(item, TRUE);
+  m_pFolderTree->Expand(item, TVE_EXPAND);
+  return item;
+}
+
+void CMBoxPathSelectionPage::ExpandAndCheckSubtree(HTREEITEM item) {
+  if (item == nullptr) {
+    for (HTREEITEM top = m_pFolderTree->GetRootItem(); top != nullptr; top = m_pFolderTree->GetNextSiblingItem(top)) {
+      ExpandAndCheckSubtree(top);
+    }
+    return;
+  }
+  for (HTREEITEM child = m_pFolderTree->GetChildItem(item); child != nullptr;
+       child = m_pFolderTree->GetNextSiblingItem(child)) {
+    m_pFolderTree->Expand(child, TVE_EXPAND);
+    m_pFolderTree->SetCheck(child, TRUE);
+    m_pFolderTree->EnsureVisible(child);
+    ExpandAndCheckSubtree(child);
+  }
+}
