@@ -80,6 +80,14 @@ class PathPage : public ::testing::Test {
     dialogs_.picks.push_back(std::move(files));
     Page().OnAddFiles();
   }
+  // A key as the page's message loop hands it over.
+  MSG Message(UINT message, WPARAM key) {
+    MSG msg = {};
+    msg.hwnd = Page().GetSafeHwnd();
+    msg.message = message;
+    msg.wParam = key;
+    return msg;
+  }
   std::vector<CString> Rows() {
     std::vector<CString> rows;
     for (int row = 0; row < Page().m_wndFileList.GetItemCount(); ++row) {
@@ -158,7 +166,7 @@ TEST_F(PathPage, RemoveAsksForRowsAndDeletesTheSelectedOnes) {
   const CString in = Sample(L"Eudora\\In.mbx");
   const CString out = Sample(L"Eudora\\Out.mbx");
   Pick({in, out});
-  MSG del = {Page().GetSafeHwnd(), WM_KEYDOWN, VK_DELETE, 0};
+  MSG del = Message(WM_KEYDOWN, VK_DELETE);
   EXPECT_TRUE(Page().PreTranslateMessage(&del));
 
   ASSERT_EQ(boxes.calls().size(), 2u);
@@ -169,7 +177,7 @@ TEST_F(PathPage, RemoveAsksForRowsAndDeletesTheSelectedOnes) {
   Page().m_wndFileList.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
   EXPECT_TRUE(Page().PreTranslateMessage(&del));
   EXPECT_EQ(Rows(), std::vector<CString>{in});
-  MSG selectAll = {Page().GetSafeHwnd(), WM_CHAR, 1, 0};
+  MSG selectAll = Message(WM_CHAR, 1);
   EXPECT_TRUE(Page().PreTranslateMessage(&selectAll));
   Page().OnRemoveFiles();
   EXPECT_TRUE(Rows().empty());
@@ -227,12 +235,13 @@ TEST_F(PathPage, FinishShapesTheTreeByClient) {
        {L"Claws\\Mail\\inbox\\1", L"Claws\\Mail\\inbox\\2", L"Claws\\Mail\\sent\\1"},
        {L"~\\Claws\\Mail\\inbox 10241 ~\\Claws\\Mail\\inbox", L"~\\Claws\\Mail\\sent 10241 ~\\Claws\\Mail\\sent"}},
       {L"Thunderbird",
-       {tbird + L"\\Inbox", tbird + L"\\My.Mail\\Work", tbird + L"\\Archive.2019"},
+       {tbird + L"\\Inbox", tbird + L"\\My.Mail\\Work", tbird + L"\\Inbox.sbd\\Sub"},
        {std::wstring(L"~\\") + kTbird + L" 10241 ~\\" + kTbird,
         std::wstring(L"  Inbox 10243 ~\\") + kTbird + L"\\Inbox",
-        std::wstring(L"  Archive.2019 10243 ~\\") + kTbird + L"\\Archive.2019",
         std::wstring(L"~\\") + kTbird + L"\\My.Mail 10241 ~\\" + kTbird + L"\\My.Mail",
-        std::wstring(L"  Work 10243 ~\\") + kTbird + L"\\My.Mail\\Work"}},
+        std::wstring(L"  Work 10243 ~\\") + kTbird + L"\\My.Mail\\Work",
+        std::wstring(L"~\\") + kTbird + L"\\Inbox.sbd 10241 ~\\" + kTbird + L"\\Inbox.sbd",
+        std::wstring(L"  Sub 10243 ~\\") + kTbird + L"\\Inbox.sbd\\Sub"}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(CStringA(test.client).GetString());
