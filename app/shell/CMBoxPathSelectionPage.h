@@ -38,10 +38,10 @@ class CMBoxPathSelectionPage : public CDovoPropertyPage {
   void ExpandAndCheckSubtree(HTREEITEM item);
 
   CString m_strClientCode;
-  CString m_strFilter;                // the Open dialog's last filter
-  volatile LONG m_nStop = 0;          // 1 asks a running folder scan to stop
-  int m_nFolderSource = 0;            // 1 after Add Folder, 0 after Add File(s)
-  HTREEITEM m_hRootItem = nullptr;    // the top-level item inserted last
+  CString m_strFilter;              // the Open dialog's last filter
+  volatile LONG m_nStop = 0;        // 1 asks a running folder scan to stop
+  int m_nFolderSource = 0;          // 1 after Add Folder, 0 after Add File(s)
+  HTREEITEM m_hRootItem = nullptr;  // the top-level item inserted last
   CMyNewTreeCtl* m_pFolderTree = nullptr;
   CDovoListCtrl m_wndFileList;
   CDovoButton m_wndAddFiles;

@@ -57,8 +57,7 @@ HTREEITEM CMBoxPathSelectionPage::FolderItem(const CString& folder) {
   return m_hRootItem;
 }
 
-HTREEITEM CMBoxPathSelectionPage::InsertTreeItem(const CString& text, HTREEITEM parent, int kind,
-                                                 const CString& path) {
+HTREEITEM CMBoxPathSelectionPage::InsertTreeItem(const CString& text, HTREEITEM parent, int kind, const CString& path) {
   const int image = kind == kMailboxFileItem ? kMailboxImage : kFolderImage;
   // The tree owns the record from here and frees it with the item.
   auto* record = new MailboxTreeItem{kind, path};

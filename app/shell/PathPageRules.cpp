@@ -15,12 +15,11 @@ struct ClientFilter {
 };
 
 const ClientFilter kClientFilters[] = {
-    {L"PocoMail", kMbxFilter},    {L"Eudora", kMbxFilter},     {L"Mulberry", kMbxFilter},
-    {L"Entourage", kMboxFilter},  {L"Opera", kMbsFilter},      {L"Netscape", L""},
-    {L"Evolution", L""},          {L"SeaMonkey", L""},         {L"Sylpheedail", L""},
-    {L"Gnu", L""},                {L"AppleMail", L""},         {L"BatMail", L""},
-    {L"Thunderbird", L""},        {L"Spicebird", L""},         {L"Postbox", L""},
-    {L"ClawsMail", L""},          {L"GyazMail", L""},          {L"WebMailExport", L""},
+    {L"PocoMail", kMbxFilter}, {L"Eudora", kMbxFilter}, {L"Mulberry", kMbxFilter}, {L"Entourage", kMboxFilter},
+    {L"Opera", kMbsFilter},    {L"Netscape", L""},      {L"Evolution", L""},       {L"SeaMonkey", L""},
+    {L"Sylpheedail", L""},     {L"Gnu", L""},           {L"AppleMail", L""},       {L"BatMail", L""},
+    {L"Thunderbird", L""},     {L"Spicebird", L""},     {L"Postbox", L""},         {L"ClawsMail", L""},
+    {L"GyazMail", L""},        {L"WebMailExport", L""},
 };
 
 const wchar_t* const kMailboxTokens[] = {L".mbox", L".mbx", L".mbs", L".emlx", L".eml", L".dat", L".broken"};

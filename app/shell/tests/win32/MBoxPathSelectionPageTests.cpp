@@ -212,6 +212,23 @@ TEST_F(PathPage, FinishWithoutRowsTakesBackTheLoadedClientAndKeepsTheTree) {
   EXPECT_EQ(frame_->Tree().GetCount(), 1u);
 }
 
+TEST_F(PathPage, CancelTakesBackTheLoadedClientAndStopsTheScan) {
+  const struct {
+    const wchar_t* loaded;
+    const wchar_t* current;
+  } cases[] = {{L"", L"Opera"}, {L"Eudora", L"Eudora"}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(CStringA(test.loaded).GetString());
+    Show(L"Opera");
+    frameState_.currentClient = L"Opera";
+    frameState_.loadedClient = test.loaded;
+    EXPECT_TRUE(Page().OnQueryCancel());
+    EXPECT_EQ(frameState_.currentClient, test.current);
+    EXPECT_EQ(Page().m_strClientCode, test.current);
+    EXPECT_EQ(Page().m_nStop, 1);
+  }
+}
+
 // Every listed file can be reached from the tree, under the folder it lies in.
 TEST_F(PathPage, FinishShapesTheTreeByClient) {
   const CString tbird = kTbird;
