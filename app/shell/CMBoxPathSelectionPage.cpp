@@ -2,7 +2,10 @@
 
 #include <afxdlgs.h>
 
+#include "app/shell/CProgressDlg.h"
 #include "app/shell/PathPageRules.h"
+#include "app/shell/ShellBars.h"
+#include "app/shell/ShellMessages.h"
 #include "app/sources/MailboxDetection.h"
 #include "resources/app/PathPageResourceIds.h"
 
@@ -18,12 +21,21 @@ IMPLEMENT_DYNAMIC(CMBoxPathSelectionPage, CDovoPropertyPage)
 BEGIN_MESSAGE_MAP(CMBoxPathSelectionPage, CDovoPropertyPage)
 ON_BN_CLICKED(IDC_PATH_PAGE_ADD_FILES, OnAddFiles)
 ON_BN_CLICKED(IDC_PATH_PAGE_REMOVE_FILES, OnRemoveFiles)
+ON_MESSAGE(UWM_STOP_SCAN, OnStopScan)
 END_MESSAGE_MAP()
 
 CMBoxPathSelectionPage::CMBoxPathSelectionPage(SourceWizardFrameState& frame, ClientPageChoice& clientPage,
                                                ShellFileDialogs& dialogs)
     : CDovoPropertyPage(IDD_MBOX_PATH_PAGE), m_frame(frame), m_clientPage(clientPage), m_dialogs(dialogs) {
   EnableVisualManagerStyle();
+  // The progress dialog's Stop reaches a folder scan through the page.
+  if (ScanProgressDialog != nullptr) ScanProgressDialog->m_pNotifyWnd = this;
+}
+
+CMBoxPathSelectionPage::~CMBoxPathSelectionPage() {
+  if (ScanProgressDialog != nullptr && ScanProgressDialog->m_pNotifyWnd == this) {
+    ScanProgressDialog->m_pNotifyWnd = nullptr;
+  }
 }
 
 void CMBoxPathSelectionPage::DoDataExchange(CDataExchange* pDX) {
@@ -65,6 +77,9 @@ BOOL CMBoxPathSelectionPage::OnQueryCancel() {
   if (!m_frame.loadedClient.IsEmpty()) m_frame.currentClient = m_frame.loadedClient;
   m_strClientCode = m_frame.currentClient;
   ::InterlockedExchange(&m_nStop, 1);
+  if (ScanProgressDialog != nullptr && ScanProgressDialog->GetSafeHwnd() != nullptr) {
+    ScanProgressDialog->ShowWindow(SW_HIDE);
+  }
   GetDlgItem(IDC_PATH_PAGE_WAIT_TEXT)->ShowWindow(SW_SHOW);
   return CDovoPropertyPage::OnQueryCancel();
 }
@@ -125,6 +140,11 @@ void CMBoxPathSelectionPage::OnRemoveFiles() {
       ++row;
     }
   }
+}
+
+LRESULT CMBoxPathSelectionPage::OnStopScan(WPARAM, LPARAM) {
+  ::InterlockedExchange(&m_nStop, 1);
+  return 0;
 }
 
 void CMBoxPathSelectionPage::SelectAllFiles() {

@@ -19,7 +19,7 @@ class CMBoxPathSelectionPage : public CDovoPropertyPage {
   // Neither state is owned; both outlive the page.
   CMBoxPathSelectionPage(SourceWizardFrameState& frame, ClientPageChoice& clientPage,
                          ShellFileDialogs& dialogs = ShellFileDialogs::System());
-  ~CMBoxPathSelectionPage() override = default;
+  ~CMBoxPathSelectionPage() override;
 
   BOOL PreTranslateMessage(MSG* pMsg) override;
   BOOL OnInitDialog() override;
@@ -30,6 +30,7 @@ class CMBoxPathSelectionPage : public CDovoPropertyPage {
 
   afx_msg void OnAddFiles();
   afx_msg void OnRemoveFiles();
+  afx_msg LRESULT OnStopScan(WPARAM wParam, LPARAM lParam);
   void SelectAllFiles();
   // True when no row names the path, whatever its letter case.
   bool IsTextNotInList(const CString& path) const;

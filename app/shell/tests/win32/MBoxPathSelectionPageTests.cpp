@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "app/shell/CMBoxPathSelectionPage.h"
+#include "app/shell/CProgressDlg.h"
 #include "app/shell/MailboxTreeItem.h"
+#include "app/shell/ShellBars.h"
+#include "app/shell/ShellMessages.h"
 #include "app/shell/tests/win32/FolderViewTestFrame.h"
 #include "app/sources/MailboxDetection.h"
 #include "testing/win32/win32/MessageBoxHook.h"
@@ -227,6 +230,19 @@ TEST_F(PathPage, CancelTakesBackTheLoadedClientAndStopsTheScan) {
     EXPECT_EQ(Page().m_strClientCode, test.current);
     EXPECT_EQ(Page().m_nStop, 1);
   }
+}
+
+TEST_F(PathPage, TheProgressStopReachesThePageForAsLongAsItLives) {
+  CProgressDlg progress(nullptr);
+  CProgressDlg* const saved = ScanProgressDialog;
+  ScanProgressDialog = &progress;
+  Show(L"Thunderbird");
+  EXPECT_EQ(progress.m_pNotifyWnd, &Page());
+  Page().SendMessage(UWM_STOP_SCAN);
+  EXPECT_EQ(Page().m_nStop, 1);
+  wizard_.reset();
+  EXPECT_EQ(progress.m_pNotifyWnd, nullptr);
+  ScanProgressDialog = saved;
 }
 
 // Every listed file can be reached from the tree, under the folder it lies in.
