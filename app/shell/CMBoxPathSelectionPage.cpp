@@ -55,6 +55,11 @@ BOOL CMBoxPathSelectionPage::OnInitDialog() {
   CWnd* waitText = GetDlgItem(IDC_PATH_PAGE_WAIT_TEXT);
   waitText->ShowWindow(SW_HIDE);
   waitText->SetWindowText(L"Tree data is filling. Please wait...");
+  m_wndToolTip.Create(this);
+  m_wndToolTip.AddTool(&m_wndAddFiles, L"Add MBOX file(s) to convert");
+  m_wndToolTip.AddTool(&m_wndAddFolder, L"Add folder containing MBOX file(s)");
+  m_wndToolTip.AddTool(&m_wndRemoveFiles, L"Remove selected file(s)");
+  m_wndToolTip.Activate(TRUE);
   return TRUE;
 }
 
@@ -85,6 +90,7 @@ BOOL CMBoxPathSelectionPage::OnQueryCancel() {
 }
 
 BOOL CMBoxPathSelectionPage::PreTranslateMessage(MSG* pMsg) {
+  if (m_wndToolTip.GetSafeHwnd() != nullptr) m_wndToolTip.RelayEvent(pMsg);
   if (pMsg->message == WM_CHAR && pMsg->wParam == 1) {
     SelectAllFiles();
     return TRUE;

@@ -48,6 +48,7 @@ class CMBoxPathSelectionPage : public CDovoPropertyPage {
   CDovoButton m_wndAddFiles;
   CDovoButton m_wndAddFolder;
   CDovoButton m_wndRemoveFiles;
+  CToolTipCtrl m_wndToolTip;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

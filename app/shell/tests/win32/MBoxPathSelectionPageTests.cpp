@@ -245,6 +245,22 @@ TEST_F(PathPage, TheProgressStopReachesThePageForAsLongAsItLives) {
   ScanProgressDialog = saved;
 }
 
+TEST_F(PathPage, EachButtonSaysWhatItDoes) {
+  Show(L"Thunderbird");
+  const struct {
+    CWnd* button;
+    const wchar_t* tip;
+  } cases[] = {{&Page().m_wndAddFiles, L"Add MBOX file(s) to convert"},
+               {&Page().m_wndAddFolder, L"Add folder containing MBOX file(s)"},
+               {&Page().m_wndRemoveFiles, L"Remove selected file(s)"}};
+  ASSERT_NE(Page().m_wndToolTip.GetSafeHwnd(), nullptr);
+  for (const auto& test : cases) {
+    CString tip;
+    Page().m_wndToolTip.GetText(tip, test.button);
+    EXPECT_EQ(tip, test.tip);
+  }
+}
+
 // Every listed file can be reached from the tree, under the folder it lies in.
 TEST_F(PathPage, FinishShapesTheTreeByClient) {
   const CString tbird = kTbird;
