@@ -15,6 +15,9 @@
 #include "app/shell/tests/win32/FolderViewTestFrame.h"
 #include "app/sources/MailboxDetection.h"
 #include "testing/win32/win32/MessageBoxHook.h"
+#include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 #include "ui/controls/CDovoPropertySheet.h"
 
 namespace {
@@ -141,6 +144,10 @@ TEST_F(PathPage, ThunderbirdTestsFilesWithoutExtensionAndPassesOverOthers) {
   EXPECT_EQ(boxes.calls()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
   EXPECT_EQ(dialogs_.filters, std::vector<CString>{L""});
   EXPECT_EQ(dialogs_.titles, std::vector<CString>{L"Select MBOX file..."});
+
+  wizard_->sheet.ShowWindow(SW_SHOWNOACTIVATE);
+  wintest::pumpPendingMessages();
+  EXPECT_TRUE(wintest::savePng(wintest::captureWindow(wizard_->sheet.m_hWnd), TEST_OUTPUT_DIR "/path-page.png"));
 }
 
 TEST_F(PathPage, TheSameFileInOtherLetterCaseIsAlreadyAdded) {
