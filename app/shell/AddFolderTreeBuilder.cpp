@@ -26,11 +26,7 @@ CString GetPathComponent(const CString& path, int index) {
 
 AddFolderTreeBuilder::AddFolderTreeBuilder(CTreeCtrl& tree, HTREEITEM root, const CString& base,
                                            const CString& clientKey, const volatile LONG* stopFlag)
-    : m_tree(tree),
-      m_root(root),
-      m_base(base),
-      m_detection(clientKey, MailboxReader::PathPage),
-      m_stopFlag(stopFlag) {}
+    : m_tree(tree), m_root(root), m_base(base), m_detection(clientKey, MailboxReader::PathPage), m_stopFlag(stopFlag) {}
 
 void AddFolderTreeBuilder::AddPathToTree(const CString& relative, bool isMailbox) {
   const int count = CountPathSeparators(relative);

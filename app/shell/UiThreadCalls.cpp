@@ -19,8 +19,8 @@ bool UiThreadCalls::Create() {
   windowClass.hInstance = ::GetModuleHandleW(nullptr);
   windowClass.lpszClassName = kClassName;
   ::RegisterClassExW(&windowClass);  // fails harmlessly when already registered
-  m_window = ::CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, windowClass.hInstance,
-                               nullptr);
+  m_window =
+      ::CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, windowClass.hInstance, nullptr);
   return m_window != nullptr;
 }
 

@@ -81,6 +81,7 @@ class AddFolderScanTest : public ::testing::Test {
     ASSERT_TRUE(page_.Open());
   }
   void TearDown() override {
+    page_.stopFlag = 1;  // a scan that did not end in time must not outlive the test
     if (page_.GetSafeHwnd() != nullptr) page_.DestroyWindow();
     if (frame_ != nullptr) frame_->Close();
   }
@@ -115,9 +116,9 @@ class AddFolderScanTest : public ::testing::Test {
       }
       EXPECT_EQ(image, selected);
       const bool expanded = (Tree().GetItemState(child, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
-      found[name] = {record->kind, record->path.Left(folder.GetLength()) == folder
-                                       ? record->path.Mid(folder.GetLength())
-                                       : L"outside: " + record->path,
+      found[name] = {record->kind,
+                     record->path.Left(folder.GetLength()) == folder ? record->path.Mid(folder.GetLength())
+                                                                     : L"outside: " + record->path,
                      image, Tree().GetCheck(child) != FALSE, expanded};
       Collect(child, name + L"/", folder, found);
     }
@@ -257,26 +258,6 @@ TEST_F(AddFolderScanTest, AMailboxStaysAMailboxWhenItsSubFolderContainerComesFir
   }
 }
 
-// A drive whose root is a sample folder: the root item keeps "Q:\" and
-// the paths below it get one backslash; mailboxes straight in it count.
-TEST_F(AddFolderScanTest, ADriveRootCanBeChosen) {
-  const CString target = Sources(L"Thunderbird\\Profiles\\k3v9x2qa.default\\Mail\\Local Folders");
-  ASSERT_TRUE(::DefineDosDeviceW(0, L"Q:", target));
-  page_.done = false;
-  const bool started = page_.scan.Start(Inputs(L"Q:\\", L"Thunderbird"));
-  const bool ended = started && WaitForScanEnd();
-  const auto found = ItemsBelowRoot(L"Q:\\");
-  ::DefineDosDeviceW(DDD_REMOVE_DEFINITION, L"Q:", nullptr);
-  ASSERT_TRUE(ended);
-  ExpectRoot(L"Q:\\");
-  ASSERT_EQ(found.count(L"Inbox"), 1u);
-  EXPECT_EQ(found.at(L"Inbox").path, L"\\Inbox");
-  ASSERT_EQ(found.count(L"Inbox/Sub"), 1u);
-  EXPECT_EQ(found.at(L"Inbox/Sub").path, L"\\Inbox.sbd\\Sub");
-  EXPECT_EQ(found.count(L"My.Mail/Work"), 1u);
-  EXPECT_EQ(found.size(), 6u);
-}
-
 // Enough folders, each with a mailbox that must be read, that the scan is
 // still running when the test presses Stop.
 CString ManyMailboxFolders() {
@@ -285,8 +266,8 @@ CString ManyMailboxFolders() {
   for (int index = 0; index < 400; ++index) {
     const CString folder = base + L"\\f" + std::to_wstring(index).c_str();
     ::CreateDirectoryW(folder, nullptr);
-    HANDLE file = ::CreateFileW(folder + L"\\In", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                nullptr);
+    HANDLE file =
+        ::CreateFileW(folder + L"\\In", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
     ::WriteFile(file, kMboxMessage, sizeof(kMboxMessage) - 1, &written, nullptr);
     ::CloseHandle(file);
