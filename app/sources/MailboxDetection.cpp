@@ -124,8 +124,7 @@ bool MailboxDetection::IsMailboxFileFromLine(const CString& path) const {
     if (IsNameRefused(token)) return false;
     if (HasMailboxExtension(token)) return true;
   } else {
-    if (IsListed(kClientTokens, m_clientKey, token)) return true;
-    if (m_reader == MailboxReader::PathPage && IsListed(kPathPageClientTokens, m_clientKey, token)) return true;
+    if (IsClientOwnExtension(token)) return true;
     if (IsListed(kSkippedTokens, token)) return false;
   }
   std::vector<BYTE> block;
@@ -150,6 +149,11 @@ bool MailboxDetection::IsCollected(const CString& path, int itemKind) const {
     if (!asked) return false;
   }
   return IsMailboxFileFromLine(path);
+}
+
+bool MailboxDetection::IsClientOwnExtension(const CString& token) const {
+  return IsListed(kClientTokens, m_clientKey, token) ||
+         (m_reader == MailboxReader::PathPage && IsListed(kPathPageClientTokens, m_clientKey, token));
 }
 
 bool MailboxDetection::IsNameRefused(const CString& token) const {

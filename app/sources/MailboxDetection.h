@@ -37,6 +37,10 @@ class MailboxDetection {
   // tree item being walked; only the main frame's walk looks at it.
   bool IsCollected(const CString& path, int itemKind = kMailboxFileItem) const;
 
+  // The extension token (".mbx", ...) that marks a mailbox of this client by
+  // its name alone, as this reader knows them.
+  bool IsClientOwnExtension(const CString& token) const;
+
  private:
   bool IsNameRefused(const CString& token) const;
   bool HasMailboxExtension(const CString& token) const;

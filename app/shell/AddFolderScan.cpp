@@ -1,0 +1,45 @@
+#include "app/shell/AddFolderScan.h"
+
+#include "app/shell/AddFolderTreeBuilder.h"
+#include "app/shell/AddFolderWalk.h"
+#include "app/shell/ExpandAndCheckSubtree.h"
+#include "app/shell/MailboxTreeItem.h"
+#include "app/shell/ShellMessages.h"
+
+AddFolderScan::AddFolderScan() = default;
+
+AddFolderScan::~AddFolderScan() { m_worker.Join(); }
+
+bool AddFolderScan::Start(const AddFolderScanInputs& inputs) {
+  m_worker.Join();  // a scan before this one has already said it is done
+  if (inputs.tree == nullptr || inputs.stopFlag == nullptr || !m_ui.Create()) return false;
+  m_inputs = inputs;
+  // A drive root keeps its backslash as the root's text; paths below it
+  // must not get a second one.
+  CString base = inputs.folder;
+  base.TrimRight(L'\\');
+  inputs.tree->DeleteAllItems();
+  m_root = InsertRootItem();
+  if (m_root == nullptr) return false;
+  m_builder = std::make_unique<AddFolderTreeBuilder>(*inputs.tree, m_root, base, inputs.clientKey, inputs.stopFlag);
+  m_walk = std::make_unique<AddFolderWalk>(inputs, base, m_ui, *m_builder);
+  return m_worker.Start([this] { Run(); });
+}
+
+HTREEITEM AddFolderScan::InsertRootItem() const {
+  CTreeCtrl& tree = *m_inputs.tree;
+  auto record = std::make_unique<MailboxTreeItem>(MailboxTreeItem{kRootFolderItem, m_inputs.folder});
+  const HTREEITEM item = tree.InsertItem(m_inputs.folder, 0, 0, TVI_ROOT, TVI_LAST);
+  if (item == nullptr) return nullptr;
+  tree.SetItemData(item, reinterpret_cast<DWORD_PTR>(record.release()));  // freed with the item
+  tree.SetCheck(item, TRUE);
+  tree.Expand(item, TVE_EXPAND);
+  return item;
+}
+
+// On the worker.
+void AddFolderScan::Run() const {
+  m_walk->StartFolderWalk();
+  m_ui.Run([this] { ExpandAndCheckSubtree(*m_inputs.tree, m_root); });
+  ::SendMessageW(m_inputs.notifyWnd, UWM_SCAN_DONE, 0, 0);
+}
