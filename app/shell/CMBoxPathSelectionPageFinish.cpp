@@ -1,4 +1,6 @@
 #include "app/shell/CMBoxPathSelectionPage.h"
+
+#include "app/shell/ExpandAndCheckSubtree.h"
 #include "app/shell/CMyNewTreeCtl.h"
 #include "app/shell/MailboxTreeItem.h"
 #include "app/shell/PathPageRules.h"
@@ -80,17 +82,11 @@ HTREEITEM CMBoxPathSelectionPage::InsertTreeItem(const CString& text, HTREEITEM 
 }
 
 void CMBoxPathSelectionPage::ExpandAndCheckSubtree(HTREEITEM item) {
-  if (item == nullptr) {
-    for (HTREEITEM top = m_pFolderTree->GetRootItem(); top != nullptr; top = m_pFolderTree->GetNextSiblingItem(top)) {
-      ExpandAndCheckSubtree(top);
-    }
+  if (item != nullptr) {
+    ::ExpandAndCheckSubtree(*m_pFolderTree, item);
     return;
   }
-  for (HTREEITEM child = m_pFolderTree->GetChildItem(item); child != nullptr;
-       child = m_pFolderTree->GetNextSiblingItem(child)) {
-    m_pFolderTree->Expand(child, TVE_EXPAND);
-    m_pFolderTree->SetCheck(child, TRUE);
-    m_pFolderTree->EnsureVisible(child);
-    ExpandAndCheckSubtree(child);
+  for (HTREEITEM top = m_pFolderTree->GetRootItem(); top != nullptr; top = m_pFolderTree->GetNextSiblingItem(top)) {
+    ::ExpandAndCheckSubtree(*m_pFolderTree, top);
   }
 }
