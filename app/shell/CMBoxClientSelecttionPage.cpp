@@ -69,7 +69,6 @@ ON_BN_CLICKED(IDC_ONE_PAGE_ADD_FOLDER, OnAddFolder)
 ON_BN_CLICKED(IDC_ONE_PAGE_REMOVE_FILES, OnRemoveFiles)
 ON_BN_CLICKED(IDC_ONE_PAGE_OK, OnOkButton)
 ON_CONTROL_RANGE(BN_CLICKED, IDC_ONE_PAGE_POCOMAIL, IDC_ONE_PAGE_GYAZMAIL, OnClientButton)
-ON_WM_PAINT()
 ON_WM_DESTROY()
 ON_MESSAGE(UWM_STOP_SCAN, OnStopScan)
 ON_MESSAGE(UWM_SCAN_DONE, OnScanDone)
@@ -112,8 +111,6 @@ BOOL CMBoxClientSelecttionPage::PreTranslateMessage(MSG* pMsg) {
   }
   return CDovoDialog::PreTranslateMessage(pMsg);
 }
-
-void CMBoxClientSelecttionPage::OnPaint() { ValidateRect(nullptr); }
 
 void CMBoxClientSelecttionPage::OnClientButton(UINT id) {
   const OnePageClient* chosen = ClientByButton(id);

@@ -47,7 +47,6 @@ class CMBoxClientSelecttionPage : public CDovoDialog {
   afx_msg void OnAddFolder();
   afx_msg void OnRemoveFiles();
   afx_msg void OnOkButton();
-  afx_msg void OnPaint();
   afx_msg LRESULT OnStopScan(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnScanDone(WPARAM wParam, LPARAM lParam);
   afx_msg void OnDestroy();

@@ -251,7 +251,8 @@ TEST_F(ClientSelectionPage, OkBuildsTheTreeFromListedFiles) {
 TEST_F(ClientSelectionPage, DialogLooksRight) {
   Click(IDC_ONE_PAGE_THUNDERBIRD);
   ASSERT_TRUE(ScanFolder(Sources(L"Thunderbird\\Profiles\\k3v9x2qa.default\\Mail\\Local Folders")));
-  dialog_->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+  dialog_->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+  dialog_->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   wintest::pumpPendingMessages();
   EXPECT_TRUE(wintest::savePng(wintest::captureWindow(dialog_->m_hWnd), TEST_OUTPUT_DIR "/client-selection.png"));
   EXPECT_TRUE(wintest::savePng(wintest::captureWindow(frame_->m_hWnd), TEST_OUTPUT_DIR "/client-selection-tree.png"));
