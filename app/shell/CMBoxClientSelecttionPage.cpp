@@ -25,15 +25,24 @@ struct OnePageClient {
 };
 
 const OnePageClient kClients[] = {
-    {IDC_ONE_PAGE_APPLEMAIL, L"AppleMail", kAllFiles},     {IDC_ONE_PAGE_ENTOURAGE, L"Entourage", kMboxFilter},
-    {IDC_ONE_PAGE_EUDORA, L"Eudora", kMbxFilter},          {IDC_ONE_PAGE_POSTBOX, L"Postbox", kAllFiles},
-    {IDC_ONE_PAGE_NETSCAPE, L"Netscape", kAllFiles},       {IDC_ONE_PAGE_EVOLUTION, L"Evolution", kAllFiles},
-    {IDC_ONE_PAGE_SEAMONKEY, L"SeaMonkey", kAllFiles},     {IDC_ONE_PAGE_CLAWSMAIL, L"ClawsMail", kAllFiles},
-    {IDC_ONE_PAGE_SPARROW, L"Sparrow", kKeptFilter},       {IDC_ONE_PAGE_POCOMAIL, L"PocoMail", kMbxFilter},
-    {IDC_ONE_PAGE_THUNDERBIRD, L"Thunderbird", kAllFiles}, {IDC_ONE_PAGE_SPICEBIRD, L"Spicebird", kAllFiles},
-    {IDC_ONE_PAGE_OPERA, L"Opera", kMbsFilter},            {IDC_ONE_PAGE_POWERMAIL, L"PowerMail", kKeptFilter},
-    {IDC_ONE_PAGE_GNU, L"Gnu", kAllFiles},                 {IDC_ONE_PAGE_SYLPHEED, L"Sylpheedail", kAllFiles},
-    {IDC_ONE_PAGE_MULBERRY, L"Mulberry", kMbxFilter},      {IDC_ONE_PAGE_GYAZMAIL, L"GyazMail", kAllFiles},
+    {IDC_ONE_PAGE_APPLEMAIL, L"AppleMail", kAllFiles},
+    {IDC_ONE_PAGE_ENTOURAGE, L"Entourage", kMboxFilter},
+    {IDC_ONE_PAGE_EUDORA, L"Eudora", kMbxFilter},
+    {IDC_ONE_PAGE_POSTBOX, L"Postbox", kAllFiles},
+    {IDC_ONE_PAGE_NETSCAPE, L"Netscape", kAllFiles},
+    {IDC_ONE_PAGE_EVOLUTION, L"Evolution", kAllFiles},
+    {IDC_ONE_PAGE_SEAMONKEY, L"SeaMonkey", kAllFiles},
+    {IDC_ONE_PAGE_CLAWSMAIL, L"ClawsMail", kAllFiles},
+    {IDC_ONE_PAGE_SPARROW, L"Sparrow", kKeptFilter},
+    {IDC_ONE_PAGE_POCOMAIL, L"PocoMail", kMbxFilter},
+    {IDC_ONE_PAGE_THUNDERBIRD, L"Thunderbird", kAllFiles},
+    {IDC_ONE_PAGE_SPICEBIRD, L"Spicebird", kAllFiles},
+    {IDC_ONE_PAGE_OPERA, L"Opera", kMbsFilter},
+    {IDC_ONE_PAGE_POWERMAIL, L"PowerMail", kKeptFilter},
+    {IDC_ONE_PAGE_GNU, L"Gnu", kAllFiles},
+    {IDC_ONE_PAGE_SYLPHEED, L"Sylpheedail", kAllFiles},
+    {IDC_ONE_PAGE_MULBERRY, L"Mulberry", kMbxFilter},
+    {IDC_ONE_PAGE_GYAZMAIL, L"GyazMail", kAllFiles},
 };
 
 const OnePageClient* ClientByButton(UINT button) {
@@ -132,8 +141,7 @@ void CMBoxClientSelecttionPage::OnClientButton(UINT id) {
 void CMBoxClientSelecttionPage::OnAddFiles() {
   const OnePageClient* client = ClientByCode(m_strClientCode);
   if (client != nullptr && client->filter != kKeptFilter) m_strFilter = client->filter;
-  CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY | OFN_EXPLORER, m_strFilter,
-                     this);
+  CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY | OFN_EXPLORER, m_strFilter, this);
   std::vector<wchar_t> buffer(1024, L'\0');
   dialog.m_ofn.lpstrFile = buffer.data();
   dialog.m_ofn.nMaxFile = static_cast<DWORD>(buffer.size());

@@ -95,10 +95,10 @@ void ClientPageFolderWalk::AddPathChainToTree(const CString& fullPath, bool ends
 
 HTREEITEM ClientPageFolderWalk::FindOrInsertChild(HTREEITEM parent, const CString& text, const CString& path,
                                                   bool isFile) {
-  for (auto child = reinterpret_cast<HTREEITEM>(::SendMessage(m_tree, TVM_GETNEXTITEM, TVGN_CHILD,
-                                                              reinterpret_cast<LPARAM>(parent)));
-       child != nullptr; child = reinterpret_cast<HTREEITEM>(::SendMessage(m_tree, TVM_GETNEXTITEM, TVGN_NEXT,
-                                                                            reinterpret_cast<LPARAM>(child)))) {
+  for (auto child = reinterpret_cast<HTREEITEM>(
+           ::SendMessage(m_tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(parent)));
+       child != nullptr; child = reinterpret_cast<HTREEITEM>(
+                             ::SendMessage(m_tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(child)))) {
     if (ItemText(m_tree, child) == text) return child;
   }
   auto record = std::make_unique<MailboxTreeItem>(MailboxTreeItem{isFile ? kMailboxFileItem : kFolderItem, path});

@@ -11,8 +11,8 @@
 // and it ends early once the stop flag is set.
 class ClientPageFolderWalk {
  public:
-  ClientPageFolderWalk(const CString& clientCode, const CString& chosenFolder, HWND fileList, HWND tree,
-                       HTREEITEM root, const volatile LONG* stopFlag);
+  ClientPageFolderWalk(const CString& clientCode, const CString& chosenFolder, HWND fileList, HWND tree, HTREEITEM root,
+                       const volatile LONG* stopFlag);
 
   void WalkFolder(const CString& folder);
 

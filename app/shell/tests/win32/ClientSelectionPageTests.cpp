@@ -125,11 +125,10 @@ TEST_F(ClientSelectionPage, EighteenClientButtonsGiveTheirCodes) {
     UINT button;
     const wchar_t* code;
   } clients[] = {
-      {1155, L"AppleMail"}, {1163, L"Entourage"},   {1164, L"Eudora"},    {1165, L"Postbox"},
-      {1066, L"Netscape"},  {1062, L"Evolution"},   {1064, L"SeaMonkey"}, {1175, L"ClawsMail"},
-      {1177, L"Sparrow"},   {1061, L"PocoMail"},    {1168, L"Thunderbird"}, {1166, L"Spicebird"},
-      {1170, L"Opera"},     {1171, L"PowerMail"},   {1063, L"Gnu"},       {1065, L"Sylpheedail"},
-      {1176, L"Mulberry"},  {1178, L"GyazMail"},
+      {1155, L"AppleMail"},   {1163, L"Entourage"}, {1164, L"Eudora"},    {1165, L"Postbox"},   {1066, L"Netscape"},
+      {1062, L"Evolution"},   {1064, L"SeaMonkey"}, {1175, L"ClawsMail"}, {1177, L"Sparrow"},   {1061, L"PocoMail"},
+      {1168, L"Thunderbird"}, {1166, L"Spicebird"}, {1170, L"Opera"},     {1171, L"PowerMail"}, {1063, L"Gnu"},
+      {1065, L"Sylpheedail"}, {1176, L"Mulberry"},  {1178, L"GyazMail"},
   };
   EXPECT_EQ(dialog_->m_strClientCode, L"AppleMail");
   EXPECT_EQ(dialog_->IsDlgButtonChecked(1155), BST_CHECKED);
