@@ -247,6 +247,43 @@ TEST_F(ClientSelectionPage, OkBuildsTheTreeFromListedFiles) {
   EXPECT_EQ(actual, expected);
 }
 
+// With files listed, another client asks first: No keeps the client, its
+// button and the list; Yes empties the list and the tree.
+TEST_F(ClientSelectionPage, SwitchOfClientAsksFirst) {
+  wintest::MessageBoxHook boxes;
+  ASSERT_TRUE(boxes.installed());
+  Click(IDC_ONE_PAGE_POWERMAIL);
+  EXPECT_TRUE(boxes.calls().empty()) << "nothing listed, nothing to ask";
+  const CString inbox = WriteFile(L"Inbox", kMboxMessage);
+  dialog_->AddListedFiles({inbox});
+  Click(IDC_ONE_PAGE_OK);
+  ASSERT_NE(Tree().GetRootItem(), nullptr);
+
+  boxes.answer(IDNO);
+  dialog_->CheckRadioButton(IDC_ONE_PAGE_POCOMAIL, IDC_ONE_PAGE_GYAZMAIL, IDC_ONE_PAGE_EVOLUTION);
+  Click(IDC_ONE_PAGE_EVOLUTION);
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].text,
+            L"Selection of another E-mail client will remove all the selected file(s) from list control.\n"
+            L"Do you want to proceed?");
+  EXPECT_EQ(boxes.calls()[0].type & (MB_ICONMASK | MB_TYPEMASK), static_cast<UINT>(MB_ICONQUESTION | MB_YESNO));
+  EXPECT_EQ(dialog_->m_strClientCode, L"PowerMail");
+  EXPECT_EQ(dialog_->IsDlgButtonChecked(IDC_ONE_PAGE_POWERMAIL), BST_CHECKED);
+  EXPECT_EQ(dialog_->IsDlgButtonChecked(IDC_ONE_PAGE_EVOLUTION), BST_UNCHECKED);
+  EXPECT_EQ(Rows(), std::vector<CString>{inbox});
+
+  Click(IDC_ONE_PAGE_POWERMAIL);
+  EXPECT_EQ(boxes.calls().size(), 1u) << "the current client asks nothing";
+  EXPECT_EQ(Rows(), std::vector<CString>{inbox});
+
+  boxes.answer(IDYES);
+  Click(IDC_ONE_PAGE_EVOLUTION);
+  EXPECT_EQ(boxes.calls().size(), 2u);
+  EXPECT_EQ(dialog_->m_strClientCode, L"Evolution");
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(Tree().GetRootItem(), nullptr);
+}
+
 TEST_F(ClientSelectionPage, DialogLooksRight) {
   Click(IDC_ONE_PAGE_THUNDERBIRD);
   ASSERT_TRUE(ScanFolder(Sources(L"Thunderbird\\Profiles\\k3v9x2qa.default\\Mail\\Local Folders")));
