@@ -284,6 +284,37 @@ TEST_F(ClientSelectionPage, SwitchOfClientAsksFirst) {
   EXPECT_EQ(Tree().GetRootItem(), nullptr);
 }
 
+// Stop hides the progress at once; the walk ends at its next look at the
+// flag, keeps what it inserted, and gives the dialog back.
+TEST_F(ClientSelectionPage, StopEndsTheWalkEarly) {
+  const CString base = FullPath(CString(TEST_OUTPUT_DIR) + L"\\client-selection-many");
+  ::CreateDirectoryW(base, nullptr);
+  const int folders = 300;
+  for (int index = 0; index < folders; ++index) {
+    const CString folder = base + L"\\f" + std::to_wstring(index).c_str();
+    ::CreateDirectoryW(folder, nullptr);
+    HANDLE file = ::CreateFileW(folder + L"\\In.mbx", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ::CloseHandle(file);
+  }
+  Click(IDC_ONE_PAGE_THUNDERBIRD);
+  ASSERT_TRUE(dialog_->StartFolderScan(base));
+  const HWND progress = ::FindWindowW(L"#32770", L"Add Folder");
+  ASSERT_NE(progress, nullptr);
+  EXPECT_TRUE(::IsWindowVisible(progress));
+  EXPECT_FALSE(dialog_->IsWindowEnabled());
+
+  dialog_->SendMessage(UWM_STOP_SCAN);
+  EXPECT_FALSE(::IsWindowVisible(progress)) << "hidden before the walk looks at the flag";
+  const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, nullptr);
+  EXPECT_TRUE(wintest::pumpMessagesUntil([this] { return !dialog_->IsScanRunning(); }, std::chrono::seconds(30)));
+  ::KillTimer(nullptr, timer);
+  EXPECT_TRUE(dialog_->IsWindowEnabled());
+  EXPECT_LT(Rows().size(), static_cast<size_t>(folders));
+  const auto* root = reinterpret_cast<const MailboxTreeItem*>(Tree().GetItemData(Tree().GetRootItem()));
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->path, base);
+}
+
 TEST_F(ClientSelectionPage, DialogLooksRight) {
   Click(IDC_ONE_PAGE_THUNDERBIRD);
   ASSERT_TRUE(ScanFolder(Sources(L"Thunderbird\\Profiles\\k3v9x2qa.default\\Mail\\Local Folders")));
