@@ -1,0 +1,260 @@
+#include "app/shell/CMBoxClientSelecttionPage.h"
+
+#include <afxdlgs.h>
+
+#include "app/shell/CProgressDlg.h"
+#include "app/shell/IsTextNotInList.h"
+#include "app/shell/MailboxTreeItem.h"
+#include "app/shell/ShellMessages.h"
+#include "app/sources/MailboxDetection.h"
+#include "app/sources/MailboxPath.h"
+#include "resources/app/ClientSelectionResourceIds.h"
+
+namespace {
+
+const wchar_t kMbxFilter[] = L"The MBX Files:(*.MBX;*.mbx)|*.mbx;*.mbx||";
+const wchar_t kMboxFilter[] = L"The MBOX Files:(*.MBOX;*.mbox)|*.mbox;*.mbox||";
+const wchar_t kMbsFilter[] = L"The MB Files:(*.MBS;*.mbs)|*.mbs;*.mbs||";
+const wchar_t kAllFiles[] = L"";
+const wchar_t* const kKeptFilter = nullptr;  // the client keeps the last filter set
+
+struct OnePageClient {
+  UINT button;
+  const wchar_t* code;
+  const wchar_t* filter;
+};
+
+const OnePageClient kClients[] = {
+    {IDC_ONE_PAGE_APPLEMAIL, L"AppleMail", kAllFiles},
+    {IDC_ONE_PAGE_ENTOURAGE, L"Entourage", kMboxFilter},
+    {IDC_ONE_PAGE_EUDORA, L"Eudora", kMbxFilter},
+    {IDC_ONE_PAGE_POSTBOX, L"Postbox", kAllFiles},
+    {IDC_ONE_PAGE_NETSCAPE, L"Netscape", kAllFiles},
+    {IDC_ONE_PAGE_EVOLUTION, L"Evolution", kAllFiles},
+    {IDC_ONE_PAGE_SEAMONKEY, L"SeaMonkey", kAllFiles},
+    {IDC_ONE_PAGE_CLAWSMAIL, L"ClawsMail", kAllFiles},
+    {IDC_ONE_PAGE_SPARROW, L"Sparrow", kKeptFilter},
+    {IDC_ONE_PAGE_POCOMAIL, L"PocoMail", kMbxFilter},
+    {IDC_ONE_PAGE_THUNDERBIRD, L"Thunderbird", kAllFiles},
+    {IDC_ONE_PAGE_SPICEBIRD, L"Spicebird", kAllFiles},
+    {IDC_ONE_PAGE_OPERA, L"Opera", kMbsFilter},
+    {IDC_ONE_PAGE_POWERMAIL, L"PowerMail", kKeptFilter},
+    {IDC_ONE_PAGE_GNU, L"Gnu", kAllFiles},
+    {IDC_ONE_PAGE_SYLPHEED, L"Sylpheedail", kAllFiles},
+    {IDC_ONE_PAGE_MULBERRY, L"Mulberry", kMbxFilter},
+    {IDC_ONE_PAGE_GYAZMAIL, L"GyazMail", kAllFiles},
+};
+
+const OnePageClient* ClientByButton(UINT button) {
+  for (const auto& client : kClients) {
+    if (client.button == button) return &client;
+  }
+  return nullptr;
+}
+
+const OnePageClient* ClientByCode(const CString& code) {
+  for (const auto& client : kClients) {
+    if (code == client.code) return &client;
+  }
+  return nullptr;
+}
+
+// Clients whose mailbox is the folder that holds the mail files.
+bool IsFolderClient(const CString& code) {
+  return code == L"Sylpheedail" || code == L"ClawsMail" || code == L"GyazMail" || code == L"Sparrow";
+}
+
+CString FolderPart(const CString& path) { return path.Left(path.ReverseFind(L'\\')); }
+
+const wchar_t kAsksSwitch[] =
+    L"Selection of another E-mail client will remove all the selected file(s) from list control.\n"
+    L"Do you want to proceed?";
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CMBoxClientSelecttionPage, CDovoDialog)
+ON_BN_CLICKED(IDC_ONE_PAGE_ADD_FILES, OnAddFiles)
+ON_BN_CLICKED(IDC_ONE_PAGE_ADD_FOLDER, OnAddFolder)
+ON_BN_CLICKED(IDC_ONE_PAGE_REMOVE_FILES, OnRemoveFiles)
+ON_BN_CLICKED(IDC_ONE_PAGE_OK, OnOkButton)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_ONE_PAGE_POCOMAIL, IDC_ONE_PAGE_GYAZMAIL, OnClientButton)
+ON_WM_DESTROY()
+ON_MESSAGE(UWM_STOP_SCAN, OnStopScan)
+ON_MESSAGE(UWM_SCAN_DONE, OnScanDone)
+END_MESSAGE_MAP()
+
+CMBoxClientSelecttionPage::CMBoxClientSelecttionPage() : CDovoDialog(IDD_CLIENT_SELECTION, nullptr) {
+  EnableVisualManagerStyle(TRUE);
+}
+
+CMBoxClientSelecttionPage::~CMBoxClientSelecttionPage() = default;
+
+std::vector<CString> CMBoxClientSelecttionPage::ClientCodes() {
+  std::vector<CString> codes;
+  for (const auto& client : kClients) codes.emplace_back(client.code);
+  return codes;
+}
+
+void CMBoxClientSelecttionPage::DoDataExchange(CDataExchange* pDX) {
+  CDovoDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_ONE_PAGE_FILE_LIST, m_wndFileList);
+}
+
+BOOL CMBoxClientSelecttionPage::OnInitDialog() {
+  CDovoDialog::OnInitDialog();
+  SetWindowText(L"Select MBOX File");
+  CheckDlgButton(IDC_ONE_PAGE_APPLEMAIL, BST_CHECKED);
+  m_wndFileList.InsertColumn(0, L"File", LVCFMT_RIGHT, 682);
+  m_strClientCode = L"AppleMail";
+  return TRUE;
+}
+
+// Escape never closes the dialog; Ctrl+A and Delete act on the file list.
+BOOL CMBoxClientSelecttionPage::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg->message == WM_CHAR && pMsg->wParam == 1) {
+    SelectAllFiles();
+  } else if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
+    return TRUE;
+  } else if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_DELETE) {
+    OnRemoveFiles();
+  }
+  return CDovoDialog::PreTranslateMessage(pMsg);
+}
+
+void CMBoxClientSelecttionPage::OnClientButton(UINT id) {
+  const OnePageClient* chosen = ClientByButton(id);
+  if (chosen == nullptr || m_strClientCode == chosen->code) return;
+  if (m_wndFileList.GetItemCount() > 0) {
+    if (MessageBox(kAsksSwitch, kMessageCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+      if (const OnePageClient* current = ClientByCode(m_strClientCode)) {
+        CheckRadioButton(IDC_ONE_PAGE_POCOMAIL, IDC_ONE_PAGE_GYAZMAIL, current->button);
+        GetDlgItem(current->button)->SetFocus();
+      }
+      return;
+    }
+    m_wndFileList.DeleteAllItems();
+    if (m_pFolderTree != nullptr) m_pFolderTree->DeleteAllItems();
+  }
+  m_strClientCode = chosen->code;
+}
+
+void CMBoxClientSelecttionPage::OnAddFiles() {
+  const OnePageClient* client = ClientByCode(m_strClientCode);
+  if (client != nullptr && client->filter != kKeptFilter) m_strFilter = client->filter;
+  CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY | OFN_EXPLORER, m_strFilter, this);
+  std::vector<wchar_t> buffer(1024, L'\0');
+  dialog.m_ofn.lpstrFile = buffer.data();
+  dialog.m_ofn.nMaxFile = static_cast<DWORD>(buffer.size());
+  dialog.m_ofn.lpstrTitle = L"Select MBOX file...";
+  if (dialog.DoModal() != IDOK) return;
+  std::vector<CString> paths;
+  for (POSITION position = dialog.GetStartPosition(); position != nullptr;) {
+    paths.push_back(dialog.GetNextPathName(position));
+  }
+  AddListedFiles(paths);
+}
+
+void CMBoxClientSelecttionPage::AddListedFiles(const std::vector<CString>& paths) {
+  for (const CString& path : paths) {
+    const CString name = GetFileNamePart(path);
+    const CString token = GetExtensionToken(name);
+    const bool offered = token == L".mbox" || token == L".mbx" || token == L".mbs" || token == L".emlx" ||
+                         token == L".eml" || name.Find(L'.') < 0 || m_strClientCode == L"GyazMail" ||
+                         m_strClientCode == L"Sylpheedail" || m_strClientCode == L"ClawsMail" ||
+                         m_strClientCode == L"Sparrow";
+    if (!offered) continue;
+    if (!IsListedFileValid(path)) {
+      MessageBox(L"\"" + path + L"\"  file is not valid.", kMessageCaption, MB_OK | MB_ICONERROR);
+    } else if (IsTextNotInList(path, m_wndFileList)) {
+      m_wndFileList.InsertItem(m_wndFileList.GetItemCount(), path);
+    } else {
+      MessageBox(L"\"" + path + L"\" already added.", kMessageCaption, MB_OK | MB_ICONINFORMATION);
+    }
+  }
+  m_nFolderSource = 0;
+  if (m_wndFileList.GetItemCount() > 0) GetDlgItem(IDC_ONE_PAGE_REMOVE_FILES)->EnableWindow(TRUE);
+}
+
+bool CMBoxClientSelecttionPage::IsListedFileValid(const CString& path) const {
+  return MailboxDetection(m_strClientCode, MailboxReader::ClientPage).IsCollected(path);
+}
+
+void CMBoxClientSelecttionPage::OnRemoveFiles() {
+  if (m_wndFileList.GetItemCount() == 0) {
+    MessageBox(L"No MBOX file(s) added to the list.", kMessageCaption, MB_OK | MB_ICONINFORMATION);
+  } else if (m_wndFileList.GetSelectedCount() == 0) {
+    MessageBox(L"Select MBOX file(s) to remove from the list.", kMessageCaption, MB_OK | MB_ICONINFORMATION);
+  } else {
+    for (int row = 0; row < m_wndFileList.GetItemCount();) {
+      if (m_wndFileList.GetItemState(row, LVIS_SELECTED) != 0) {
+        m_wndFileList.DeleteItem(row);
+      } else {
+        ++row;
+      }
+    }
+  }
+}
+
+void CMBoxClientSelecttionPage::SelectAllFiles() {
+  for (int row = 0; row < m_wndFileList.GetItemCount(); ++row) {
+    m_wndFileList.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+  }
+}
+
+// After Add File(s) the tree is built from the list; after Add Folder the
+// walk already built it.
+void CMBoxClientSelecttionPage::OnOkButton() {
+  if (m_pFolderTree != nullptr && m_wndFileList.GetItemCount() > 0 && m_nFolderSource == 0) {
+    RebuildTreeFromList();
+    ExpandAndCheckSubtree(m_pFolderTree->GetRootItem());
+    if (CWnd* main = AfxGetMainWnd()) main->SendMessage(UWM_SHOW_PROCESS_PAGE);
+  }
+  CDovoDialog::OnOK();
+}
+
+void CMBoxClientSelecttionPage::RebuildTreeFromList() {
+  CTreeCtrl& tree = *m_pFolderTree;
+  tree.DeleteAllItems();
+  const CString rootFolder = FolderPart(m_wndFileList.GetItemText(0, 0));
+  const HTREEITEM root = InsertItem(rootFolder, TVI_ROOT, kFolderItem, rootFolder, 0);
+  const MailboxDetection detection(m_strClientCode, MailboxReader::ClientPage);
+  for (int row = 0; row < m_wndFileList.GetItemCount(); ++row) {
+    const CString path = m_wndFileList.GetItemText(row, 0);
+    const CString token = GetExtensionToken(GetFileNamePart(path));
+    if (IsFolderClient(m_strClientCode) && m_strClientCode != L"Sparrow") {
+      if (!detection.IsCollected(path)) continue;
+      const CString folder = FolderPart(path);
+      bool known = false;
+      for (HTREEITEM top = tree.GetRootItem(); top != nullptr && !known; top = tree.GetNextSiblingItem(top)) {
+        known = tree.GetItemText(top) == folder;
+      }
+      if (!known) InsertItem(folder, TVI_ROOT, kFolderItem, folder, 0);
+    } else if (!(m_strClientCode == L"AppleMail" && token == L".emlx") &&
+               !(m_strClientCode == L"Sparrow" && token == L".eml")) {
+      InsertItem(path, root, kMailboxFileItem, path, 1);
+    }
+  }
+}
+
+HTREEITEM CMBoxClientSelecttionPage::InsertItem(const CString& text, HTREEITEM parent, int kind, const CString& path,
+                                                int image) {
+  auto record = std::make_unique<MailboxTreeItem>(MailboxTreeItem{kind, path});
+  const HTREEITEM item = m_pFolderTree->InsertItem(text, image, image, parent, TVI_LAST);
+  if (item == nullptr) return nullptr;
+  m_pFolderTree->SetItemData(item, reinterpret_cast<DWORD_PTR>(record.release()));  // freed with the item
+  m_pFolderTree->SetCheck(item, TRUE);
+  m_pFolderTree->Expand(item, TVE_EXPAND);
+  return item;
+}
+
+// Below the item, at any depth: opened, ticked and scrolled into view.
+void CMBoxClientSelecttionPage::ExpandAndCheckSubtree(HTREEITEM item) {
+  if (item == nullptr) return;
+  for (HTREEITEM child = m_pFolderTree->GetChildItem(item); child != nullptr;
+       child = m_pFolderTree->GetNextSiblingItem(child)) {
+    m_pFolderTree->Expand(child, TVE_EXPAND);
+    m_pFolderTree->SetCheck(child, TRUE);
+    m_pFolderTree->EnsureVisible(child);
+    ExpandAndCheckSubtree(child);
+  }
+}

@@ -1,0 +1,125 @@
+#include "app/shell/ClientPageFolderWalk.h"
+
+#include <memory>
+
+#include "app/shell/MailboxTreeItem.h"
+#include "app/sources/MailboxPath.h"
+
+namespace {
+
+// Clients whose mailbox is the folder that holds the mail files.
+bool IsFolderClient(const CString& clientCode) {
+  return clientCode == L"Sylpheedail" || clientCode == L"ClawsMail" || clientCode == L"GyazMail" ||
+         clientCode == L"Sparrow";
+}
+
+CString FolderOf(const CString& path) { return path.Left(path.ReverseFind(L'\\') + 1); }
+
+CString ItemText(HWND tree, HTREEITEM item) {
+  wchar_t text[MAX_PATH] = {};
+  TVITEM query = {};
+  query.mask = TVIF_TEXT;
+  query.hItem = item;
+  query.pszText = text;
+  query.cchTextMax = MAX_PATH;
+  ::SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&query));
+  return text;
+}
+
+}  // namespace
+
+ClientPageFolderWalk::ClientPageFolderWalk(const CString& clientCode, const CString& chosenFolder, HWND fileList,
+                                           HWND tree, HTREEITEM root, const volatile LONG* stopFlag)
+    : m_clientCode(clientCode),
+      m_chosenFolder(chosenFolder),
+      m_fileList(fileList),
+      m_tree(tree),
+      m_root(root),
+      m_stopFlag(stopFlag),
+      m_detection(clientCode, MailboxReader::ClientPage, ScanGate(nullptr, stopFlag)) {}
+
+void ClientPageFolderWalk::WalkFolder(const CString& folder) {
+  if (folder.IsEmpty() || Stopped()) return;
+  CString pattern = folder;
+  if (pattern.Right(1) != L"\\") pattern += L"\\";
+  CFileFind finder;
+  BOOL more = finder.FindFile(pattern + L"*.*");
+  while (more) {
+    if (Stopped()) return;
+    more = finder.FindNextFile();
+    if (finder.IsDots()) continue;
+    if (finder.IsDirectory()) {
+      WalkFolder(finder.GetFilePath());
+    } else if (m_detection.IsCollected(finder.GetFilePath())) {
+      AddFile(finder.GetFilePath());
+    }
+  }
+}
+
+// A mail file of a folder client, or an ".emlx" message, stands for its
+// folder; any other is a mailbox of its own.
+void ClientPageFolderWalk::AddFile(const CString& path) {
+  AddRow(path);
+  const bool emlx = GetExtensionToken(GetFileNamePart(path)) == L".emlx";
+  if (IsFolderClient(m_clientCode) || emlx) {
+    AddPathChainToTree(FolderOf(path), false);
+  } else {
+    AddPathChainToTree(path + L"\\", true);
+  }
+}
+
+void ClientPageFolderWalk::AddRow(const CString& path) {
+  LVITEM row = {};
+  row.mask = LVIF_TEXT;
+  row.iItem = m_rowCount;
+  row.pszText = const_cast<LPTSTR>(static_cast<LPCTSTR>(path));
+  if (::SendMessage(m_fileList, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&row)) >= 0) ++m_rowCount;
+}
+
+// The chain is the path below the chosen folder, one item per component
+// that a backslash closes; the last item of a file chain is the file.
+void ClientPageFolderWalk::AddPathChainToTree(const CString& fullPath, bool endsInFile) {
+  CString base = m_chosenFolder;
+  if (base.Right(1) != L"\\") base += L"\\";
+  if (fullPath.GetLength() < base.GetLength()) return;
+  const CString relative = fullPath.Mid(base.GetLength());
+  HTREEITEM parent = m_root;
+  int start = 0;
+  for (int slash = relative.Find(L'\\'); slash >= 0 && parent != nullptr; slash = relative.Find(L'\\', start)) {
+    const bool isFile = endsInFile && slash == relative.GetLength() - 1;
+    const CString itemPath = base + relative.Left(slash);
+    parent = FindOrInsertChild(parent, relative.Mid(start, slash - start), itemPath, isFile);
+    start = slash + 1;
+  }
+}
+
+HTREEITEM ClientPageFolderWalk::FindOrInsertChild(HTREEITEM parent, const CString& text, const CString& path,
+                                                  bool isFile) {
+  for (auto child = reinterpret_cast<HTREEITEM>(
+           ::SendMessage(m_tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(parent)));
+       child != nullptr; child = reinterpret_cast<HTREEITEM>(
+                             ::SendMessage(m_tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(child)))) {
+    if (ItemText(m_tree, child) == text) return child;
+  }
+  auto record = std::make_unique<MailboxTreeItem>(MailboxTreeItem{isFile ? kMailboxFileItem : kFolderItem, path});
+  const int image = isFile ? 1 : 0;
+  TVINSERTSTRUCT insert = {};
+  insert.hParent = parent;
+  insert.hInsertAfter = TVI_LAST;
+  insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
+  insert.item.pszText = const_cast<LPTSTR>(static_cast<LPCTSTR>(text));
+  insert.item.iImage = image;
+  insert.item.iSelectedImage = image;
+  insert.item.lParam = reinterpret_cast<LPARAM>(record.get());
+  const auto item =
+      reinterpret_cast<HTREEITEM>(::SendMessage(m_tree, TVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&insert)));
+  if (item == nullptr) return nullptr;
+  record.release();  // the tree frees it with the item
+  TVITEM ticked = {};
+  ticked.mask = TVIF_STATE;
+  ticked.hItem = item;
+  ticked.stateMask = TVIS_STATEIMAGEMASK | TVIS_EXPANDED;
+  ticked.state = INDEXTOSTATEIMAGEMASK(2) | TVIS_EXPANDED;
+  ::SendMessage(m_tree, TVM_SETITEM, 0, reinterpret_cast<LPARAM>(&ticked));
+  return item;
+}
