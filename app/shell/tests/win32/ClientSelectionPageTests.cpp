@@ -315,14 +315,43 @@ TEST_F(ClientSelectionPage, StopEndsTheWalkEarly) {
   EXPECT_EQ(root->path, base);
 }
 
-TEST_F(ClientSelectionPage, DialogLooksRight) {
+// The controls are drawn: each area shows more than one colour, where a
+// dialog that paints nothing over them would show one.
+bool ShowsMoreThanOneColour(const wintest::MemoryCanvas& shot, const CRect& area) {
+  const COLORREF first = shot.pixel(area.left, area.top);
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      if (shot.pixel(x, y) != first) return true;
+    }
+  }
+  return false;
+}
+
+// The control's rectangle in its top-level window's capture.
+CRect AreaInCapture(const CWnd& window, const CWnd& control) {
+  CRect outer, inner;
+  window.GetWindowRect(outer);
+  control.GetWindowRect(inner);
+  inner.OffsetRect(-outer.TopLeft());
+  return inner;
+}
+
+TEST_F(ClientSelectionPage, TheDialogAndTheTreeItFilledAreDrawn) {
   Click(IDC_ONE_PAGE_THUNDERBIRD);
   ASSERT_TRUE(ScanFolder(Sources(L"Thunderbird\\Profiles\\k3v9x2qa.default\\Mail\\Local Folders")));
   dialog_->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
   dialog_->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   wintest::pumpPendingMessages();
-  EXPECT_TRUE(wintest::savePng(wintest::captureWindow(dialog_->m_hWnd), TEST_OUTPUT_DIR "/client-selection.png"));
-  EXPECT_TRUE(wintest::savePng(wintest::captureWindow(frame_->m_hWnd), TEST_OUTPUT_DIR "/client-selection-tree.png"));
+  const wintest::MemoryCanvas dialogShot = wintest::captureWindow(dialog_->m_hWnd);
+  const wintest::MemoryCanvas treeShot = wintest::captureWindow(frame_->m_hWnd);
+  EXPECT_TRUE(wintest::savePng(dialogShot, TEST_OUTPUT_DIR "/client-selection.png"));
+  EXPECT_TRUE(wintest::savePng(treeShot, TEST_OUTPUT_DIR "/client-selection-tree.png"));
+  for (int id : {IDC_ONE_PAGE_THUNDERBIRD, IDC_ONE_PAGE_APPLEMAIL}) {
+    const CWnd* button = dialog_->GetDlgItem(id);
+    ASSERT_NE(button, nullptr) << id;
+    EXPECT_TRUE(ShowsMoreThanOneColour(dialogShot, AreaInCapture(*dialog_, *button))) << "button " << id;
+  }
+  EXPECT_TRUE(ShowsMoreThanOneColour(treeShot, AreaInCapture(*frame_, frame_->Tree()))) << "the tree";
 }
 
 }  // namespace
