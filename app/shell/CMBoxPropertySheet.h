@@ -1,6 +1,8 @@
 #pragma once
 #include <afxdlgs.h>
 
+#include "app/shell/CSelectEMailClientPage.h"
+#include "app/shell/SourceClient.h"
 #include "ui/controls/CDovoPropertySheet.h"
 
 // The source wizard, in which the user picks the mail client and then the
@@ -10,6 +12,13 @@ class CMBoxPropertySheet : public CDovoPropertySheet {
   DECLARE_DYNAMIC(CMBoxPropertySheet)
 
  public:
-  CMBoxPropertySheet() = default;
+  CMBoxPropertySheet();
   ~CMBoxPropertySheet() override = default;
+
+  // Escape never closes the wizard: only Cancel and Finish do.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+
+  // The frame fills it before the run and reads the choice back after.
+  SourceClient m_client;
+  CSelectEMailClientPage m_clientPage{m_client};
 };

@@ -1,0 +1,34 @@
+#pragma once
+#include <afxdlgs.h>
+
+#include "app/shell/SourceClient.h"
+#include "ui/controls/CDovoPropertyPage.h"
+
+// The source wizard's first page: one radio button per mail client. Every
+// run starts on AppleMail. Switching clients after files were listed on the
+// next page empties that list, so the user is asked first.
+class CSelectEMailClientPage : public CDovoPropertyPage {
+  DECLARE_DYNAMIC(CSelectEMailClientPage)
+
+ public:
+  // The choice goes into `client`, which outlives the page.
+  explicit CSelectEMailClientPage(SourceClient& client);
+
+  BOOL OnInitDialog() override;
+  BOOL OnSetActive() override;
+  BOOL OnQueryCancel() override;
+
+  CString m_strClient;  // the code of the client whose button is on
+  // Rows in the path page's list when the user last came back from it;
+  // 0 tells that page to empty its list.
+  int m_nListedFiles = 0;
+
+ protected:
+  afx_msg void OnClientButton(UINT id);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void Choose(const CString& code);
+
+  SourceClient& m_client;
+};
