@@ -1,6 +1,7 @@
 #include "app/shell/CSelectEMailClientPage.h"
 
 #include "app/shell/MailClients.h"
+#include "app/shell/ProgramWebPage.h"
 #include "app/shell/ShellMessages.h"
 #include "resources/app/ClientPageResourceIds.h"
 
@@ -14,13 +15,19 @@ constexpr LPCTSTR kSwitchQuestion =
 constexpr int kBackButton = 12323;
 constexpr int kNextButton = 12324;
 
+// The right part of the banner links to the program's web page.
+bool IsOnBannerLink(int x, int y) { return x > 500 && x < 750 && y < 70; }
+
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CSelectEMailClientPage, CDovoPropertyPage)
 
 BEGIN_MESSAGE_MAP(CSelectEMailClientPage, CDovoPropertyPage)
-  ON_CONTROL_RANGE(BN_CLICKED, IDC_CLIENT_CLAWS_MAIL, IDC_CLIENT_WEBMAIL, OnClientButton)
-  ON_CONTROL_RANGE(BN_CLICKED, IDC_CLIENT_APPLE_MAIL, IDC_CLIENT_SYLPHEED, OnClientButton)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_CLIENT_CLAWS_MAIL, IDC_CLIENT_WEBMAIL, OnClientButton)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_CLIENT_APPLE_MAIL, IDC_CLIENT_SYLPHEED, OnClientButton)
+ON_WM_PAINT()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 CSelectEMailClientPage::CSelectEMailClientPage(SourceClient& client)
@@ -73,4 +80,28 @@ void CSelectEMailClientPage::Choose(const CString& code) {
   m_strClient = code;
   m_nListedFiles = 0;
   m_client.current = code;
+}
+
+void CSelectEMailClientPage::OnPaint() {
+  CPaintDC dc(this);
+  CBitmap banner;
+  if (!banner.LoadBitmap(IDB_CLIENT_BANNER)) return;
+  BITMAP size = {};
+  banner.GetBitmap(&size);
+  CDC source;
+  source.CreateCompatibleDC(&dc);
+  CBitmap* previous = source.SelectObject(&banner);
+  dc.BitBlt(2, 0, size.bmWidth, size.bmHeight, &source, 0, 0, SRCCOPY);
+  source.SelectObject(previous);
+}
+
+void CSelectEMailClientPage::OnMouseMove(UINT nFlags, CPoint point) {
+  m_lastMouseX = point.x;
+  if (IsOnBannerLink(point.x, point.y)) ::SetCursor(::LoadCursor(nullptr, IDC_HAND));
+  CDovoPropertyPage::OnMouseMove(nFlags, point);
+}
+
+void CSelectEMailClientPage::OnLButtonDown(UINT nFlags, CPoint point) {
+  if (IsOnBannerLink(m_lastMouseX, point.y)) OpenProgramWebPage();
+  CDovoPropertyPage::OnLButtonDown(nFlags, point);
 }

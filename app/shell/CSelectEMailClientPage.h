@@ -25,10 +25,15 @@ class CSelectEMailClientPage : public CDovoPropertyPage {
 
  protected:
   afx_msg void OnClientButton(UINT id);
+  afx_msg void OnPaint();
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   DECLARE_MESSAGE_MAP()
 
  private:
   void Choose(const CString& code);
 
   SourceClient& m_client;
+  // The banner's link is judged by where the pointer last moved.
+  int m_lastMouseX = 0;
 };

@@ -1,14 +1,17 @@
 #include <afxdlgs.h>
 #include <gtest/gtest.h>
+#include <shellapi.h>
 
 #include <cstddef>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/shell/CMBoxPropertySheet.h"
 #include "app/shell/MailClients.h"
 #include "resources/app/ClientPageResourceIds.h"
+#include "testing/win32/win32/ImportSlots.h"
 #include "testing/win32/win32/MessageBoxHook.h"
 #include "testing/win32/win32/ModalDriver.h"
 #include "testing/win32/win32/PngFile.h"
@@ -25,17 +28,13 @@ const struct {
   const wchar_t* caption;
   const wchar_t* code;
 } kButtons[] = {
-    {1176, L"AppleMail", L"AppleMail"},     {1177, L"Entourage", L"Entourage"},
-    {1068, L"Eudora", L"Eudora"},           {1069, L"Postbox", L"Postbox"},
-    {1070, L"Netscape", L"Netscape"},       {1178, L"Evolution", L"Evolution"},
-    {1065, L"SeaMonkey", L"SeaMonkey"},     {1061, L"Claws Mail", L"ClawsMail"},
-    {1071, L"Sparrow", L"Sparrow"},         {1072, L"PocoMail", L"PocoMail"},
-    {1179, L"Thunderbird", L"Thunderbird"}, {1064, L"Spicebird", L"Spicebird"},
-    {1063, L"Opera", L"Opera"},             {1073, L"PowerMail", L"PowerMail"},
-    {1074, L"Gnu", L"Gnu"},                 {1180, L"Sylpheed", L"Sylpheedail"},
-    {1066, L"Mulberry", L"Mulberry"},       {1075, L"GyazMail", L"GyazMail"},
-    {1077, L"The Bat!", L"BatMail"},        {1078, L"WebMail", L"WebMailExport"},
-    {1076, L"Macsimize", L"Maximize"},
+    {1176, L"AppleMail", L"AppleMail"},  {1177, L"Entourage", L"Entourage"},     {1068, L"Eudora", L"Eudora"},
+    {1069, L"Postbox", L"Postbox"},      {1070, L"Netscape", L"Netscape"},       {1178, L"Evolution", L"Evolution"},
+    {1065, L"SeaMonkey", L"SeaMonkey"},  {1061, L"Claws Mail", L"ClawsMail"},    {1071, L"Sparrow", L"Sparrow"},
+    {1072, L"PocoMail", L"PocoMail"},    {1179, L"Thunderbird", L"Thunderbird"}, {1064, L"Spicebird", L"Spicebird"},
+    {1063, L"Opera", L"Opera"},          {1073, L"PowerMail", L"PowerMail"},     {1074, L"Gnu", L"Gnu"},
+    {1180, L"Sylpheed", L"Sylpheedail"}, {1066, L"Mulberry", L"Mulberry"},       {1075, L"GyazMail", L"GyazMail"},
+    {1077, L"The Bat!", L"BatMail"},     {1078, L"WebMail", L"WebMailExport"},   {1076, L"Macsimize", L"Maximize"},
 };
 constexpr int kHiddenButton = 1076;
 
@@ -174,9 +173,8 @@ TEST(SourceWizardClientPage, CancelBringsBackTheLoadedClient) {
   for (const auto& c : kCases) {
     CMBoxPropertySheet wizard;
     wizard.m_client.loaded = c.loaded;
-    RunWizard(wizard, [](HWND, HWND page) {
-      ::SendMessageW(::GetDlgItem(page, IDC_CLIENT_THUNDERBIRD), BM_CLICK, 0, 0);
-    });
+    RunWizard(wizard,
+              [](HWND, HWND page) { ::SendMessageW(::GetDlgItem(page, IDC_CLIENT_THUNDERBIRD), BM_CLICK, 0, 0); });
     EXPECT_EQ(std::wstring(wizard.m_client.current), c.afterCancel) << c.loaded;
     EXPECT_EQ(std::wstring(wizard.m_client.loaded), c.loaded);
   }
@@ -208,6 +206,82 @@ TEST(SourceWizardClientPage, EscapeDoesNotCloseTheWizard) {
   wizard.DoModal();
   EXPECT_TRUE(driver.ran());
   EXPECT_TRUE(openAfterEscape);
+}
+
+// The page's banner: drawn at (2, 0), its right part a link.
+TEST(SourceWizardClientPage, BannerIsDrawnBesideTheLeftEdge) {
+  CMBoxPropertySheet wizard;
+  RunWizard(wizard, [](HWND, HWND page) {
+    ::RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const wintest::MemoryCanvas canvas = wintest::captureClient(page);
+    ASSERT_TRUE(canvas.valid());
+    // The banner's frame and its inside; the two columns left of it are the page's.
+    EXPECT_EQ(canvas.pixel(2, 10), RGB(40, 90, 170));
+    EXPECT_EQ(canvas.pixel(20, 30), RGB(213, 228, 242));
+    EXPECT_EQ(canvas.pixel(721, 30), RGB(40, 90, 170));
+    EXPECT_NE(canvas.pixel(0, 30), RGB(40, 90, 170));
+  });
+}
+
+// Stands in for the shell's opening of a document, counting what it was asked.
+class ShellOpenCounter {
+ public:
+  ShellOpenCounter()
+      : real_(reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"shell32.dll"), "ShellExecuteW"))),
+        slots_(wintest::importSlotsOf(real_)) {
+    opened().clear();
+    wintest::pointImportSlots(slots_, reinterpret_cast<void*>(&Open));
+  }
+  ~ShellOpenCounter() { wintest::pointImportSlots(slots_, real_); }
+  ShellOpenCounter(const ShellOpenCounter&) = delete;
+  ShellOpenCounter& operator=(const ShellOpenCounter&) = delete;
+
+  bool installed() const { return !slots_.empty(); }
+  // "verb file show" of every opening.
+  static std::vector<std::wstring>& opened() {
+    static std::vector<std::wstring> calls;
+    return calls;
+  }
+
+ private:
+  static HINSTANCE WINAPI Open(HWND, LPCWSTR verb, LPCWSTR file, LPCWSTR, LPCWSTR, INT show) {
+    opened().push_back(std::wstring(verb) + L" " + file + L" " + std::to_wstring(show));
+    return reinterpret_cast<HINSTANCE>(33);
+  }
+
+  void* real_;
+  std::vector<void**> slots_;
+};
+
+TEST(SourceWizardClientPage, BannerLinkOpensTheWebPage) {
+  const struct {
+    const char* name;
+    POINT move;
+    POINT click;
+    bool opens;
+  } kCases[] = {
+      {"on the link", {600, 30}, {600, 30}, true},
+      {"the click's x does not count", {600, 30}, {100, 30}, true},
+      {"the last move left of the link", {500, 30}, {600, 30}, false},
+      {"the last move right of the link", {750, 30}, {600, 30}, false},
+      {"below the banner", {600, 30}, {600, 70}, false},
+  };
+  const HCURSOR hand = ::LoadCursor(nullptr, IDC_HAND);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ShellOpenCounter shell;
+    ASSERT_TRUE(shell.installed());
+    CMBoxPropertySheet wizard;
+    RunWizard(wizard, [&](HWND, HWND page) {
+      ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+      ::SendMessageW(page, WM_MOUSEMOVE, 0, MAKELPARAM(c.move.x, c.move.y));
+      EXPECT_EQ(::GetCursor() == hand, c.move.x > 500 && c.move.x < 750 && c.move.y < 70);
+      ::SendMessageW(page, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.click.x, c.click.y));
+      ::SendMessageW(page, WM_LBUTTONUP, 0, MAKELPARAM(c.click.x, c.click.y));
+    });
+    const std::vector<std::wstring> expected = {L"open https://www.tavrel.example/eml-viewer/ 3"};
+    EXPECT_EQ(ShellOpenCounter::opened(), c.opens ? expected : std::vector<std::wstring>{});
+  }
 }
 
 TEST(SourceWizardClientPage, Screenshot) {
