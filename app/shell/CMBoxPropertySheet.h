@@ -1,4 +1,5 @@
 #pragma once
+#include <afxcmn.h>
 #include <afxdlgs.h>
 
 #include "app/shell/CSelectEMailClientPage.h"
@@ -17,8 +18,15 @@ class CMBoxPropertySheet : public CDovoPropertySheet {
 
   // Escape never closes the wizard: only Cancel and Finish do.
   BOOL PreTranslateMessage(MSG* pMsg) override;
+  BOOL OnInitDialog() override;
 
   // The frame fills it before the run and reads the choice back after.
   SourceClient m_client;
+  // The tips of the wizard's buttons; they watch the buttons themselves.
+  CToolTipCtrl m_toolTip;
   CSelectEMailClientPage m_clientPage{m_client};
+
+ private:
+  void AddButtonImages();
+  void AddButtonTips();
 };

@@ -1,5 +1,7 @@
 #include "app/shell/CSelectEMailClientPage.h"
 
+#include <afxres.h>
+
 #include "app/shell/MailClients.h"
 #include "app/shell/ProgramWebPage.h"
 #include "app/shell/ShellMessages.h"
@@ -11,9 +13,6 @@ constexpr LPCTSTR kFirstClient = _T("AppleMail");
 constexpr LPCTSTR kSwitchQuestion =
     _T("Selection of another E-mail client will remove all the selected file(s) from list control.\n")
     _T("Do you want to proceed?");
-// The sheet's own Back and Next buttons.
-constexpr int kBackButton = 12323;
-constexpr int kNextButton = 12324;
 
 // The right part of the banner links to the program's web page.
 bool IsOnBannerLink(int x, int y) { return x > 500 && x < 750 && y < 70; }
@@ -46,8 +45,8 @@ BOOL CSelectEMailClientPage::OnInitDialog() {
 BOOL CSelectEMailClientPage::OnSetActive() {
   CWnd* sheet = GetParent();
   sheet->PostMessage(PSM_SETWIZBUTTONS, 0, PSWIZB_NEXT);
-  if (CWnd* back = sheet->GetDlgItem(kBackButton)) back->ShowWindow(SW_HIDE);
-  if (CWnd* next = sheet->GetDlgItem(kNextButton)) next->SetWindowText(_T("&Next >"));
+  if (CWnd* back = sheet->GetDlgItem(ID_WIZBACK)) back->ShowWindow(SW_HIDE);
+  if (CWnd* next = sheet->GetDlgItem(ID_WIZNEXT)) next->SetWindowText(_T("&Next >"));
   return CDovoPropertyPage::OnSetActive();
 }
 
@@ -63,8 +62,7 @@ void CSelectEMailClientPage::OnClientButton(UINT id) {
   const bool switching = m_strClient != chosen->code;
   if (switching && m_nListedFiles > 0 &&
       MessageBox(kSwitchQuestion, kMessageCaption, MB_ICONQUESTION | MB_YESNO) == IDNO) {
-    // All buttons are one group: the click already turned the old one off.
-    CheckDlgButton(id, BST_UNCHECKED);
+    // The buttons are one group: turning the old one on turns the new one off.
     if (const MailClient* current = FindClientByCode(m_strClient)) {
       CheckDlgButton(current->buttonId, BST_CHECKED);
       GetDlgItem(current->buttonId)->SetFocus();

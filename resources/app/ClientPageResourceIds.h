@@ -1,5 +1,9 @@
 #pragma once
-// Ids of the source wizard's mail-client page and its buttons.
+// Ids of the source wizard's images, its mail-client page and its buttons.
+
+#define IDI_WIZARD_CANCEL 311
+#define IDI_WIZARD_BACK 314
+#define IDI_WIZARD_NEXT 316
 
 #define IDD_SELECT_CLIENT 306
 #define IDC_SELECT_CLIENT_GROUP 1186

@@ -1,4 +1,6 @@
 #include <afxdlgs.h>
+#include <afxres.h>
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <shellapi.h>
 
@@ -282,6 +284,52 @@ TEST(SourceWizardClientPage, BannerLinkOpensTheWebPage) {
     const std::vector<std::wstring> expected = {L"open https://www.tavrel.example/eml-viewer/ 3"};
     EXPECT_EQ(ShellOpenCounter::opened(), c.opens ? expected : std::vector<std::wstring>{});
   }
+}
+
+// The wizard's buttons carry their icons and tips.
+TEST(SourceWizardClientPage, WizardButtonsHaveIconsAndTips) {
+  // The colour of each icon's figure: blue arrows, a red cross.
+  const struct {
+    int id;
+    bool icon;
+    COLORREF middle;
+    const wchar_t* tip;
+  } kWizardButtons[] = {
+      {ID_WIZNEXT, true, RGB(40, 90, 170), L"Go to next step"},
+      {ID_WIZBACK, true, RGB(40, 90, 170), L"Go to previous step"},
+      {IDCANCEL, true, RGB(190, 50, 40), L"Close the wizard"},
+      {ID_WIZFINISH, false, 0, L"Finish"},
+  };
+  CMBoxPropertySheet wizard;
+  RunWizard(wizard, [&](HWND sheet, HWND) {
+    // Back as the next page shows it.
+    ::SendMessageW(sheet, PSM_SETWIZBUTTONS, 0, PSWIZB_BACK | PSWIZB_NEXT);
+    ::ShowWindow(::GetDlgItem(sheet, ID_WIZBACK), SW_SHOWNA);
+    HWND tips = wizard.m_toolTip.GetSafeHwnd();
+    ASSERT_NE(tips, nullptr);
+    for (const auto& button : kWizardButtons) {
+      HWND control = ::GetDlgItem(sheet, button.id);
+      ASSERT_NE(control, nullptr) << button.tip;
+      const auto icon = reinterpret_cast<HICON>(::SendMessageW(control, BM_GETIMAGE, IMAGE_ICON, 0));
+      EXPECT_EQ(icon != nullptr, button.icon) << button.tip;
+      if (icon != nullptr) {
+        ::DestroyIcon(icon);
+        // The button draws its own icon, not another image of the program.
+        const wintest::MemoryCanvas drawn = wintest::captureClient(control);
+        ASSERT_TRUE(drawn.valid());
+        EXPECT_GT(drawn.countPixels(button.middle, RECT{0, 0, 100, 100}), 20) << button.tip;
+      }
+      wchar_t text[80] = {};
+      TTTOOLINFOW tool = {};
+      tool.cbSize = sizeof(tool);
+      tool.hwnd = control;
+      tool.uFlags = TTF_IDISHWND;
+      tool.uId = reinterpret_cast<UINT_PTR>(control);
+      tool.lpszText = text;
+      ::SendMessageW(tips, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+      EXPECT_STREQ(text, button.tip);
+    }
+  });
 }
 
 TEST(SourceWizardClientPage, Screenshot) {
