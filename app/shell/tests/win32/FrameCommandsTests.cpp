@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/shell/tests/win32/StartWizard.h"
 #include "testing/win32/win32/ProgramProcess.h"
 
 namespace {
@@ -53,6 +54,7 @@ class FrameCommands : public ::testing::Test {
     ASSERT_TRUE(program_->started());
     frame_ = program_->waitForWindow(nullptr, kCaption);
     ASSERT_NE(frame_, nullptr);
+    ASSERT_TRUE(CancelStartWizard(*program_));
   }
   // The dialog a command opens, closed again with the button.
   HWND Open(UINT command, const wchar_t* caption) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/shell/tests/win32/StartWizard.h"
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/ProgramProcess.h"
@@ -54,6 +55,7 @@ TEST(Looks, EachLookCommandRedrawsTheBarsInItsLook) {
   ASSERT_TRUE(program.started());
   const HWND frame = program.waitForWindow(nullptr, kCaption);
   ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(CancelStartWizard(program));
   const auto picture = [&](const std::string& name) {
     const std::string path = TEST_OUTPUT_DIR "/look-" + name + ".png";
     MemoryCanvas canvas({0, 0});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/tests/win32/StartWizard.h"
 #include "testing/win32/win32/ProgramProcess.h"
 
 namespace {
@@ -61,6 +62,7 @@ class ProgramStart : public ::testing::Test {
     ASSERT_TRUE(program_.started());
     frame_ = program_.waitForWindow(nullptr, kCaption);
     ASSERT_NE(frame_, nullptr);
+    ASSERT_TRUE(CancelStartWizard(program_));
   }
   void TearDown() override {
     if (program_.waitForExit(0) == STILL_ACTIVE && ::IsWindow(frame_)) answerCloseQuestion(program_, frame_, IDYES);
@@ -204,6 +206,7 @@ TEST_F(ProgramStart, TheNextRunStartsInTheProgramsLookWhateverWasStored) {
   ProgramProcess next;
   const HWND frame = next.waitForWindow(nullptr, kCaption);
   ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(CancelStartWizard(next));
   answerCloseQuestion(next, frame, IDYES);
   ASSERT_NE(next.waitForExit(), static_cast<DWORD>(STILL_ACTIVE));
   EXPECT_EQ(readDword(kSettingsKey, L"ApplicationLook"), 32839u);
