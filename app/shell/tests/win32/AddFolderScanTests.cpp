@@ -190,7 +190,7 @@ TEST_F(AddFolderScanTest, BuildsTheTreeOfEachClientsSampleFolder) {
       {L"Sylpheedail",
        L"Sylpheed\\Mail",
        {{L"inbox", kFolderItem, L"\\inbox"}, {L"inbox/work", kFolderItem, L"\\inbox\\work"}}},
-      {L"Sparrow", L"Sparrow", {{L"Inbox", kFolderItem, L"\\Inbox"}}},
+      {L"Sparrow", L"Sparrow", {{L"Inbox", kFolderItem, L"\\Inbox"}, {L"Sent", kFolderItem, L"\\Sent"}}},
       {L"AppleMail",
        L"AppleMail\\Mail",
        {{L"V2", kFolderItem, L"\\V2"},
