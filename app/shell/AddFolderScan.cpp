@@ -3,7 +3,7 @@
 #include "app/shell/AddFolderTreeBuilder.h"
 #include "app/shell/AddFolderWalk.h"
 #include "app/shell/ExpandAndCheckSubtree.h"
-#include "app/shell/MailboxTreeItem.h"
+#include "app/shell/InsertRecordItem.h"
 #include "app/shell/ShellMessages.h"
 
 AddFolderScan::AddFolderScan() = default;
@@ -28,10 +28,9 @@ bool AddFolderScan::Start(const AddFolderScanInputs& inputs) {
 
 HTREEITEM AddFolderScan::InsertRootItem() const {
   CTreeCtrl& tree = *m_inputs.tree;
-  auto record = std::make_unique<MailboxTreeItem>(MailboxTreeItem{kRootFolderItem, m_inputs.folder});
-  const HTREEITEM item = tree.InsertItem(m_inputs.folder, 0, 0, TVI_ROOT, TVI_LAST);
+  const HTREEITEM item =
+      InsertRecordItem(tree.GetSafeHwnd(), TVI_ROOT, m_inputs.folder, kRootFolderItem, m_inputs.folder, 0);
   if (item == nullptr) return nullptr;
-  tree.SetItemData(item, reinterpret_cast<DWORD_PTR>(record.release()));  // freed with the item
   tree.SetCheck(item, TRUE);
   tree.Expand(item, TVE_EXPAND);
   return item;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/shell/InsertRecordItem.h"
 #include "app/shell/MailboxTreeItem.h"
 
 namespace {
@@ -64,19 +65,10 @@ HTREEITEM AddFolderTreeBuilder::InsertTreeItem(const CString& text, HTREEITEM pa
     if (isMailbox) MakeMailboxItem(child, path);
     return child;
   }
-  auto record = std::make_unique<MailboxTreeItem>(MailboxTreeItem{isMailbox ? kMailboxFileItem : kFolderItem, path});
-  const int image = isMailbox ? kMailboxImage : kFolderImage;
-  TVINSERTSTRUCT insert = {};
-  insert.hParent = parent;
-  insert.hInsertAfter = TVI_LAST;
-  insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
-  insert.item.pszText = const_cast<LPTSTR>(static_cast<LPCTSTR>(text));
-  insert.item.iImage = image;
-  insert.item.iSelectedImage = image;
-  insert.item.lParam = reinterpret_cast<LPARAM>(record.get());
-  const HTREEITEM item = m_tree.InsertItem(&insert);
+  const HTREEITEM item =
+      InsertRecordItem(m_tree.GetSafeHwnd(), parent, text, isMailbox ? kMailboxFileItem : kFolderItem, path,
+                       isMailbox ? kMailboxImage : kFolderImage);
   if (item == nullptr) return nullptr;
-  record.release();  // the tree frees it with the item
   m_tree.SetCheck(parent, TRUE);
   m_tree.Expand(parent, TVE_EXPAND);
   return item;

@@ -4,7 +4,7 @@
 
 #include "app/shell/CProgressDlg.h"
 #include "app/shell/IsTextNotInList.h"
-#include "app/shell/MailboxTreeItem.h"
+#include "app/shell/InsertRecordItem.h"
 #include "app/shell/ShellMessages.h"
 #include "app/sources/MailboxDetection.h"
 #include "app/sources/MailboxPath.h"
@@ -238,10 +238,8 @@ void CMBoxClientSelecttionPage::RebuildTreeFromList() {
 
 HTREEITEM CMBoxClientSelecttionPage::InsertItem(const CString& text, HTREEITEM parent, int kind, const CString& path,
                                                 int image) {
-  auto record = std::make_unique<MailboxTreeItem>(MailboxTreeItem{kind, path});
-  const HTREEITEM item = m_pFolderTree->InsertItem(text, image, image, parent, TVI_LAST);
+  const HTREEITEM item = InsertRecordItem(m_pFolderTree->GetSafeHwnd(), parent, text, kind, path, image);
   if (item == nullptr) return nullptr;
-  m_pFolderTree->SetItemData(item, reinterpret_cast<DWORD_PTR>(record.release()));  // freed with the item
   m_pFolderTree->SetCheck(item, TRUE);
   m_pFolderTree->Expand(item, TVE_EXPAND);
   return item;

@@ -2,7 +2,7 @@
 
 #include "app/shell/ExpandAndCheckSubtree.h"
 #include "app/shell/CMyNewTreeCtl.h"
-#include "app/shell/MailboxTreeItem.h"
+#include "app/shell/InsertRecordItem.h"
 #include "app/shell/PathPageRules.h"
 #include "app/shell/ShellMessages.h"
 #include "app/sources/MailboxDetection.h"
@@ -60,22 +60,9 @@ HTREEITEM CMBoxPathSelectionPage::FolderItem(const CString& folder) {
 }
 
 HTREEITEM CMBoxPathSelectionPage::InsertTreeItem(const CString& text, HTREEITEM parent, int kind, const CString& path) {
-  const int image = kind == kMailboxFileItem ? kMailboxImage : kFolderImage;
-  // The tree owns the record from here and frees it with the item.
-  auto* record = new MailboxTreeItem{kind, path};
-  TVINSERTSTRUCT insert = {};
-  insert.hParent = parent;
-  insert.hInsertAfter = TVI_LAST;
-  insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
-  insert.item.pszText = const_cast<LPTSTR>(text.GetString());
-  insert.item.iImage = image;
-  insert.item.iSelectedImage = image;
-  insert.item.lParam = reinterpret_cast<LPARAM>(record);
-  const HTREEITEM item = m_pFolderTree->InsertItem(&insert);
-  if (item == nullptr) {
-    delete record;
-    return nullptr;
-  }
+  const HTREEITEM item = InsertRecordItem(m_pFolderTree->GetSafeHwnd(), parent, text, kind, path,
+                                          kind == kMailboxFileItem ? kMailboxImage : kFolderImage);
+  if (item == nullptr) return nullptr;
   m_pFolderTree->SetCheck(item, TRUE);
   m_pFolderTree->Expand(item, TVE_EXPAND);
   return item;

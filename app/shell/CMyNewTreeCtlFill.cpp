@@ -3,7 +3,7 @@
 #include "app/shell/CMyNewTreeCtl.h"
 #include "app/shell/CProgressDlg.h"
 #include "app/shell/FolderTreeScan.h"
-#include "app/shell/MailboxTreeItem.h"
+#include "app/shell/InsertRecordItem.h"
 #include "app/shell/ShellMessages.h"
 #include "resources/app/ShellResourceIds.h"
 
@@ -70,11 +70,8 @@ void CMyNewTreeCtl::OnDestroy() {
 }
 
 HTREEITEM CMyNewTreeCtl::InsertRootItem(const CString& path) {
-  auto record = std::make_unique<MailboxTreeItem>(MailboxTreeItem{kRootFolderItem, path});
-  const HTREEITEM item = InsertItem(path, TVI_ROOT, TVI_LAST);
-  if (item == nullptr) return nullptr;
-  SetItemData(item, reinterpret_cast<DWORD_PTR>(record.release()));  // freed with the item
-  SetCheck(item, TRUE);
+  const HTREEITEM item = InsertRecordItem(GetSafeHwnd(), TVI_ROOT, path, kRootFolderItem, path);
+  if (item != nullptr) SetCheck(item, TRUE);
   return item;
 }
 

@@ -1,8 +1,6 @@
 #include "app/shell/ClientPageFolderWalk.h"
 
-#include <memory>
-
-#include "app/shell/MailboxTreeItem.h"
+#include "app/shell/InsertRecordItem.h"
 #include "app/sources/MailboxPath.h"
 
 namespace {
@@ -101,25 +99,8 @@ HTREEITEM ClientPageFolderWalk::FindOrInsertChild(HTREEITEM parent, const CStrin
                              ::SendMessage(m_tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(child)))) {
     if (ItemText(m_tree, child) == text) return child;
   }
-  auto record = std::make_unique<MailboxTreeItem>(MailboxTreeItem{isFile ? kMailboxFileItem : kFolderItem, path});
-  const int image = isFile ? 1 : 0;
-  TVINSERTSTRUCT insert = {};
-  insert.hParent = parent;
-  insert.hInsertAfter = TVI_LAST;
-  insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
-  insert.item.pszText = const_cast<LPTSTR>(static_cast<LPCTSTR>(text));
-  insert.item.iImage = image;
-  insert.item.iSelectedImage = image;
-  insert.item.lParam = reinterpret_cast<LPARAM>(record.get());
-  const auto item =
-      reinterpret_cast<HTREEITEM>(::SendMessage(m_tree, TVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&insert)));
-  if (item == nullptr) return nullptr;
-  record.release();  // the tree frees it with the item
-  TVITEM ticked = {};
-  ticked.mask = TVIF_STATE;
-  ticked.hItem = item;
-  ticked.stateMask = TVIS_STATEIMAGEMASK | TVIS_EXPANDED;
-  ticked.state = INDEXTOSTATEIMAGEMASK(2) | TVIS_EXPANDED;
-  ::SendMessage(m_tree, TVM_SETITEM, 0, reinterpret_cast<LPARAM>(&ticked));
+  const HTREEITEM item =
+      InsertRecordItem(m_tree, parent, text, isFile ? kMailboxFileItem : kFolderItem, path, isFile ? 1 : 0);
+  if (item != nullptr) TickItem(m_tree, item, true);
   return item;
 }

@@ -1,8 +1,6 @@
 #include "app/shell/FolderTreeScan.h"
 
-#include <memory>
-
-#include "app/shell/MailboxTreeItem.h"
+#include "app/shell/InsertRecordItem.h"
 
 namespace {
 
@@ -44,23 +42,7 @@ void FolderTreeScan::ScanFolderForMailboxes(const CString& folder, HTREEITEM par
 }
 
 HTREEITEM FolderTreeScan::InsertFolderItem(const CString& folder, HTREEITEM parent) const {
-  auto record = std::make_unique<MailboxTreeItem>(MailboxTreeItem{kFolderItem, folder});
-  const CString text = L"\\" + OwnName(folder);
-  TVINSERTSTRUCT insert = {};
-  insert.hParent = parent;
-  insert.hInsertAfter = TVI_LAST;
-  insert.item.mask = TVIF_TEXT | TVIF_PARAM;
-  insert.item.pszText = const_cast<LPTSTR>(static_cast<LPCTSTR>(text));
-  insert.item.lParam = reinterpret_cast<LPARAM>(record.get());
-  const auto item =
-      reinterpret_cast<HTREEITEM>(::SendMessage(m_tree, TVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&insert)));
-  if (item == nullptr) return nullptr;
-  record.release();  // the tree frees it with the item
-  TVITEM ticked = {};
-  ticked.mask = TVIF_STATE;
-  ticked.hItem = item;
-  ticked.stateMask = TVIS_STATEIMAGEMASK;
-  ticked.state = INDEXTOSTATEIMAGEMASK(2);
-  ::SendMessage(m_tree, TVM_SETITEM, 0, reinterpret_cast<LPARAM>(&ticked));
+  const HTREEITEM item = InsertRecordItem(m_tree, parent, L"\\" + OwnName(folder), kFolderItem, folder);
+  if (item != nullptr) TickItem(m_tree, item, false);
   return item;
 }
