@@ -2,14 +2,12 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
-#include <memory>
 #include <vector>
 
+#include "app/shell/ScanProgressWindow.h"
 #include "app/shell/WorkerThread.h"
 #include "ui/controls/CDovoDialog.h"
 #include "ui/controls/CDovoListCtrl.h"
-
-class CProgressDlg;
 
 // The one-page source dialog: the mail client, the list of its mailbox
 // files, and OK, which turns the list into the folder tree. Add Folder
@@ -58,11 +56,9 @@ class CMBoxClientSelecttionPage : public CDovoDialog {
   HTREEITEM InsertItem(const CString& text, HTREEITEM parent, int kind, const CString& path, int image);
   void ExpandAndCheckSubtree(HTREEITEM item);
   void SelectAllFiles();
-  void ShowProgress();
-  void HideProgress();
 
   volatile LONG m_stopRequested = 0;  // read by the walk without a lock
   bool m_scanRunning = false;
-  std::unique_ptr<CProgressDlg> m_progress;  // a top-level window of its own, made on the first walk
+  ScanProgressWindow m_progress{*this};
   WorkerThread m_scanThread;
 };

@@ -1,7 +1,6 @@
 #include <shlobj.h>
 
 #include "app/shell/CMBoxClientSelecttionPage.h"
-#include "app/shell/CProgressDlg.h"
 #include "app/shell/ClientPageFolderWalk.h"
 #include "app/shell/ShellMessages.h"
 #include "app/sources/MailboxDetection.h"
@@ -27,7 +26,7 @@ bool CMBoxClientSelecttionPage::StartFolderScan(const CString& folder) {
   GetDlgItem(IDC_ONE_PAGE_REMOVE_FILES)->EnableWindow(FALSE);
   m_nFolderSource = 1;
   m_wndFileList.DeleteAllItems();
-  ShowProgress();
+  m_progress.Show();
   m_stopRequested = 0;
   EnableWindow(FALSE);
   m_pFolderTree->DeleteAllItems();
@@ -43,7 +42,7 @@ bool CMBoxClientSelecttionPage::StartFolderScan(const CString& folder) {
     ::SendMessage(self, UWM_SCAN_DONE, 0, 0);
   });
   if (!m_scanRunning) {
-    HideProgress();
+    m_progress.Hide();
     EnableWindow(TRUE);
   }
   return m_scanRunning;
@@ -52,12 +51,12 @@ bool CMBoxClientSelecttionPage::StartFolderScan(const CString& folder) {
 // The walk ends at its next look at the flag; what it inserted stays.
 LRESULT CMBoxClientSelecttionPage::OnStopScan(WPARAM, LPARAM) {
   m_stopRequested = 1;
-  HideProgress();
+  m_progress.Hide();
   return 1;
 }
 
 LRESULT CMBoxClientSelecttionPage::OnScanDone(WPARAM, LPARAM) {
-  HideProgress();
+  m_progress.Hide();
   m_scanRunning = false;
   ExpandAndCheckSubtree(m_pFolderTree->GetRootItem());
   EnableWindow(TRUE);
@@ -71,24 +70,6 @@ void CMBoxClientSelecttionPage::OnDestroy() {
   m_stopRequested = 1;
   m_scanThread.Join();
   m_scanRunning = false;
-  if (m_progress != nullptr && m_progress->GetSafeHwnd() != nullptr) m_progress->DestroyWindow();
+  m_progress.Destroy();
   CDovoDialog::OnDestroy();
-}
-
-// A top-level window of its own, told to send its Stop here.
-void CMBoxClientSelecttionPage::ShowProgress() {
-  if (m_progress == nullptr) {
-    m_progress = std::make_unique<CProgressDlg>(nullptr);
-    if (!m_progress->Create(IDD_ADD_FOLDER_PROGRESS, nullptr)) {
-      m_progress.reset();
-      return;
-    }
-    m_progress->m_pNotifyWnd = this;
-  }
-  m_progress->SetForegroundWindow();
-  m_progress->ShowWindow(SW_SHOWNORMAL);
-}
-
-void CMBoxClientSelecttionPage::HideProgress() {
-  if (m_progress != nullptr && m_progress->GetSafeHwnd() != nullptr) m_progress->ShowWindow(SW_HIDE);
 }

@@ -1,11 +1,8 @@
 #pragma once
 #include <afxcmn.h>
 
-#include <memory>
-
+#include "app/shell/ScanProgressWindow.h"
 #include "app/shell/WorkerThread.h"
-
-class CProgressDlg;
 
 // The folder view's tree: check boxes on every item, each item's
 // MailboxTreeItem freed with the item, whether or not its branch was ever
@@ -45,8 +42,6 @@ class CMyNewTreeCtl : public CTreeCtrl {
 
  private:
   HTREEITEM InsertRootItem(const CString& path);
-  void ShowProgress();
-  void HideProgress();
 
   volatile LONG m_stopRequested = 0;  // read by the scan without a lock
   // Busy from the start of a scan until its worker says it is done, a stop
@@ -54,5 +49,5 @@ class CMyNewTreeCtl : public CTreeCtrl {
   // still be using.
   bool m_scanRunning = false;
   WorkerThread m_scanThread;
-  std::unique_ptr<CProgressDlg> m_progress;  // made at the first scan
+  ScanProgressWindow m_progress{*this};
 };

@@ -1,11 +1,8 @@
-#include <memory>
 
 #include "app/shell/CMyNewTreeCtl.h"
-#include "app/shell/CProgressDlg.h"
 #include "app/shell/FolderTreeScan.h"
 #include "app/shell/InsertRecordItem.h"
 #include "app/shell/ShellMessages.h"
-#include "resources/app/ShellResourceIds.h"
 
 namespace {
 
@@ -28,7 +25,7 @@ LRESULT CMyNewTreeCtl::OnFillTree(WPARAM wParam, LPARAM) {
   if (wParam == kFillRootOnly) {
     LoadMailbox(InsertRootItem(root));
   } else if (wParam == kFillAndScan) {
-    ShowProgress();
+    m_progress.Show();
     const HTREEITEM rootItem = InsertRootItem(root);
     m_scanThread.Join();  // the last scan has already said it is done
     const HWND tree = m_hWnd;
@@ -37,7 +34,7 @@ LRESULT CMyNewTreeCtl::OnFillTree(WPARAM wParam, LPARAM) {
       FolderTreeScan(tree, stopFlag).ScanFolderForMailboxes(root, rootItem);
       ::SendMessage(tree, UWM_SCAN_DONE, 0, 0);
     });
-    if (!m_scanRunning) HideProgress();
+    if (!m_scanRunning) m_progress.Hide();
   }
   return 1;
 }
@@ -45,7 +42,7 @@ LRESULT CMyNewTreeCtl::OnFillTree(WPARAM wParam, LPARAM) {
 // The root had no children to show when it was inserted; it opens on what
 // the walk found.
 LRESULT CMyNewTreeCtl::OnScanDone(WPARAM, LPARAM) {
-  HideProgress();
+  m_progress.Hide();
   m_scanRunning = false;
   const HTREEITEM root = GetRootItem();
   Expand(root, TVE_EXPAND);
@@ -56,7 +53,7 @@ LRESULT CMyNewTreeCtl::OnScanDone(WPARAM, LPARAM) {
 // The walk ends at its next look at the flag; what it inserted stays.
 LRESULT CMyNewTreeCtl::OnStopScan(WPARAM, LPARAM) {
   m_stopRequested = 1;
-  HideProgress();
+  m_progress.Hide();
   return 1;
 }
 
@@ -65,7 +62,7 @@ void CMyNewTreeCtl::OnDestroy() {
   m_stopRequested = 1;
   m_scanThread.Join();
   m_scanRunning = false;
-  if (m_progress != nullptr && m_progress->GetSafeHwnd() != nullptr) m_progress->DestroyWindow();
+  m_progress.Destroy();
   CTreeCtrl::OnDestroy();
 }
 
@@ -73,22 +70,4 @@ HTREEITEM CMyNewTreeCtl::InsertRootItem(const CString& path) {
   const HTREEITEM item = InsertRecordItem(GetSafeHwnd(), TVI_ROOT, path, kRootFolderItem, path);
   if (item != nullptr) SetCheck(item, TRUE);
   return item;
-}
-
-// A top-level window of its own, told to send its Stop here.
-void CMyNewTreeCtl::ShowProgress() {
-  if (m_progress == nullptr) {
-    m_progress = std::make_unique<CProgressDlg>(nullptr);
-    if (!m_progress->Create(IDD_ADD_FOLDER_PROGRESS, nullptr)) {
-      m_progress.reset();
-      return;
-    }
-    m_progress->m_pNotifyWnd = this;
-  }
-  m_progress->SetForegroundWindow();
-  m_progress->ShowWindow(SW_SHOW);
-}
-
-void CMyNewTreeCtl::HideProgress() {
-  if (m_progress != nullptr && m_progress->GetSafeHwnd() != nullptr) m_progress->ShowWindow(SW_HIDE);
 }
