@@ -1,5 +1,6 @@
 #include "app/shell/AddFolderWalk.h"
 
+#include "app/shell/IsWalkableFolder.h"
 #include "app/shell/AddFolderTreeBuilder.h"
 #include "app/shell/UiThreadCalls.h"
 #include "app/sources/MailboxPath.h"
@@ -42,6 +43,7 @@ void AddFolderWalk::WalkFolderTree(const CString& folder, bool isChosenFolder) c
     if (finder.IsDots()) continue;
     const CString path = finder.GetFilePath();
     if (finder.IsDirectory()) {
+      if (!IsWalkableFolder(finder)) continue;
       ShowFolder(path);
       AddMailboxesOfFolder(path);
       WalkFolderTree(path, false);

@@ -56,6 +56,7 @@ LRESULT CMBoxClientSelecttionPage::OnStopScan(WPARAM, LPARAM) {
 }
 
 LRESULT CMBoxClientSelecttionPage::OnScanDone(WPARAM, LPARAM) {
+  if (!m_scanRunning) return 1;
   m_progress.Hide();
   m_scanRunning = false;
   ExpandAndCheckSubtree(m_pFolderTree->GetRootItem());
@@ -68,8 +69,8 @@ LRESULT CMBoxClientSelecttionPage::OnScanDone(WPARAM, LPARAM) {
 // A worker blocked sending to the dialog is answered while it is waited for.
 void CMBoxClientSelecttionPage::OnDestroy() {
   m_stopRequested = 1;
+  m_scanRunning = false;  // the walk's last report, answered while joining, finds nothing to do
   m_scanThread.Join();
-  m_scanRunning = false;
   m_progress.Destroy();
   CDovoDialog::OnDestroy();
 }

@@ -42,6 +42,7 @@ LRESULT CMyNewTreeCtl::OnFillTree(WPARAM wParam, LPARAM) {
 // The root had no children to show when it was inserted; it opens on what
 // the walk found.
 LRESULT CMyNewTreeCtl::OnScanDone(WPARAM, LPARAM) {
+  if (!m_scanRunning) return 1;
   m_progress.Hide();
   m_scanRunning = false;
   const HTREEITEM root = GetRootItem();
@@ -60,8 +61,8 @@ LRESULT CMyNewTreeCtl::OnStopScan(WPARAM, LPARAM) {
 // A worker blocked sending to the tree is answered while it is waited for.
 void CMyNewTreeCtl::OnDestroy() {
   m_stopRequested = 1;
+  m_scanRunning = false;  // the walk's last report, answered while joining, finds nothing to do
   m_scanThread.Join();
-  m_scanRunning = false;
   m_progress.Destroy();
   CTreeCtrl::OnDestroy();
 }

@@ -1,5 +1,6 @@
 #include "app/shell/ClientPageFolderWalk.h"
 
+#include "app/shell/IsWalkableFolder.h"
 #include "app/shell/InsertRecordItem.h"
 #include "app/sources/MailboxPath.h"
 
@@ -47,7 +48,7 @@ void ClientPageFolderWalk::WalkFolder(const CString& folder) {
     more = finder.FindNextFile();
     if (finder.IsDots()) continue;
     if (finder.IsDirectory()) {
-      WalkFolder(finder.GetFilePath());
+      if (IsWalkableFolder(finder)) WalkFolder(finder.GetFilePath());
     } else if (m_detection.IsCollected(finder.GetFilePath())) {
       AddFile(finder.GetFilePath());
     }

@@ -1,5 +1,6 @@
 #include "app/shell/FolderTreeScan.h"
 
+#include "app/shell/IsWalkableFolder.h"
 #include "app/shell/InsertRecordItem.h"
 
 namespace {
@@ -31,7 +32,7 @@ void FolderTreeScan::ScanFolderForMailboxes(const CString& folder, HTREEITEM par
     more = finder.FindNextFile();
     if (finder.IsDots()) continue;
     if (finder.IsDirectory()) {
-      ScanFolderForMailboxes(finder.GetFilePath(), parent);
+      if (IsWalkableFolder(finder)) ScanFolderForMailboxes(finder.GetFilePath(), parent);
     } else if (!folderHasItem && m_detection.IsCollected(finder.GetFilePath())) {
       const HTREEITEM item = InsertFolderItem(folder, parent);
       if (item == nullptr) return;

@@ -100,6 +100,16 @@ MimeMessage2* takeDataFork(MimeMessage2& parent, int index) {
   return dataFork;
 }
 
+// Hands the caller's bytes back, unless they were consumed, however the parse
+// ends: a parse that throws must not lose them.
+struct BytesGivenBack {
+  DataBuffer& bytes;
+  std::shared_ptr<DataBuffer>& shared;
+  ~BytesGivenBack() {
+    if (shared != nullptr) bytes.moveFrom(*shared);
+  }
+};
+
 }  // namespace
 
 // The attached message of the part: the one read with it, or else one read from its body now. The body
@@ -167,6 +177,7 @@ Email2* Email2::createFromMimeObject1(DataBuffer& bytes, bool consume, SecurityU
   auto release = [&shared] { shared.reset(); };
   Email2* email = nullptr;
   {
+    BytesGivenBack givenBack{bytes, shared};  // after the parts, whose shares it outlives
     MimeMessage2 mime;
     mime.loadWithAttachedMessages(shared, log, verbose);
     preprocessMime(mime);
@@ -175,7 +186,6 @@ Email2* Email2::createFromMimeObject1(DataBuffer& bytes, bool consume, SecurityU
     email = createFromMimeText7(mime, true, true, unwrapper, log, verbose, 0,
                                 consume ? std::function<void()>(release) : nullptr);
   }
-  if (shared != nullptr) bytes.moveFrom(*shared);
   if (email != nullptr) email->writeAttachedTexts(log);
   return email;
 }
