@@ -39,7 +39,10 @@ std::unique_ptr<CDovoRibbonPanel> CDovoRibbonCustomPanel::CreatePanel(CDovoRibbo
   if (static_cast<int>(m_uiSourcePanelKey) > 0) {
     CDovoRibbonPanel* source = ribbonBar.FindPanelByKey(static_cast<int>(m_uiSourcePanelKey & 0xFFFF),
                                                         static_cast<int>(m_uiSourcePanelKey >> 16));
-    return std::unique_ptr<CDovoRibbonPanel>(source != nullptr ? source->CreateCustomCopy(&category) : nullptr);
+    std::unique_ptr<CDovoRibbonPanel> copy(source != nullptr ? source->CreateCustomCopy(&category) : nullptr);
+    // It takes its record's key, or the next apply would find no panel of the record and add another copy.
+    if (copy != nullptr) copy->m_nCustomKey = m_nKey;
+    return copy;
   }
   auto panel = std::make_unique<CDovoRibbonPanel>(m_strName, &category);
   panel->m_nCustomKey = m_nKey;

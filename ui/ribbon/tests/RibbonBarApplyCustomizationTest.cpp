@@ -209,6 +209,7 @@ TEST_F(RibbonBarApplyCustomization, APanelCopyingALostPanelIsNotMade) {
     if (panel == nullptr) continue;
     EXPECT_EQ(panel->GetSourcePanel(), m_clipboard);
     EXPECT_EQ(panel->GetParentCategory(), m_view);
+    EXPECT_EQ(panel->m_nCustomKey, 6) << "the copy is found by its record's key";
   }
 }
 
