@@ -208,6 +208,8 @@ void CDovoRibbonBackstageView::AdjustLocations() {
   const int left = client.left - m_nHorizontalOffset;
   panel->Reposition(&dc, CRect(left, client.top, left + std::max(client.Width(), minimum), client.bottom));
   panel->OnAfterChangeRect(&dc);
+  // The commands column the bar draws over its caption follows the pages.
+  if (CDovoRibbonBar* bar = GetTopLevelRibbonBar()) bar->SetScrollOffset(m_nHorizontalOffset);
 }
 
 void CDovoRibbonBackstageView::DoPaint(CDC* pDC) {

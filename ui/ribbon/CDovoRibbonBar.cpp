@@ -6,7 +6,6 @@
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/ribbon/CDovoRibbonBackstageViewPanel.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
-#include "ui/ribbon/CDovoRibbonDefaultPanelButton.h"
 #include "ui/ribbon/CDovoRibbonKeyTip.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
 #include "ui/ribbon/CDovoRibbonMainPanel.h"
@@ -180,7 +179,7 @@ void CDovoRibbonBar::AddCustomCategory(std::unique_ptr<CDovoRibbonCategory> pCat
 }
 
 BOOL CDovoRibbonBar::IsPanelInBar(const CDovoBaseRibbonElement& element) const {
-  if (dynamic_cast<const CDovoRibbonDefaultPanelButton*>(&element) == nullptr) return FALSE;
+  if (!element.IsDefaultPanelButton()) return FALSE;
   const CDovoRibbonPanel* panel = element.GetParentPanel();
   if (panel == nullptr) return FALSE;
   return std::any_of(m_arCategories.begin(), m_arCategories.end(),
@@ -211,16 +210,21 @@ int CDovoRibbonBar::GetVisibleCategoryCount() const {
   }));
 }
 
-BOOL CDovoRibbonBar::RemoveCategory(int nIndex) {
-  CDovoRibbonCategory* removed = GetCategory(nIndex);
-  if (removed == nullptr) return FALSE;
-  if (GetSafeHwnd() != nullptr) OnCancelMode();
-  const BOOL wasActive = removed == m_pActiveCategory;
+void CDovoRibbonBar::EraseCategory(int nIndex) {
+  const CDovoRibbonCategory* removed = m_arCategories[static_cast<size_t>(nIndex)].get();
   if (m_pActiveCategoryBeforePrintPreview == removed) m_pActiveCategoryBeforePrintPreview = nullptr;
   if (m_pPrintPreviewCategory == removed) m_pPrintPreviewCategory = nullptr;
   if (m_pKeyTipLevel == removed) m_pKeyTipLevel = nullptr;
   ForgetHiddenForPrintPreview(nIndex);
   m_arCategories.erase(m_arCategories.begin() + nIndex);
+}
+
+BOOL CDovoRibbonBar::RemoveCategory(int nIndex) {
+  CDovoRibbonCategory* removed = GetCategory(nIndex);
+  if (removed == nullptr) return FALSE;
+  if (GetSafeHwnd() != nullptr) OnCancelMode();
+  const BOOL wasActive = removed == m_pActiveCategory;
+  EraseCategory(nIndex);
   // The group still holds the removed category's tab.
   m_TabsGroup.UpdateTabs(m_arCategories);
   if (!wasActive) return TRUE;

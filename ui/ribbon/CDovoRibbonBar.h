@@ -326,6 +326,7 @@ class CDovoRibbonBar : public CDovoControlBar {
   CDovoRibbonBackstageCloseButton& GetBackstageCloseButton() { return m_BackstageCloseBtn; }
   // The backstage commands area follows the view while it scrolls sideways; a change repaints the bar.
   void SetScrollOffset(int nOffset);
+  int GetScrollOffset() const { return m_nBackstageHorzOffset; }
 
   // --- Keyboard: Alt, F10 and key tips ---
   // Every WM_SYSKEYDOWN and WM_SYSKEYUP of the frame; TRUE when used up.
@@ -461,6 +462,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   void RecalcFrameLayout();
   // The print preview's record of the categories it hid, once the category at the index is gone.
   void ForgetHiddenForPrintPreview(int nRemovedIndex);
+  // Erases the category at the index and every pointer the bar keeps to it, but the active category's.
+  void EraseCategory(int nIndex);
   // --- Backstage view over the tab row, when the look hides the tabs for it ---
   void LoadBackstageCloseImage();
   void DrawBackstageCommands(CDC* pDC);

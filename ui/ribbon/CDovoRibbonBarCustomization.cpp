@@ -118,10 +118,7 @@ void CDovoRibbonBar::ApplyCustomization(const CDovoRibbonCustomizationData& data
     const CDovoRibbonCustomCategory* record = m_CustomizationData.FindCustomCategory(category.m_nKey);
     if (record == nullptr || category.m_bPendingDelete) {
       if (&category == m_pActiveCategory) m_pActiveCategory = nullptr;
-      if (&category == m_pActiveCategoryBeforePrintPreview) m_pActiveCategoryBeforePrintPreview = nullptr;
-      if (&category == m_pKeyTipLevel) m_pKeyTipLevel = nullptr;
-      ForgetHiddenForPrintPreview(static_cast<int>(index));
-      m_arCategories.erase(m_arCategories.begin() + static_cast<std::ptrdiff_t>(index));
+      EraseCategory(static_cast<int>(index));
       continue;
     }
     category.ApplyCustomization(*record);

@@ -279,6 +279,7 @@ TEST_F(RibbonBackstageViewTest, NarrowerThanItsPagesTheViewScrollsThemSideways) 
     EXPECT_EQ(c.offset, view->GetHorizontalOffset()) << c.what;
     EXPECT_EQ(c.offset, scrollBar.GetScrollPos()) << c.what;
     EXPECT_EQ(-c.offset, m_panel->GetElement(0)->GetRect().left) << c.what << ": the commands move along";
+    EXPECT_EQ(c.offset, m_ribbon.GetScrollOffset()) << c.what << ": the bar's commands column follows";
   }
 
   // Wide enough, the view shows everything and needs no bar.
