@@ -3,7 +3,8 @@
 #include <afxdlgs.h>
 
 #include "app/shell/CProgressDlg.h"
-#include "app/shell/IsTextNotInList.h"
+#include "app/shell/PathPageRules.h"
+#include "app/shell/ShellFileDialogs.h"
 #include "app/shell/InsertRecordItem.h"
 #include "app/shell/ShellMessages.h"
 #include "app/sources/MailboxDetection.h"
@@ -141,17 +142,7 @@ void CMBoxClientSelecttionPage::OnClientButton(UINT id) {
 void CMBoxClientSelecttionPage::OnAddFiles() {
   const OnePageClient* client = ClientByCode(m_strClientCode);
   if (client != nullptr && client->filter != kKeptFilter) m_strFilter = client->filter;
-  CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY | OFN_EXPLORER, m_strFilter, this);
-  std::vector<wchar_t> buffer(1024, L'\0');
-  dialog.m_ofn.lpstrFile = buffer.data();
-  dialog.m_ofn.nMaxFile = static_cast<DWORD>(buffer.size());
-  dialog.m_ofn.lpstrTitle = L"Select MBOX file...";
-  if (dialog.DoModal() != IDOK) return;
-  std::vector<CString> paths;
-  for (POSITION position = dialog.GetStartPosition(); position != nullptr;) {
-    paths.push_back(dialog.GetNextPathName(position));
-  }
-  AddListedFiles(paths);
+  AddListedFiles(ShellFileDialogs::System().PickFiles(this, m_strFilter, L"Select MBOX file..."));
 }
 
 void CMBoxClientSelecttionPage::AddListedFiles(const std::vector<CString>& paths) {
@@ -165,7 +156,7 @@ void CMBoxClientSelecttionPage::AddListedFiles(const std::vector<CString>& paths
     if (!offered) continue;
     if (!IsListedFileValid(path)) {
       MessageBox(L"\"" + path + L"\"  file is not valid.", kMessageCaption, MB_OK | MB_ICONERROR);
-    } else if (IsTextNotInList(path, m_wndFileList)) {
+    } else if (!ListsPath(m_wndFileList, path)) {
       m_wndFileList.InsertItem(m_wndFileList.GetItemCount(), path);
     } else {
       MessageBox(L"\"" + path + L"\" already added.", kMessageCaption, MB_OK | MB_ICONINFORMATION);
@@ -226,7 +217,7 @@ void CMBoxClientSelecttionPage::RebuildTreeFromList() {
       const CString folder = FolderPart(path);
       bool known = false;
       for (HTREEITEM top = tree.GetRootItem(); top != nullptr && !known; top = tree.GetNextSiblingItem(top)) {
-        known = tree.GetItemText(top) == folder;
+        known = IsSamePath(tree.GetItemText(top), folder);
       }
       if (!known) InsertItem(folder, TVI_ROOT, kFolderItem, folder, 0);
     } else if (!(m_strClientCode == L"AppleMail" && token == L".emlx") &&

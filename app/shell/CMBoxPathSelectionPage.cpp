@@ -116,18 +116,11 @@ void CMBoxPathSelectionPage::AddPickedFile(const CString& path) {
   const MailboxDetection detection(m_strClientCode, MailboxReader::PathPage);
   if (!IsPathPageMailbox(m_strClientCode, path, detection)) {
     ShowMessage(L"\"" + path + L"\"  file is not valid.", MB_ICONERROR);
-  } else if (!IsTextNotInList(path)) {
+  } else if (ListsPath(m_wndFileList, path)) {
     ShowMessage(L"\"" + path + L"\" already added.", MB_ICONINFORMATION);
   } else {
     m_wndFileList.InsertItem(m_wndFileList.GetItemCount(), path);
   }
-}
-
-bool CMBoxPathSelectionPage::IsTextNotInList(const CString& path) const {
-  for (int row = 0; row < m_wndFileList.GetItemCount(); ++row) {
-    if (IsSamePath(m_wndFileList.GetItemText(row, 0), path)) return false;
-  }
-  return true;
 }
 
 void CMBoxPathSelectionPage::OnRemoveFiles() {

@@ -32,8 +32,6 @@ class CMBoxPathSelectionPage : public CDovoPropertyPage {
   afx_msg void OnRemoveFiles();
   afx_msg LRESULT OnStopScan(WPARAM wParam, LPARAM lParam);
   void SelectAllFiles();
-  // True when no row names the path, whatever its letter case.
-  bool IsTextNotInList(const CString& path) const;
   // Expands, ticks and shows every item below item, depth first; below
   // every top-level item when item is null.
   void ExpandAndCheckSubtree(HTREEITEM item);

@@ -67,3 +67,10 @@ bool GetsFileItem(const CString& clientCode, const CString& path) {
 }
 
 bool IsSamePath(const CString& first, const CString& second) { return first.CompareNoCase(second) == 0; }
+
+bool ListsPath(const CListCtrl& list, const CString& path) {
+  for (int row = 0; row < list.GetItemCount(); ++row) {
+    if (IsSamePath(list.GetItemText(row, 0), path)) return true;
+  }
+  return false;
+}

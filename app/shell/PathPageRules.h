@@ -1,5 +1,5 @@
 #pragma once
-#include <afx.h>
+#include <afxcmn.h>
 
 class MailboxDetection;
 
@@ -24,3 +24,6 @@ bool GetsFileItem(const CString& clientCode, const CString& path);
 
 // Paths name the same file whatever the letter case.
 bool IsSamePath(const CString& first, const CString& second);
+// True when a row's first column names the path, whatever its letter case:
+// the same file listed twice would be saved twice.
+bool ListsPath(const CListCtrl& list, const CString& path);

@@ -5,8 +5,9 @@
 
 namespace {
 
-// Room for the names of several picked files.
-const DWORD kFileBufferLength = 1024;
+// Room for the names of many picked files: a buffer too small for the
+// choice makes the dialog fail, and the user's pick is silently lost.
+const DWORD kFileBufferLength = 65536;
 
 }  // namespace
 

@@ -171,6 +171,22 @@ TEST_F(ClientSelectionPage, ThunderbirdSkipsOtherExtensionsSilently) {
   EXPECT_EQ(boxes.calls()[0].caption, L"Tavrel VAVI Duvari");
 }
 
+// The same file named in other letter case is already listed: listed twice,
+// it would be saved twice.
+TEST_F(ClientSelectionPage, TheSameFileInOtherLetterCaseIsAlreadyAdded) {
+  wintest::MessageBoxHook boxes(IDOK);
+  ASSERT_TRUE(boxes.installed());
+  Click(IDC_ONE_PAGE_THUNDERBIRD);
+  const CString inbox = WriteFile(L"Inbox", kMboxMessage);
+  CString otherCase = inbox;
+  otherCase.MakeUpper();
+  dialog_->AddListedFiles({inbox, otherCase});
+
+  EXPECT_EQ(Rows(), std::vector<CString>{inbox});
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].text, L"\"" + std::wstring(otherCase.GetString()) + L"\" already added.");
+}
+
 // Add Folder fills the list and the tree from a worker; every item it
 // inserts says what it is and where.
 TEST_F(ClientSelectionPage, AddFolderItemsCarryTheirRecords) {
