@@ -17,6 +17,7 @@
 BEGIN_MESSAGE_MAP(CTavrelMailMigrationApp, CWinApp)
 ON_COMMAND(ID_FILE_NEW, OnFileNew)
 ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
 END_MESSAGE_MAP()
 
 CTavrelMailMigrationApp::CTavrelMailMigrationApp(const CInstanceMutex& instanceMutex)

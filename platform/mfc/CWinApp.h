@@ -95,6 +95,9 @@ class CWinApp : public CWinThread {
   afx_msg void OnAppExit();
   afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
   afx_msg BOOL OnOpenRecentFile(UINT nID);
+  // ID_FILE_PRINT_SETUP: the Print Setup dialog on the application's
+  // printer, whose choice becomes the application's.
+  afx_msg void OnFilePrintSetup();
 
   // Help topic dwData of the application's help file, shown through the
   // main window's WinHelp or, before there is one, the active window's.

@@ -1,6 +1,7 @@
 #include "afxres.h"
 #include "platform/mfc/CRecentFileList.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/mfc/CPrintDialog.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/CWnd.h"
 
@@ -14,6 +15,11 @@ END_MESSAGE_MAP()
 
 void CWinApp::OnAppExit() {
   if (m_pMainWnd != nullptr) m_pMainWnd->SendMessage(WM_CLOSE);
+}
+
+void CWinApp::OnFilePrintSetup() {
+  CPrintDialog dialog(TRUE);
+  DoPrintDialog(&dialog);
 }
 
 void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI) {

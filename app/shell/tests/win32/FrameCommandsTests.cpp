@@ -154,4 +154,12 @@ TEST_F(FrameCommands, CustomizeOpensTheModelessCustomizeSheet) {
   EXPECT_TRUE(WaitUntilGone(sheet));
 }
 
+// The application's print setup command opens the system's Print Setup dialog.
+TEST_F(FrameCommands, PrintSetupOpensThePrintSetupDialog) {
+  Start();
+  const HWND setup = Open(57606, L"Print Setup");
+  ASSERT_NE(setup, nullptr);
+  Press(setup, IDCANCEL);
+}
+
 }  // namespace
