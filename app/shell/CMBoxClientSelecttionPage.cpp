@@ -3,6 +3,7 @@
 #include <afxdlgs.h>
 
 #include "app/shell/CProgressDlg.h"
+#include "app/shell/ExpandAndCheckSubtree.h"
 #include "app/shell/PathPageRules.h"
 #include "app/shell/ShellFileDialogs.h"
 #include "app/shell/InsertRecordItem.h"
@@ -13,37 +14,30 @@
 
 namespace {
 
-const wchar_t kMbxFilter[] = L"The MBX Files:(*.MBX;*.mbx)|*.mbx;*.mbx||";
-const wchar_t kMboxFilter[] = L"The MBOX Files:(*.MBOX;*.mbox)|*.mbox;*.mbox||";
-const wchar_t kMbsFilter[] = L"The MB Files:(*.MBS;*.mbs)|*.mbs;*.mbs||";
-const wchar_t kAllFiles[] = L"";
-const wchar_t* const kKeptFilter = nullptr;  // the client keeps the last filter set
-
 struct OnePageClient {
   UINT button;
   const wchar_t* code;
-  const wchar_t* filter;
 };
 
 const OnePageClient kClients[] = {
-    {IDC_ONE_PAGE_APPLEMAIL, L"AppleMail", kAllFiles},
-    {IDC_ONE_PAGE_ENTOURAGE, L"Entourage", kMboxFilter},
-    {IDC_ONE_PAGE_EUDORA, L"Eudora", kMbxFilter},
-    {IDC_ONE_PAGE_POSTBOX, L"Postbox", kAllFiles},
-    {IDC_ONE_PAGE_NETSCAPE, L"Netscape", kAllFiles},
-    {IDC_ONE_PAGE_EVOLUTION, L"Evolution", kAllFiles},
-    {IDC_ONE_PAGE_SEAMONKEY, L"SeaMonkey", kAllFiles},
-    {IDC_ONE_PAGE_CLAWSMAIL, L"ClawsMail", kAllFiles},
-    {IDC_ONE_PAGE_SPARROW, L"Sparrow", kKeptFilter},
-    {IDC_ONE_PAGE_POCOMAIL, L"PocoMail", kMbxFilter},
-    {IDC_ONE_PAGE_THUNDERBIRD, L"Thunderbird", kAllFiles},
-    {IDC_ONE_PAGE_SPICEBIRD, L"Spicebird", kAllFiles},
-    {IDC_ONE_PAGE_OPERA, L"Opera", kMbsFilter},
-    {IDC_ONE_PAGE_POWERMAIL, L"PowerMail", kKeptFilter},
-    {IDC_ONE_PAGE_GNU, L"Gnu", kAllFiles},
-    {IDC_ONE_PAGE_SYLPHEED, L"Sylpheedail", kAllFiles},
-    {IDC_ONE_PAGE_MULBERRY, L"Mulberry", kMbxFilter},
-    {IDC_ONE_PAGE_GYAZMAIL, L"GyazMail", kAllFiles},
+    {IDC_ONE_PAGE_APPLEMAIL, L"AppleMail"},
+    {IDC_ONE_PAGE_ENTOURAGE, L"Entourage"},
+    {IDC_ONE_PAGE_EUDORA, L"Eudora"},
+    {IDC_ONE_PAGE_POSTBOX, L"Postbox"},
+    {IDC_ONE_PAGE_NETSCAPE, L"Netscape"},
+    {IDC_ONE_PAGE_EVOLUTION, L"Evolution"},
+    {IDC_ONE_PAGE_SEAMONKEY, L"SeaMonkey"},
+    {IDC_ONE_PAGE_CLAWSMAIL, L"ClawsMail"},
+    {IDC_ONE_PAGE_SPARROW, L"Sparrow"},
+    {IDC_ONE_PAGE_POCOMAIL, L"PocoMail"},
+    {IDC_ONE_PAGE_THUNDERBIRD, L"Thunderbird"},
+    {IDC_ONE_PAGE_SPICEBIRD, L"Spicebird"},
+    {IDC_ONE_PAGE_OPERA, L"Opera"},
+    {IDC_ONE_PAGE_POWERMAIL, L"PowerMail"},
+    {IDC_ONE_PAGE_GNU, L"Gnu"},
+    {IDC_ONE_PAGE_SYLPHEED, L"Sylpheedail"},
+    {IDC_ONE_PAGE_MULBERRY, L"Mulberry"},
+    {IDC_ONE_PAGE_GYAZMAIL, L"GyazMail"},
 };
 
 const OnePageClient* ClientByButton(UINT button) {
@@ -58,11 +52,6 @@ const OnePageClient* ClientByCode(const CString& code) {
     if (code == client.code) return &client;
   }
   return nullptr;
-}
-
-// Clients whose mailbox is the folder that holds the mail files.
-bool IsFolderClient(const CString& code) {
-  return code == L"Sylpheedail" || code == L"ClawsMail" || code == L"GyazMail" || code == L"Sparrow";
 }
 
 CString FolderPart(const CString& path) { return path.Left(path.ReverseFind(L'\\')); }
@@ -140,20 +129,13 @@ void CMBoxClientSelecttionPage::OnClientButton(UINT id) {
 }
 
 void CMBoxClientSelecttionPage::OnAddFiles() {
-  const OnePageClient* client = ClientByCode(m_strClientCode);
-  if (client != nullptr && client->filter != kKeptFilter) m_strFilter = client->filter;
+  m_strFilter = PathPageFileFilter(m_strClientCode, m_strFilter);
   AddListedFiles(ShellFileDialogs::System().PickFiles(this, m_strFilter, L"Select MBOX file..."));
 }
 
 void CMBoxClientSelecttionPage::AddListedFiles(const std::vector<CString>& paths) {
   for (const CString& path : paths) {
-    const CString name = GetFileNamePart(path);
-    const CString token = GetExtensionToken(name);
-    const bool offered = token == L".mbox" || token == L".mbx" || token == L".mbs" || token == L".emlx" ||
-                         token == L".eml" || name.Find(L'.') < 0 || m_strClientCode == L"GyazMail" ||
-                         m_strClientCode == L"Sylpheedail" || m_strClientCode == L"ClawsMail" ||
-                         m_strClientCode == L"Sparrow";
-    if (!offered) continue;
+    if (!PassesOnePagePreFilter(m_strClientCode, path)) continue;
     if (!IsListedFileValid(path)) {
       MessageBox(L"\"" + path + L"\"  file is not valid.", kMessageCaption, MB_OK | MB_ICONERROR);
     } else if (!ListsPath(m_wndFileList, path)) {
@@ -197,7 +179,7 @@ void CMBoxClientSelecttionPage::SelectAllFiles() {
 void CMBoxClientSelecttionPage::OnOkButton() {
   if (m_pFolderTree != nullptr && m_wndFileList.GetItemCount() > 0 && m_nFolderSource == 0) {
     RebuildTreeFromList();
-    ExpandAndCheckSubtree(m_pFolderTree->GetRootItem());
+    ExpandAndCheckSubtree(*m_pFolderTree, m_pFolderTree->GetRootItem());
     if (CWnd* main = AfxGetMainWnd()) main->SendMessage(UWM_SHOW_PROCESS_PAGE);
   }
   CDovoDialog::OnOK();
@@ -212,7 +194,7 @@ void CMBoxClientSelecttionPage::RebuildTreeFromList() {
   for (int row = 0; row < m_wndFileList.GetItemCount(); ++row) {
     const CString path = m_wndFileList.GetItemText(row, 0);
     const CString token = GetExtensionToken(GetFileNamePart(path));
-    if (IsFolderClient(m_strClientCode) && m_strClientCode != L"Sparrow") {
+    if (ListsFolders(m_strClientCode) && m_strClientCode != L"Sparrow") {
       if (!detection.IsCollected(path)) continue;
       const CString folder = FolderPart(path);
       bool known = false;
@@ -234,16 +216,4 @@ HTREEITEM CMBoxClientSelecttionPage::InsertItem(const CString& text, HTREEITEM p
   m_pFolderTree->SetCheck(item, TRUE);
   m_pFolderTree->Expand(item, TVE_EXPAND);
   return item;
-}
-
-// Below the item, at any depth: opened, ticked and scrolled into view.
-void CMBoxClientSelecttionPage::ExpandAndCheckSubtree(HTREEITEM item) {
-  if (item == nullptr) return;
-  for (HTREEITEM child = m_pFolderTree->GetChildItem(item); child != nullptr;
-       child = m_pFolderTree->GetNextSiblingItem(child)) {
-    m_pFolderTree->Expand(child, TVE_EXPAND);
-    m_pFolderTree->SetCheck(child, TRUE);
-    m_pFolderTree->EnsureVisible(child);
-    ExpandAndCheckSubtree(child);
-  }
 }

@@ -2,6 +2,7 @@
 
 #include "app/shell/CMBoxClientSelecttionPage.h"
 #include "app/shell/ClientPageFolderWalk.h"
+#include "app/shell/ExpandAndCheckSubtree.h"
 #include "app/shell/ShellMessages.h"
 #include "app/sources/MailboxDetection.h"
 #include "resources/app/ClientSelectionResourceIds.h"
@@ -59,7 +60,7 @@ LRESULT CMBoxClientSelecttionPage::OnScanDone(WPARAM, LPARAM) {
   if (!m_scanRunning) return 1;
   m_progress.Hide();
   m_scanRunning = false;
-  ExpandAndCheckSubtree(m_pFolderTree->GetRootItem());
+  ExpandAndCheckSubtree(*m_pFolderTree, m_pFolderTree->GetRootItem());
   EnableWindow(TRUE);
   SetForegroundWindow();
   if (CWnd* main = AfxGetMainWnd()) main->SendMessage(UWM_SHOW_PROCESS_PAGE);

@@ -2,15 +2,10 @@
 
 #include "app/shell/IsWalkableFolder.h"
 #include "app/shell/InsertRecordItem.h"
+#include "app/shell/PathPageRules.h"
 #include "app/sources/MailboxPath.h"
 
 namespace {
-
-// Clients whose mailbox is the folder that holds the mail files.
-bool IsFolderClient(const CString& clientCode) {
-  return clientCode == L"Sylpheedail" || clientCode == L"ClawsMail" || clientCode == L"GyazMail" ||
-         clientCode == L"Sparrow";
-}
 
 CString FolderOf(const CString& path) { return path.Left(path.ReverseFind(L'\\') + 1); }
 
@@ -60,7 +55,7 @@ void ClientPageFolderWalk::WalkFolder(const CString& folder) {
 void ClientPageFolderWalk::AddFile(const CString& path) {
   AddRow(path);
   const bool emlx = GetExtensionToken(GetFileNamePart(path)) == L".emlx";
-  if (IsFolderClient(m_clientCode) || emlx) {
+  if (ListsFolders(m_clientCode) || emlx) {
     AddPathChainToTree(FolderOf(path), false);
   } else {
     AddPathChainToTree(path + L"\\", true);
