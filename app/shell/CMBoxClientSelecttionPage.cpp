@@ -8,6 +8,7 @@
 #include "app/shell/ShellFileDialogs.h"
 #include "app/shell/InsertRecordItem.h"
 #include "app/shell/ShellMessages.h"
+#include "app/shell/SourceButtonTips.h"
 #include "app/sources/MailboxDetection.h"
 #include "app/sources/MailboxPath.h"
 #include "resources/app/ClientSelectionResourceIds.h"
@@ -96,11 +97,14 @@ BOOL CMBoxClientSelecttionPage::OnInitDialog() {
   CheckDlgButton(IDC_ONE_PAGE_APPLEMAIL, BST_CHECKED);
   m_wndFileList.InsertColumn(0, L"File", LVCFMT_RIGHT, 682);
   m_strClientCode = L"AppleMail";
+  AddSourceButtonTips(m_wndToolTip, *this, *GetDlgItem(IDC_ONE_PAGE_ADD_FILES), *GetDlgItem(IDC_ONE_PAGE_ADD_FOLDER),
+                      *GetDlgItem(IDC_ONE_PAGE_REMOVE_FILES));
   return TRUE;
 }
 
 // Escape never closes the dialog; Ctrl+A and Delete act on the file list.
 BOOL CMBoxClientSelecttionPage::PreTranslateMessage(MSG* pMsg) {
+  if (m_wndToolTip.GetSafeHwnd() != nullptr) m_wndToolTip.RelayEvent(pMsg);
   if (pMsg->message == WM_CHAR && pMsg->wParam == 1) {
     SelectAllFiles();
   } else if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {

@@ -29,7 +29,8 @@ class CMBoxClientSelecttionPage : public CDovoDialog {
   // Whether an Add Folder walk is still running.
   bool IsScanRunning() const { return m_scanRunning; }
 
-  int m_nFolderSource = 0;  // 1 after Add Folder, 0 after Add File(s)
+  CToolTipCtrl m_wndToolTip;  // the tips of Add File(s), Add Folder and Remove File(s)
+  int m_nFolderSource = 0;    // 1 after Add Folder, 0 after Add File(s)
   CString m_strClientCode;
   CString m_strFilter;  // the clients without a filter of their own keep the last one
   CDovoListCtrl m_wndFileList;

@@ -331,6 +331,21 @@ TEST_F(ClientSelectionPage, StopEndsTheWalkEarly) {
   EXPECT_EQ(root->path, base);
 }
 
+TEST_F(ClientSelectionPage, EachFileButtonSaysWhatItDoes) {
+  const struct {
+    UINT button;
+    const wchar_t* tip;
+  } cases[] = {{IDC_ONE_PAGE_ADD_FILES, L"Add MBOX file(s) to convert"},
+               {IDC_ONE_PAGE_ADD_FOLDER, L"Add folder containing MBOX file(s)"},
+               {IDC_ONE_PAGE_REMOVE_FILES, L"Remove selected file(s)"}};
+  ASSERT_NE(dialog_->m_wndToolTip.GetSafeHwnd(), nullptr);
+  for (const auto& c : cases) {
+    CString tip;
+    dialog_->m_wndToolTip.GetText(tip, dialog_->GetDlgItem(c.button));
+    EXPECT_EQ(tip, c.tip) << c.button;
+  }
+}
+
 // The controls are drawn: each area shows more than one colour, where a
 // dialog that paints nothing over them would show one.
 bool ShowsMoreThanOneColour(const wintest::MemoryCanvas& shot, const CRect& area) {
