@@ -9,6 +9,7 @@
 #include "app/shell/InsertRecordItem.h"
 #include "app/shell/ShellMessages.h"
 #include "app/shell/SourceButtonTips.h"
+#include "app/shell/SourceFileList.h"
 #include "app/sources/MailboxDetection.h"
 #include "app/sources/MailboxPath.h"
 #include "resources/app/ClientSelectionResourceIds.h"
@@ -106,7 +107,7 @@ BOOL CMBoxClientSelecttionPage::OnInitDialog() {
 BOOL CMBoxClientSelecttionPage::PreTranslateMessage(MSG* pMsg) {
   if (m_wndToolTip.GetSafeHwnd() != nullptr) m_wndToolTip.RelayEvent(pMsg);
   if (pMsg->message == WM_CHAR && pMsg->wParam == 1) {
-    SelectAllFiles();
+    SelectAllFiles(m_wndFileList);
   } else if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
     return TRUE;
   } else if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_DELETE) {
@@ -140,13 +141,7 @@ void CMBoxClientSelecttionPage::OnAddFiles() {
 void CMBoxClientSelecttionPage::AddListedFiles(const std::vector<CString>& paths) {
   for (const CString& path : paths) {
     if (!PassesOnePagePreFilter(m_strClientCode, path)) continue;
-    if (!IsListedFileValid(path)) {
-      MessageBox(L"\"" + path + L"\"  file is not valid.", kMessageCaption, MB_OK | MB_ICONERROR);
-    } else if (!ListsPath(m_wndFileList, path)) {
-      m_wndFileList.InsertItem(m_wndFileList.GetItemCount(), path);
-    } else {
-      MessageBox(L"\"" + path + L"\" already added.", kMessageCaption, MB_OK | MB_ICONINFORMATION);
-    }
+    ListPickedFile(*this, m_wndFileList, path, IsListedFileValid(path));
   }
   m_nFolderSource = 0;
   if (m_wndFileList.GetItemCount() > 0) GetDlgItem(IDC_ONE_PAGE_REMOVE_FILES)->EnableWindow(TRUE);
@@ -156,27 +151,7 @@ bool CMBoxClientSelecttionPage::IsListedFileValid(const CString& path) const {
   return MailboxDetection(m_strClientCode, MailboxReader::ClientPage).IsCollected(path);
 }
 
-void CMBoxClientSelecttionPage::OnRemoveFiles() {
-  if (m_wndFileList.GetItemCount() == 0) {
-    MessageBox(L"No MBOX file(s) added to the list.", kMessageCaption, MB_OK | MB_ICONINFORMATION);
-  } else if (m_wndFileList.GetSelectedCount() == 0) {
-    MessageBox(L"Select MBOX file(s) to remove from the list.", kMessageCaption, MB_OK | MB_ICONINFORMATION);
-  } else {
-    for (int row = 0; row < m_wndFileList.GetItemCount();) {
-      if (m_wndFileList.GetItemState(row, LVIS_SELECTED) != 0) {
-        m_wndFileList.DeleteItem(row);
-      } else {
-        ++row;
-      }
-    }
-  }
-}
-
-void CMBoxClientSelecttionPage::SelectAllFiles() {
-  for (int row = 0; row < m_wndFileList.GetItemCount(); ++row) {
-    m_wndFileList.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
-  }
-}
+void CMBoxClientSelecttionPage::OnRemoveFiles() { RemoveSelectedFiles(*this, m_wndFileList); }
 
 // After Add File(s) the tree is built from the list; after Add Folder the
 // walk already built it.
