@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/shell/FindFolderEntries.h"
 #include "app/shell/IsWalkableFolder.h"
 #include "app/shell/AddFolderTreeBuilder.h"
 #include "app/shell/PathPageRules.h"
@@ -26,10 +27,8 @@ void AddFolderWalk::StartFolderWalk() const { WalkFolderTree(m_folder, true); }
 // sub-folders are entered.
 void AddFolderWalk::WalkFolderTree(const CString& folder, bool isChosenFolder) const {
   if (folder.IsEmpty() || Stopped()) return;
-  CString pattern = folder;
-  if (pattern.Right(1) != L"\\") pattern += L"\\";
   CFileFind finder;
-  BOOL more = finder.FindFile(pattern + L"*.*");
+  BOOL more = FindFolderEntries(finder, folder);
   std::set<CString> handed;
   std::vector<CString> subfolders;
   while (more) {

@@ -1,5 +1,6 @@
 #include "app/shell/ClientPageFolderWalk.h"
 
+#include "app/shell/FindFolderEntries.h"
 #include "app/shell/IsWalkableFolder.h"
 #include "app/shell/InsertRecordItem.h"
 #include "app/shell/PathPageRules.h"
@@ -34,10 +35,8 @@ ClientPageFolderWalk::ClientPageFolderWalk(const CString& clientCode, const CStr
 
 void ClientPageFolderWalk::WalkFolder(const CString& folder) {
   if (folder.IsEmpty() || Stopped()) return;
-  CString pattern = folder;
-  if (pattern.Right(1) != L"\\") pattern += L"\\";
   CFileFind finder;
-  BOOL more = finder.FindFile(pattern + L"*.*");
+  BOOL more = FindFolderEntries(finder, folder);
   while (more) {
     if (Stopped()) return;
     more = finder.FindNextFile();
