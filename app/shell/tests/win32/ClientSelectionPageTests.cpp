@@ -335,6 +335,27 @@ TEST_F(ClientSelectionPage, EachFileButtonSaysWhatItDoes) {
   }
 }
 
+// The mouse resting on Add Folder brings up its tip beside the button.
+TEST_F(ClientSelectionPage, TheMouseOnAButtonShowsItsTip) {
+  dialog_->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+  CWnd* button = dialog_->GetDlgItem(IDC_ONE_PAGE_ADD_FOLDER);
+  CRect area;
+  button->GetWindowRect(area);
+  ::SetCursorPos(area.CenterPoint().x, area.CenterPoint().y);
+  CPoint inButton = area.CenterPoint();
+  button->ScreenToClient(&inButton);
+  button->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(inButton.x, inButton.y));
+  const HWND tip = dialog_->m_wndToolTip.GetSafeHwnd();
+  ASSERT_NE(tip, nullptr);
+  ASSERT_TRUE(wintest::pumpMessagesUntil([tip] { return ::IsWindowVisible(tip) != FALSE; }, std::chrono::seconds(5)));
+  wchar_t shown[128] = {};
+  ::GetWindowTextW(tip, shown, 128);
+  EXPECT_STREQ(shown, L"Add folder containing MBOX file(s)");
+  const wintest::MemoryCanvas shot = wintest::captureWindow(tip);
+  EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/client-selection-tip.png"));
+  ::SetCursorPos(0, 0);
+}
+
 // The controls are drawn: each area shows more than one colour, where a
 // dialog that paints nothing over them would show one.
 bool ShowsMoreThanOneColour(const wintest::MemoryCanvas& shot, const CRect& area) {
