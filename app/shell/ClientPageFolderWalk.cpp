@@ -1,5 +1,6 @@
 #include "app/shell/ClientPageFolderWalk.h"
 
+#include "app/shell/FindChildItemByText.h"
 #include "app/shell/FindFolderEntries.h"
 #include "app/shell/IsWalkableFolder.h"
 #include "app/shell/InsertRecordItem.h"
@@ -9,17 +10,6 @@
 namespace {
 
 CString FolderOf(const CString& path) { return path.Left(path.ReverseFind(L'\\') + 1); }
-
-CString ItemText(HWND tree, HTREEITEM item) {
-  wchar_t text[MAX_PATH] = {};
-  TVITEM query = {};
-  query.mask = TVIF_TEXT;
-  query.hItem = item;
-  query.pszText = text;
-  query.cchTextMax = MAX_PATH;
-  ::SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&query));
-  return text;
-}
 
 }  // namespace
 
@@ -88,12 +78,7 @@ void ClientPageFolderWalk::AddPathChainToTree(const CString& fullPath, bool ends
 
 HTREEITEM ClientPageFolderWalk::FindOrInsertChild(HTREEITEM parent, const CString& text, const CString& path,
                                                   bool isFile) {
-  for (auto child = reinterpret_cast<HTREEITEM>(
-           ::SendMessage(m_tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(parent)));
-       child != nullptr; child = reinterpret_cast<HTREEITEM>(
-                             ::SendMessage(m_tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(child)))) {
-    if (ItemText(m_tree, child) == text) return child;
-  }
+  if (const HTREEITEM child = FindChildItemByText(m_tree, parent, text)) return child;
   const HTREEITEM item =
       InsertRecordItem(m_tree, parent, text, isFile ? kMailboxFileItem : kFolderItem, path, isFile ? 1 : 0);
   if (item != nullptr) TickItem(m_tree, item, true);
