@@ -6,7 +6,7 @@
 #include "app/shell/ExpandAndCheckSubtree.h"
 #include "app/shell/PathPageRules.h"
 #include "app/shell/ShellFileDialogs.h"
-#include "app/shell/InsertRecordItem.h"
+#include "app/shell/InsertTickedItem.h"
 #include "app/shell/ShellMessages.h"
 #include "app/shell/SourceButtonTips.h"
 #include "app/shell/SourceFileList.h"
@@ -168,7 +168,7 @@ void CMBoxClientSelecttionPage::RebuildTreeFromList() {
   CTreeCtrl& tree = *m_pFolderTree;
   tree.DeleteAllItems();
   const CString rootFolder = FolderPart(m_wndFileList.GetItemText(0, 0));
-  const HTREEITEM root = InsertItem(rootFolder, TVI_ROOT, kFolderItem, rootFolder, 0);
+  const HTREEITEM root = InsertTickedItem(tree, TVI_ROOT, rootFolder, kFolderItem, rootFolder, 0);
   const MailboxDetection detection(m_strClientCode, MailboxReader::ClientPage);
   for (int row = 0; row < m_wndFileList.GetItemCount(); ++row) {
     const CString path = m_wndFileList.GetItemText(row, 0);
@@ -180,19 +180,10 @@ void CMBoxClientSelecttionPage::RebuildTreeFromList() {
       for (HTREEITEM top = tree.GetRootItem(); top != nullptr && !known; top = tree.GetNextSiblingItem(top)) {
         known = IsSamePath(tree.GetItemText(top), folder);
       }
-      if (!known) InsertItem(folder, TVI_ROOT, kFolderItem, folder, 0);
+      if (!known) InsertTickedItem(tree, TVI_ROOT, folder, kFolderItem, folder, 0);
     } else if (!(m_strClientCode == L"AppleMail" && token == L".emlx") &&
                !(m_strClientCode == L"Sparrow" && token == L".eml")) {
-      InsertItem(path, root, kMailboxFileItem, path, 1);
+      InsertTickedItem(tree, root, path, kMailboxFileItem, path, 1);
     }
   }
-}
-
-HTREEITEM CMBoxClientSelecttionPage::InsertItem(const CString& text, HTREEITEM parent, int kind, const CString& path,
-                                                int image) {
-  const HTREEITEM item = InsertRecordItem(m_pFolderTree->GetSafeHwnd(), parent, text, kind, path, image);
-  if (item == nullptr) return nullptr;
-  m_pFolderTree->SetCheck(item, TRUE);
-  m_pFolderTree->Expand(item, TVE_EXPAND);
-  return item;
 }

@@ -54,7 +54,6 @@ class CMBoxClientSelecttionPage : public CDovoDialog {
  private:
   bool IsListedFileValid(const CString& path) const;
   void RebuildTreeFromList();
-  HTREEITEM InsertItem(const CString& text, HTREEITEM parent, int kind, const CString& path, int image);
 
   volatile LONG m_stopRequested = 0;  // read by the walk without a lock
   bool m_scanRunning = false;
