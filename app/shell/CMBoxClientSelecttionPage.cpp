@@ -56,8 +56,6 @@ const OnePageClient* ClientByCode(const CString& code) {
   return nullptr;
 }
 
-CString FolderPart(const CString& path) { return path.Left(path.ReverseFind(L'\\')); }
-
 const wchar_t kAsksSwitch[] =
     L"Selection of another E-mail client will remove all the selected file(s) from list control.\n"
     L"Do you want to proceed?";
@@ -167,7 +165,7 @@ void CMBoxClientSelecttionPage::OnOkButton() {
 void CMBoxClientSelecttionPage::RebuildTreeFromList() {
   CTreeCtrl& tree = *m_pFolderTree;
   tree.DeleteAllItems();
-  const CString rootFolder = FolderPart(m_wndFileList.GetItemText(0, 0));
+  const CString rootFolder = GetParentFolder(m_wndFileList.GetItemText(0, 0));
   const HTREEITEM root = InsertTickedItem(tree, TVI_ROOT, rootFolder, kFolderItem, rootFolder, 0);
   const MailboxDetection detection(m_strClientCode, MailboxReader::ClientPage);
   for (int row = 0; row < m_wndFileList.GetItemCount(); ++row) {
@@ -175,7 +173,7 @@ void CMBoxClientSelecttionPage::RebuildTreeFromList() {
     const CString token = GetExtensionToken(GetFileNamePart(path));
     if (ListsFolders(m_strClientCode) && m_strClientCode != L"Sparrow") {
       if (!detection.IsCollected(path)) continue;
-      const CString folder = FolderPart(path);
+      const CString folder = GetParentFolder(path);
       bool known = false;
       for (HTREEITEM top = tree.GetRootItem(); top != nullptr && !known; top = tree.GetNextSiblingItem(top)) {
         known = IsSamePath(tree.GetItemText(top), folder);
