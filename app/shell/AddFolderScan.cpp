@@ -3,7 +3,7 @@
 #include "app/shell/AddFolderTreeBuilder.h"
 #include "app/shell/AddFolderWalk.h"
 #include "app/shell/ExpandAndCheckSubtree.h"
-#include "app/shell/InsertRecordItem.h"
+#include "app/shell/InsertTickedItem.h"
 #include "app/shell/ShellMessages.h"
 
 AddFolderScan::AddFolderScan() = default;
@@ -19,21 +19,11 @@ bool AddFolderScan::Start(const AddFolderScanInputs& inputs) {
   CString base = inputs.folder;
   base.TrimRight(L'\\');
   inputs.tree->DeleteAllItems();
-  m_root = InsertRootItem();
+  m_root = InsertTickedItem(*inputs.tree, TVI_ROOT, inputs.folder, kRootFolderItem, inputs.folder, 0);
   if (m_root == nullptr) return false;
   m_builder = std::make_unique<AddFolderTreeBuilder>(*inputs.tree, m_root, base, inputs.clientKey, inputs.stopFlag);
   m_walk = std::make_unique<AddFolderWalk>(inputs, base, m_ui, *m_builder);
   return m_worker.Start([this] { Run(); });
-}
-
-HTREEITEM AddFolderScan::InsertRootItem() const {
-  CTreeCtrl& tree = *m_inputs.tree;
-  const HTREEITEM item =
-      InsertRecordItem(tree.GetSafeHwnd(), TVI_ROOT, m_inputs.folder, kRootFolderItem, m_inputs.folder, 0);
-  if (item == nullptr) return nullptr;
-  tree.SetCheck(item, TRUE);
-  tree.Expand(item, TVE_EXPAND);
-  return item;
 }
 
 // On the worker.

@@ -27,7 +27,6 @@ class AddFolderScan {
   bool Start(const AddFolderScanInputs& inputs);
 
  private:
-  HTREEITEM InsertRootItem() const;
   void Run() const;
 
   AddFolderScanInputs m_inputs;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/shell/FindChildItemByText.h"
 #include "app/shell/InsertRecordItem.h"
 #include "app/shell/MailboxTreeItem.h"
 
@@ -60,8 +61,7 @@ CString AddFolderTreeBuilder::ItemText(const CString& component, bool isMailbox)
 HTREEITEM AddFolderTreeBuilder::InsertTreeItem(const CString& text, HTREEITEM parent, bool isMailbox,
                                                const CString& path) {
   if (Stopped()) return nullptr;
-  for (HTREEITEM child = m_tree.GetChildItem(parent); child != nullptr; child = m_tree.GetNextSiblingItem(child)) {
-    if (m_tree.GetItemText(child) != text) continue;
+  if (const HTREEITEM child = FindChildItemByText(m_tree.GetSafeHwnd(), parent, text)) {
     if (isMailbox) MakeMailboxItem(child, path);
     return child;
   }

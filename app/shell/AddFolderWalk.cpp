@@ -1,19 +1,13 @@
 #include "app/shell/AddFolderWalk.h"
 
+#include <vector>
+
+#include "app/shell/FindFolderEntries.h"
 #include "app/shell/IsWalkableFolder.h"
 #include "app/shell/AddFolderTreeBuilder.h"
+#include "app/shell/PathPageRules.h"
 #include "app/shell/UiThreadCalls.h"
 #include "app/sources/MailboxPath.h"
-
-namespace {
-
-// Clients that keep a mailbox as a folder of message files.
-bool KeepsFoldersAsMailboxes(const CString& clientKey) {
-  return clientKey == L"Sylpheedail" || clientKey == L"ClawsMail" || clientKey == L"GyazMail" ||
-         clientKey == L"Sparrow";
-}
-
-}  // namespace
 
 AddFolderWalk::AddFolderWalk(const AddFolderScanInputs& inputs, const CString& base, const UiThreadCalls& ui,
                              AddFolderTreeBuilder& builder)
@@ -21,49 +15,47 @@ AddFolderWalk::AddFolderWalk(const AddFolderScanInputs& inputs, const CString& b
       m_base(base),
       m_progressText(inputs.progressText),
       m_stopFlag(inputs.stopFlag),
-      m_foldersAreMailboxes(KeepsFoldersAsMailboxes(inputs.clientKey)),
+      m_foldersAreMailboxes(ListsFolders(inputs.clientKey)),
       m_detection(inputs.clientKey, MailboxReader::PathPage, ScanGate(nullptr, inputs.stopFlag)),
       m_ui(ui),
       m_builder(builder) {}
 
 void AddFolderWalk::StartFolderWalk() const { WalkFolderTree(m_folder, true); }
 
-// Files of a sub-folder are handled as the walk enters it; only those of
-// the chosen folder itself are handled here.
+// Each folder is listed once. The chosen folder's entries are handled in
+// the order they come; a sub-folder's files all come before its own
+// sub-folders are entered.
 void AddFolderWalk::WalkFolderTree(const CString& folder, bool isChosenFolder) const {
   if (folder.IsEmpty() || Stopped()) return;
-  CString pattern = folder;
-  if (pattern.Right(1) != L"\\") pattern += L"\\";
   CFileFind finder;
-  BOOL more = finder.FindFile(pattern + L"*.*");
+  BOOL more = FindFolderEntries(finder, folder);
   std::set<CString> handed;
+  std::vector<CString> subfolders;
   while (more) {
     if (Stopped()) return;
     more = finder.FindNextFile();
     if (finder.IsDots()) continue;
     const CString path = finder.GetFilePath();
-    if (finder.IsDirectory()) {
-      if (!IsWalkableFolder(finder)) continue;
-      ShowFolder(path);
-      AddMailboxesOfFolder(path);
-      WalkFolderTree(path, false);
-    } else if (isChosenFolder) {
+    if (!finder.IsDirectory()) {
       HandleCandidate(path, handed);
+    } else if (!IsWalkableFolder(finder)) {
+      continue;
+    } else if (isChosenFolder) {
+      EnterFolder(path);
+    } else {
+      subfolders.push_back(path);
     }
+  }
+  finder.Close();
+  for (const CString& subfolder : subfolders) {
+    if (Stopped()) return;
+    EnterFolder(subfolder);
   }
 }
 
-void AddFolderWalk::AddMailboxesOfFolder(const CString& folder) const {
-  if (Stopped()) return;
-  CFileFind finder;
-  BOOL more = finder.FindFile(folder + L"\\*");
-  std::set<CString> handed;
-  while (more) {
-    more = finder.FindNextFile();
-    if (finder.IsDirectory()) continue;
-    if (Stopped()) return;
-    HandleCandidate(finder.GetFilePath(), handed);
-  }
+void AddFolderWalk::EnterFolder(const CString& folder) const {
+  ShowFolder(folder);
+  WalkFolderTree(folder, false);
 }
 
 // Where a file would go is known from its name, so a folder that already

@@ -22,7 +22,7 @@ class AddFolderWalk {
 
  private:
   void WalkFolderTree(const CString& folder, bool isChosenFolder) const;
-  void AddMailboxesOfFolder(const CString& folder) const;
+  void EnterFolder(const CString& folder) const;
   void HandleCandidate(const CString& path, std::set<CString>& handed) const;
   void ShowFolder(const CString& folder) const;
   bool Stopped() const { return *m_stopFlag != 0; }

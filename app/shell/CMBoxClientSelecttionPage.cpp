@@ -3,47 +3,43 @@
 #include <afxdlgs.h>
 
 #include "app/shell/CProgressDlg.h"
+#include "app/shell/ExpandAndCheckSubtree.h"
 #include "app/shell/PathPageRules.h"
 #include "app/shell/ShellFileDialogs.h"
-#include "app/shell/InsertRecordItem.h"
+#include "app/shell/InsertTickedItem.h"
 #include "app/shell/ShellMessages.h"
+#include "app/shell/SourceButtonTips.h"
+#include "app/shell/SourceFileList.h"
 #include "app/sources/MailboxDetection.h"
 #include "app/sources/MailboxPath.h"
 #include "resources/app/ClientSelectionResourceIds.h"
 
 namespace {
 
-const wchar_t kMbxFilter[] = L"The MBX Files:(*.MBX;*.mbx)|*.mbx;*.mbx||";
-const wchar_t kMboxFilter[] = L"The MBOX Files:(*.MBOX;*.mbox)|*.mbox;*.mbox||";
-const wchar_t kMbsFilter[] = L"The MB Files:(*.MBS;*.mbs)|*.mbs;*.mbs||";
-const wchar_t kAllFiles[] = L"";
-const wchar_t* const kKeptFilter = nullptr;  // the client keeps the last filter set
-
 struct OnePageClient {
   UINT button;
   const wchar_t* code;
-  const wchar_t* filter;
 };
 
 const OnePageClient kClients[] = {
-    {IDC_ONE_PAGE_APPLEMAIL, L"AppleMail", kAllFiles},
-    {IDC_ONE_PAGE_ENTOURAGE, L"Entourage", kMboxFilter},
-    {IDC_ONE_PAGE_EUDORA, L"Eudora", kMbxFilter},
-    {IDC_ONE_PAGE_POSTBOX, L"Postbox", kAllFiles},
-    {IDC_ONE_PAGE_NETSCAPE, L"Netscape", kAllFiles},
-    {IDC_ONE_PAGE_EVOLUTION, L"Evolution", kAllFiles},
-    {IDC_ONE_PAGE_SEAMONKEY, L"SeaMonkey", kAllFiles},
-    {IDC_ONE_PAGE_CLAWSMAIL, L"ClawsMail", kAllFiles},
-    {IDC_ONE_PAGE_SPARROW, L"Sparrow", kKeptFilter},
-    {IDC_ONE_PAGE_POCOMAIL, L"PocoMail", kMbxFilter},
-    {IDC_ONE_PAGE_THUNDERBIRD, L"Thunderbird", kAllFiles},
-    {IDC_ONE_PAGE_SPICEBIRD, L"Spicebird", kAllFiles},
-    {IDC_ONE_PAGE_OPERA, L"Opera", kMbsFilter},
-    {IDC_ONE_PAGE_POWERMAIL, L"PowerMail", kKeptFilter},
-    {IDC_ONE_PAGE_GNU, L"Gnu", kAllFiles},
-    {IDC_ONE_PAGE_SYLPHEED, L"Sylpheedail", kAllFiles},
-    {IDC_ONE_PAGE_MULBERRY, L"Mulberry", kMbxFilter},
-    {IDC_ONE_PAGE_GYAZMAIL, L"GyazMail", kAllFiles},
+    {IDC_ONE_PAGE_APPLEMAIL, L"AppleMail"},
+    {IDC_ONE_PAGE_ENTOURAGE, L"Entourage"},
+    {IDC_ONE_PAGE_EUDORA, L"Eudora"},
+    {IDC_ONE_PAGE_POSTBOX, L"Postbox"},
+    {IDC_ONE_PAGE_NETSCAPE, L"Netscape"},
+    {IDC_ONE_PAGE_EVOLUTION, L"Evolution"},
+    {IDC_ONE_PAGE_SEAMONKEY, L"SeaMonkey"},
+    {IDC_ONE_PAGE_CLAWSMAIL, L"ClawsMail"},
+    {IDC_ONE_PAGE_SPARROW, L"Sparrow"},
+    {IDC_ONE_PAGE_POCOMAIL, L"PocoMail"},
+    {IDC_ONE_PAGE_THUNDERBIRD, L"Thunderbird"},
+    {IDC_ONE_PAGE_SPICEBIRD, L"Spicebird"},
+    {IDC_ONE_PAGE_OPERA, L"Opera"},
+    {IDC_ONE_PAGE_POWERMAIL, L"PowerMail"},
+    {IDC_ONE_PAGE_GNU, L"Gnu"},
+    {IDC_ONE_PAGE_SYLPHEED, L"Sylpheedail"},
+    {IDC_ONE_PAGE_MULBERRY, L"Mulberry"},
+    {IDC_ONE_PAGE_GYAZMAIL, L"GyazMail"},
 };
 
 const OnePageClient* ClientByButton(UINT button) {
@@ -59,13 +55,6 @@ const OnePageClient* ClientByCode(const CString& code) {
   }
   return nullptr;
 }
-
-// Clients whose mailbox is the folder that holds the mail files.
-bool IsFolderClient(const CString& code) {
-  return code == L"Sylpheedail" || code == L"ClawsMail" || code == L"GyazMail" || code == L"Sparrow";
-}
-
-CString FolderPart(const CString& path) { return path.Left(path.ReverseFind(L'\\')); }
 
 const wchar_t kAsksSwitch[] =
     L"Selection of another E-mail client will remove all the selected file(s) from list control.\n"
@@ -107,13 +96,16 @@ BOOL CMBoxClientSelecttionPage::OnInitDialog() {
   CheckDlgButton(IDC_ONE_PAGE_APPLEMAIL, BST_CHECKED);
   m_wndFileList.InsertColumn(0, L"File", LVCFMT_RIGHT, 682);
   m_strClientCode = L"AppleMail";
+  AddSourceButtonTips(m_wndToolTip, *this, *GetDlgItem(IDC_ONE_PAGE_ADD_FILES), *GetDlgItem(IDC_ONE_PAGE_ADD_FOLDER),
+                      *GetDlgItem(IDC_ONE_PAGE_REMOVE_FILES));
   return TRUE;
 }
 
 // Escape never closes the dialog; Ctrl+A and Delete act on the file list.
 BOOL CMBoxClientSelecttionPage::PreTranslateMessage(MSG* pMsg) {
+  if (m_wndToolTip.GetSafeHwnd() != nullptr) m_wndToolTip.RelayEvent(pMsg);
   if (pMsg->message == WM_CHAR && pMsg->wParam == 1) {
-    SelectAllFiles();
+    SelectAllFiles(m_wndFileList);
   } else if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
     return TRUE;
   } else if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_DELETE) {
@@ -140,27 +132,14 @@ void CMBoxClientSelecttionPage::OnClientButton(UINT id) {
 }
 
 void CMBoxClientSelecttionPage::OnAddFiles() {
-  const OnePageClient* client = ClientByCode(m_strClientCode);
-  if (client != nullptr && client->filter != kKeptFilter) m_strFilter = client->filter;
+  m_strFilter = PathPageFileFilter(m_strClientCode, m_strFilter);
   AddListedFiles(ShellFileDialogs::System().PickFiles(this, m_strFilter, L"Select MBOX file..."));
 }
 
 void CMBoxClientSelecttionPage::AddListedFiles(const std::vector<CString>& paths) {
   for (const CString& path : paths) {
-    const CString name = GetFileNamePart(path);
-    const CString token = GetExtensionToken(name);
-    const bool offered = token == L".mbox" || token == L".mbx" || token == L".mbs" || token == L".emlx" ||
-                         token == L".eml" || name.Find(L'.') < 0 || m_strClientCode == L"GyazMail" ||
-                         m_strClientCode == L"Sylpheedail" || m_strClientCode == L"ClawsMail" ||
-                         m_strClientCode == L"Sparrow";
-    if (!offered) continue;
-    if (!IsListedFileValid(path)) {
-      MessageBox(L"\"" + path + L"\"  file is not valid.", kMessageCaption, MB_OK | MB_ICONERROR);
-    } else if (!ListsPath(m_wndFileList, path)) {
-      m_wndFileList.InsertItem(m_wndFileList.GetItemCount(), path);
-    } else {
-      MessageBox(L"\"" + path + L"\" already added.", kMessageCaption, MB_OK | MB_ICONINFORMATION);
-    }
+    if (!PassesOnePagePreFilter(m_strClientCode, path)) continue;
+    ListPickedFile(*this, m_wndFileList, path, IsListedFileValid(path));
   }
   m_nFolderSource = 0;
   if (m_wndFileList.GetItemCount() > 0) GetDlgItem(IDC_ONE_PAGE_REMOVE_FILES)->EnableWindow(TRUE);
@@ -170,34 +149,14 @@ bool CMBoxClientSelecttionPage::IsListedFileValid(const CString& path) const {
   return MailboxDetection(m_strClientCode, MailboxReader::ClientPage).IsCollected(path);
 }
 
-void CMBoxClientSelecttionPage::OnRemoveFiles() {
-  if (m_wndFileList.GetItemCount() == 0) {
-    MessageBox(L"No MBOX file(s) added to the list.", kMessageCaption, MB_OK | MB_ICONINFORMATION);
-  } else if (m_wndFileList.GetSelectedCount() == 0) {
-    MessageBox(L"Select MBOX file(s) to remove from the list.", kMessageCaption, MB_OK | MB_ICONINFORMATION);
-  } else {
-    for (int row = 0; row < m_wndFileList.GetItemCount();) {
-      if (m_wndFileList.GetItemState(row, LVIS_SELECTED) != 0) {
-        m_wndFileList.DeleteItem(row);
-      } else {
-        ++row;
-      }
-    }
-  }
-}
-
-void CMBoxClientSelecttionPage::SelectAllFiles() {
-  for (int row = 0; row < m_wndFileList.GetItemCount(); ++row) {
-    m_wndFileList.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
-  }
-}
+void CMBoxClientSelecttionPage::OnRemoveFiles() { RemoveSelectedFiles(*this, m_wndFileList); }
 
 // After Add File(s) the tree is built from the list; after Add Folder the
 // walk already built it.
 void CMBoxClientSelecttionPage::OnOkButton() {
   if (m_pFolderTree != nullptr && m_wndFileList.GetItemCount() > 0 && m_nFolderSource == 0) {
     RebuildTreeFromList();
-    ExpandAndCheckSubtree(m_pFolderTree->GetRootItem());
+    ExpandAndCheckSubtree(*m_pFolderTree, m_pFolderTree->GetRootItem());
     if (CWnd* main = AfxGetMainWnd()) main->SendMessage(UWM_SHOW_PROCESS_PAGE);
   }
   CDovoDialog::OnOK();
@@ -206,44 +165,23 @@ void CMBoxClientSelecttionPage::OnOkButton() {
 void CMBoxClientSelecttionPage::RebuildTreeFromList() {
   CTreeCtrl& tree = *m_pFolderTree;
   tree.DeleteAllItems();
-  const CString rootFolder = FolderPart(m_wndFileList.GetItemText(0, 0));
-  const HTREEITEM root = InsertItem(rootFolder, TVI_ROOT, kFolderItem, rootFolder, 0);
+  const CString rootFolder = GetParentFolder(m_wndFileList.GetItemText(0, 0));
+  const HTREEITEM root = InsertTickedItem(tree, TVI_ROOT, rootFolder, kFolderItem, rootFolder, 0);
   const MailboxDetection detection(m_strClientCode, MailboxReader::ClientPage);
   for (int row = 0; row < m_wndFileList.GetItemCount(); ++row) {
     const CString path = m_wndFileList.GetItemText(row, 0);
     const CString token = GetExtensionToken(GetFileNamePart(path));
-    if (IsFolderClient(m_strClientCode) && m_strClientCode != L"Sparrow") {
+    if (ListsFolders(m_strClientCode) && m_strClientCode != L"Sparrow") {
       if (!detection.IsCollected(path)) continue;
-      const CString folder = FolderPart(path);
+      const CString folder = GetParentFolder(path);
       bool known = false;
       for (HTREEITEM top = tree.GetRootItem(); top != nullptr && !known; top = tree.GetNextSiblingItem(top)) {
         known = IsSamePath(tree.GetItemText(top), folder);
       }
-      if (!known) InsertItem(folder, TVI_ROOT, kFolderItem, folder, 0);
+      if (!known) InsertTickedItem(tree, TVI_ROOT, folder, kFolderItem, folder, 0);
     } else if (!(m_strClientCode == L"AppleMail" && token == L".emlx") &&
                !(m_strClientCode == L"Sparrow" && token == L".eml")) {
-      InsertItem(path, root, kMailboxFileItem, path, 1);
+      InsertTickedItem(tree, root, path, kMailboxFileItem, path, 1);
     }
-  }
-}
-
-HTREEITEM CMBoxClientSelecttionPage::InsertItem(const CString& text, HTREEITEM parent, int kind, const CString& path,
-                                                int image) {
-  const HTREEITEM item = InsertRecordItem(m_pFolderTree->GetSafeHwnd(), parent, text, kind, path, image);
-  if (item == nullptr) return nullptr;
-  m_pFolderTree->SetCheck(item, TRUE);
-  m_pFolderTree->Expand(item, TVE_EXPAND);
-  return item;
-}
-
-// Below the item, at any depth: opened, ticked and scrolled into view.
-void CMBoxClientSelecttionPage::ExpandAndCheckSubtree(HTREEITEM item) {
-  if (item == nullptr) return;
-  for (HTREEITEM child = m_pFolderTree->GetChildItem(item); child != nullptr;
-       child = m_pFolderTree->GetNextSiblingItem(child)) {
-    m_pFolderTree->Expand(child, TVE_EXPAND);
-    m_pFolderTree->SetCheck(child, TRUE);
-    m_pFolderTree->EnsureVisible(child);
-    ExpandAndCheckSubtree(child);
   }
 }

@@ -29,7 +29,8 @@ class CMBoxClientSelecttionPage : public CDovoDialog {
   // Whether an Add Folder walk is still running.
   bool IsScanRunning() const { return m_scanRunning; }
 
-  int m_nFolderSource = 0;  // 1 after Add Folder, 0 after Add File(s)
+  CToolTipCtrl m_wndToolTip;  // the tips of Add File(s), Add Folder and Remove File(s)
+  int m_nFolderSource = 0;    // 1 after Add Folder, 0 after Add File(s)
   CString m_strClientCode;
   CString m_strFilter;  // the clients without a filter of their own keep the last one
   CDovoListCtrl m_wndFileList;
@@ -53,9 +54,6 @@ class CMBoxClientSelecttionPage : public CDovoDialog {
  private:
   bool IsListedFileValid(const CString& path) const;
   void RebuildTreeFromList();
-  HTREEITEM InsertItem(const CString& text, HTREEITEM parent, int kind, const CString& path, int image);
-  void ExpandAndCheckSubtree(HTREEITEM item);
-  void SelectAllFiles();
 
   volatile LONG m_stopRequested = 0;  // read by the walk without a lock
   bool m_scanRunning = false;

@@ -2,6 +2,8 @@
 
 #include "app/shell/CMBoxClientSelecttionPage.h"
 #include "app/shell/ClientPageFolderWalk.h"
+#include "app/shell/ExpandAndCheckSubtree.h"
+#include "app/shell/InsertTickedItem.h"
 #include "app/shell/ShellMessages.h"
 #include "app/sources/MailboxDetection.h"
 #include "resources/app/ClientSelectionResourceIds.h"
@@ -30,7 +32,7 @@ bool CMBoxClientSelecttionPage::StartFolderScan(const CString& folder) {
   m_stopRequested = 0;
   EnableWindow(FALSE);
   m_pFolderTree->DeleteAllItems();
-  const HTREEITEM root = InsertItem(folder, TVI_ROOT, kRootFolderItem, folder, 0);
+  const HTREEITEM root = InsertTickedItem(*m_pFolderTree, TVI_ROOT, folder, kRootFolderItem, folder, 0);
   m_scanThread.Join();  // the last walk has already said it is done
   const CString client = m_strClientCode;
   const HWND list = m_wndFileList.m_hWnd;
@@ -59,7 +61,7 @@ LRESULT CMBoxClientSelecttionPage::OnScanDone(WPARAM, LPARAM) {
   if (!m_scanRunning) return 1;
   m_progress.Hide();
   m_scanRunning = false;
-  ExpandAndCheckSubtree(m_pFolderTree->GetRootItem());
+  ExpandAndCheckSubtree(*m_pFolderTree, m_pFolderTree->GetRootItem());
   EnableWindow(TRUE);
   SetForegroundWindow();
   if (CWnd* main = AfxGetMainWnd()) main->SendMessage(UWM_SHOW_PROCESS_PAGE);

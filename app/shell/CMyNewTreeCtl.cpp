@@ -3,6 +3,7 @@
 #include "app/shell/CProgressDlg.h"
 #include "app/shell/MailboxTreeItem.h"
 #include "app/shell/ShellMessages.h"
+#include "app/shell/SubfolderChecks.h"
 
 BEGIN_MESSAGE_MAP(CMyNewTreeCtl, CTreeCtrl)
 ON_NOTIFY_REFLECT(TVN_DELETEITEM, OnDeleteItem)
@@ -25,12 +26,7 @@ void CMyNewTreeCtl::OnDeleteItem(NMHDR* pNotifyStruct, LRESULT* pResult) {
   *pResult = 0;
 }
 
-void CMyNewTreeCtl::SetSubtreeCheck(HTREEITEM item, BOOL checked) {
-  for (HTREEITEM child = GetChildItem(item); child != nullptr; child = GetNextSiblingItem(child)) {
-    SetCheck(child, checked);
-    SetSubtreeCheck(child, checked);
-  }
-}
+void CMyNewTreeCtl::SetSubtreeCheck(HTREEITEM item, BOOL checked) { CheckSubtree(*this, item, checked); }
 
 void CMyNewTreeCtl::UpdateParentChecks(HTREEITEM item) {
   HTREEITEM parent = GetParentItem(item);

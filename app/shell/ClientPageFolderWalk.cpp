@@ -1,29 +1,15 @@
 #include "app/shell/ClientPageFolderWalk.h"
 
+#include "app/shell/FindChildItemByText.h"
+#include "app/shell/FindFolderEntries.h"
 #include "app/shell/IsWalkableFolder.h"
 #include "app/shell/InsertRecordItem.h"
+#include "app/shell/PathPageRules.h"
 #include "app/sources/MailboxPath.h"
 
 namespace {
 
-// Clients whose mailbox is the folder that holds the mail files.
-bool IsFolderClient(const CString& clientCode) {
-  return clientCode == L"Sylpheedail" || clientCode == L"ClawsMail" || clientCode == L"GyazMail" ||
-         clientCode == L"Sparrow";
-}
-
 CString FolderOf(const CString& path) { return path.Left(path.ReverseFind(L'\\') + 1); }
-
-CString ItemText(HWND tree, HTREEITEM item) {
-  wchar_t text[MAX_PATH] = {};
-  TVITEM query = {};
-  query.mask = TVIF_TEXT;
-  query.hItem = item;
-  query.pszText = text;
-  query.cchTextMax = MAX_PATH;
-  ::SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&query));
-  return text;
-}
 
 }  // namespace
 
@@ -39,10 +25,8 @@ ClientPageFolderWalk::ClientPageFolderWalk(const CString& clientCode, const CStr
 
 void ClientPageFolderWalk::WalkFolder(const CString& folder) {
   if (folder.IsEmpty() || Stopped()) return;
-  CString pattern = folder;
-  if (pattern.Right(1) != L"\\") pattern += L"\\";
   CFileFind finder;
-  BOOL more = finder.FindFile(pattern + L"*.*");
+  BOOL more = FindFolderEntries(finder, folder);
   while (more) {
     if (Stopped()) return;
     more = finder.FindNextFile();
@@ -60,7 +44,7 @@ void ClientPageFolderWalk::WalkFolder(const CString& folder) {
 void ClientPageFolderWalk::AddFile(const CString& path) {
   AddRow(path);
   const bool emlx = GetExtensionToken(GetFileNamePart(path)) == L".emlx";
-  if (IsFolderClient(m_clientCode) || emlx) {
+  if (ListsFolders(m_clientCode) || emlx) {
     AddPathChainToTree(FolderOf(path), false);
   } else {
     AddPathChainToTree(path + L"\\", true);
@@ -94,12 +78,7 @@ void ClientPageFolderWalk::AddPathChainToTree(const CString& fullPath, bool ends
 
 HTREEITEM ClientPageFolderWalk::FindOrInsertChild(HTREEITEM parent, const CString& text, const CString& path,
                                                   bool isFile) {
-  for (auto child = reinterpret_cast<HTREEITEM>(
-           ::SendMessage(m_tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(parent)));
-       child != nullptr; child = reinterpret_cast<HTREEITEM>(
-                             ::SendMessage(m_tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(child)))) {
-    if (ItemText(m_tree, child) == text) return child;
-  }
+  if (const HTREEITEM child = FindChildItemByText(m_tree, parent, text)) return child;
   const HTREEITEM item =
       InsertRecordItem(m_tree, parent, text, isFile ? kMailboxFileItem : kFolderItem, path, isFile ? 1 : 0);
   if (item != nullptr) TickItem(m_tree, item, true);

@@ -22,11 +22,11 @@ const ClientFilter kClientFilters[] = {
     {L"GyazMail", L""},        {L"WebMailExport", L""},
 };
 
-const wchar_t* const kMailboxTokens[] = {L".mbox", L".mbx", L".mbs", L".emlx", L".eml", L".dat", L".broken"};
+const wchar_t* const kMailboxTokens[] = {L".mbox", L".mbx", L".mbs", L".emlx", L".eml"};
+// Looked at by the path page only.
+const wchar_t* const kPathPageTokens[] = {L".dat", L".broken"};
 
-// Clients whose files have no extension of their own to go by.
-const wchar_t* const kUnfilteredClients[] = {L"GyazMail", L"Sylpheedail", L"ClawsMail", L"Sparrow"};
-
+// Their mail files have no extension of their own to go by.
 const wchar_t* const kFolderClients[] = {L"ClawsMail", L"Sylpheedail", L"GyazMail", L"Sparrow"};
 
 template <size_t N>
@@ -47,14 +47,17 @@ CString PathPageFileFilter(const CString& clientCode, const CString& current) {
 }
 
 bool PassesPathPagePreFilter(const CString& clientCode, const CString& path) {
+  return PassesOnePagePreFilter(clientCode, path) ||
+         IsListed(kPathPageTokens, GetExtensionToken(GetFileNamePart(path)));
+}
+
+bool PassesOnePagePreFilter(const CString& clientCode, const CString& path) {
   const CString name = GetFileNamePart(path);
-  return IsListed(kMailboxTokens, GetExtensionToken(name)) || name.Find(L'.') < 0 ||
-         IsListed(kUnfilteredClients, clientCode);
+  return IsListed(kMailboxTokens, GetExtensionToken(name)) || name.Find(L'.') < 0 || ListsFolders(clientCode);
 }
 
 bool IsPathPageMailbox(const CString& clientCode, const CString& path, const MailboxDetection& detection) {
-  const bool ownRule = IsListed(kUnfilteredClients, clientCode);
-  if (!ownRule && GetExtensionToken(GetFileNamePart(path)) == L".broken") return true;
+  if (!ListsFolders(clientCode) && GetExtensionToken(GetFileNamePart(path)) == L".broken") return true;
   return detection.IsCollected(path);
 }
 

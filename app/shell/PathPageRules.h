@@ -12,6 +12,8 @@ CString PathPageFileFilter(const CString& clientCode, const CString& current);
 
 // Whether a picked file is looked at; any other is passed over silently.
 bool PassesPathPagePreFilter(const CString& clientCode, const CString& path);
+// The same for the one-page dialog, which passes over ".dat" and ".broken".
+bool PassesOnePagePreFilter(const CString& clientCode, const CString& path);
 
 // Whether a picked file is a mailbox of the client.
 bool IsPathPageMailbox(const CString& clientCode, const CString& path, const MailboxDetection& detection);

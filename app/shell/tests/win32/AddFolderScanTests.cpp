@@ -12,6 +12,7 @@
 #include "app/shell/MailboxTreeItem.h"
 #include "app/shell/ShellMessages.h"
 #include "app/shell/tests/win32/FolderViewTestFrame.h"
+#include "app/shell/tests/win32/SourceSamples.h"
 #include "resources/app/ShellResourceIds.h"
 #include "testing/win32/win32/MessageBoxHook.h"
 #include "testing/win32/win32/MessagePump.h"
@@ -20,21 +21,9 @@
 
 namespace {
 
-const char kMboxMessage[] =
-    "From - Mon Jan 06 09:15:22 2020\r\n"
-    "Return-Path: <anna@example.org>\r\n"
-    "From: Anna Berg <anna@example.org>\r\n"
-    "Subject: Quarterly figures\r\n"
-    "\r\n"
-    "See the shared folder.\r\n";
-
-CString FullPath(const CString& path) {
-  wchar_t full[MAX_PATH] = {};
-  ::GetFullPathNameW(path, MAX_PATH, full, nullptr);
-  return full;
-}
-
-CString Sources(const wchar_t* relative) { return FullPath(CString(TESTDATA_DIR) + L"\\shell-sources\\" + relative); }
+using source_samples::FullPath;
+using source_samples::kMboxMessage;
+using source_samples::Sources;
 
 // Stands in for the path page while a scan runs: it owns the scan and the
 // stop flag, takes the progress dialog's Stop, and closes as the wizard

@@ -13,6 +13,7 @@
 #include "app/shell/MailboxTreeItem.h"
 #include "app/shell/ShellMessages.h"
 #include "app/shell/tests/win32/FolderViewTestFrame.h"
+#include "app/shell/tests/win32/SourceSamples.h"
 #include "app/sources/MailboxDetection.h"
 #include "resources/app/ClientSelectionResourceIds.h"
 #include "testing/win32/win32/MessageBoxHook.h"
@@ -22,21 +23,9 @@
 
 namespace {
 
-const char kMboxMessage[] =
-    "From - Mon Jan 06 09:15:22 2020\r\n"
-    "Return-Path: <anna@example.org>\r\n"
-    "From: Anna Berg <anna@example.org>\r\n"
-    "Subject: Quarterly figures\r\n"
-    "\r\n"
-    "See the shared folder.\r\n";
-
-CString FullPath(const CString& path) {
-  wchar_t full[MAX_PATH] = {};
-  ::GetFullPathNameW(path, MAX_PATH, full, nullptr);
-  return full;
-}
-
-CString Sources(const wchar_t* relative) { return FullPath(CString(TESTDATA_DIR) + L"\\shell-sources\\" + relative); }
+using source_samples::FullPath;
+using source_samples::kMboxMessage;
+using source_samples::Sources;
 
 // A file of the test program's own with the bytes given.
 CString WriteFile(const wchar_t* name, const std::string& bytes) {
@@ -329,6 +318,42 @@ TEST_F(ClientSelectionPage, StopEndsTheWalkEarly) {
   const auto* root = reinterpret_cast<const MailboxTreeItem*>(Tree().GetItemData(Tree().GetRootItem()));
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->path, base);
+}
+
+TEST_F(ClientSelectionPage, EachFileButtonSaysWhatItDoes) {
+  const struct {
+    UINT button;
+    const wchar_t* tip;
+  } cases[] = {{IDC_ONE_PAGE_ADD_FILES, L"Add MBOX file(s) to convert"},
+               {IDC_ONE_PAGE_ADD_FOLDER, L"Add folder containing MBOX file(s)"},
+               {IDC_ONE_PAGE_REMOVE_FILES, L"Remove selected file(s)"}};
+  ASSERT_NE(dialog_->m_wndToolTip.GetSafeHwnd(), nullptr);
+  for (const auto& c : cases) {
+    CString tip;
+    dialog_->m_wndToolTip.GetText(tip, dialog_->GetDlgItem(c.button));
+    EXPECT_EQ(tip, c.tip) << c.button;
+  }
+}
+
+// The mouse resting on Add Folder brings up its tip beside the button.
+TEST_F(ClientSelectionPage, TheMouseOnAButtonShowsItsTip) {
+  dialog_->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+  CWnd* button = dialog_->GetDlgItem(IDC_ONE_PAGE_ADD_FOLDER);
+  CRect area;
+  button->GetWindowRect(area);
+  ::SetCursorPos(area.CenterPoint().x, area.CenterPoint().y);
+  CPoint inButton = area.CenterPoint();
+  button->ScreenToClient(&inButton);
+  button->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(inButton.x, inButton.y));
+  const HWND tip = dialog_->m_wndToolTip.GetSafeHwnd();
+  ASSERT_NE(tip, nullptr);
+  ASSERT_TRUE(wintest::pumpMessagesUntil([tip] { return ::IsWindowVisible(tip) != FALSE; }, std::chrono::seconds(5)));
+  wchar_t shown[128] = {};
+  ::GetWindowTextW(tip, shown, 128);
+  EXPECT_STREQ(shown, L"Add folder containing MBOX file(s)");
+  const wintest::MemoryCanvas shot = wintest::captureWindow(tip);
+  EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/client-selection-tip.png"));
+  ::SetCursorPos(0, 0);
 }
 
 // The controls are drawn: each area shows more than one colour, where a

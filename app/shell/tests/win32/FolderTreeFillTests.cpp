@@ -10,6 +10,7 @@
 #include "app/shell/MailboxTreeItem.h"
 #include "app/shell/ShellMessages.h"
 #include "app/shell/tests/win32/FolderViewTestFrame.h"
+#include "app/shell/tests/win32/SourceSamples.h"
 #include "app/sources/MailboxDetection.h"
 #include "testing/win32/win32/MessageBoxHook.h"
 #include "testing/win32/win32/MessagePump.h"
@@ -21,21 +22,8 @@ namespace {
 constexpr WPARAM kRootOnly = 1;
 constexpr WPARAM kScan = 2;
 
-const char kMboxMessage[] =
-    "From - Mon Jan 06 09:15:22 2020\r\n"
-    "Return-Path: <anna@example.org>\r\n"
-    "From: Anna Berg <anna@example.org>\r\n"
-    "Subject: Quarterly figures\r\n"
-    "\r\n"
-    "See the shared folder.\r\n";
-
-// Test folders are named relative to the program's folder; the scan
-// reports whole paths.
-CString FullPath(const CString& path) {
-  wchar_t full[MAX_PATH] = {};
-  ::GetFullPathNameW(path, MAX_PATH, full, nullptr);
-  return full;
-}
+using source_samples::FullPath;
+using source_samples::kMboxMessage;
 
 // A folder of the test program's own, made afresh from relative paths and
 // their contents.
