@@ -7,6 +7,7 @@
 #include "app/shell/CMyNewTreeCtl.h"
 #include "app/shell/CSearchEmlContainingFolder.h"
 #include "app/shell/SettingsProfile.h"
+#include "app/shell/SourceWizardState.h"
 #include "app/shell/WorkerControl.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/frames/CDovoFrameWnd.h"
@@ -38,6 +39,9 @@ class CMainFrame : public CDovoFrameWnd {
   CString m_strWorkFile;                   // the current temporary message file
   CMyNewTreeCtl* m_pFolderTree = nullptr;  // the folder view's tree
   CString m_strRootFolder;                 // the folder the tree fills itself from
+  // The client and the way of the source wizard's last choice, which the
+  // loaders and the save read; lent to every run of the wizard.
+  SourceWizardFrameState m_wizardState;
   WorkerControl m_workers;                 // read by every worker the frame starts
   int m_nListRowCount = 0;                 // rows after the last list load
   // The "Settings" boxes as the dialog's last OK stored them.
@@ -78,6 +82,7 @@ class CMainFrame : public CDovoFrameWnd {
   afx_msg LRESULT OnStopSave(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnSaveProgress(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnShowEmptyPage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnShowProcessPage(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnStopEmlSearch(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnPauseEmlSearch(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnEmlSearchStarted(WPARAM wParam, LPARAM lParam);

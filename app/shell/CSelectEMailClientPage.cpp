@@ -29,8 +29,8 @@ ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
-CSelectEMailClientPage::CSelectEMailClientPage(SourceClient& client)
-    : CDovoPropertyPage(IDD_SELECT_CLIENT), m_client(client) {
+CSelectEMailClientPage::CSelectEMailClientPage(SourceWizardFrameState& frame)
+    : CDovoPropertyPage(IDD_SELECT_CLIENT), m_frame(frame) {
   EnableVisualManagerStyle(TRUE);
 }
 
@@ -38,7 +38,7 @@ BOOL CSelectEMailClientPage::OnInitDialog() {
   CDovoPropertyPage::OnInitDialog();
   CheckDlgButton(IDC_CLIENT_APPLE_MAIL, BST_CHECKED);
   m_strClient = kFirstClient;
-  m_client.current = kFirstClient;
+  m_frame.CurrentClient = kFirstClient;
   return TRUE;
 }
 
@@ -52,7 +52,7 @@ BOOL CSelectEMailClientPage::OnSetActive() {
 
 // Cancelling goes back to the client of the data on show, if any.
 BOOL CSelectEMailClientPage::OnQueryCancel() {
-  if (!m_client.loaded.IsEmpty()) m_client.current = m_client.loaded;
+  if (!m_frame.LoadedClient.IsEmpty()) m_frame.CurrentClient = m_frame.LoadedClient;
   return TRUE;
 }
 
@@ -77,7 +77,7 @@ void CSelectEMailClientPage::OnClientButton(UINT id) {
 void CSelectEMailClientPage::Choose(const CString& code) {
   m_strClient = code;
   m_nListedFiles = 0;
-  m_client.current = code;
+  m_frame.CurrentClient = code;
 }
 
 void CSelectEMailClientPage::OnPaint() {
