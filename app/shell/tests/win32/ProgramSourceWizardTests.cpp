@@ -18,6 +18,7 @@ const wchar_t kCaption[] = L"Tavrel VAVI Duvari";
 const wchar_t kProfile[] = L"Thunderbird\\Profiles\\k3v9x2qa.default\\Mail\\Local Folders";
 constexpr int kThunderbirdButton = 1179;
 constexpr int kAddFilesButton = 1158;
+constexpr int kAddFolderButton = 1174;
 constexpr int kFileList = 1182;
 constexpr int kNext = 12324;
 constexpr int kFinish = 12325;
@@ -140,6 +141,39 @@ TEST(ProgramSourceWizard, FinishShowsThePickedMailboxesInTheTree) {
 
   ::RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   const std::string path = TEST_OUTPUT_DIR "/program-source-wizard-tree.png";
+  EXPECT_TRUE(program.saveScreenshot(frame, path));
+  wintest::MemoryCanvas picture({0, 0});
+  EXPECT_TRUE(wintest::loadPng(path, picture));
+}
+
+// Add Folder through the program: the scan fills the tree and closes the
+// wizard by itself. The frame is saved for a person to look at.
+TEST(ProgramSourceWizard, AddFolderFillsTheTreeAndClosesTheWizard) {
+  const std::wstring root = Sample(kProfile);
+  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", root.c_str());
+  ProgramProcess program(nullptr, ProgramProcess::Build::probed);
+  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", nullptr);
+  ASSERT_TRUE(program.started());
+  const HWND frame = program.waitForWindow(nullptr, kCaption);
+  ASSERT_NE(frame, nullptr);
+  const HWND wizard = program.waitForWindow(L"#32770", L"Select E-Mail Client", 10000);
+  ASSERT_NE(wizard, nullptr);
+
+  ::SendMessageW(::GetDlgItem(CurrentPage(wizard), kThunderbirdButton), BM_CLICK, 0, 0);
+  ::SendMessageW(wizard, WM_COMMAND, kNext, 0);
+  const HWND addFolder = ::GetDlgItem(CurrentPage(wizard), kAddFolderButton);
+  ASSERT_NE(addFolder, nullptr) << "Next did not lead to the path page";
+  ::SendMessageW(addFolder, BM_CLICK, 0, 0);
+  for (int wait = 0; wait < 200 && ::IsWindow(wizard); ++wait) ::Sleep(50);
+  ASSERT_FALSE(::IsWindow(wizard));
+
+  const HWND tree = FindChild(frame, L"SysTreeView32");
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(RemoteTree(tree).Lines(), (std::vector<std::wstring>{root, L"  Archive.2019", L"  Archive.2020",
+                                                                  L"  Inbox", L"    Sub", L"  My.Mail", L"    Work"}));
+
+  ::RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  const std::string path = TEST_OUTPUT_DIR "/program-add-folder-tree.png";
   EXPECT_TRUE(program.saveScreenshot(frame, path));
   wintest::MemoryCanvas picture({0, 0});
   EXPECT_TRUE(wintest::loadPng(path, picture));
