@@ -39,15 +39,15 @@ class CMainFrame : public CDovoFrameWnd {
   CString m_strWorkFile;                   // the current temporary message file
   CMyNewTreeCtl* m_pFolderTree = nullptr;  // the folder view's tree
   CString m_strRootFolder;                 // the folder the tree fills itself from
-  // The client and the way of the source wizard's last choice, which the
-  // loaders and the save read; lent to every run of the wizard.
-  SourceWizardFrameState m_wizardState;
   WorkerControl m_workers;                 // read by every worker the frame starts
   int m_nListRowCount = 0;                 // rows after the last list load
   // The "Settings" boxes as the dialog's last OK stored them.
   SettingsFlags m_settingChecks{};
   // The "Advance Settings" switch: whether folder walks take in subfolders.
   bool m_bAdvanceScan = true;
+  // The client and the way of the source wizard's last choice, which the
+  // loaders and the save read; lent to every run of the wizard.
+  SourceWizardFrameState m_wizardState;
 
  protected:
   CMainFrame();

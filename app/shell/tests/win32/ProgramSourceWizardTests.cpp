@@ -31,6 +31,13 @@ std::wstring Sample(const std::wstring& relative) {
   return full;
 }
 
+// A message to the program that gives up, rather than hang the test, when
+// the program shows something modal that no one answers.
+void Send(HWND window, UINT message, WPARAM wParam = 0) {
+  DWORD_PTR result = 0;
+  ::SendMessageTimeoutW(window, message, wParam, 0, SMTO_ABORTIFHUNG, 10000, &result);
+}
+
 HWND CurrentPage(HWND sheet) { return reinterpret_cast<HWND>(::SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)); }
 
 HWND FindChild(HWND parent, const wchar_t* className) {
@@ -123,21 +130,20 @@ TEST(ProgramSourceWizard, FinishShowsThePickedMailboxesInTheTree) {
   const HWND wizard = program.waitForWindow(L"#32770", L"Select E-Mail Client", 10000);
   ASSERT_NE(wizard, nullptr);
 
-  ::SendMessageW(::GetDlgItem(CurrentPage(wizard), kThunderbirdButton), BM_CLICK, 0, 0);
-  ::SendMessageW(wizard, WM_COMMAND, kNext, 0);
+  Send(::GetDlgItem(CurrentPage(wizard), kThunderbirdButton), BM_CLICK);
+  Send(wizard, WM_COMMAND, kNext);
   const HWND pathPage = CurrentPage(wizard);
   ASSERT_NE(::GetDlgItem(pathPage, kAddFilesButton), nullptr) << "Next did not lead to the path page";
-  ::SendMessageW(::GetDlgItem(pathPage, kAddFilesButton), BM_CLICK, 0, 0);
+  Send(::GetDlgItem(pathPage, kAddFilesButton), BM_CLICK);
   EXPECT_EQ(::SendMessageW(::GetDlgItem(pathPage, kFileList), LVM_GETITEMCOUNT, 0, 0), 2);
-  ::SendMessageW(wizard, WM_COMMAND, kFinish, 0);
+  Send(wizard, WM_COMMAND, kFinish);
   for (int wait = 0; wait < 100 && ::IsWindowVisible(wizard); ++wait) ::Sleep(50);
   ASSERT_FALSE(::IsWindowVisible(wizard));
 
   const HWND tree = FindChild(frame, L"SysTreeView32");
   ASSERT_NE(tree, nullptr);
   const std::wstring root = Sample(kProfile);
-  EXPECT_EQ(RemoteTree(tree).Lines(),
-            (std::vector<std::wstring>{root, L"  Inbox", root + L"\\My.Mail", L"  Work"}));
+  EXPECT_EQ(RemoteTree(tree).Lines(), (std::vector<std::wstring>{root, L"  Inbox", root + L"\\My.Mail", L"  Work"}));
 
   ::RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   const std::string path = TEST_OUTPUT_DIR "/program-source-wizard-tree.png";
@@ -159,18 +165,18 @@ TEST(ProgramSourceWizard, AddFolderFillsTheTreeAndClosesTheWizard) {
   const HWND wizard = program.waitForWindow(L"#32770", L"Select E-Mail Client", 10000);
   ASSERT_NE(wizard, nullptr);
 
-  ::SendMessageW(::GetDlgItem(CurrentPage(wizard), kThunderbirdButton), BM_CLICK, 0, 0);
-  ::SendMessageW(wizard, WM_COMMAND, kNext, 0);
+  Send(::GetDlgItem(CurrentPage(wizard), kThunderbirdButton), BM_CLICK);
+  Send(wizard, WM_COMMAND, kNext);
   const HWND addFolder = ::GetDlgItem(CurrentPage(wizard), kAddFolderButton);
   ASSERT_NE(addFolder, nullptr) << "Next did not lead to the path page";
-  ::SendMessageW(addFolder, BM_CLICK, 0, 0);
+  Send(addFolder, BM_CLICK);
   for (int wait = 0; wait < 200 && ::IsWindow(wizard); ++wait) ::Sleep(50);
   ASSERT_FALSE(::IsWindow(wizard));
 
   const HWND tree = FindChild(frame, L"SysTreeView32");
   ASSERT_NE(tree, nullptr);
-  EXPECT_EQ(RemoteTree(tree).Lines(), (std::vector<std::wstring>{root, L"  Archive.2019", L"  Archive.2020",
-                                                                  L"  Inbox", L"    Sub", L"  My.Mail", L"    Work"}));
+  EXPECT_EQ(RemoteTree(tree).Lines(), (std::vector<std::wstring>{root, L"  Archive.2019", L"  Archive.2020", L"  Inbox",
+                                                                 L"    Sub", L"  My.Mail", L"    Work"}));
 
   ::RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   const std::string path = TEST_OUTPUT_DIR "/program-add-folder-tree.png";

@@ -137,8 +137,7 @@ TEST_F(SourceWizardSheet, NextBackAndFinishGoThroughBothPages) {
   const std::wstring root = std::wstring(L"~") + kProfile;
   const std::wstring work = root + L"\\My.Mail";
   EXPECT_EQ(TreeShape(), (std::vector<std::wstring>{root + L" 10241 " + root, L"  Inbox 10243 " + root + L"\\Inbox",
-                                                     work + L" 10241 " + work,
-                                                     L"  Work 10243 " + work + L"\\Work"}));
+                                                    work + L" 10241 " + work, L"  Work 10243 " + work + L"\\Work"}));
   EXPECT_EQ(std::wstring(state_.CurrentClient), L"Thunderbird");
   EXPECT_EQ(state_.SourceIsFolder, 0);
 }
@@ -162,6 +161,7 @@ TEST_F(SourceWizardSheet, AddFolderScansTheFolderAndClosesTheWizard) {
     Click(pathPage, IDC_PATH_PAGE_ADD_FOLDER);
     hiddenDuringScan = ::IsWindow(sheet) && !::IsWindowVisible(sheet);
     progressShown = progress.IsWindowVisible() != FALSE;
+    if (!hiddenDuringScan) Press(sheet, IDCANCEL);  // no scan will close it
   });
   ScanProgressDialog = nullptr;
   progress.DestroyWindow();
@@ -217,7 +217,7 @@ TEST_F(SourceWizardSheet, PathPageButtonsShowTheirIcons) {
     const HWND buttons[] = {::GetDlgItem(page, IDC_PATH_PAGE_ADD_FILES), ::GetDlgItem(page, IDC_PATH_PAGE_ADD_FOLDER),
                             ::GetDlgItem(page, IDC_PATH_PAGE_REMOVE_FILES), ::GetDlgItem(sheet, ID_WIZFINISH)};
     for (const HWND button : buttons) {
-      ASSERT_TRUE(::IsWindowVisible(button));
+      EXPECT_TRUE(::IsWindowVisible(button));
       const wintest::MemoryCanvas picture = wintest::captureWindow(button);
       // Each icon holds a colour that no button face or text has: its figure's.
       int coloured = 0;
