@@ -36,11 +36,18 @@ ON_BN_CLICKED(IDC_PATH_PAGE_ADD_FOLDER, OnAddFolder)
 ON_BN_CLICKED(IDC_PATH_PAGE_REMOVE_FILES, OnRemoveFiles)
 ON_MESSAGE(UWM_STOP_SCAN, OnStopScan)
 ON_MESSAGE(UWM_SCAN_DONE, OnScanDone)
+ON_WM_PAINT()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 CMBoxPathSelectionPage::CMBoxPathSelectionPage(SourceWizardFrameState& frame, CSelectEMailClientPage& clientPage,
                                                ShellFileDialogs& dialogs)
-    : CDovoPropertyPage(IDD_MBOX_PATH_PAGE), m_frame(frame), m_clientPage(clientPage), m_dialogs(dialogs) {
+    : CDovoPropertyPage(IDD_MBOX_PATH_PAGE),
+      m_frame(frame),
+      m_clientPage(clientPage),
+      m_dialogs(dialogs),
+      m_banner(IDB_PATH_BANNER) {
   EnableVisualManagerStyle();
   // The progress dialog's Stop reaches a folder scan through the page.
   if (ScanProgressDialog != nullptr) ScanProgressDialog->m_pNotifyWnd = this;
@@ -174,4 +181,19 @@ void CMBoxPathSelectionPage::SelectAllFiles() {
 
 int CMBoxPathSelectionPage::ShowMessage(const CString& text, UINT icon) {
   return ::MessageBoxW(GetSafeHwnd(), text, kBoxTitle, MB_OK | icon);
+}
+
+void CMBoxPathSelectionPage::OnPaint() {
+  CPaintDC dc(this);
+  m_banner.Paint(dc);
+}
+
+void CMBoxPathSelectionPage::OnMouseMove(UINT nFlags, CPoint point) {
+  m_banner.OnMouseMove(point);
+  CDovoPropertyPage::OnMouseMove(nFlags, point);
+}
+
+void CMBoxPathSelectionPage::OnLButtonDown(UINT nFlags, CPoint point) {
+  m_banner.OnLButtonDown(point);
+  CDovoPropertyPage::OnLButtonDown(nFlags, point);
 }

@@ -5,6 +5,7 @@
 #include "app/shell/AddFolderScan.h"
 #include "app/shell/CSelectEMailClientPage.h"
 #include "app/shell/SourceWizardState.h"
+#include "app/shell/WizardPageBanner.h"
 #include "ui/controls/CDovoButton.h"
 #include "ui/controls/CDovoListCtrl.h"
 #include "ui/controls/CDovoPropertyPage.h"
@@ -56,6 +57,9 @@ class CMBoxPathSelectionPage : public CDovoPropertyPage {
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
+  afx_msg void OnPaint();
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -72,5 +76,6 @@ class CMBoxPathSelectionPage : public CDovoPropertyPage {
   SourceWizardFrameState& m_frame;
   CSelectEMailClientPage& m_clientPage;
   ShellFileDialogs& m_dialogs;
+  WizardPageBanner m_banner;
   AddFolderScan m_scan;  // last: its worker reads the stop flag until it is joined
 };

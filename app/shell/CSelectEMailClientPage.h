@@ -2,6 +2,7 @@
 #include <afxdlgs.h>
 
 #include "app/shell/SourceWizardState.h"
+#include "app/shell/WizardPageBanner.h"
 #include "ui/controls/CDovoPropertyPage.h"
 
 // The source wizard's first page: one radio button per mail client. Every
@@ -34,6 +35,5 @@ class CSelectEMailClientPage : public CDovoPropertyPage {
   void Choose(const CString& code);
 
   SourceWizardFrameState& m_frame;
-  // The banner's link is judged by where the pointer last moved.
-  int m_lastMouseX = 0;
+  WizardPageBanner m_banner;
 };
