@@ -13,6 +13,7 @@
 #include "app/shell/CProgressDlg.h"
 #include "app/shell/MailboxTreeItem.h"
 #include "app/shell/ShellBars.h"
+#include "app/shell/ShellMessages.h"
 #include "app/shell/tests/win32/FolderViewTestFrame.h"
 #include "resources/app/ClientPageResourceIds.h"
 #include "resources/app/PathPageResourceIds.h"
@@ -256,6 +257,32 @@ TEST_F(SourceWizardSheet, PathPageShowsItsBannerWithTheLink) {
     }
     Press(sheet, IDCANCEL);
   });
+}
+
+// The progress dialog's Stop asks the scan to end and puts the wait text
+// in the dialog's place.
+TEST_F(SourceWizardSheet, StopFromTheProgressDialogHidesItAndShowsTheWaitText) {
+  CProgressDlg progress(nullptr);
+  ASSERT_TRUE(progress.Create(IDD_ADD_FOLDER_PROGRESS, nullptr));
+  ScanProgressDialog = &progress;
+  LRESULT answer = 0;
+  bool waitTextShown = false;
+  bool progressShown = true;
+  Run([&](HWND sheet) {
+    Press(sheet, ID_WIZNEXT);
+    const HWND page = CurrentPage(sheet);
+    progress.ShowWindow(SW_SHOWNA);
+    answer = ::SendMessageW(page, UWM_STOP_SCAN, 0, 0);
+    waitTextShown = ::IsWindowVisible(::GetDlgItem(page, IDC_PATH_PAGE_WAIT_TEXT)) != FALSE;
+    progressShown = progress.IsWindowVisible() != FALSE;  // Cancel would hide it too
+    EXPECT_EQ(wizard_->m_pathPage.m_nStop, 1);
+    Press(sheet, IDCANCEL);
+  });
+  ScanProgressDialog = nullptr;
+  EXPECT_EQ(answer, 1);
+  EXPECT_TRUE(waitTextShown);
+  EXPECT_FALSE(progressShown);
+  progress.DestroyWindow();
 }
 
 }  // namespace
