@@ -1,6 +1,7 @@
 #include "app/shell/CMBoxPathSelectionPage.h"
 
 #include <afxdlgs.h>
+#include <afxres.h>
 
 #include "app/shell/CProgressDlg.h"
 #include "app/shell/PathPageRules.h"
@@ -13,6 +14,17 @@ namespace {
 
 const wchar_t kBoxTitle[] = L"Tavrel VAVI Duvari";
 const int kFileColumnWidth = 706;
+const int kIconSize = 16;
+
+HICON LoadButtonIcon(UINT id) {
+  return static_cast<HICON>(
+      ::LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(id), IMAGE_ICON, kIconSize, kIconSize, LR_CREATEDIBSECTION));
+}
+
+// The button owns the icon from here on.
+void SetButtonIcon(CDovoButton& button, UINT id) {
+  if (HICON icon = LoadButtonIcon(id)) button.SetIconImage(icon);
+}
 
 }  // namespace
 
@@ -20,13 +32,22 @@ IMPLEMENT_DYNAMIC(CMBoxPathSelectionPage, CDovoPropertyPage)
 
 BEGIN_MESSAGE_MAP(CMBoxPathSelectionPage, CDovoPropertyPage)
 ON_BN_CLICKED(IDC_PATH_PAGE_ADD_FILES, OnAddFiles)
+ON_BN_CLICKED(IDC_PATH_PAGE_ADD_FOLDER, OnAddFolder)
 ON_BN_CLICKED(IDC_PATH_PAGE_REMOVE_FILES, OnRemoveFiles)
 ON_MESSAGE(UWM_STOP_SCAN, OnStopScan)
+ON_MESSAGE(UWM_SCAN_DONE, OnScanDone)
+ON_WM_PAINT()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
-CMBoxPathSelectionPage::CMBoxPathSelectionPage(SourceWizardFrameState& frame, ClientPageChoice& clientPage,
+CMBoxPathSelectionPage::CMBoxPathSelectionPage(SourceWizardFrameState& frame, CSelectEMailClientPage& clientPage,
                                                ShellFileDialogs& dialogs)
-    : CDovoPropertyPage(IDD_MBOX_PATH_PAGE), m_frame(frame), m_clientPage(clientPage), m_dialogs(dialogs) {
+    : CDovoPropertyPage(IDD_MBOX_PATH_PAGE),
+      m_frame(frame),
+      m_clientPage(clientPage),
+      m_dialogs(dialogs),
+      m_banner(IDB_PATH_BANNER) {
   EnableVisualManagerStyle();
   // The progress dialog's Stop reaches a folder scan through the page.
   if (ScanProgressDialog != nullptr) ScanProgressDialog->m_pNotifyWnd = this;
@@ -60,32 +81,43 @@ BOOL CMBoxPathSelectionPage::OnInitDialog() {
   m_wndToolTip.AddTool(&m_wndAddFolder, L"Add folder containing MBOX file(s)");
   m_wndToolTip.AddTool(&m_wndRemoveFiles, L"Remove selected file(s)");
   m_wndToolTip.Activate(TRUE);
+  AddButtonImages();
   return TRUE;
+}
+
+void CMBoxPathSelectionPage::AddButtonImages() {
+  SetButtonIcon(m_wndAddFiles, IDI_PATH_PAGE_ADD_FILES);
+  SetButtonIcon(m_wndRemoveFiles, IDI_PATH_PAGE_REMOVE_FILES);
+  SetButtonIcon(m_wndAddFolder, IDI_PATH_PAGE_ADD_FOLDER);
 }
 
 BOOL CMBoxPathSelectionPage::OnSetActive() {
   CWnd* sheet = GetParent();
   sheet->PostMessage(PSM_SETWIZBUTTONS, 0, PSWIZB_BACK | PSWIZB_FINISH);
+  // Only a button the look restyled can show an image.
+  if (auto* finish = dynamic_cast<CDovoButton*>(CWnd::FromHandlePermanent(::GetDlgItem(sheet->m_hWnd, ID_WIZFINISH)))) {
+    SetButtonIcon(*finish, IDI_WIZARD_FINISH);
+  }
   if (CWnd* back = sheet->GetDlgItem(ID_WIZBACK)) back->ShowWindow(SW_SHOW);
-  m_strClientCode = m_clientPage.clientCode;
-  m_pFolderTree = m_frame.folderTree;
-  if (m_clientPage.listedFileCount == 0) m_wndFileList.DeleteAllItems();
+  m_strClientCode = m_clientPage.m_strClient;
+  m_pFolderTree = m_frame.FolderTree;
+  if (m_clientPage.m_nListedFiles == 0) m_wndFileList.DeleteAllItems();
   return CDovoPropertyPage::OnSetActive();
 }
 
 LRESULT CMBoxPathSelectionPage::OnWizardBack() {
-  m_clientPage.listedFileCount = m_wndFileList.GetItemCount();
+  m_clientPage.m_nListedFiles = m_wndFileList.GetItemCount();
   return CDovoPropertyPage::OnWizardBack();
 }
 
 BOOL CMBoxPathSelectionPage::OnQueryCancel() {
-  if (!m_frame.loadedClient.IsEmpty()) m_frame.currentClient = m_frame.loadedClient;
-  m_strClientCode = m_frame.currentClient;
+  if (!m_frame.LoadedClient.IsEmpty()) m_frame.CurrentClient = m_frame.LoadedClient;
+  m_strClientCode = m_frame.CurrentClient;
   ::InterlockedExchange(&m_nStop, 1);
   if (ScanProgressDialog != nullptr && ScanProgressDialog->GetSafeHwnd() != nullptr) {
     ScanProgressDialog->ShowWindow(SW_HIDE);
   }
-  GetDlgItem(IDC_PATH_PAGE_WAIT_TEXT)->ShowWindow(SW_SHOW);
+  ShowWaitText(true);
   return CDovoPropertyPage::OnQueryCancel();
 }
 
@@ -107,7 +139,7 @@ void CMBoxPathSelectionPage::OnAddFiles() {
   m_strFilter = PathPageFileFilter(m_strClientCode, m_strFilter);
   for (const CString& path : m_dialogs.PickFiles(this, m_strFilter, L"Select MBOX file...")) AddPickedFile(path);
   m_nFolderSource = 0;
-  m_frame.sourceIsFolder = 0;
+  m_frame.SourceIsFolder = 0;
   if (m_wndFileList.GetItemCount() > 0) m_wndRemoveFiles.EnableWindow(TRUE);
 }
 
@@ -141,11 +173,6 @@ void CMBoxPathSelectionPage::OnRemoveFiles() {
   }
 }
 
-LRESULT CMBoxPathSelectionPage::OnStopScan(WPARAM, LPARAM) {
-  ::InterlockedExchange(&m_nStop, 1);
-  return 0;
-}
-
 void CMBoxPathSelectionPage::SelectAllFiles() {
   for (int row = 0; row < m_wndFileList.GetItemCount(); ++row) {
     m_wndFileList.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
@@ -154,4 +181,19 @@ void CMBoxPathSelectionPage::SelectAllFiles() {
 
 int CMBoxPathSelectionPage::ShowMessage(const CString& text, UINT icon) {
   return ::MessageBoxW(GetSafeHwnd(), text, kBoxTitle, MB_OK | icon);
+}
+
+void CMBoxPathSelectionPage::OnPaint() {
+  CPaintDC dc(this);
+  m_banner.Paint(dc);
+}
+
+void CMBoxPathSelectionPage::OnMouseMove(UINT nFlags, CPoint point) {
+  m_banner.OnMouseMove(point);
+  CDovoPropertyPage::OnMouseMove(nFlags, point);
+}
+
+void CMBoxPathSelectionPage::OnLButtonDown(UINT nFlags, CPoint point) {
+  m_banner.OnLButtonDown(point);
+  CDovoPropertyPage::OnLButtonDown(nFlags, point);
 }

@@ -2,7 +2,10 @@
 #include <afxcmn.h>
 
 #include "app/shell/ShellFileDialogs.h"
+#include "app/shell/AddFolderScan.h"
+#include "app/shell/CSelectEMailClientPage.h"
 #include "app/shell/SourceWizardState.h"
+#include "app/shell/WizardPageBanner.h"
 #include "ui/controls/CDovoButton.h"
 #include "ui/controls/CDovoListCtrl.h"
 #include "ui/controls/CDovoPropertyPage.h"
@@ -11,13 +14,14 @@ class CMyNewTreeCtl;
 
 // The source wizard's second page: the user lists mailbox files of the
 // client chosen on the first page, and Finish rebuilds the folder tree
-// from them, every item carrying a MailboxTreeItem.
+// from them, every item carrying a MailboxTreeItem; or the user picks one
+// folder, whose scan rebuilds the tree and then closes the wizard.
 class CMBoxPathSelectionPage : public CDovoPropertyPage {
   DECLARE_DYNAMIC(CMBoxPathSelectionPage)
 
  public:
   // Neither state is owned; both outlive the page.
-  CMBoxPathSelectionPage(SourceWizardFrameState& frame, ClientPageChoice& clientPage,
+  CMBoxPathSelectionPage(SourceWizardFrameState& frame, CSelectEMailClientPage& clientPage,
                          ShellFileDialogs& dialogs = ShellFileDialogs::System());
   ~CMBoxPathSelectionPage() override;
 
@@ -29,8 +33,10 @@ class CMBoxPathSelectionPage : public CDovoPropertyPage {
   BOOL OnWizardFinish() override;
 
   afx_msg void OnAddFiles();
+  afx_msg void OnAddFolder();
   afx_msg void OnRemoveFiles();
   afx_msg LRESULT OnStopScan(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnScanDone(WPARAM wParam, LPARAM lParam);
   void SelectAllFiles();
   // Expands, ticks and shows every item below item, depth first; below
   // every top-level item when item is null.
@@ -40,6 +46,7 @@ class CMBoxPathSelectionPage : public CDovoPropertyPage {
   CString m_strFilter;              // the Open dialog's last filter
   volatile LONG m_nStop = 0;        // 1 asks a running folder scan to stop
   int m_nFolderSource = 0;          // 1 after Add Folder, 0 after Add File(s)
+  CString m_strChosenFolder;        // the folder of the last Add Folder
   HTREEITEM m_hRootItem = nullptr;  // the top-level item inserted last
   CMyNewTreeCtl* m_pFolderTree = nullptr;
   CDovoListCtrl m_wndFileList;
@@ -50,16 +57,25 @@ class CMBoxPathSelectionPage : public CDovoPropertyPage {
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
+  afx_msg void OnPaint();
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   DECLARE_MESSAGE_MAP()
 
  private:
+  void AddButtonImages();
   void AddPickedFile(const CString& path);
+  void StartFolderScan();
+  void ShowWaitText(bool show);
+  static void ShowProcessPageOnMainFrame();
   void BuildTreeFromList();
   HTREEITEM FolderItem(const CString& folder);
   HTREEITEM InsertTreeItem(const CString& text, HTREEITEM parent, int kind, const CString& path);
   int ShowMessage(const CString& text, UINT icon);
 
   SourceWizardFrameState& m_frame;
-  ClientPageChoice& m_clientPage;
+  CSelectEMailClientPage& m_clientPage;
   ShellFileDialogs& m_dialogs;
+  WizardPageBanner m_banner;
+  AddFolderScan m_scan;  // last: its worker reads the stop flag until it is joined
 };

@@ -13,17 +13,17 @@ namespace {
 const int kFolderImage = 0;
 const int kMailboxImage = 1;
 
-void ShowProcessPageOnMainFrame() {
+}  // namespace
+
+void CMBoxPathSelectionPage::ShowProcessPageOnMainFrame() {
   if (CWnd* mainWindow = AfxGetMainWnd()) mainWindow->SendMessage(UWM_SHOW_PROCESS_PAGE);
 }
 
-}  // namespace
-
 BOOL CMBoxPathSelectionPage::OnWizardFinish() {
   if (m_wndFileList.GetItemCount() == 0) {
-    m_frame.currentClient = m_frame.loadedClient;
+    m_frame.CurrentClient = m_frame.LoadedClient;
   } else {
-    m_frame.currentClient = m_strClientCode;
+    m_frame.CurrentClient = m_strClientCode;
     if (m_nFolderSource == 0 && m_pFolderTree != nullptr) {
       BuildTreeFromList();
       ShowProcessPageOnMainFrame();

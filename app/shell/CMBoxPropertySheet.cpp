@@ -25,7 +25,11 @@ const struct {
 
 IMPLEMENT_DYNAMIC(CMBoxPropertySheet, CDovoPropertySheet)
 
-CMBoxPropertySheet::CMBoxPropertySheet() { AddPage(&m_clientPage); }
+CMBoxPropertySheet::CMBoxPropertySheet(SourceWizardFrameState& frame, ShellFileDialogs& dialogs)
+    : m_clientPage(frame), m_pathPage(frame, m_clientPage, dialogs) {
+  AddPage(&m_clientPage);
+  AddPage(&m_pathPage);
+}
 
 BOOL CMBoxPropertySheet::PreTranslateMessage(MSG* pMsg) {
   if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) return TRUE;

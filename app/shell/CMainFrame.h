@@ -7,6 +7,7 @@
 #include "app/shell/CMyNewTreeCtl.h"
 #include "app/shell/CSearchEmlContainingFolder.h"
 #include "app/shell/SettingsProfile.h"
+#include "app/shell/SourceWizardState.h"
 #include "app/shell/WorkerControl.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/frames/CDovoFrameWnd.h"
@@ -44,6 +45,9 @@ class CMainFrame : public CDovoFrameWnd {
   SettingsFlags m_settingChecks{};
   // The "Advance Settings" switch: whether folder walks take in subfolders.
   bool m_bAdvanceScan = true;
+  // The client and the way of the source wizard's last choice, which the
+  // loaders and the save read; lent to every run of the wizard.
+  SourceWizardFrameState m_wizardState;
 
  protected:
   CMainFrame();
@@ -78,6 +82,7 @@ class CMainFrame : public CDovoFrameWnd {
   afx_msg LRESULT OnStopSave(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnSaveProgress(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnShowEmptyPage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnShowProcessPage(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnStopEmlSearch(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnPauseEmlSearch(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnEmlSearchStarted(WPARAM wParam, LPARAM lParam);

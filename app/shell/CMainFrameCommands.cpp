@@ -18,9 +18,11 @@ void CMainFrame::OnSelectClient() {
 }
 
 // A fresh wizard every time: nothing of an earlier run's choice survives.
-// What it produces is in the folder tree when it returns.
+// What it produces is in the folder tree and the frame's state when it
+// returns.
 void CMainFrame::RunSourceWizard() {
-  CMBoxPropertySheet wizard;
+  m_wizardState.FolderTree = m_pFolderTree;
+  CMBoxPropertySheet wizard(m_wizardState);
   wizard.m_psh.dwFlags |= PSH_WIZARD;
   wizard.m_psh.hInstance = AfxGetInstanceHandle();
   wizard.EnableVisualManagerStyle(TRUE, FALSE);

@@ -58,3 +58,16 @@ LRESULT CMainFrame::OnShowEmptyPage(WPARAM, LPARAM) {
       ->ShowPage(GetModuleFolder() + _T("Empty.html"));
   return 0;
 }
+
+// A new source makes the listed messages stale: the preview forgets the
+// message it showed and shows the process page in its place.
+LRESULT CMainFrame::OnShowProcessPage(WPARAM, LPARAM) {
+  if (m_nListRowCount <= 0) return 0;
+  auto* preview = static_cast<CZephodeMailPreviewView*>(m_wndSplitterRight.GetPane(1, 0));
+  preview->SetTo(_T(""));
+  preview->SetDate(_T(""));
+  preview->SetFromAndSubject(_T(""), _T(""), -1);
+  m_nListRowCount = 0;
+  preview->ShowPage(GetModuleFolder() + _T("Process.html"));
+  return 0;
+}

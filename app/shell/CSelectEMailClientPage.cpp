@@ -3,7 +3,6 @@
 #include <afxres.h>
 
 #include "app/shell/MailClients.h"
-#include "app/shell/ProgramWebPage.h"
 #include "app/shell/ShellMessages.h"
 #include "resources/app/ClientPageResourceIds.h"
 
@@ -13,9 +12,6 @@ constexpr LPCTSTR kFirstClient = _T("AppleMail");
 constexpr LPCTSTR kSwitchQuestion =
     _T("Selection of another E-mail client will remove all the selected file(s) from list control.\n")
     _T("Do you want to proceed?");
-
-// The right part of the banner links to the program's web page.
-bool IsOnBannerLink(int x, int y) { return x > 500 && x < 750 && y < 70; }
 
 }  // namespace
 
@@ -29,8 +25,8 @@ ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
-CSelectEMailClientPage::CSelectEMailClientPage(SourceClient& client)
-    : CDovoPropertyPage(IDD_SELECT_CLIENT), m_client(client) {
+CSelectEMailClientPage::CSelectEMailClientPage(SourceWizardFrameState& frame)
+    : CDovoPropertyPage(IDD_SELECT_CLIENT), m_frame(frame), m_banner(IDB_CLIENT_BANNER) {
   EnableVisualManagerStyle(TRUE);
 }
 
@@ -38,7 +34,7 @@ BOOL CSelectEMailClientPage::OnInitDialog() {
   CDovoPropertyPage::OnInitDialog();
   CheckDlgButton(IDC_CLIENT_APPLE_MAIL, BST_CHECKED);
   m_strClient = kFirstClient;
-  m_client.current = kFirstClient;
+  m_frame.CurrentClient = kFirstClient;
   return TRUE;
 }
 
@@ -52,7 +48,7 @@ BOOL CSelectEMailClientPage::OnSetActive() {
 
 // Cancelling goes back to the client of the data on show, if any.
 BOOL CSelectEMailClientPage::OnQueryCancel() {
-  if (!m_client.loaded.IsEmpty()) m_client.current = m_client.loaded;
+  if (!m_frame.LoadedClient.IsEmpty()) m_frame.CurrentClient = m_frame.LoadedClient;
   return TRUE;
 }
 
@@ -77,29 +73,20 @@ void CSelectEMailClientPage::OnClientButton(UINT id) {
 void CSelectEMailClientPage::Choose(const CString& code) {
   m_strClient = code;
   m_nListedFiles = 0;
-  m_client.current = code;
+  m_frame.CurrentClient = code;
 }
 
 void CSelectEMailClientPage::OnPaint() {
   CPaintDC dc(this);
-  CBitmap banner;
-  if (!banner.LoadBitmap(IDB_CLIENT_BANNER)) return;
-  BITMAP size = {};
-  banner.GetBitmap(&size);
-  CDC source;
-  source.CreateCompatibleDC(&dc);
-  CBitmap* previous = source.SelectObject(&banner);
-  dc.BitBlt(2, 0, size.bmWidth, size.bmHeight, &source, 0, 0, SRCCOPY);
-  source.SelectObject(previous);
+  m_banner.Paint(dc);
 }
 
 void CSelectEMailClientPage::OnMouseMove(UINT nFlags, CPoint point) {
-  m_lastMouseX = point.x;
-  if (IsOnBannerLink(point.x, point.y)) ::SetCursor(::LoadCursor(nullptr, IDC_HAND));
+  m_banner.OnMouseMove(point);
   CDovoPropertyPage::OnMouseMove(nFlags, point);
 }
 
 void CSelectEMailClientPage::OnLButtonDown(UINT nFlags, CPoint point) {
-  if (IsOnBannerLink(m_lastMouseX, point.y)) OpenProgramWebPage();
+  m_banner.OnLButtonDown(point);
   CDovoPropertyPage::OnLButtonDown(nFlags, point);
 }

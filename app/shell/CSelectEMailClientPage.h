@@ -1,7 +1,8 @@
 #pragma once
 #include <afxdlgs.h>
 
-#include "app/shell/SourceClient.h"
+#include "app/shell/SourceWizardState.h"
+#include "app/shell/WizardPageBanner.h"
 #include "ui/controls/CDovoPropertyPage.h"
 
 // The source wizard's first page: one radio button per mail client. Every
@@ -11,8 +12,8 @@ class CSelectEMailClientPage : public CDovoPropertyPage {
   DECLARE_DYNAMIC(CSelectEMailClientPage)
 
  public:
-  // The choice goes into `client`, which outlives the page.
-  explicit CSelectEMailClientPage(SourceClient& client);
+  // The choice goes into the frame's state, which outlives the page.
+  explicit CSelectEMailClientPage(SourceWizardFrameState& frame);
 
   BOOL OnInitDialog() override;
   BOOL OnSetActive() override;
@@ -33,7 +34,6 @@ class CSelectEMailClientPage : public CDovoPropertyPage {
  private:
   void Choose(const CString& code);
 
-  SourceClient& m_client;
-  // The banner's link is judged by where the pointer last moved.
-  int m_lastMouseX = 0;
+  SourceWizardFrameState& m_frame;
+  WizardPageBanner m_banner;
 };

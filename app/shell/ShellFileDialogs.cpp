@@ -37,7 +37,17 @@ CString ShellFileDialogs::PickFolder(CWnd* owner, const CString& title) {
   return named ? CString(folder) : CString();
 }
 
-ShellFileDialogs& ShellFileDialogs::System() {
+namespace {
+
+ShellFileDialogs& SystemDialogs() {
   static ShellFileDialogs dialogs;
   return dialogs;
 }
+
+ShellFileDialogs* replacement = nullptr;
+
+}  // namespace
+
+ShellFileDialogs& ShellFileDialogs::System() { return replacement != nullptr ? *replacement : SystemDialogs(); }
+
+void ShellFileDialogs::Replace(ShellFileDialogs& dialogs) { replacement = &dialogs; }

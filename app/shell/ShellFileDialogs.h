@@ -15,6 +15,8 @@ class ShellFileDialogs {
   // The folder picked; empty on Cancel.
   virtual CString PickFolder(CWnd* owner, const CString& title);
 
-  // The system's dialogs.
+  // The system's dialogs, unless a test build of the program put others in
+  // their place before its windows open.
   static ShellFileDialogs& System();
+  static void Replace(ShellFileDialogs& dialogs);
 };

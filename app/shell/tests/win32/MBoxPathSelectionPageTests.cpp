@@ -57,7 +57,7 @@ class PathPage : public ::testing::Test {
   void SetUp() override {
     frame_ = FolderViewTestFrame::Open();
     ASSERT_NE(frame_, nullptr);
-    frameState_.folderTree = &frame_->Tree();
+    frameState_.FolderTree = &frame_->Tree();
   }
   void TearDown() override {
     wizard_.reset();
@@ -76,7 +76,8 @@ class PathPage : public ::testing::Test {
   void Show(const CString& client) {
     wizard_.reset();
     wizard_ = std::make_unique<Wizard>(*this);
-    clientPage_ = ClientPageChoice{client, 0};
+    clientPage_.m_strClient = client;
+    clientPage_.m_nListedFiles = 0;
     wizard_->sheet.m_psh.dwFlags |= PSH_WIZARD;
     wizard_->sheet.AddPage(&wizard_->page);
     ASSERT_TRUE(wizard_->sheet.Create(frame_));
@@ -123,7 +124,7 @@ class PathPage : public ::testing::Test {
 
   FolderViewTestFrame* frame_ = nullptr;
   SourceWizardFrameState frameState_;
-  ClientPageChoice clientPage_;
+  CSelectEMailClientPage clientPage_{frameState_};  // never shown: the path page reads its choice
   PickedFiles dialogs_;
   std::unique_ptr<Wizard> wizard_;
 };
@@ -201,12 +202,12 @@ TEST_F(PathPage, GoingBackKeepsEveryRowUnlessTheClientWasSwitched) {
   Pick({in, out});
 
   Page().OnWizardBack();
-  EXPECT_EQ(clientPage_.listedFileCount, 2);
+  EXPECT_EQ(clientPage_.m_nListedFiles, 2);
   Page().OnSetActive();
   EXPECT_EQ(Rows(), (std::vector<CString>{in, out}));
 
   Page().OnWizardBack();
-  clientPage_.listedFileCount = 0;  // what a switch of client leaves
+  clientPage_.m_nListedFiles = 0;  // what a switch of client leaves
   Page().OnSetActive();
   EXPECT_TRUE(Rows().empty());
   EXPECT_TRUE(boxes.calls().empty());
@@ -214,11 +215,11 @@ TEST_F(PathPage, GoingBackKeepsEveryRowUnlessTheClientWasSwitched) {
 
 TEST_F(PathPage, FinishWithoutRowsTakesBackTheLoadedClientAndKeepsTheTree) {
   Show(L"Opera");
-  frameState_.currentClient = L"Opera";
-  frameState_.loadedClient = L"Eudora";
+  frameState_.CurrentClient = L"Opera";
+  frameState_.LoadedClient = L"Eudora";
   frame_->Tree().InsertItem(L"kept");
   Page().OnWizardFinish();
-  EXPECT_EQ(frameState_.currentClient, L"Eudora");
+  EXPECT_EQ(frameState_.CurrentClient, L"Eudora");
   EXPECT_EQ(frame_->Tree().GetCount(), 1u);
 }
 
@@ -230,10 +231,10 @@ TEST_F(PathPage, CancelTakesBackTheLoadedClientAndStopsTheScan) {
   for (const auto& test : cases) {
     SCOPED_TRACE(CStringA(test.loaded).GetString());
     Show(L"Opera");
-    frameState_.currentClient = L"Opera";
-    frameState_.loadedClient = test.loaded;
+    frameState_.CurrentClient = L"Opera";
+    frameState_.LoadedClient = test.loaded;
     EXPECT_TRUE(Page().OnQueryCancel());
-    EXPECT_EQ(frameState_.currentClient, test.current);
+    EXPECT_EQ(frameState_.CurrentClient, test.current);
     EXPECT_EQ(Page().m_strClientCode, test.current);
     EXPECT_EQ(Page().m_nStop, 1);
   }
@@ -309,7 +310,7 @@ TEST_F(PathPage, FinishShapesTheTreeByClient) {
     Pick(files);
     ASSERT_EQ(Rows().size(), files.size());
     ASSERT_TRUE(Page().OnWizardFinish());
-    EXPECT_EQ(frameState_.currentClient, test.client);
+    EXPECT_EQ(frameState_.CurrentClient, test.client);
     EXPECT_EQ(TreeShape(), test.shape);
     EXPECT_TRUE(boxes.calls().empty());
   }

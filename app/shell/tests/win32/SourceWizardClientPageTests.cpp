@@ -79,7 +79,9 @@ TEST(SourceWizardClientPage, EveryButtonChoosesItsClientCode) {
   EXPECT_EQ(FindClientByCode(L"Sylpheed"), nullptr);
   EXPECT_EQ(FindClientByCode(L"applemail"), nullptr);
 
-  CMBoxPropertySheet wizard;
+  SourceWizardFrameState state;
+
+  CMBoxPropertySheet wizard(state);
   RunWizard(wizard, [&](HWND, HWND page) {
     for (const auto& button : kButtons) {
       HWND control = ::GetDlgItem(page, button.id);
@@ -89,7 +91,7 @@ TEST(SourceWizardClientPage, EveryButtonChoosesItsClientCode) {
       EXPECT_EQ(::GetWindowLongW(control, GWL_STYLE) & WS_GROUP, 0) << button.caption;
       ::SendMessageW(page, WM_COMMAND, MAKEWPARAM(button.id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
       EXPECT_EQ(std::wstring(wizard.m_clientPage.m_strClient), button.code);
-      EXPECT_EQ(std::wstring(wizard.m_client.current), button.code);
+      EXPECT_EQ(std::wstring(state.CurrentClient), button.code);
     }
   });
 }
@@ -97,12 +99,13 @@ TEST(SourceWizardClientPage, EveryButtonChoosesItsClientCode) {
 // Whatever the last run chose, a new run starts on AppleMail.
 TEST(SourceWizardClientPage, EveryRunStartsOnAppleMail) {
   for (int run = 0; run < 2; ++run) {
-    CMBoxPropertySheet wizard;
-    wizard.m_client.current = L"Thunderbird";
+    SourceWizardFrameState state;
+    CMBoxPropertySheet wizard(state);
+    state.CurrentClient = L"Thunderbird";
     RunWizard(wizard, [&](HWND sheet, HWND page) {
       EXPECT_TRUE(Checked(page, IDC_CLIENT_APPLE_MAIL));
       EXPECT_EQ(std::wstring(wizard.m_clientPage.m_strClient), L"AppleMail");
-      EXPECT_EQ(std::wstring(wizard.m_client.current), L"AppleMail");
+      EXPECT_EQ(std::wstring(state.CurrentClient), L"AppleMail");
       EXPECT_EQ(wizard.m_clientPage.m_nListedFiles, 0);
       ::SendMessageW(::GetDlgItem(page, IDC_CLIENT_THUNDERBIRD), BM_CLICK, 0, 0);
       EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(sheet, 12323)));
@@ -130,7 +133,8 @@ TEST(SourceWizardClientPage, SwitchAsksOnlyWhenFilesAreListed) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    CMBoxPropertySheet wizard;
+    SourceWizardFrameState state;
+    CMBoxPropertySheet wizard(state);
     wintest::MessageBoxHook boxes(IDCANCEL);
     ASSERT_TRUE(boxes.installed());
     boxes.answer(c.answer);
@@ -150,7 +154,7 @@ TEST(SourceWizardClientPage, SwitchAsksOnlyWhenFilesAreListed) {
         EXPECT_EQ(boxes.calls()[0].type, static_cast<UINT>(MB_ICONQUESTION | MB_YESNO));
       }
       EXPECT_EQ(std::wstring(wizard.m_clientPage.m_strClient), c.client);
-      EXPECT_EQ(std::wstring(wizard.m_client.current), c.client);
+      EXPECT_EQ(std::wstring(state.CurrentClient), c.client);
       EXPECT_EQ(wizard.m_clientPage.m_nListedFiles, c.listedAfter);
       // One button on: the client's.
       const MailClient* client = FindClientByCode(c.client);
@@ -173,12 +177,13 @@ TEST(SourceWizardClientPage, CancelBringsBackTheLoadedClient) {
       {L"Eudora", L"Eudora"},
   };
   for (const auto& c : kCases) {
-    CMBoxPropertySheet wizard;
-    wizard.m_client.loaded = c.loaded;
+    SourceWizardFrameState state;
+    CMBoxPropertySheet wizard(state);
+    state.LoadedClient = c.loaded;
     RunWizard(wizard,
               [](HWND, HWND page) { ::SendMessageW(::GetDlgItem(page, IDC_CLIENT_THUNDERBIRD), BM_CLICK, 0, 0); });
-    EXPECT_EQ(std::wstring(wizard.m_client.current), c.afterCancel) << c.loaded;
-    EXPECT_EQ(std::wstring(wizard.m_client.loaded), c.loaded);
+    EXPECT_EQ(std::wstring(state.CurrentClient), c.afterCancel) << c.loaded;
+    EXPECT_EQ(std::wstring(state.LoadedClient), c.loaded);
   }
 }
 
@@ -193,7 +198,8 @@ void CALLBACK CheckAfterEscape(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 TEST(SourceWizardClientPage, EscapeDoesNotCloseTheWizard) {
-  CMBoxPropertySheet wizard;
+  SourceWizardFrameState state;
+  CMBoxPropertySheet wizard(state);
   wizard.m_psh.dwFlags |= PSH_WIZARD;
   wizard.m_psh.hInstance = AfxGetInstanceHandle();
   openAfterEscape = false;
@@ -212,7 +218,8 @@ TEST(SourceWizardClientPage, EscapeDoesNotCloseTheWizard) {
 
 // The page's banner: drawn at (2, 0), its right part a link.
 TEST(SourceWizardClientPage, BannerIsDrawnBesideTheLeftEdge) {
-  CMBoxPropertySheet wizard;
+  SourceWizardFrameState state;
+  CMBoxPropertySheet wizard(state);
   RunWizard(wizard, [](HWND, HWND page) {
     ::RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     const wintest::MemoryCanvas canvas = wintest::captureClient(page);
@@ -273,7 +280,8 @@ TEST(SourceWizardClientPage, BannerLinkOpensTheWebPage) {
     SCOPED_TRACE(c.name);
     ShellOpenCounter shell;
     ASSERT_TRUE(shell.installed());
-    CMBoxPropertySheet wizard;
+    SourceWizardFrameState state;
+    CMBoxPropertySheet wizard(state);
     RunWizard(wizard, [&](HWND, HWND page) {
       ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
       ::SendMessageW(page, WM_MOUSEMOVE, 0, MAKELPARAM(c.move.x, c.move.y));
@@ -300,7 +308,8 @@ TEST(SourceWizardClientPage, WizardButtonsHaveIconsAndTips) {
       {IDCANCEL, true, RGB(190, 50, 40), L"Close the wizard"},
       {ID_WIZFINISH, false, 0, L"Finish"},
   };
-  CMBoxPropertySheet wizard;
+  SourceWizardFrameState state;
+  CMBoxPropertySheet wizard(state);
   RunWizard(wizard, [&](HWND sheet, HWND) {
     // Back as the next page shows it.
     ::SendMessageW(sheet, PSM_SETWIZBUTTONS, 0, PSWIZB_BACK | PSWIZB_NEXT);
@@ -333,7 +342,8 @@ TEST(SourceWizardClientPage, WizardButtonsHaveIconsAndTips) {
 }
 
 TEST(SourceWizardClientPage, Screenshot) {
-  CMBoxPropertySheet wizard;
+  SourceWizardFrameState state;
+  CMBoxPropertySheet wizard(state);
   RunWizard(wizard, [](HWND sheet, HWND page) {
     ::SendMessageW(::GetDlgItem(page, IDC_CLIENT_THUNDERBIRD), BM_CLICK, 0, 0);
     ::UpdateWindow(sheet);

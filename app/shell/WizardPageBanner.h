@@ -1,0 +1,19 @@
+#pragma once
+#include <afxwin.h>
+
+// The banner across the top of a source wizard page: a bitmap drawn at
+// (2, 0) whose right part links to the program's web page.
+class WizardPageBanner {
+ public:
+  explicit WizardPageBanner(UINT bitmapId) : m_bitmapId(bitmapId) {}
+
+  void Paint(CDC& dc) const;
+  // Over the link the pointer is a hand.
+  void OnMouseMove(CPoint point);
+  // The link is judged by where the pointer last moved, not by the click.
+  void OnLButtonDown(CPoint point) const;
+
+ private:
+  UINT m_bitmapId;
+  int m_lastMouseX = 0;
+};
