@@ -37,7 +37,6 @@ class CDovoRibbonBar : public CDovoControlBar {
 
   // The control ID the frames and the print preview find the ribbon by.
   static constexpr UINT kRibbonBarId = 0xE806;
-  BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = kRibbonBarId);
 
   // The bar draws no border of its own: its border styles are dropped.
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;

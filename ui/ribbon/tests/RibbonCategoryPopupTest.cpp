@@ -50,7 +50,7 @@ class RibbonCategoryPopupTest : public testing::Test {
     m_frame = new wintest::RibbonRecordingFrame<CDovoFrameWnd>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, place));
     m_window = m_frame->GetSafeHwnd();
-    ASSERT_TRUE(m_ribbon.Create(m_frame));
+    ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
     m_frame->m_Impl.m_pRibbonBar = &m_ribbon;
     m_home = m_ribbon.AddCategory(L"&Home");
     m_view = m_ribbon.AddCategory(L"Vie&w");
