@@ -340,6 +340,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   void ShowKeyTipsForLevel(CDovoRibbonCategory* pLevel, BOOL bSetFocus);
   // Hides every key tip window of the level; they show again with the next level.
   void HideKeyTips();
+  // A level that goes away, such as a closing popup's category, takes its key tips with it.
+  void ForgetKeyTipLevel(const CDovoRibbonCategory* pLevel);
   // The category whose key tips show, null at the tab level; meaningful while GetKeyboardNavLevel is 0 or more.
   CDovoRibbonCategory* GetKeyTipLevel() const { return m_pKeyTipLevel; }
   // The key tip windows of the current level.
