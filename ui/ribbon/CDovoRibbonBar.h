@@ -144,6 +144,10 @@ class CDovoRibbonBar : public CDovoControlBar {
   // A category the user made: the bar owns it and gives it the next key;
   // bPendingAdd while the customize dialog may still take it back.
   void AddCustomCategory(std::unique_ptr<CDovoRibbonCategory> pCategory, BOOL bPendingAdd);
+  // The customize dialog closes: bCommit keeps what was added while it was
+  // open; otherwise the categories and panels it added go and the ones it
+  // marked for deletion stay.
+  void CommitCustomizationChanges(BOOL bCommit);
   // TRUE when the collapsed-panel button stands for a panel of one of the categories.
   BOOL IsPanelInBar(const CDovoBaseRibbonElement& element) const;
   // The version stamp of the description the bar was built from, 0 when it
