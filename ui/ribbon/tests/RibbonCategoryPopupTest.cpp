@@ -174,7 +174,22 @@ TEST_F(RibbonCategoryPopupTest, AClickOnATabOpensACopyOfItsCategoryBelowTheTabsA
   EXPECT_EQ(CSize(bar.Width(), m_ribbon.GetCategoryHeight()), client.Size());
 }
 
-TEST_F(RibbonCategoryPopupTest, ThePopupClosesOnASecondClickOnItsTabOnEscapeAndOnAClickElsewhere) {
+// Whatever had the focus before, the main window has it after.
+TEST_F(RibbonCategoryPopupTest,
+       ThePopupClosesOnASecondClickOnItsTabOnEscapeAndOnAClickElsewhereGivingTheMainWindowTheFocus) {
+  CWinApp* app = AfxGetApp();
+  ASSERT_NE(nullptr, app);
+  // The frame is the main window for this test only, whatever stops it.
+  struct MainWindow {
+    CWinApp* app;
+    CWnd* previous;
+    ~MainWindow() { app->m_pMainWnd = previous; }
+  } const restore{app, app->m_pMainWnd};
+  app->m_pMainWnd = m_frame;
+  CEdit edit;
+  CRect client;
+  m_frame->GetClientRect(client);
+  ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(10, client.bottom - 40, 200, client.bottom - 10), m_frame, 100));
   struct Case {
     const char* name;
     void (*close)(RibbonCategoryPopupTest& test, CDovoRibbonPanelMenu& popup);
@@ -195,6 +210,8 @@ TEST_F(RibbonCategoryPopupTest, ThePopupClosesOnASecondClickOnItsTabOnEscapeAndO
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    edit.SetFocus();
+    ASSERT_EQ(edit.GetSafeHwnd(), ::GetFocus());
     ClickTab(m_home);
     CDovoRibbonPanelMenu* popup = PopupOf(m_home);
     ASSERT_NE(nullptr, popup);
@@ -204,6 +221,7 @@ TEST_F(RibbonCategoryPopupTest, ThePopupClosesOnASecondClickOnItsTabOnEscapeAndO
     EXPECT_EQ(nullptr, m_home->GetTab().m_pPopupMenu) << "no popup opens again";
     EXPECT_FALSE(m_home->GetTab().IsPopupShown());
     EXPECT_TRUE(m_ribbon.IsMinimized());
+    EXPECT_EQ(m_window, ::GetFocus());
   }
 }
 
@@ -402,42 +420,6 @@ TEST_F(RibbonCategoryPopupTest, TheOpenPopupBelowTheTabsAsTheScreenShowsIt) {
 CPoint OnScreen(CDovoRibbonPanelMenu& popup, CPoint client) {
   popup.GetRibbonBar()->ClientToScreen(&client);
   return client;
-}
-
-TEST_F(RibbonCategoryPopupTest, ClosingThePopupGivesTheFocusToTheMainWindow) {
-  CWinApp* app = AfxGetApp();
-  ASSERT_NE(nullptr, app);
-  CWnd* const previousMain = app->m_pMainWnd;
-  app->m_pMainWnd = m_frame;
-  CEdit edit;
-  CRect client;
-  m_frame->GetClientRect(client);
-  ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(10, client.bottom - 40, 200, client.bottom - 10), m_frame, 100));
-  struct Case {
-    const char* name;
-    void (*close)(RibbonCategoryPopupTest& test, CDovoRibbonPanelMenu& popup);
-  };
-  const Case cases[] = {
-      {"Escape",
-       [](RibbonCategoryPopupTest&, CDovoRibbonPanelMenu& popup) {
-         popup.SendMessage(WM_KEYDOWN, VK_ESCAPE);
-         wintest::pumpPendingMessages();
-       }},
-      {"a second click on the tab", [](RibbonCategoryPopupTest& t, CDovoRibbonPanelMenu&) { t.ClickTab(t.m_home); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    edit.SetFocus();
-    ASSERT_EQ(edit.GetSafeHwnd(), ::GetFocus());
-    ClickTab(m_home);
-    CDovoRibbonPanelMenu* popup = PopupOf(m_home);
-    ASSERT_NE(nullptr, popup);
-    const HWND window = popup->GetSafeHwnd();
-    c.close(*this, *popup);
-    ASSERT_FALSE(::IsWindow(window));
-    EXPECT_EQ(m_window, ::GetFocus());
-  }
-  app->m_pMainWnd = previousMain;
 }
 
 TEST_F(RibbonCategoryPopupTest, AccessibilityToolsSeeTheElementsOfTheShownCategory) {
