@@ -4,10 +4,8 @@
 #include <cstdlib>
 
 #include "ui/foundation/CDovoGlobalData.h"
-#include "ui/foundation/CDovoMemDC.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
-#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/ribbon/CDovoRibbonBackstageViewPanel.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
@@ -212,16 +210,7 @@ void CDovoRibbonBackstageView::AdjustLocations() {
   if (CDovoRibbonBar* bar = GetTopLevelRibbonBar()) bar->SetScrollOffset(m_nHorizontalOffset);
 }
 
-void CDovoRibbonBackstageView::DoPaint(CDC* pDC) {
-  CRect client;
-  GetClientRect(client);
-  CDovoMemDC memory(*pDC, this);
-  CDC& dc = memory.GetDrawDC();
-  dc.SetBkMode(TRANSPARENT);
-  RibbonFont font(dc, GetTopLevelRibbonBar());
-  CDovoVisualManager::GetInstance()->OnFillBarBackground(&dc, this, client, client);
-  if (m_pPanel != nullptr) m_pPanel->OnDraw(&dc);
-}
+void CDovoRibbonBackstageView::DoPaint(CDC* pDC) { PaintShown(pDC, m_pPanel); }
 
 void CDovoRibbonBackstageView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
   if (pScrollBar == nullptr || pScrollBar->GetSafeHwnd() != m_wndScrollBarHorz.GetSafeHwnd()) {

@@ -54,12 +54,6 @@ CDovoRibbonBar::CDovoRibbonBar(BOOL bReplaceFrameCaption) : m_bReplaceFrameCapti
 
 CDovoRibbonBar::~CDovoRibbonBar() = default;
 
-BOOL CDovoRibbonBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
-  SetBarStyle(dwStyle & CBRS_ALL);
-  // The ribbon stays at the top of its frame: it neither floats nor docks elsewhere.
-  return CDovoControlBar::Create(nullptr, dwStyle, CRect(0, 0, 0, 0), pParentWnd, nID, 0);
-}
-
 BOOL CDovoRibbonBar::PreCreateWindow(CREATESTRUCT& cs) {
   SetBarStyle(GetBarStyle() & ~(CBRS_BORDER_ANY | CBRS_BORDER_3D));
   return CDovoControlBar::PreCreateWindow(cs);

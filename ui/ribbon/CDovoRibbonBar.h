@@ -37,7 +37,6 @@ class CDovoRibbonBar : public CDovoControlBar {
 
   // The control ID the frames and the print preview find the ribbon by.
   static constexpr UINT kRibbonBarId = 0xE806;
-  BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = kRibbonBarId);
 
   // The bar draws no border of its own: its border styles are dropped.
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -145,6 +144,10 @@ class CDovoRibbonBar : public CDovoControlBar {
   // A category the user made: the bar owns it and gives it the next key;
   // bPendingAdd while the customize dialog may still take it back.
   void AddCustomCategory(std::unique_ptr<CDovoRibbonCategory> pCategory, BOOL bPendingAdd);
+  // The customize dialog closes: bCommit keeps what was added while it was
+  // open; otherwise the categories and panels it added go and the ones it
+  // marked for deletion stay.
+  void CommitCustomizationChanges(BOOL bCommit);
   // TRUE when the collapsed-panel button stands for a panel of one of the categories.
   BOOL IsPanelInBar(const CDovoBaseRibbonElement& element) const;
   // The version stamp of the description the bar was built from, 0 when it
@@ -341,6 +344,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   void ShowKeyTipsForLevel(CDovoRibbonCategory* pLevel, BOOL bSetFocus);
   // Hides every key tip window of the level; they show again with the next level.
   void HideKeyTips();
+  // A level that goes away, such as a closing popup's category, takes its key tips with it.
+  void ForgetKeyTipLevel(const CDovoRibbonCategory* pLevel);
   // The category whose key tips show, null at the tab level; meaningful while GetKeyboardNavLevel is 0 or more.
   CDovoRibbonCategory* GetKeyTipLevel() const { return m_pKeyTipLevel; }
   // The key tip windows of the current level.

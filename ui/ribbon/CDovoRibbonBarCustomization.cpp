@@ -170,3 +170,18 @@ void CDovoRibbonBar::ApplyCustomization(const CDovoRibbonCustomizationData& data
   ForceRecalcLayout();
   if (GetSafeHwnd() != nullptr) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
+
+void CDovoRibbonBar::CommitCustomizationChanges(BOOL bCommit) {
+  for (int index = 0; index < GetCategoryCount();) {
+    CDovoRibbonCategory& category = *GetCategory(index);
+    if (!bCommit && category.m_bIsNew) {
+      // Taken out the way every category goes, so that nothing points at it after.
+      RemoveCategory(index);
+      continue;
+    }
+    category.m_bIsNew = FALSE;
+    if (!bCommit) category.m_bPendingDelete = FALSE;
+    category.ResolveCustomItems(bCommit);
+    ++index;
+  }
+}

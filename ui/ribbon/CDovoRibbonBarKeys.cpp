@@ -109,6 +109,12 @@ void CDovoRibbonBar::HideKeyTips() {
   for (const auto& keyTip : m_arKeyTips) keyTip->Hide();
 }
 
+void CDovoRibbonBar::ForgetKeyTipLevel(const CDovoRibbonCategory* pLevel) {
+  if (pLevel == nullptr || m_pKeyTipLevel != pLevel) return;
+  RemoveKeyTipWindows();
+  m_pKeyTipLevel = nullptr;
+}
+
 void CDovoRibbonBar::RemoveKeyTipWindows() {
   for (const auto& keyTip : m_arKeyTips) {
     if (keyTip->GetSafeHwnd() != nullptr) keyTip->DestroyWindow();

@@ -4,18 +4,6 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
-#include "ui/ribbon/CDovoRibbonPanel.h"
-
-namespace {
-
-// The category's panels and its scroll buttons, over the bar's background.
-void DrawCategoryArea(CDC* pDC, CDovoRibbonCategory& category) {
-  for (int index = 0; index < category.GetPanelCount(); ++index) category.GetPanel(index)->OnDraw(pDC);
-  category.GetScrollLeft().OnDraw(pDC);
-  category.GetScrollRight().OnDraw(pDC);
-}
-
-}  // namespace
 
 void CDovoRibbonBar::OnPaint() {
   CPaintDC paintDC(this);
@@ -83,7 +71,10 @@ void CDovoRibbonBar::OnDraw(CDC* pDC) {
     pDC->SetTextColor(oldQatText);
   }
   const BOOL categoryShows = !m_bNoVisibleCategory || IsPrintPreviewEnabled();
-  if (m_pActiveCategory != nullptr && m_dwHideFlags == 0 && categoryShows) DrawCategoryArea(pDC, *m_pActiveCategory);
+  if (m_pActiveCategory != nullptr && m_dwHideFlags == 0 && categoryShows) {
+    // Over the bar's own background.
+    m_pActiveCategory->DrawPanelsAndArrows(pDC);
+  }
 
   // The line under the tab row; the look answers the tabs' text colour with it.
   const COLORREF tabText = look->OnDrawRibbonCaptionLine(pDC, this, tabs.left, tabs.bottom, tabs.right);

@@ -103,13 +103,16 @@ CString CDovoRibbonCategory::GetDisplayName() const {
 
 void CDovoRibbonCategory::OnDraw(CDC* pDC) {
   if (m_rect.IsRectEmpty()) return;
-  CDovoVisualManager* look = CDovoVisualManager::GetInstance();
-  look->OnDrawRibbonCategoryTabsBackground(pDC, this, m_rect);
+  CDovoVisualManager::GetInstance()->OnDrawRibbonCategoryTabsBackground(pDC, this, m_rect);
+  DrawPanelsAndArrows(pDC);
+}
+
+void CDovoRibbonCategory::DrawPanelsAndArrows(CDC* pDC) {
   const BOOL arrows = !m_ScrollLeft.GetRect().IsRectEmpty() || !m_ScrollRight.GetRect().IsRectEmpty();
   if (arrows) {
     // Panels scrolled under an arrow stop short of it.
     CRect clip = m_rect;
-    clip.DeflateRect(2, look->GetRibbonPanelMargin(this), 2, 4);
+    clip.DeflateRect(2, CDovoVisualManager::GetInstance()->GetRibbonPanelMargin(this), 2, 4);
     CRgn region;
     region.CreateRectRgnIndirect(clip);
     pDC->SelectClipRgn(&region);

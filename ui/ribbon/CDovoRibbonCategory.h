@@ -160,6 +160,9 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   CDovoRibbonPanelMenu* ShowInPopup(const CRect& rect);
   // The look's background over the rect, then the panels and arrows.
   void OnDraw(CDC* pDC);
+  // The panels, kept off the scroll arrows while these show, and the arrows,
+  // over a background already drawn.
+  void DrawPanelsAndArrows(CDC* pDC);
   // --- Activation ---
   BOOL IsActive() const { return m_bIsActive; }
   // Shows or hides the panels' windows and records when the category became active.

@@ -4,6 +4,7 @@
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonCmdUI.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 
@@ -33,6 +34,14 @@ CDovoRibbonPanelMenu::CDovoRibbonPanelMenu(CDovoRibbonCategory* pCategory, CSize
   m_wndRibbonBar.GetCategory()->m_pParentMenu = this;
 }
 
+void CDovoRibbonPanelMenu::OnDestroy() {
+  // Keys typed after the popup closes go to the program, not to a window that is gone.
+  if (m_wndRibbonBar.GetCategory() != nullptr && GetOwner() != nullptr) {
+    if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->GetSafeHwnd() != nullptr) main->SetFocus();
+  }
+  CDovoPopupMenu::OnDestroy();
+}
+
 void CDovoRibbonPanelMenuBar::LayOutCategory(CDC* pDC, const CRect& client) {
   m_pCategory->m_rect = client;
   m_pCategory->RecalcLayout(pDC);
@@ -43,12 +52,13 @@ void CDovoRibbonPanelMenuBar::DrawCategory(CDC* pDC, const CRect& client) {
   CRect area = client;
   area.InflateRect(3, 3);
   CDovoVisualManager::GetInstance()->OnDrawRibbonCategoryTabsBackground(pDC, m_pCategory.get(), area);
-  m_pCategory->OnDraw(pDC);
+  m_pCategory->DrawPanelsAndArrows(pDC);
 }
 
 void CDovoRibbonPanelMenuBar::ReleaseCategoryTab() {
   auto* tab = dynamic_cast<CDovoRibbonTab*>(m_pCategory->GetParentMenuElement());
   CDovoRibbonBar* ribbon = GetTopLevelRibbonBar();
+  if (ribbon != nullptr) ribbon->ForgetKeyTipLevel(m_pCategory.get());
   // A popup opened since for the same tab keeps it pressed.
   if (tab == nullptr || (tab->m_pPopupMenu != nullptr && tab->m_pPopupMenu != GetParentMenu())) return;
   tab->m_bIsPopupShown = FALSE;
@@ -58,4 +68,38 @@ void CDovoRibbonPanelMenuBar::ReleaseCategoryTab() {
   CRect rect = tab->GetRect();
   rect.InflateRect(1, 1);
   ribbon->RedrawWindow(rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CDovoRibbonPanelMenuBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
+  if (m_pCategory != nullptr) {
+    CDovoRibbonCmdUI state;
+    state.m_pOther = this;
+    m_pCategory->OnUpdateCmdUI(&state, pTarget, bDisableIfNoHndler);
+  }
+  CDovoPopupMenuBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
+  if (!bDisableIfNoHndler || !m_bKeyTipsPending) return;
+  m_bKeyTipsPending = FALSE;
+  if (CDovoRibbonBar* ribbon = GetTopLevelRibbonBar()) ribbon->ShowKeyTipsForLevel(m_pCategory.get(), FALSE);
+}
+
+CDovoBaseRibbonElement* CDovoRibbonPanelMenuBar::ShownElementAt(CPoint point) const {
+  return m_pCategory != nullptr ? m_pCategory->HitTest(point) : m_pPanel->HitTest(point);
+}
+
+std::vector<CDovoBaseRibbonElement*> CDovoRibbonPanelMenuBar::ShownVisibleElements() const {
+  std::vector<CDovoBaseRibbonElement*> visible;
+  if (m_pCategory != nullptr) {
+    m_pCategory->GetVisibleElements(visible);
+  } else if (m_pPanel != nullptr) {
+    m_pPanel->GetVisibleElements(visible);
+  }
+  return visible;
+}
+
+CDovoBaseRibbonElement* CDovoRibbonPanelMenuBar::ShownFocused() const {
+  if (m_pCategory != nullptr) return m_pCategory->GetFocused();
+  for (int index = 0; index < m_pPanel->GetCount(); ++index) {
+    if (CDovoBaseRibbonElement* focused = m_pPanel->GetElement(index)->GetFocused()) return focused;
+  }
+  return nullptr;
 }

@@ -21,6 +21,7 @@ CDovoRibbonPanelMenu::CDovoRibbonPanelMenu(CDovoRibbonPaletteButton* pPaletteBut
 BEGIN_MESSAGE_MAP(CDovoRibbonPanelMenu, CDovoPopupMenu)
 ON_WM_KEYDOWN()
 ON_WM_MOUSEWHEEL()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 int CDovoRibbonPanelMenu::TakeWheelSteps(int& remainder, int delta) {

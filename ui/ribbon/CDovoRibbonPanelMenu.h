@@ -41,6 +41,8 @@ class CDovoRibbonPanelMenu : public CDovoPopupMenu {
   // Keys go to the bar's panel first, then to the menu's own handling.
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+  // A minimized ribbon's category popup gives the focus back to the main window.
+  afx_msg void OnDestroy();
   DECLARE_MESSAGE_MAP()
 
   CDovoRibbonPanelMenuBar m_wndRibbonBar;

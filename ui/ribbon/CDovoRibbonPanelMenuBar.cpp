@@ -178,7 +178,9 @@ void CDovoRibbonPanelMenuBar::AdjustLocations() {
   m_pPanel->OnAfterChangeRect(&dc);
 }
 
-void CDovoRibbonPanelMenuBar::DoPaint(CDC* pDC) {
+void CDovoRibbonPanelMenuBar::DoPaint(CDC* pDC) { PaintShown(pDC, m_pPanel.get()); }
+
+void CDovoRibbonPanelMenuBar::PaintShown(CDC* pDC, CDovoRibbonPanel* pPanel) {
   CRect client;
   GetClientRect(client);
   CDovoMemDC memory(*pDC, this);
@@ -190,5 +192,5 @@ void CDovoRibbonPanelMenuBar::DoPaint(CDC* pDC) {
     return;
   }
   CDovoVisualManager::GetInstance()->OnFillBarBackground(&dc, this, client, client);
-  m_pPanel->OnDraw(&dc);
+  if (pPanel != nullptr) pPanel->OnDraw(&dc);
 }

@@ -47,6 +47,9 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
 
   CSize CalcSize(BOOL bVertical) const override;
   void AdjustLocations() override;
+  // A category popup updates its elements from the frame's handlers and,
+  // opened in key-tip navigation, shows its key tips at the first idle update.
+  void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
   void DoPaint(CDC* pDC) override;
 
   // A ribbon button of the popup was clicked: its command is posted and the
@@ -123,6 +126,9 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   static constexpr UINT kAccFocusDelay = 500;
 
  protected:
+  // Off-screen, with the ribbon's font: the category, or the bar's
+  // background and the panel.
+  void PaintShown(CDC* pDC, CDovoRibbonPanel* pPanel);
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnMouseMove(UINT nFlags, CPoint point);
   afx_msg void OnMouseLeave();
@@ -149,8 +155,14 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   // The category's share of layout, painting and input.
   void LayOutCategory(CDC* pDC, const CRect& client);
   void DrawCategory(CDC* pDC, const CRect& client);
-  // The tab that opened the category is no longer shown pressed.
+  // The tab that opened the category is no longer shown pressed, and the
+  // ribbon's key tips no longer stand on the category's elements.
   void ReleaseCategoryTab();
+  BOOL m_bKeyTipsPending = FALSE;
+  // What the popup shows: its category's elements, else its panel's.
+  CDovoBaseRibbonElement* ShownElementAt(CPoint point) const;
+  std::vector<CDovoBaseRibbonElement*> ShownVisibleElements() const;
+  CDovoBaseRibbonElement* ShownFocused() const;
   // A gallery's rows or the backstage view's lines scroll with it.
   CDovoScrollBar m_wndScrollBarVert;
   CDovoRibbonPanel* m_pSourcePanel = nullptr;

@@ -1,19 +1,9 @@
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonPaletteButton.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
-
-namespace {
-
-CDovoBaseRibbonElement* FocusedElement(const CDovoRibbonPanel& panel) {
-  for (int index = 0; index < panel.GetCount(); ++index) {
-    if (CDovoBaseRibbonElement* focused = panel.GetElement(index)->GetFocused()) return focused;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 void CDovoRibbonPanelMenuBar::OnContextMenu(CWnd* /*pWnd*/, CPoint point) { ShowRibbonContextMenu(point); }
 
@@ -30,10 +20,13 @@ void CDovoRibbonPanelMenuBar::ShowRibbonContextMenu(CPoint point) {
   StopRepeat();
   if (!m_bContextMenuAllowed || (m_bFloaty && !m_bQATPopup) || (::GetKeyState(VK_LBUTTON) & 0x8000) != 0) return;
   if (CDovoBaseRibbonElement* dropped = m_pPanel->GetDroppedDown()) dropped->ClosePopupMenu();
+  if (m_pCategory != nullptr) {
+    if (CDovoBaseRibbonElement* dropped = m_pCategory->GetDroppedDown()) dropped->ClosePopupMenu();
+  }
   m_pfnKillTimer(GetSafeHwnd(), kOpenTimer);
   CDovoBaseRibbonElement* element = nullptr;
   if (point == CPoint(-1, -1)) {
-    element = FocusedElement(*m_pPanel);
+    element = ShownFocused();
     if (element != nullptr) {
       CRect rect = element->GetRect();
       ClientToScreen(rect);
@@ -42,7 +35,7 @@ void CDovoRibbonPanelMenuBar::ShowRibbonContextMenu(CPoint point) {
   } else {
     CPoint client = point;
     ScreenToClient(&client);
-    element = m_pPanel->HitTest(client);
+    element = ShownElementAt(client);
   }
   m_pTopLevelRibbonBar->OnShowRibbonContextMenu(this, point.x, point.y, element);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonFloaty.h"
@@ -34,6 +35,9 @@ int CDovoRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (gallery) m_pPanel->m_pScrollBar = &m_wndScrollBarVert;
   }
   m_pfnGetCursorPos(&m_ptStartCursor);
+  // Opened by a key tip: the category's own key tips follow.
+  CDovoRibbonBar* ribbon = GetTopLevelRibbonBar();
+  m_bKeyTipsPending = m_pCategory != nullptr && ribbon != nullptr && ribbon->GetKeyboardNavLevel() >= 0;
   return 0;
 }
 
@@ -157,7 +161,7 @@ void CDovoRibbonPanelMenuBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
   if (!m_bIsMenuMode && !m_pPanel->IsMainPanel()) {
     if (CDovoBaseRibbonElement* dropped = m_pPanel->GetDroppedDown()) dropped->ClosePopupMenu();
   }
-  CDovoBaseRibbonElement* element = m_pCategory != nullptr ? m_pCategory->HitTest(point) : m_pPanel->HitTest(point);
+  CDovoBaseRibbonElement* element = ShownElementAt(point);
   if (element != nullptr) element->OnLButtonDblClk(point);
 }
 

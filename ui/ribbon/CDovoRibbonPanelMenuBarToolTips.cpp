@@ -68,7 +68,7 @@ BOOL CDovoRibbonPanelMenuBar::OnNeedToolTipText(UINT /*nId*/, NMHDR* pNMH, LRESU
   CPoint point;
   m_pfnGetCursorPos(&point);
   ScreenToClient(&point);
-  CDovoBaseRibbonElement* element = m_pCategory != nullptr ? m_pCategory->HitTest(point) : m_pPanel->HitTest(point);
+  CDovoBaseRibbonElement* element = ShownElementAt(point);
   if (CDovoRibbonBar* ribbon = GetTopLevelRibbonBar()) {
     ribbon->TrackTooltipPromptCommand(element != nullptr ? element->GetID() : 0);
   }

@@ -77,7 +77,7 @@ class CDovoRibbonStatusBar : public CDovoRibbonBar {
   // The first element whose popup is open; null for none.
   CDovoBaseRibbonElement* GetDroppedDown() const;
   // The shown elements, main area first; separators are left out.
-  void GetVisibleElements(std::vector<CDovoBaseRibbonElement*>& arElements) const;
+  void GetVisibleElements(std::vector<CDovoBaseRibbonElement*>& arElements) const override;
   // Hidden elements are kept under the ribbon bar's key as "StatusBarPanes".
   BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nBarID = -1, UINT uiIndex = static_cast<UINT>(-1)) override;
   BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nBarID = -1, UINT uiIndex = static_cast<UINT>(-1)) override;

@@ -29,9 +29,13 @@ class RibbonRecordingFrame : public Frame {
   }
 };
 
+// Makes the ribbon's window as a child of the parent; the library makes no
+// top-of-frame ribbon window, so every test makes its ribbon here.
+BOOL CreateRibbonWindow(CDovoRibbonBar& ribbon, CWnd* pParent, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP,
+                        UINT nID = CDovoRibbonBar::kRibbonBarId);
+
 // A shown library frame with a ribbon bar docked at its top and a ribbon
 // status bar at its bottom, as a program's main window holds them. The
-// library makes no top-of-frame ribbon window: its window is made here. The
 // bars are the caller's; the frame deletes itself with its window, which the
 // dock destroys when it goes.
 class RibbonDock {

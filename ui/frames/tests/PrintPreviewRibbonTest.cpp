@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/MessagePump.h"
@@ -44,7 +45,7 @@ class PrintPreviewRibbonTest : public ::testing::Test {
     m_frame = new CDovoFrameWnd;
     ASSERT_TRUE(CreateFrameOfScreenPrintedView(*m_frame));
     m_window = m_frame->GetSafeHwnd();
-    ASSERT_TRUE(m_ribbon.Create(m_frame));
+    ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
     m_frame->AddControlBar(&m_ribbon);
     m_home = m_ribbon.AddCategory(L"&Home");
     m_ribbon.AddCategory(L"&View");

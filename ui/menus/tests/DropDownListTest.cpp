@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/MessageSequence.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/MessageRecorder.h"
@@ -345,7 +346,7 @@ TEST_F(RibbonComboListTest, AChosenItemIsSelectedInTheCombo) {
 TEST_F(RibbonComboListTest, TheRibbonHearsOfTheRowTheUserHighlights) {
   wintest::TestOwnerWindow ribbonHolder;
   CDovoRibbonBar ribbon;
-  ASSERT_TRUE(ribbon.Create(CWnd::FromHandle(ribbonHolder.handle())));
+  ASSERT_TRUE(wintest::CreateRibbonWindow(ribbon, CWnd::FromHandle(ribbonHolder.handle())));
   m_combo.m_pRibbonBar = &ribbon;
   track();
   ribbonHolder.clear();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/PngFile.h"
@@ -49,7 +50,7 @@ class RibbonBackstageViewTest : public testing::Test {
     m_frame = new CFrameWnd;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Backstage", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
-    ASSERT_TRUE(m_ribbon.Create(m_frame));
+    ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
     m_ribbon.AddCategory(L"Home");
     m_ribbon.SetApplicationButton(&m_mainButton, CSize(40, 40));
     m_ribbon.SetBackstageMode(TRUE);
@@ -128,7 +129,7 @@ TEST_F(RibbonBackstageViewTest, WithoutAParentFrameNothingIsHidden) {
   ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), L"Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                             CRect(40, 40, 440, 340), nullptr, 0));
   CDovoRibbonBar ribbon;
-  ASSERT_TRUE(ribbon.Create(&host));
+  ASSERT_TRUE(wintest::CreateRibbonWindow(ribbon, &host));
   ChildWindow sibling;
   ASSERT_TRUE(sibling.Create(&host, TRUE));
   CDovoRibbonBackstageView view(&ribbon, m_panel);
@@ -333,7 +334,7 @@ TEST(RibbonBackstageViewMDITest, OverTabbedDocumentsTheViewIsTheFramesTopWindow)
     frame->m_bMDITabsMode = c.tabs;
     frame->m_bTabGroupsMode = c.tabGroups;
     CDovoRibbonBar ribbon;
-    ASSERT_TRUE(ribbon.Create(frame));
+    ASSERT_TRUE(wintest::CreateRibbonWindow(ribbon, frame));
     CDovoRibbonMainButton mainButton(&ribbon);
     ribbon.AddCategory(L"Home");
     ribbon.SetApplicationButton(&mainButton, CSize(40, 40));

@@ -213,4 +213,43 @@ TEST_F(RibbonBarApplyCustomization, APanelCopyingALostPanelIsNotMade) {
   }
 }
 
+// The customize dialog closes: kept, its additions lose their marks; taken
+// back, they go, and what it marked for deletion stays.
+TEST(RibbonBarCommitCustomizationChanges, KeepsOrTakesBackWhatTheDialogAdded) {
+  const struct {
+    const char* what;
+    BOOL commit;
+    int categories;
+    int homePanels;
+    BOOL homeStillMarkedForDeletion;
+  } cases[] = {{"kept", TRUE, 3, 2, TRUE}, {"taken back", FALSE, 2, 1, FALSE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDovoRibbonBar ribbon;
+    const TwoTabs tabs = BuildTwoTabs(ribbon);
+    tabs.home->m_bPendingDelete = TRUE;
+    tabs.home->AddPanel(L"Added")->m_bIsNew = TRUE;
+    auto added = std::make_unique<CDovoRibbonCategory>(&ribbon);
+    CDovoRibbonCategory* addedTab = added.get();
+    ribbon.AddCustomCategory(std::move(added), TRUE);
+    ASSERT_TRUE(ribbon.SetActiveCategory(addedTab));
+
+    ribbon.CommitCustomizationChanges(c.commit);
+    ASSERT_EQ(c.categories, ribbon.GetCategoryCount());
+    EXPECT_EQ(tabs.home, ribbon.GetCategory(0));
+    EXPECT_EQ(c.homePanels, tabs.home->GetPanelCount());
+    EXPECT_EQ(c.homeStillMarkedForDeletion, tabs.home->m_bPendingDelete);
+    for (int index = 0; index < ribbon.GetCategoryCount(); ++index) {
+      CDovoRibbonCategory* category = ribbon.GetCategory(index);
+      EXPECT_FALSE(category->m_bIsNew) << index;
+      for (int panel = 0; panel < category->GetPanelCount(); ++panel) {
+        EXPECT_FALSE(category->GetPanel(panel)->m_bIsNew) << index << " " << panel;
+      }
+    }
+    // The active tab was the one taken back: another takes its place.
+    ASSERT_NE(nullptr, ribbon.GetActiveCategory());
+    EXPECT_GE(ribbon.GetCategoryIndex(ribbon.GetActiveCategory()), 0);
+  }
+}
+
 }  // namespace

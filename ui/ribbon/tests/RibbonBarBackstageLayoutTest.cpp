@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/ribbon/CDovoRibbonBackstageViewPanel.h"
@@ -35,7 +36,7 @@ class RibbonBarBackstageLayoutTest : public testing::Test {
     m_frame = new CFrameWnd;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
-    ASSERT_TRUE(m_ribbon.Create(m_frame));
+    ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
     m_ribbon.AddCategory(L"Home");
     const int height = m_ribbon.CalcFixedLayout(FALSE, TRUE).cy;
     m_ribbon.SetWindowPos(nullptr, 0, 0, 500, height, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/MessageSequence.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "testing/win32/win32/MessagePump.h"
@@ -58,7 +59,7 @@ class RibbonBarInputTest : public testing::Test {
     m_frame = new InputFrame;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
-    ASSERT_TRUE(m_ribbon.Create(m_frame));
+    ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
     m_home = m_ribbon.AddCategory(L"Home");
     m_view = m_ribbon.AddCategory(L"&View");
     m_insert = m_ribbon.AddCategory(L"Insert");

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
@@ -45,7 +46,7 @@ class RibbonBarLayoutTest : public testing::Test {
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", frameStyle | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
     m_ribbon = std::make_unique<CDovoRibbonBar>(replaceCaption);
-    ASSERT_TRUE(m_ribbon->Create(m_frame));
+    ASSERT_TRUE(wintest::CreateRibbonWindow(*m_ribbon, m_frame));
   }
   CDovoRibbonCategory* AddWithPanel(LPCTSTR name) {
     CDovoRibbonCategory* category = m_ribbon->AddCategory(name);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/ui/RecordingLook.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "testing/win32/win32/MemoryCanvas.h"
@@ -78,7 +79,7 @@ class RibbonBarLookQuestions : public testing::Test {
     m_frame = new DragFrame;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
-    ASSERT_TRUE(m_ribbon.Create(m_frame));
+    ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
     m_ribbon.SetApplicationButton(&m_mainButton, CSize(40, 40));
     m_home = m_ribbon.AddCategory(L"&Home");
     m_home->AddPanel(L"Clipboard")->Add(std::make_unique<CDovoRibbonButton>(0xE125, L"Paste"));
@@ -259,7 +260,7 @@ TEST(RibbonBarLookPictures, TheBackstageBarInTheClassicAndTheScenicLook) {
     const HWND window = frame->GetSafeHwnd();
     {
       CDovoRibbonBar ribbon;
-      ASSERT_TRUE(ribbon.Create(frame));
+      ASSERT_TRUE(wintest::CreateRibbonWindow(ribbon, frame));
       ribbon.m_bScenicLook = look.scenic;
       CDovoRibbonMainButton button(&ribbon);
       button.SetScenicText(L"File");

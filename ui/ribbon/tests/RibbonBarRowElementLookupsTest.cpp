@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
@@ -198,7 +199,7 @@ class RibbonBarRowElementKeyTipsTest : public testing::Test {
     m_frame = new CFrameWnd;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
-    ASSERT_TRUE(m_ribbon.Create(m_frame));
+    ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
     m_home = m_ribbon.AddCategory(L"Home");
     m_view = m_ribbon.AddCategory(L"View");
     m_inToolbar = new CDovoRibbonButton(301, L"Save");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/MessagePump.h"
@@ -80,7 +81,7 @@ class RibbonBarRowElementsTest : public testing::Test {
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
     m_ribbon = std::make_unique<RowElementsRibbon>(replaceCaption);
-    ASSERT_TRUE(m_ribbon->Create(m_frame));
+    ASSERT_TRUE(wintest::CreateRibbonWindow(*m_ribbon, m_frame));
     m_home = AddWithPanel(L"Home");
     m_view = AddWithPanel(L"View");
   }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "testing/win32/ui/RibbonDock.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/ribbon/CDovoRibbonBackstageViewPanel.h"
 #include "ui/ribbon/tests/TwoCategoryRibbonTest.h"
@@ -141,7 +142,8 @@ TEST(RibbonBarCreation, TheBarDropsItsBorderStyles) {
   CFrameWnd* frame = new CFrameWnd;  // deletes itself with its window
   ASSERT_TRUE(frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW, CRect(40, 40, 640, 480)));
   CDovoRibbonBar ribbon;
-  ASSERT_TRUE(ribbon.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_BORDER_ANY | CBRS_BORDER_3D));
+  ASSERT_TRUE(
+      wintest::CreateRibbonWindow(ribbon, frame, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_BORDER_ANY | CBRS_BORDER_3D));
   EXPECT_EQ(ribbon.GetBarStyle() & (CBRS_BORDER_ANY | CBRS_BORDER_3D), 0U);
   EXPECT_EQ(ribbon.GetBarStyle() & CBRS_ALIGN_TOP, static_cast<DWORD>(CBRS_ALIGN_TOP));
   frame->DestroyWindow();

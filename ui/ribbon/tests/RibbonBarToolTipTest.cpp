@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "testing/win32/ui/RibbonDock.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/ribbon/tests/RibbonLayoutMeasures.h"
 #include "ui/ribbon/tests/TwoCategoryRibbonTest.h"
@@ -31,7 +32,7 @@ class RibbonBarToolTip : public testing::Test {
     m_frame = new CFrameWnd;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
-    ASSERT_TRUE(m_ribbon.Create(m_frame));
+    ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
     m_home = m_ribbon.AddCategory(L"&Home");
     m_ribbon.AddCategory(L"View");
     auto paste = std::make_unique<CDovoRibbonButton>(0xE125, L"Paste");

@@ -29,7 +29,7 @@ class RibbonButtonInputTest : public testing::Test {
     m_frame = new wintest::RibbonRecordingFrame<CFrameWnd>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
-    ASSERT_TRUE(m_ribbon.Create(m_frame));
+    ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
     m_button =
         std::make_unique<CDovoRibbonButton>(kPaste, L"Paste Text", MakeIcon(32, RGB(0, 128, 0)), FALSE, nullptr, TRUE);
     m_button->AddSubItem(std::make_unique<CDovoRibbonButton>(kPasteSpecial, L"Paste Special"));

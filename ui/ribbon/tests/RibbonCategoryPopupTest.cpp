@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/ui/SandboxedApplication.h"
@@ -18,6 +19,7 @@
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonContextCaption.h"
+#include "ui/ribbon/CDovoRibbonKeyTip.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
 #include "ui/ribbon/tests/RibbonPopupSeams.h"
@@ -40,6 +42,21 @@ class DoubleClickButton : public CDovoRibbonButton {
 };
 IMPLEMENT_DYNCREATE(DoubleClickButton, CDovoRibbonButton)
 
+// Keeps the context menus it is asked for instead of tracking them.
+class MenuRecordingRibbon : public CDovoRibbonBar {
+ public:
+  BOOL OnShowRibbonContextMenu(CWnd* pWnd, int x, int y, CDovoBaseRibbonElement* pHit) override {
+    m_menus.push_back({pWnd, CPoint(x, y), pHit});
+    return TRUE;
+  }
+  struct Menu {
+    CWnd* window;
+    CPoint point;
+    CDovoBaseRibbonElement* element;
+  };
+  std::vector<Menu> m_menus;
+};
+
 // A shown frame whose ribbon has Home (Clipboard: Paste, Cut) and View
 // (Zoom: Zoom), and a context category Design; the ribbon is minimized.
 class RibbonCategoryPopupTest : public testing::Test {
@@ -50,7 +67,7 @@ class RibbonCategoryPopupTest : public testing::Test {
     m_frame = new wintest::RibbonRecordingFrame<CDovoFrameWnd>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, place));
     m_window = m_frame->GetSafeHwnd();
-    ASSERT_TRUE(m_ribbon.Create(m_frame));
+    ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
     m_frame->m_Impl.m_pRibbonBar = &m_ribbon;
     m_home = m_ribbon.AddCategory(L"&Home");
     m_view = m_ribbon.AddCategory(L"Vie&w");
@@ -111,7 +128,7 @@ class RibbonCategoryPopupTest : public testing::Test {
   static CDovoRibbonCategory* Shown(CDovoRibbonPanelMenu* popup) { return popup->GetRibbonBar()->GetCategory(); }
 
   SandboxedApplication m_application;
-  CDovoRibbonBar m_ribbon;
+  MenuRecordingRibbon m_ribbon;
   wintest::RibbonRecordingFrame<CDovoFrameWnd>* m_frame = nullptr;  // deletes itself with its window
   HWND m_window = nullptr;
   CDovoRibbonCategory* m_home = nullptr;
@@ -157,7 +174,22 @@ TEST_F(RibbonCategoryPopupTest, AClickOnATabOpensACopyOfItsCategoryBelowTheTabsA
   EXPECT_EQ(CSize(bar.Width(), m_ribbon.GetCategoryHeight()), client.Size());
 }
 
-TEST_F(RibbonCategoryPopupTest, ThePopupClosesOnASecondClickOnItsTabOnEscapeAndOnAClickElsewhere) {
+// Whatever had the focus before, the main window has it after.
+TEST_F(RibbonCategoryPopupTest,
+       ThePopupClosesOnASecondClickOnItsTabOnEscapeAndOnAClickElsewhereGivingTheMainWindowTheFocus) {
+  CWinApp* app = AfxGetApp();
+  ASSERT_NE(nullptr, app);
+  // The frame is the main window for this test only, whatever stops it.
+  struct MainWindow {
+    CWinApp* app;
+    CWnd* previous;
+    ~MainWindow() { app->m_pMainWnd = previous; }
+  } const restore{app, app->m_pMainWnd};
+  app->m_pMainWnd = m_frame;
+  CEdit edit;
+  CRect client;
+  m_frame->GetClientRect(client);
+  ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(10, client.bottom - 40, 200, client.bottom - 10), m_frame, 100));
   struct Case {
     const char* name;
     void (*close)(RibbonCategoryPopupTest& test, CDovoRibbonPanelMenu& popup);
@@ -178,6 +210,8 @@ TEST_F(RibbonCategoryPopupTest, ThePopupClosesOnASecondClickOnItsTabOnEscapeAndO
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    edit.SetFocus();
+    ASSERT_EQ(edit.GetSafeHwnd(), ::GetFocus());
     ClickTab(m_home);
     CDovoRibbonPanelMenu* popup = PopupOf(m_home);
     ASSERT_NE(nullptr, popup);
@@ -187,6 +221,7 @@ TEST_F(RibbonCategoryPopupTest, ThePopupClosesOnASecondClickOnItsTabOnEscapeAndO
     EXPECT_EQ(nullptr, m_home->GetTab().m_pPopupMenu) << "no popup opens again";
     EXPECT_FALSE(m_home->GetTab().IsPopupShown());
     EXPECT_TRUE(m_ribbon.IsMinimized());
+    EXPECT_EQ(m_window, ::GetFocus());
   }
 }
 
@@ -379,6 +414,145 @@ TEST_F(RibbonCategoryPopupTest, TheOpenPopupBelowTheTabsAsTheScreenShowsIt) {
   }
   CDovoVisualManager::SetDefaultManager(nullptr);
   CDovoVisualManager2007::CleanStyle();
+}
+
+// The popup's bar on the screen: where a point of the shown category lies.
+CPoint OnScreen(CDovoRibbonPanelMenu& popup, CPoint client) {
+  popup.GetRibbonBar()->ClientToScreen(&client);
+  return client;
+}
+
+TEST_F(RibbonCategoryPopupTest, AccessibilityToolsSeeTheElementsOfTheShownCategory) {
+  ClickTab(m_home);
+  CDovoRibbonPanelMenu* popup = PopupOf(m_home);
+  ASSERT_NE(nullptr, popup);
+  CDovoRibbonPanelMenuBar* bar = popup->GetRibbonBar();
+  std::vector<CDovoBaseRibbonElement*> visible;
+  Shown(popup)->GetVisibleElements(visible);
+  CDovoBaseRibbonElement* cut = Shown(popup)->GetPanel(0)->GetElement(1);
+  const auto at = std::find(visible.begin(), visible.end(), cut);
+  ASSERT_NE(visible.end(), at);
+  const long cutChild = static_cast<long>(at - visible.begin()) + 1;
+
+  long count = 0;
+  ASSERT_EQ(S_OK, bar->get_accChildCount(&count));
+  EXPECT_EQ(static_cast<long>(visible.size()), count);
+
+  const CPoint point = OnScreen(*popup, cut->GetRect().CenterPoint());
+  VARIANT child;
+  ::VariantInit(&child);
+  ASSERT_EQ(S_OK, bar->accHitTest(point.x, point.y, &child));
+  EXPECT_EQ(VT_I4, child.vt);
+  EXPECT_EQ(cutChild, child.lVal);
+
+  BSTR name = nullptr;
+  ASSERT_EQ(S_OK, bar->get_accName(child, &name));
+  EXPECT_STREQ(L"Cut", name);
+  ::SysFreeString(name);
+  EXPECT_FALSE(bar->SetAccData(count + 1));
+}
+
+TEST_F(RibbonCategoryPopupTest, TheContextMenuIsForTheShownCategorysElementUnderThePointOrWithTheFocus) {
+  ClickTab(m_home);
+  CDovoRibbonPanelMenu* popup = PopupOf(m_home);
+  ASSERT_NE(nullptr, popup);
+  CDovoRibbonPanelMenuBar* bar = popup->GetRibbonBar();
+  CDovoBaseRibbonElement* paste = Shown(popup)->GetPanel(0)->GetElement(0);
+  CDovoBaseRibbonElement* cut = Shown(popup)->GetPanel(0)->GetElement(1);
+  paste->m_bIsFocused = TRUE;
+  const struct {
+    const char* name;
+    CPoint point;
+    CDovoBaseRibbonElement* element;
+    CPoint shownAt;
+  } cases[] = {
+      {"a right click on Cut", OnScreen(*popup, cut->GetRect().CenterPoint()), cut,
+       OnScreen(*popup, cut->GetRect().CenterPoint())},
+      {"the menu key", CPoint(-1, -1), paste, OnScreen(*popup, paste->GetRect().TopLeft())},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_ribbon.m_menus.clear();
+    bar->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(bar->GetSafeHwnd()), MAKELPARAM(c.point.x, c.point.y));
+    ASSERT_EQ(1u, m_ribbon.m_menus.size());
+    EXPECT_EQ(bar, m_ribbon.m_menus[0].window);
+    EXPECT_EQ(c.shownAt, m_ribbon.m_menus[0].point);
+    EXPECT_EQ(c.element, m_ribbon.m_menus[0].element);
+  }
+}
+
+TEST_F(RibbonCategoryPopupTest, TheShownCategorysElementsTakeTheFramesCommandState) {
+  ClickTab(m_home);
+  CDovoRibbonPanelMenu* popup = PopupOf(m_home);
+  ASSERT_NE(nullptr, popup);
+  CDovoBaseRibbonElement* cut = Shown(popup)->GetPanel(0)->GetElement(1);
+  ASSERT_FALSE(cut->IsDisabled());
+  // The frame has no handler for Cut: an update that disables such commands disables it.
+  popup->GetRibbonBar()->OnUpdateCmdUI(m_frame, TRUE);
+  EXPECT_TRUE(cut->IsDisabled());
+}
+
+TEST_F(RibbonCategoryPopupTest, OpenedByAKeyTipThePopupShowsTheKeyTipsOfItsElementsUntilItCloses) {
+  m_home->GetTab().SetKeys(L"H");
+  m_home->GetPanel(0)->GetElement(0)->SetKeys(L"V");
+  m_home->GetPanel(0)->GetElement(1)->SetKeys(L"X");
+  m_frame->SetFocus();
+  m_ribbon.ShowKeyTipsForLevel(nullptr, TRUE);
+  ASSERT_EQ(0, m_ribbon.GetKeyboardNavLevel());
+  ASSERT_TRUE(m_ribbon.ProcessKeyTipKey('H'));
+  CDovoRibbonPanelMenu* popup = PopupOf(m_home);
+  ASSERT_NE(nullptr, popup);
+  CDovoRibbonCategory* shown = Shown(popup);
+
+  // The idle update after the popup opened brings the category's key tips.
+  popup->GetRibbonBar()->OnUpdateCmdUI(m_frame, TRUE);
+  EXPECT_EQ(shown, m_ribbon.GetKeyTipLevel());
+  const std::vector<CDovoBaseRibbonElement*> inPopup = shown->GetElements();
+  std::vector<CString> keys;
+  for (int index = 0; index < m_ribbon.GetKeyTipCount(); ++index) {
+    CDovoBaseRibbonElement* element = m_ribbon.GetKeyTip(index)->GetElement();
+    EXPECT_NE(inPopup.end(), std::find(inPopup.begin(), inPopup.end(), element))
+        << "a key tip of an element the popup does not show";
+    if (!element->GetKeys().IsEmpty()) keys.push_back(element->GetKeys());
+  }
+  EXPECT_EQ((std::vector<CString>{L"V", L"X"}), keys);
+
+  // The copy the key tips stood on goes with the popup; so do they.
+  m_home->GetTab().ClosePopupMenu();
+  wintest::pumpPendingMessages();
+  EXPECT_EQ(nullptr, m_ribbon.GetKeyTipLevel());
+  EXPECT_EQ(0, m_ribbon.GetKeyTipCount());
+  m_ribbon.DeactivateKeyboardFocus(FALSE);
+}
+
+// Counts the category backgrounds it is asked to draw.
+class BackgroundCountingLook : public CDovoVisualManager {
+  DECLARE_DYNCREATE(BackgroundCountingLook)
+
+ public:
+  void OnDrawRibbonCategoryTabsBackground(CDC* pDC, CDovoRibbonCategory* pCategory, CRect rect) override {
+    ++s_backgrounds;
+    CDovoVisualManager::OnDrawRibbonCategoryTabsBackground(pDC, pCategory, rect);
+  }
+  static inline int s_backgrounds = 0;
+};
+IMPLEMENT_DYNCREATE(BackgroundCountingLook, CDovoVisualManager)
+
+TEST_F(RibbonCategoryPopupTest, ThePopupPaintsTheCategorysBackgroundOnce) {
+  CDovoVisualManager::SetDefaultManager(RUNTIME_CLASS(BackgroundCountingLook));
+  ClickTab(m_home);
+  CDovoRibbonPanelMenu* popup = PopupOf(m_home);
+  ASSERT_NE(nullptr, popup);
+  CDovoRibbonPanelMenuBar* bar = popup->GetRibbonBar();
+  BackgroundCountingLook::s_backgrounds = 0;
+  {
+    CClientDC dc(bar);
+    bar->DoPaint(&dc);
+  }
+  EXPECT_EQ(1, BackgroundCountingLook::s_backgrounds);
+  m_home->GetTab().ClosePopupMenu();
+  wintest::pumpPendingMessages();
+  CDovoVisualManager::SetDefaultManager(nullptr);
 }
 
 }  // namespace

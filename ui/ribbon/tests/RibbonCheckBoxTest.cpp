@@ -28,7 +28,7 @@ class RibbonCheckBoxTest : public testing::Test {
     m_frame = new wintest::RibbonRecordingFrame<CFrameWnd>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
-    ASSERT_TRUE(m_ribbon.Create(m_frame));
+    ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
     m_look.m_checkRadioSize = CSize(13, 13);
     m_box.m_pRibbonBar = &m_ribbon;
     m_radio.m_pRibbonBar = &m_ribbon;

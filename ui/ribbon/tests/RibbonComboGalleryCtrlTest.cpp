@@ -58,7 +58,7 @@ class RibbonComboGalleryCtrlTest : public testing::Test {
     m_main = new CDovoFrameWnd;
     ASSERT_TRUE(m_main->Create(nullptr, L"Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 700, 500)));
     m_mainWindow = m_main->GetSafeHwnd();
-    ASSERT_TRUE(m_ribbon.Create(m_main));
+    ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_main));
     m_main->m_Impl.m_pRibbonBar = &m_ribbon;
     m_savedMainWnd = AfxGetApp()->m_pMainWnd;
     AfxGetApp()->m_pMainWnd = m_main;

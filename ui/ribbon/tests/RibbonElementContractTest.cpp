@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "testing/win32/ui/RibbonDock.h"
 #include "ui/foundation/CDovoKeyboardManager.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/ribbon/CDovoRibbonCmdUI.h"
@@ -230,7 +231,7 @@ class RibbonWindowItemTest : public testing::Test {
     m_window = m_frame->GetSafeHwnd();
     m_client = m_frame->m_hWndMDIClient;
     ASSERT_NE(m_client, nullptr);
-    ASSERT_TRUE(m_ribbon.Create(m_frame));
+    ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
     for (HWND& child : m_children) {
       MDICREATESTRUCTW create = {ChildClass(), L"Child", ::GetModuleHandleW(nullptr), 0, 0, 200, 150, WS_VISIBLE, 0};
       child = reinterpret_cast<HWND>(::SendMessageW(m_client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));

@@ -1,3 +1,4 @@
+#include "testing/win32/ui/RibbonDock.h"
 #include "ui/ribbon/tests/RibbonElementTestSupport.h"
 
 #include "testing/win32/win32/MessagePump.h"
@@ -23,7 +24,7 @@ void RibbonElementTest::SetUp() {
   m_frame = new RecordingFrame;
   ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
   m_window = m_frame->GetSafeHwnd();
-  ASSERT_TRUE(m_ribbon.Create(m_frame));
+  ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
 }
 
 void RibbonElementTest::TearDown() {

@@ -44,7 +44,7 @@ class RibbonPanelPopupContextMenuTest : public testing::Test {
     m_frame = new wintest::RibbonRecordingFrame<CFrameWnd>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
-    ASSERT_TRUE(m_ribbon.Create(m_frame));
+    ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
     m_owner = std::make_unique<CDovoRibbonButton>(kCut, L"Edit");
     m_owner->AddSubItem(std::make_unique<CDovoRibbonButton>(kCut, L"Cut"));
     m_owner->AddSubItem(std::make_unique<CDovoRibbonButton>(kCopy, L"Copy"));

@@ -94,7 +94,7 @@ class RibbonPanelPopupTest : public testing::Test {
     m_frame = new wintest::RibbonRecordingFrame<CFrameWnd>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
-    ASSERT_TRUE(m_ribbon.Create(m_frame));
+    ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
     m_button = std::make_unique<CDovoRibbonButton>(kPaste, L"Paste");
     m_button->AddSubItem(std::make_unique<CDovoRibbonButton>(kPasteSpecial, L"Paste Special"));
     auto link = std::make_unique<CDovoRibbonButton>(kPasteLink, L"Paste Link");

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
@@ -23,7 +24,7 @@ class RibbonPrintPreviewTest : public testing::Test {
     m_frame = new CFrameWnd;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
-    ASSERT_TRUE(m_ribbon.Create(m_frame));
+    ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
     for (LPCTSTR name : {L"Home", L"View", L"Insert", L"Table"}) m_categories.push_back(m_ribbon.AddCategory(name));
     m_categories[0]->AddPanel(L"Clipboard")->Add(std::make_unique<CDovoRibbonButton>(kPasteId, L"Paste"));
     m_categories[3]->m_bIsVisible = FALSE;

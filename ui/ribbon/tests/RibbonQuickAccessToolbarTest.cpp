@@ -57,7 +57,7 @@ class RibbonQuickAccessToolbarTest : public testing::Test {
     m_frame = new wintest::RibbonRecordingFrame<CFrameWnd>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
-    ASSERT_TRUE(m_ribbon.Create(m_frame));
+    ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
     CDovoRibbonPanel* panel = m_ribbon.AddCategory(L"&Home")->AddPanel(L"Commands");
     for (int index = 0; index < kCommands; ++index) {
       CString text;

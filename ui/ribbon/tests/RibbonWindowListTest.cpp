@@ -25,7 +25,7 @@ class RibbonWindowListTest : public testing::Test {
     m_frame = new wintest::RibbonRecordingFrame<CDovoMDIFrameWnd>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 760, 560)));
     m_window = m_frame->GetSafeHwnd();
-    ASSERT_TRUE(m_ribbon.Create(m_frame));
+    ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
     for (int i = 1; i <= kChildren; ++i) {
       auto* child = new CDovoMDIChildWnd;
       CString title;
