@@ -63,6 +63,12 @@ class TemplatePage : public CDovoDialog {
 };
 IMPLEMENT_DYNCREATE(TemplatePage, CDovoDialog)
 
+// A page of another kind, for the ribbon to ask for.
+class OtherPage : public TemplatePage {
+  DECLARE_DYNCREATE(OtherPage)
+};
+IMPLEMENT_DYNCREATE(OtherPage, TemplatePage)
+
 // A shown frame with a ribbon whose application button opens the backstage
 // view of one command, and windows of the frame beside the ribbon.
 class RibbonBackstageViewTest : public testing::Test {
@@ -83,11 +89,13 @@ class RibbonBackstageViewTest : public testing::Test {
     wintest::pumpPendingMessages();
   }
   // A view command whose page is a dialog of the size, in dialog units.
-  CDovoRibbonBackstageViewItemForm* AddPage(int width, int height) {
-    auto command = std::make_unique<CDovoRibbonButton>(0x9003, L"Print");
+  CDovoRibbonBackstageViewItemForm* AddPage(int width, int height,
+                                            CRuntimeClass* pageClass = RUNTIME_CLASS(TemplatePage),
+                                            LPCTSTR text = L"Print") {
+    auto command = std::make_unique<CDovoRibbonButton>(0x9003, text);
     command->SetBackstageViewMode();
-    auto page = std::make_unique<CDovoRibbonBackstageViewItemForm>(TemplatePage::TemplateOfSize(width, height),
-                                                                   RUNTIME_CLASS(TemplatePage));
+    auto page =
+        std::make_unique<CDovoRibbonBackstageViewItemForm>(TemplatePage::TemplateOfSize(width, height), pageClass);
     CDovoRibbonBackstageViewItemForm* added = page.get();
     command->AddSubItem(std::move(page));
     m_panel->Add(std::move(command));
@@ -517,6 +525,49 @@ TEST_F(RibbonBackstageViewTest, TheVerticalBarMovesTheCommandsAndThePageTogether
   EXPECT_EQ(0, m_panel->GetElement(0)->GetRect().top);
   view->SendMessage(WM_CLOSE);
   wintest::pumpPendingMessages();
+}
+
+// Each opening chooses its page anew: the one the ribbon asks for by its
+// dialog's class when its command is enabled, else the first enabled one.
+TEST_F(RibbonBackstageViewTest, TheViewOpensAtThePageTheRibbonAsksForElseAtTheFirstEnabledOne) {
+  AddPage(100, 80, RUNTIME_CLASS(TemplatePage), L"Print");
+  AddPage(100, 80, RUNTIME_CLASS(OtherPage), L"Share");
+  AddPage(100, 80, RUNTIME_CLASS(TemplatePage), L"Export");
+  CDovoBaseRibbonElement* share = m_panel->GetElement(2);
+  const struct {
+    const char* what;
+    CRuntimeClass* asked;
+    BOOL shareDisabled;
+    const wchar_t* shown;
+  } cases[] = {
+      {"nothing asked for", nullptr, FALSE, L"Print"},
+      {"the other kind asked for", RUNTIME_CLASS(OtherPage), FALSE, L"Share"},
+      {"asked for, but its command is disabled", RUNTIME_CLASS(OtherPage), TRUE, L"Print"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    share->m_bIsDisabled = c.shareDisabled;
+    if (c.asked != nullptr) {
+      ASSERT_TRUE(m_ribbon.ShowBackstageView(c.asked));
+    } else {
+      ASSERT_TRUE(m_mainButton.ShowMainMenu());
+    }
+    CDovoRibbonBackstageView* view = ShownView();
+    ASSERT_NE(nullptr, view);
+    CDovoBaseRibbonElement* active = m_panel->GetActiveView();
+    ASSERT_NE(nullptr, active);
+    EXPECT_EQ(CString(c.shown), active->GetText());
+    EXPECT_TRUE(active->IsChecked());
+    for (int index = 1; index < m_panel->GetCount(); ++index) {
+      const auto* command = static_cast<CDovoRibbonButton*>(m_panel->GetElement(index));
+      auto* page = static_cast<CDovoRibbonBackstageViewItemForm*>(command->GetFirstSubItem());
+      const BOOL shown = page->GetFormWnd() != nullptr && page->GetFormWnd()->IsWindowVisible();
+      EXPECT_EQ(command == active, shown) << "only the chosen page shows";
+    }
+    view->SendMessage(WM_CLOSE);
+    wintest::pumpPendingMessages();
+    EXPECT_FALSE(active->IsChecked());
+  }
 }
 
 }  // namespace
