@@ -151,6 +151,8 @@ BOOL CDovoRibbonBackstageView::PreTranslateMessage(MSG* pMsg) {
   return CDovoRibbonPanelMenuBar::PreTranslateMessage(pMsg);
 }
 
+BOOL CDovoRibbonBackstageView::OnKey(UINT nChar) { return m_pPanel != nullptr && m_pPanel->OnKey(nChar); }
+
 void CDovoRibbonBackstageView::Deactivate() {
   if (CDovoRibbonBar* ribbon = GetTopLevelRibbonBar()) ribbon->m_bNoKeyTipsOnNextFocus = TRUE;
   CDovoRibbonPanelMenuBar::Deactivate();

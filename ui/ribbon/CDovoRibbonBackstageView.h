@@ -38,6 +38,8 @@ class CDovoRibbonBackstageView : public CDovoRibbonPanelMenuBar {
   // Escape closes the view wherever the focus is inside it; other keys go
   // to the view's own key handling first.
   BOOL PreTranslateMessage(MSG* pMsg) override;
+  // Keys move through the commands of the view's panel.
+  BOOL OnKey(UINT nChar) override;
   // The focus goes back where it came from; the ribbon, taking it, starts no key tips.
   void Deactivate() override;
 

@@ -570,4 +570,29 @@ TEST_F(RibbonBackstageViewTest, TheViewOpensAtThePageTheRibbonAsksForElseAtTheFi
   }
 }
 
+// Keys other than Escape go to the commands of the view's own panel.
+TEST_F(RibbonBackstageViewTest, TheArrowKeysMoveThroughTheViewsCommands) {
+  AddPage(100, 80);
+  CDovoRibbonBackstageView* view = OpenView();
+  ASSERT_NE(nullptr, view);
+  const struct {
+    const char* what;
+    UINT key;
+    const wchar_t* focused;
+  } steps[] = {
+      {"Down with nothing focused takes the first", VK_DOWN, L"Save"},
+      {"Down", VK_DOWN, L"Print"},
+      {"Up", VK_UP, L"Save"},
+  };
+  for (const auto& step : steps) {
+    MSG key{view->GetSafeHwnd(), WM_KEYDOWN, step.key, 0, 0, {0, 0}};
+    EXPECT_TRUE(view->PreTranslateMessage(&key)) << step.what;
+    const CDovoBaseRibbonElement* hot = m_panel->GetHighlighted();
+    ASSERT_NE(nullptr, hot) << step.what;
+    EXPECT_EQ(CString(step.focused), hot->GetText()) << step.what;
+  }
+  view->SendMessage(WM_CLOSE);
+  wintest::pumpPendingMessages();
+}
+
 }  // namespace
