@@ -21,6 +21,7 @@ ON_WM_DESTROY()
 ON_WM_ERASEBKGND()
 ON_WM_MOUSEWHEEL()
 ON_WM_HSCROLL()
+ON_WM_VSCROLL()
 END_MESSAGE_MAP()
 
 namespace {
@@ -64,6 +65,8 @@ BOOL CDovoRibbonBackstageView::Create() {
 }
 
 int CDovoRibbonBackstageView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  // The panel's commands and pages show on the view while it is open.
+  if (m_pPanel != nullptr) m_pPanel->m_pParentMenuBar = this;
   if (CDovoRibbonPanelMenuBar::OnCreate(lpCreateStruct) == -1) return -1;
   m_wndScrollBarHorz.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, CRect(0, 0, 0, 0), this, kHorizontalScrollBarId);
   if (CFrameWnd* frame = GetRibbonFrame()) HideFrameWindows(*frame);
@@ -74,6 +77,7 @@ int CDovoRibbonBackstageView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CDovoRibbonBackstageView::OnDestroy() {
   if (CFrameWnd* frame = GetRibbonFrame()) RestoreFrameWindows(*frame);
+  if (auto* panel = dynamic_cast<CDovoRibbonBackstageViewPanel*>(m_pPanel)) panel->OnViewClosed();
   CDovoRibbonPanelMenuBar::OnDestroy();
 }
 
@@ -145,6 +149,8 @@ BOOL CDovoRibbonBackstageView::PreTranslateMessage(MSG* pMsg) {
   return CDovoRibbonPanelMenuBar::PreTranslateMessage(pMsg);
 }
 
+BOOL CDovoRibbonBackstageView::OnKey(UINT nChar) { return m_pPanel != nullptr && m_pPanel->OnKey(nChar); }
+
 void CDovoRibbonBackstageView::Deactivate() {
   if (CDovoRibbonBar* ribbon = GetTopLevelRibbonBar()) ribbon->m_bNoKeyTipsOnNextFocus = TRUE;
   CDovoRibbonPanelMenuBar::Deactivate();
@@ -184,30 +190,44 @@ void CDovoRibbonBackstageView::AdjustLocations() {
   RibbonFont font(dc, GetTopLevelRibbonBar());
   CRect client;
   GetClientRect(client);
-  const int minimum = panel->GetMinimumWidth(&dc);
-  if (client.Width() < minimum && m_wndScrollBarHorz.GetSafeHwnd() != nullptr) {
-    const int height = ::GetSystemMetrics(SM_CYHSCROLL);
-    client.bottom -= height;
-    m_wndScrollBarHorz.SetWindowPos(nullptr, client.left, client.bottom, client.Width(), height,
-                                    SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    m_nHorizontalOffset = std::clamp(m_nHorizontalOffset, 0, minimum - client.Width());
-    SCROLLINFO info{sizeof(SCROLLINFO),
-                    SIF_RANGE | SIF_PAGE | SIF_POS,
-                    0,
-                    minimum,
-                    static_cast<UINT>(client.Width()),
-                    m_nHorizontalOffset,
-                    0};
-    m_wndScrollBarHorz.SetScrollInfo(&info, TRUE);
-  } else {
-    if (m_wndScrollBarHorz.GetSafeHwnd() != nullptr) m_wndScrollBarHorz.ShowWindow(SW_HIDE);
-    m_nHorizontalOffset = 0;
-  }
+  // A first layout chooses the page and makes its dialog, which tells the room it needs.
+  panel->Reposition(&dc, client);
+  const CSize contentSize = panel->GetContentSize();
+  const int contentWidth = contentSize.cx;
+  const int contentHeight = contentSize.cy;
+  const BOOL vertical = client.Height() < contentHeight && GetVerticalScrollBar().GetSafeHwnd() != nullptr;
+  const BOOL horizontal = client.Width() < contentWidth && m_wndScrollBarHorz.GetSafeHwnd() != nullptr;
+  CRect shown = client;
+  if (vertical) shown.right -= ::GetSystemMetrics(SM_CXVSCROLL);
+  if (horizontal) shown.bottom -= ::GetSystemMetrics(SM_CYHSCROLL);
+  m_nVerticalOffset = vertical ? std::clamp(m_nVerticalOffset, 0, contentHeight - static_cast<int>(shown.Height())) : 0;
+  m_nHorizontalOffset =
+      horizontal ? std::clamp(m_nHorizontalOffset, 0, contentWidth - static_cast<int>(shown.Width())) : 0;
+  PlaceScrollBar(GetVerticalScrollBar(), vertical, CRect(shown.right, client.top, client.right, shown.bottom),
+                 contentHeight, shown.Height(), m_nVerticalOffset);
+  PlaceScrollBar(m_wndScrollBarHorz, horizontal, CRect(client.left, shown.bottom, shown.right, client.bottom),
+                 contentWidth, shown.Width(), m_nHorizontalOffset);
   const int left = client.left - m_nHorizontalOffset;
-  panel->Reposition(&dc, CRect(left, client.top, left + std::max(client.Width(), minimum), client.bottom));
+  const int top = client.top - m_nVerticalOffset;
+  panel->Reposition(&dc,
+                    CRect(left, top, left + std::max(static_cast<int>(shown.Width()), contentWidth), shown.bottom));
   panel->OnAfterChangeRect(&dc);
   // The commands column the bar draws over its caption follows the pages.
   if (CDovoRibbonBar* bar = GetTopLevelRibbonBar()) bar->SetScrollOffset(m_nHorizontalOffset);
+}
+
+void CDovoRibbonBackstageView::PlaceScrollBar(CScrollBar& scrollBar, BOOL bShow, const CRect& rect, int nRange,
+                                              int nPage, int nPosition) {
+  if (scrollBar.GetSafeHwnd() == nullptr) return;
+  if (!bShow) {
+    scrollBar.ShowWindow(SW_HIDE);
+    return;
+  }
+  scrollBar.SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                         SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  SCROLLINFO info{
+      sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, nRange, static_cast<UINT>(nPage), nPosition, 0};
+  scrollBar.SetScrollInfo(&info, TRUE);
 }
 
 void CDovoRibbonBackstageView::DoPaint(CDC* pDC) { PaintShown(pDC, m_pPanel); }
@@ -217,18 +237,29 @@ void CDovoRibbonBackstageView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pS
     CDovoRibbonPanelMenuBar::OnHScroll(nSBCode, nPos, pScrollBar);
     return;
   }
+  Scroll(m_wndScrollBarHorz, m_nHorizontalOffset, nSBCode, nPos);
+}
+
+void CDovoRibbonBackstageView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+  if (pScrollBar == nullptr || pScrollBar->GetSafeHwnd() != GetVerticalScrollBar().GetSafeHwnd()) {
+    CDovoRibbonPanelMenuBar::OnVScroll(nSBCode, nPos, pScrollBar);
+    return;
+  }
+  Scroll(GetVerticalScrollBar(), m_nVerticalOffset, nSBCode, nPos);
+}
+
+void CDovoRibbonBackstageView::Scroll(CScrollBar& scrollBar, int& nOffset, UINT nSBCode, UINT nPos) {
   SCROLLINFO info{};
   info.cbSize = sizeof(info);
   info.fMask = SIF_ALL;
-  m_wndScrollBarHorz.GetScrollInfo(&info, SIF_ALL);
+  scrollBar.GetScrollInfo(&info, SIF_ALL);
   // A range the page all but covers has nothing to scroll.
   if (info.nMax - static_cast<int>(info.nPage) < 2) return;
   const int thumb = static_cast<int>(nPos);
   const int position = RibbonScrolledPosition(info, nSBCode, dovoGlobalData.m_textHeight, thumb, thumb);
-  if (position != m_nHorizontalOffset) {
-    m_nHorizontalOffset = position;
-    AdjustLocations();
-  }
-  m_wndScrollBarHorz.SetScrollPos(position);
-  RedrawWindow();
+  if (position == nOffset) return;
+  nOffset = position;
+  AdjustLocations();
+  // The page's dialog moves with the commands.
+  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }

@@ -24,17 +24,22 @@ class CDovoRibbonBackstageView : public CDovoRibbonPanelMenuBar {
   // the ribbon's caption and tab row. Empty without a ribbon window.
   void CalcViewRect(CRect& rect) const;
 
-  // The panel fills the view; where the view is narrower than the panel's
-  // least width, a scroll bar along the bottom moves the panel sideways.
+  // The panel fills the view. Where the view is narrower than the commands
+  // column and the page beside it, a scroll bar along the bottom moves them
+  // sideways; where it is shorter than the taller of the two, one at the
+  // right moves them up and down.
   void AdjustLocations() override;
   void DoPaint(CDC* pDC) override;
   CScrollBar& GetHorizontalScrollBar() { return m_wndScrollBarHorz; }
-  // How far the panel is scrolled to the left.
+  // How far the panel is scrolled to the left, and up.
   int GetHorizontalOffset() const { return m_nHorizontalOffset; }
+  int GetVerticalOffset() const { return m_nVerticalOffset; }
 
   // Escape closes the view wherever the focus is inside it; other keys go
   // to the view's own key handling first.
   BOOL PreTranslateMessage(MSG* pMsg) override;
+  // Keys move through the commands of the view's panel.
+  BOOL OnKey(UINT nChar) override;
   // The focus goes back where it came from; the ribbon, taking it, starts no key tips.
   void Deactivate() override;
 
@@ -48,8 +53,9 @@ class CDovoRibbonBackstageView : public CDovoRibbonPanelMenuBar {
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   // Wheel turns scroll the view by lines while its scroll bar shows.
   afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
-  // Lines of text, pages and the thumb move the panel sideways.
+  // Lines of text, pages and the thumb move the panel sideways, or up and down.
   afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   void PostNcDestroy() override;
   DECLARE_MESSAGE_MAP()
 
@@ -63,6 +69,11 @@ class CDovoRibbonBackstageView : public CDovoRibbonPanelMenuBar {
   void AfterFrameWindowsChanged(CFrameWnd& frame, BOOL bShown);
   // In an MDI frame that shows its documents as tabs the view goes to the top of the frame's windows.
   void RiseOverTabbedDocuments(CFrameWnd& frame);
+  // Shows the bar in the rectangle over a range of which nPage shows, or hides it.
+  static void PlaceScrollBar(CScrollBar& scrollBar, BOOL bShow, const CRect& rect, int nRange, int nPage,
+                             int nPosition);
+  // Moves the offset the bar stands for as its code asks and lays the view out again.
+  void Scroll(CScrollBar& scrollBar, int& nOffset, UINT nSBCode, UINT nPos);
 
   CDovoRibbonPanel* m_pPanel = nullptr;
   BOOL m_bDeleteWithWindow = FALSE;
@@ -71,4 +82,5 @@ class CDovoRibbonBackstageView : public CDovoRibbonPanelMenuBar {
   int m_nWheelRemainder = 0;
   CDovoScrollBar m_wndScrollBarHorz;
   int m_nHorizontalOffset = 0;
+  int m_nVerticalOffset = 0;
 };

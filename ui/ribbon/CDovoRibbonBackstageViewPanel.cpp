@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "ui/ribbon/CDovoRibbonBackstageViewItemForm.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
 
 namespace {
 
@@ -31,24 +33,49 @@ int CDovoRibbonBackstageViewPanel::FindViewByClass(CRuntimeClass* pClass, BOOL b
   return -1;
 }
 
+void CDovoRibbonBackstageViewPanel::ChooseActiveView() {
+  const CDovoRibbonBar* bar = m_pParent != nullptr ? m_pParent->GetParentRibbonBar() : nullptr;
+  int requested = bar != nullptr ? bar->GetBackstagePageToOpen() : -1;
+  CDovoBaseRibbonElement* firstEnabled = nullptr;
+  for (const auto& element : m_arElements) {
+    if (PageOf(element.get()) == nullptr) continue;
+    if (requested-- == 0 && !element->IsDisabled()) {
+      m_pActiveView = element.get();
+      break;
+    }
+    if (firstEnabled == nullptr && !element->IsDisabled()) firstEnabled = element.get();
+  }
+  if (m_pActiveView == nullptr) m_pActiveView = firstEnabled;
+  if (m_pActiveView != nullptr) m_pActiveView->m_bIsChecked = TRUE;
+}
+
 void CDovoRibbonBackstageViewPanel::Reposition(CDC* pDC, const CRect& rect) {
   // Laid out as a list in an empty rectangle, every command takes the widest one's width.
   RepositionMenu(pDC, CRect(rect.left, rect.top, rect.left, rect.top));
+  m_nCommandsHeight = m_rect.Height();
   m_rect = rect;
   m_rectCommands = CRect(rect.left, rect.top, rect.left + m_nContentWidth, rect.bottom);
   m_rectPages = CRect(m_rectCommands.right, rect.top, std::max(rect.right, m_rectCommands.right), rect.bottom);
-  for (int index = 0; index < GetCount(); ++index) {
-    if (CDovoRibbonBackstageViewItemForm* page = PageOf(GetElement(index))) page->SetRect(m_rectPages);
+  if (m_pActiveView == nullptr) ChooseActiveView();
+  m_sizePage = CSize(0, 0);
+  for (const auto& element : m_arElements) {
+    CDovoRibbonBackstageViewItemForm* page = PageOf(element.get());
+    if (page == nullptr) continue;
+    const BOOL active = element.get() == m_pActiveView;
+    page->SetParentMenu(m_pParentMenuBar);
+    page->SetRect(active ? m_rectPages : CRect(0, 0, 0, 0));
+    // Placed, the page has made its dialog and knows its size.
+    page->OnAfterChangeRect(pDC);
+    if (active) m_sizePage = page->GetRegularSize(pDC);
   }
 }
 
-int CDovoRibbonBackstageViewPanel::GetMinimumWidth(CDC* pDC) {
-  RepositionMenu(pDC, CRect(0, 0, 0, 0));
-  int widestPage = 0;
-  for (int index = 0; index < GetCount(); ++index) {
-    if (CDovoRibbonBackstageViewItemForm* page = PageOf(GetElement(index))) {
-      widestPage = std::max(widestPage, static_cast<int>(page->GetRegularSize(pDC).cx));
-    }
-  }
-  return m_nContentWidth + widestPage;
+CSize CDovoRibbonBackstageViewPanel::GetContentSize() const {
+  return CSize(m_rectCommands.Width() + m_sizePage.cx, std::max(m_nCommandsHeight, static_cast<int>(m_sizePage.cy)));
+}
+
+void CDovoRibbonBackstageViewPanel::OnViewClosed() {
+  if (m_pActiveView != nullptr) m_pActiveView->m_bIsChecked = FALSE;
+  m_pActiveView = nullptr;
+  m_pParentMenuBar = nullptr;
 }

@@ -16,6 +16,11 @@ class CDovoRibbonMainPanel : public CDovoRibbonPanel {
   // The plain application menu is never in display mode.
   virtual BOOL IsDisplayMode() const { return FALSE; }
 
+  // A key typed in the search box while its results are listed: Up and Down
+  // move among the results only, Enter runs the one highlighted. FALSE for
+  // other keys and while no results are listed.
+  BOOL OnSearchKey(UINT nChar);
+
   int m_nSeparatorX = 0;
   CRect m_rectCommands;
 };

@@ -202,6 +202,8 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   // One row layout at the work area's width, the last element as tall as its row.
   BOOL m_bIsQATPopup = FALSE;
   BOOL m_bMenuImageColumn = FALSE;
+  // The keys move only among the search's results that the application menu lists.
+  BOOL m_bNavigateSearchResults = FALSE;
   // In a popup's menu list: the first element shown, whether the list is
   // longer than the popup, and the width of the widest element.
   int m_nScrollPosition = 0;
@@ -259,6 +261,8 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   void SetHot(CDovoBaseRibbonElement* pElement);
   // Scrolls the popup that shows the panel until the element is inside it, as far as it scrolls.
   void ScrollPopupTo(CDovoBaseRibbonElement* pElement);
+  // Where Tab or an arrow takes the focus from the hot element among the visible elements; null for nowhere.
+  CDovoBaseRibbonElement* NextFocused(UINT nChar);
   // Left in a sub-menu's list closes that sub-menu; FALSE elsewhere.
   BOOL CloseSubMenuByKey();
   // Up or Down on an icon at the edge of the gallery area scrolls one icon height first.

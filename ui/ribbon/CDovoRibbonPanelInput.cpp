@@ -14,19 +14,6 @@
 
 namespace {
 
-// The next (or previous) tab stop of the list after the element; null past either end.
-CDovoBaseRibbonElement* Step(const std::vector<CDovoBaseRibbonElement*>& list, CDovoBaseRibbonElement* from,
-                             BOOL forward) {
-  const auto at = std::find(list.begin(), list.end(), from);
-  if (at == list.end()) return nullptr;
-  const int count = static_cast<int>(list.size());
-  for (int index = static_cast<int>(at - list.begin()) + (forward ? 1 : -1); index >= 0 && index < count;
-       index += forward ? 1 : -1) {
-    if (list[static_cast<size_t>(index)]->IsTabStop()) return list[static_cast<size_t>(index)];
-  }
-  return nullptr;
-}
-
 // In a gallery's drop-down: walking [first, last) forward for the first tab
 // stop, the first item above the icons that is one, else the first icon;
 // walking backward for the last, the last item below them, else the last icon.
@@ -256,17 +243,12 @@ BOOL CDovoRibbonPanel::OnKey(UINT nChar) {
         break;
       }
       if (m_pPaletteButton != nullptr && (nChar == VK_UP || nChar == VK_DOWN)) ScrollGalleryByKey(nChar);
-      std::vector<CDovoBaseRibbonElement*> visible;
-      GetVisibleElements(visible);
-      if (nChar == VK_UP || nChar == VK_DOWN) {
-        // Up and Down go to what lies above or below, in a grid of icons too.
-        int scroll = 0;
-        target = FindNextFocusElement(nChar, visible, m_rect, m_pHighlighted, FALSE, FALSE, scroll);
-      } else {
-        target = Step(visible, m_pHighlighted, forward);
+      target = NextFocused(nChar);
+      // A menu wraps round at either end; sideways, with nothing beside, the highlight stays.
+      const BOOL sideways = nChar == VK_LEFT || nChar == VK_RIGHT;
+      if (target == nullptr && m_bMenuMode && !m_bNavigateSearchResults && !sideways) {
+        target = nChar == VK_DOWN ? GetFirstTabStop() : GetLastTabStop();
       }
-      // A menu wraps round at either end.
-      if (target == nullptr && m_bMenuMode) target = nChar == VK_DOWN ? GetFirstTabStop() : GetLastTabStop();
       break;
     }
     default:
@@ -308,6 +290,19 @@ BOOL CDovoRibbonPanel::OnKey(UINT nChar) {
     return TRUE;
   }
   return target != nullptr;
+}
+
+CDovoBaseRibbonElement* CDovoRibbonPanel::NextFocused(UINT nChar) {
+  std::vector<CDovoBaseRibbonElement*> visible;
+  GetVisibleElements(visible);
+  if (m_bNavigateSearchResults) {
+    visible.erase(std::remove_if(visible.begin(), visible.end(),
+                                 [](const CDovoBaseRibbonElement* element) { return !element->m_bIsSearchResult; }),
+                  visible.end());
+  }
+  // Tab walks the list; the arrows go to what lies that way, in a grid of icons too.
+  int scroll = 0;
+  return FindNextFocusElement(nChar, visible, m_rect, m_pHighlighted, FALSE, FALSE, scroll);
 }
 
 BOOL CDovoRibbonPanel::CloseSubMenuByKey() {

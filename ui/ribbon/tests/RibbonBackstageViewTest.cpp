@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/ui/SandboxedApplication.h"
+#include "testing/win32/win32/DialogTemplate.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
@@ -42,6 +44,32 @@ class FixedPage : public CDovoRibbonBackstageViewItemForm {
   int m_width;
 };
 
+// A page's dialog from a template made in memory. Its template ID carries
+// the size in dialog units: the width in the low word, the height in the high.
+class TemplatePage : public CDovoDialog {
+  DECLARE_DYNCREATE(TemplatePage)
+
+ public:
+  static UINT TemplateOfSize(int width, int height) { return MAKELONG(width, height); }
+  BOOL Create(UINT nIDTemplate, CWnd* pParentWnd) override {
+    const LONG width = LOWORD(nIDTemplate);
+    const LONG height = HIWORD(nIDTemplate);
+    wintest::DialogTemplate dialog(WS_CHILD, 0, RECT{0, 0, width, height});
+    dialog.AddControl(WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, RECT{10, 10, 90, 24}, 1, wintest::DialogTemplate::kButton,
+                      L"Print");
+    dialog.AddControl(WS_CHILD | WS_VISIBLE | WS_BORDER, RECT{10, height - 24, width - 10, height - 10}, 2,
+                      wintest::DialogTemplate::kEdit, L"The page's last line");
+    return CreateIndirect(dialog.get(), pParentWnd);
+  }
+};
+IMPLEMENT_DYNCREATE(TemplatePage, CDovoDialog)
+
+// A page of another kind, for the ribbon to ask for.
+class OtherPage : public TemplatePage {
+  DECLARE_DYNCREATE(OtherPage)
+};
+IMPLEMENT_DYNCREATE(OtherPage, TemplatePage)
+
 // A shown frame with a ribbon whose application button opens the backstage
 // view of one command, and windows of the frame beside the ribbon.
 class RibbonBackstageViewTest : public testing::Test {
@@ -60,6 +88,19 @@ class RibbonBackstageViewTest : public testing::Test {
   void TearDown() override {
     if (::IsWindow(m_window)) ::DestroyWindow(m_window);
     wintest::pumpPendingMessages();
+  }
+  // A view command whose page is a dialog of the size, in dialog units.
+  CDovoRibbonBackstageViewItemForm* AddPage(int width, int height,
+                                            CRuntimeClass* pageClass = RUNTIME_CLASS(TemplatePage),
+                                            LPCTSTR text = L"Print") {
+    auto command = std::make_unique<CDovoRibbonButton>(0x9003, text);
+    command->SetBackstageViewMode();
+    auto page =
+        std::make_unique<CDovoRibbonBackstageViewItemForm>(TemplatePage::TemplateOfSize(width, height), pageClass);
+    CDovoRibbonBackstageViewItemForm* added = page.get();
+    command->AddSubItem(std::move(page));
+    m_panel->Add(std::move(command));
+    return added;
   }
   CDovoRibbonBackstageView* OpenView() { return m_mainButton.ShowMainMenu() ? ShownView() : nullptr; }
   CDovoRibbonBackstageView* ShownView() {
@@ -172,6 +213,7 @@ TEST_F(RibbonBackstageViewTest, TheWheelScrollsTheViewALineANotchAndSmallTurnsAd
       {"a turn back up", {-240, 120}, 1},
       {"a turn back drops what was left", {-90, 60, -90}, 0},
   };
+  AddPage(100, 2000);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CDovoRibbonBackstageView* view = OpenView();
@@ -192,6 +234,7 @@ TEST_F(RibbonBackstageViewTest, TheWheelScrollsTheViewALineANotchAndSmallTurnsAd
 
 // The view's scroll bar moves by text lines and pages, within 0 .. max - page.
 TEST_F(RibbonBackstageViewTest, ScrollCodesMoveTheViewWithinItsRange) {
+  AddPage(100, 2000);
   CDovoRibbonBackstageView* view = OpenView();
   ASSERT_NE(nullptr, view);
   CScrollBar& scrollBar = view->GetVerticalScrollBar();
@@ -350,6 +393,207 @@ TEST(RibbonBackstageViewMDITest, OverTabbedDocumentsTheViewIsTheFramesTopWindow)
     ::DestroyWindow(frameWindow);
     wintest::pumpPendingMessages();
   }
+}
+
+// The rectangle of a scroll bar in the view's client area; empty while it is hidden.
+CRect ShownBarRect(CDovoRibbonBackstageView& view, CScrollBar& scrollBar) {
+  if (!scrollBar.IsWindowVisible()) return CRect(0, 0, 0, 0);
+  CRect rect;
+  scrollBar.GetWindowRect(rect);
+  view.ScreenToClient(rect);
+  return rect;
+}
+
+SCROLLINFO InfoOf(CScrollBar& scrollBar) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof(info);
+  scrollBar.GetScrollInfo(&info, SIF_ALL);
+  return info;
+}
+
+// The page needs the room its dialog's template gives it: a view narrower than
+// the commands and that page scrolls sideways, a view shorter than the page up
+// and down, with the bars along the bottom and at the right.
+TEST_F(RibbonBackstageViewTest, APageNeedsTheRoomOfItsDialogsTemplateAndTheBarsShowWhereTheViewLacksIt) {
+  const int cxV = ::GetSystemMetrics(SM_CXVSCROLL);
+  const int cyH = ::GetSystemMetrics(SM_CYHSCROLL);
+  const struct {
+    const char* what;
+    CSize frame;
+    BOOL horizontal;
+    BOOL vertical;
+    const char* png;
+  } cases[] = {
+      {"a narrow frame", CSize(320, 700), TRUE, FALSE, "ribbon-backstage-narrow.png"},
+      {"a short frame", CSize(900, 330), FALSE, TRUE, "ribbon-backstage-short.png"},
+      {"a small frame", CSize(320, 330), TRUE, TRUE, "ribbon-backstage-small.png"},
+      {"a large frame", CSize(900, 700), FALSE, FALSE, "ribbon-backstage-large.png"},
+  };
+  CDovoRibbonBackstageViewItemForm* page = AddPage(200, 150);
+  EXPECT_EQ(CSize(0, 0), page->GetRegularSize(nullptr)) << "no dialog is made before the page shows";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_frame->SetWindowPos(nullptr, 0, 0, c.frame.cx, c.frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CDovoRibbonBackstageView* view = OpenView();
+    ASSERT_NE(nullptr, view);
+    CDovoDialog* dialog = page->GetFormWnd();
+    ASSERT_NE(nullptr, dialog);
+    ASSERT_NE(nullptr, dialog->GetSafeHwnd());
+    EXPECT_TRUE(dialog->IsWindowVisible());
+    CRect fromTemplate(0, 0, 200, 150);
+    dialog->MapDialogRect(fromTemplate);
+    EXPECT_EQ(fromTemplate.Size(), page->GetRegularSize(nullptr));
+    CRect shownPage;
+    dialog->GetWindowRect(shownPage);
+    view->ScreenToClient(shownPage);
+    EXPECT_EQ(m_panel->GetPagesRect().TopLeft(), shownPage.TopLeft()) << "the page beside the commands";
+
+    CRect client;
+    view->GetClientRect(client);
+    const int contentWidth = m_panel->GetCommandsRect().Width() + fromTemplate.Width();
+    ASSERT_EQ(c.horizontal, client.Width() < contentWidth);
+    ASSERT_EQ(c.vertical, client.Height() < fromTemplate.Height());
+    const int right = client.right - (c.vertical ? cxV : 0);
+    const int bottom = client.bottom - (c.horizontal ? cyH : 0);
+    const CRect horizontal = c.horizontal ? CRect(0, bottom, right, client.bottom) : CRect(0, 0, 0, 0);
+    const CRect vertical = c.vertical ? CRect(right, 0, client.right, bottom) : CRect(0, 0, 0, 0);
+    EXPECT_EQ(horizontal, ShownBarRect(*view, view->GetHorizontalScrollBar()));
+    EXPECT_EQ(vertical, ShownBarRect(*view, view->GetVerticalScrollBar()));
+    if (c.horizontal) {
+      const SCROLLINFO info = InfoOf(view->GetHorizontalScrollBar());
+      EXPECT_EQ(contentWidth, info.nMax) << "the commands and the page";
+      EXPECT_EQ(static_cast<UINT>(right), info.nPage);
+    }
+    if (c.vertical) {
+      const SCROLLINFO info = InfoOf(view->GetVerticalScrollBar());
+      EXPECT_EQ(fromTemplate.Height(), info.nMax) << "the page, taller than the commands";
+      EXPECT_EQ(static_cast<UINT>(bottom), info.nPage);
+    }
+    wintest::pumpPendingMessages();
+    m_frame->UpdateWindow();
+    const wintest::MemoryCanvas shot = wintest::captureWindow(m_frame->GetSafeHwnd());
+    EXPECT_TRUE(wintest::savePng(shot, (std::string(TEST_OUTPUT_DIR "/") + c.png).c_str()));
+    view->SendMessage(WM_CLOSE);
+    wintest::pumpPendingMessages();
+    EXPECT_EQ(nullptr, dialog->GetSafeHwnd()) << "the page's dialog goes with the view";
+  }
+}
+
+// Scrolled up and down, the commands and the page's dialog move together.
+TEST_F(RibbonBackstageViewTest, TheVerticalBarMovesTheCommandsAndThePageTogether) {
+  CDovoRibbonBackstageViewItemForm* page = AddPage(200, 150);
+  m_frame->SetWindowPos(nullptr, 0, 0, 900, 330, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  CDovoRibbonBackstageView* view = OpenView();
+  ASSERT_NE(nullptr, view);
+  CDovoDialog* dialog = page->GetFormWnd();
+  ASSERT_NE(nullptr, dialog);
+  CScrollBar& scrollBar = view->GetVerticalScrollBar();
+  ASSERT_TRUE(scrollBar.IsWindowVisible());
+  CRect client;
+  view->GetClientRect(client);
+  const int line = dovoGlobalData.m_textHeight;
+  const int end = page->GetRegularSize(nullptr).cy - client.Height();
+  ASSERT_GT(end, line);
+  const struct {
+    const char* what;
+    UINT code;
+    int offset;
+  } cases[] = {
+      {"a line down", SB_LINEDOWN, line},
+      {"a page down stops at the end", SB_PAGEDOWN, std::min(line + client.Height(), end)},
+      {"the bottom", SB_BOTTOM, end},
+      {"no line past the end", SB_LINEDOWN, end},
+      {"a line up", SB_LINEUP, end - line},
+      {"the top", SB_TOP, 0},
+  };
+  for (const auto& c : cases) {
+    view->SendMessage(WM_VSCROLL, MAKEWPARAM(c.code, 0), reinterpret_cast<LPARAM>(scrollBar.GetSafeHwnd()));
+    EXPECT_EQ(c.offset, view->GetVerticalOffset()) << c.what;
+    EXPECT_EQ(c.offset, scrollBar.GetScrollPos()) << c.what;
+    EXPECT_EQ(-c.offset, m_panel->GetElement(0)->GetRect().top) << c.what << ": the commands move along";
+    CRect shownPage;
+    dialog->GetWindowRect(shownPage);
+    view->ScreenToClient(shownPage);
+    EXPECT_EQ(-c.offset, shownPage.top) << c.what << ": the page moves along";
+  }
+
+  // Tall enough, the view shows everything and needs no bar.
+  view->SendMessage(WM_VSCROLL, SB_BOTTOM, reinterpret_cast<LPARAM>(scrollBar.GetSafeHwnd()));
+  view->SetWindowPos(nullptr, 0, 0, client.Width(), end + client.Height() + 20,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_FALSE(scrollBar.IsWindowVisible());
+  EXPECT_EQ(0, view->GetVerticalOffset());
+  EXPECT_EQ(0, m_panel->GetElement(0)->GetRect().top);
+  view->SendMessage(WM_CLOSE);
+  wintest::pumpPendingMessages();
+}
+
+// Each opening chooses its page anew: the one the ribbon asks for by its
+// dialog's class when its command is enabled, else the first enabled one.
+TEST_F(RibbonBackstageViewTest, TheViewOpensAtThePageTheRibbonAsksForElseAtTheFirstEnabledOne) {
+  AddPage(100, 80, RUNTIME_CLASS(TemplatePage), L"Print");
+  AddPage(100, 80, RUNTIME_CLASS(OtherPage), L"Share");
+  AddPage(100, 80, RUNTIME_CLASS(TemplatePage), L"Export");
+  CDovoBaseRibbonElement* share = m_panel->GetElement(2);
+  const struct {
+    const char* what;
+    CRuntimeClass* asked;
+    BOOL shareDisabled;
+    const wchar_t* shown;
+  } cases[] = {
+      {"nothing asked for", nullptr, FALSE, L"Print"},
+      {"the other kind asked for", RUNTIME_CLASS(OtherPage), FALSE, L"Share"},
+      {"asked for, but its command is disabled", RUNTIME_CLASS(OtherPage), TRUE, L"Print"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    share->m_bIsDisabled = c.shareDisabled;
+    if (c.asked != nullptr) {
+      ASSERT_TRUE(m_ribbon.ShowBackstageView(c.asked));
+    } else {
+      ASSERT_TRUE(m_mainButton.ShowMainMenu());
+    }
+    CDovoRibbonBackstageView* view = ShownView();
+    ASSERT_NE(nullptr, view);
+    CDovoBaseRibbonElement* active = m_panel->GetActiveView();
+    ASSERT_NE(nullptr, active);
+    EXPECT_EQ(CString(c.shown), active->GetText());
+    EXPECT_TRUE(active->IsChecked());
+    for (int index = 1; index < m_panel->GetCount(); ++index) {
+      const auto* command = static_cast<CDovoRibbonButton*>(m_panel->GetElement(index));
+      auto* page = static_cast<CDovoRibbonBackstageViewItemForm*>(command->GetFirstSubItem());
+      const BOOL shown = page->GetFormWnd() != nullptr && page->GetFormWnd()->IsWindowVisible();
+      EXPECT_EQ(command == active, shown) << "only the chosen page shows";
+    }
+    view->SendMessage(WM_CLOSE);
+    wintest::pumpPendingMessages();
+    EXPECT_FALSE(active->IsChecked());
+  }
+}
+
+// Keys other than Escape go to the commands of the view's own panel.
+TEST_F(RibbonBackstageViewTest, TheArrowKeysMoveThroughTheViewsCommands) {
+  AddPage(100, 80);
+  CDovoRibbonBackstageView* view = OpenView();
+  ASSERT_NE(nullptr, view);
+  const struct {
+    const char* what;
+    UINT key;
+    const wchar_t* focused;
+  } steps[] = {
+      {"Down with nothing focused takes the first", VK_DOWN, L"Save"},
+      {"Down", VK_DOWN, L"Print"},
+      {"Up", VK_UP, L"Save"},
+  };
+  for (const auto& step : steps) {
+    MSG key{view->GetSafeHwnd(), WM_KEYDOWN, step.key, 0, 0, {0, 0}};
+    EXPECT_TRUE(view->PreTranslateMessage(&key)) << step.what;
+    const CDovoBaseRibbonElement* hot = m_panel->GetHighlighted();
+    ASSERT_NE(nullptr, hot) << step.what;
+    EXPECT_EQ(CString(step.focused), hot->GetText()) << step.what;
+  }
+  view->SendMessage(WM_CLOSE);
+  wintest::pumpPendingMessages();
 }
 
 }  // namespace
