@@ -7,12 +7,13 @@
 #include "app/shell/PathPageRules.h"
 #include "app/shell/ShellBars.h"
 #include "app/shell/ShellMessages.h"
+#include "app/shell/SourceButtonTips.h"
+#include "app/shell/SourceFileList.h"
 #include "app/sources/MailboxDetection.h"
 #include "resources/app/PathPageResourceIds.h"
 
 namespace {
 
-const wchar_t kBoxTitle[] = L"Tavrel VAVI Duvari";
 const int kFileColumnWidth = 706;
 const int kIconSize = 16;
 
@@ -76,11 +77,7 @@ BOOL CMBoxPathSelectionPage::OnInitDialog() {
   CWnd* waitText = GetDlgItem(IDC_PATH_PAGE_WAIT_TEXT);
   waitText->ShowWindow(SW_HIDE);
   waitText->SetWindowText(L"Tree data is filling. Please wait...");
-  m_wndToolTip.Create(this);
-  m_wndToolTip.AddTool(&m_wndAddFiles, L"Add MBOX file(s) to convert");
-  m_wndToolTip.AddTool(&m_wndAddFolder, L"Add folder containing MBOX file(s)");
-  m_wndToolTip.AddTool(&m_wndRemoveFiles, L"Remove selected file(s)");
-  m_wndToolTip.Activate(TRUE);
+  AddSourceButtonTips(m_wndToolTip, *this, m_wndAddFiles, m_wndAddFolder, m_wndRemoveFiles);
   AddButtonImages();
   return TRUE;
 }
@@ -124,7 +121,7 @@ BOOL CMBoxPathSelectionPage::OnQueryCancel() {
 BOOL CMBoxPathSelectionPage::PreTranslateMessage(MSG* pMsg) {
   if (m_wndToolTip.GetSafeHwnd() != nullptr) m_wndToolTip.RelayEvent(pMsg);
   if (pMsg->message == WM_CHAR && pMsg->wParam == 1) {
-    SelectAllFiles();
+    SelectAllFiles(m_wndFileList);
     return TRUE;
   }
   if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) return TRUE;
@@ -146,42 +143,10 @@ void CMBoxPathSelectionPage::OnAddFiles() {
 void CMBoxPathSelectionPage::AddPickedFile(const CString& path) {
   if (path.Find(L'\\') < 0 || !PassesPathPagePreFilter(m_strClientCode, path)) return;
   const MailboxDetection detection(m_strClientCode, MailboxReader::PathPage);
-  if (!IsPathPageMailbox(m_strClientCode, path, detection)) {
-    ShowMessage(L"\"" + path + L"\"  file is not valid.", MB_ICONERROR);
-  } else if (ListsPath(m_wndFileList, path)) {
-    ShowMessage(L"\"" + path + L"\" already added.", MB_ICONINFORMATION);
-  } else {
-    m_wndFileList.InsertItem(m_wndFileList.GetItemCount(), path);
-  }
+  ListPickedFile(*this, m_wndFileList, path, IsPathPageMailbox(m_strClientCode, path, detection));
 }
 
-void CMBoxPathSelectionPage::OnRemoveFiles() {
-  if (m_wndFileList.GetItemCount() == 0) {
-    ShowMessage(L"No MBOX file(s) added to the list.", MB_ICONINFORMATION);
-    return;
-  }
-  if (m_wndFileList.GetSelectedCount() == 0) {
-    ShowMessage(L"Select MBOX file(s) to remove from the list.", MB_ICONINFORMATION);
-    return;
-  }
-  for (int row = 0; row < m_wndFileList.GetItemCount();) {
-    if (m_wndFileList.GetItemState(row, LVIS_SELECTED) != 0) {
-      m_wndFileList.DeleteItem(row);
-    } else {
-      ++row;
-    }
-  }
-}
-
-void CMBoxPathSelectionPage::SelectAllFiles() {
-  for (int row = 0; row < m_wndFileList.GetItemCount(); ++row) {
-    m_wndFileList.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
-  }
-}
-
-int CMBoxPathSelectionPage::ShowMessage(const CString& text, UINT icon) {
-  return ::MessageBoxW(GetSafeHwnd(), text, kBoxTitle, MB_OK | icon);
-}
+void CMBoxPathSelectionPage::OnRemoveFiles() { RemoveSelectedFiles(*this, m_wndFileList); }
 
 void CMBoxPathSelectionPage::OnPaint() {
   CPaintDC dc(this);

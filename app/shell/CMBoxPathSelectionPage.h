@@ -37,7 +37,6 @@ class CMBoxPathSelectionPage : public CDovoPropertyPage {
   afx_msg void OnRemoveFiles();
   afx_msg LRESULT OnStopScan(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnScanDone(WPARAM wParam, LPARAM lParam);
-  void SelectAllFiles();
   // Expands, ticks and shows every item below item, depth first; below
   // every top-level item when item is null.
   void ExpandAndCheckSubtree(HTREEITEM item);
@@ -70,8 +69,6 @@ class CMBoxPathSelectionPage : public CDovoPropertyPage {
   static void ShowProcessPageOnMainFrame();
   void BuildTreeFromList();
   HTREEITEM FolderItem(const CString& folder);
-  HTREEITEM InsertTreeItem(const CString& text, HTREEITEM parent, int kind, const CString& path);
-  int ShowMessage(const CString& text, UINT icon);
 
   SourceWizardFrameState& m_frame;
   CSelectEMailClientPage& m_clientPage;

@@ -2,7 +2,7 @@
 
 #include "app/shell/ExpandAndCheckSubtree.h"
 #include "app/shell/CMyNewTreeCtl.h"
-#include "app/shell/InsertRecordItem.h"
+#include "app/shell/InsertTickedItem.h"
 #include "app/shell/PathPageRules.h"
 #include "app/shell/ShellMessages.h"
 #include "app/sources/MailboxDetection.h"
@@ -45,7 +45,7 @@ void CMBoxPathSelectionPage::BuildTreeFromList() {
     if (ListsFolders(m_strClientCode) && !IsPathPageMailbox(m_strClientCode, path, detection)) continue;
     const HTREEITEM folder = FolderItem(GetParentFolder(path));
     if (GetsFileItem(m_strClientCode, path)) {
-      InsertTreeItem(GetFileNamePart(path), folder, kMailboxFileItem, path);
+      InsertTickedItem(*m_pFolderTree, folder, GetFileNamePart(path), kMailboxFileItem, path, kMailboxImage);
     }
   }
   ExpandAndCheckSubtree(nullptr);
@@ -55,17 +55,8 @@ HTREEITEM CMBoxPathSelectionPage::FolderItem(const CString& folder) {
   for (HTREEITEM item = m_pFolderTree->GetRootItem(); item != nullptr; item = m_pFolderTree->GetNextSiblingItem(item)) {
     if (IsSamePath(m_pFolderTree->GetItemText(item), folder)) return item;
   }
-  m_hRootItem = InsertTreeItem(folder, TVI_ROOT, kRootFolderItem, folder);
+  m_hRootItem = InsertTickedItem(*m_pFolderTree, TVI_ROOT, folder, kRootFolderItem, folder, kFolderImage);
   return m_hRootItem;
-}
-
-HTREEITEM CMBoxPathSelectionPage::InsertTreeItem(const CString& text, HTREEITEM parent, int kind, const CString& path) {
-  const HTREEITEM item = InsertRecordItem(m_pFolderTree->GetSafeHwnd(), parent, text, kind, path,
-                                          kind == kMailboxFileItem ? kMailboxImage : kFolderImage);
-  if (item == nullptr) return nullptr;
-  m_pFolderTree->SetCheck(item, TRUE);
-  m_pFolderTree->Expand(item, TVE_EXPAND);
-  return item;
 }
 
 void CMBoxPathSelectionPage::ExpandAndCheckSubtree(HTREEITEM item) {
