@@ -1,7 +1,8 @@
-# use_unity_build(target): compiles the Windows target's sources up to sixteen
-# to a file. Loading the precompiled header and instantiating what its inline
-# code uses costs every object a second or two, whatever the source holds (a
-# toolbar source is a tenth of its object's time); a batch pays it once.
+# use_unity_build(target): compiles the sources of a target that reuses the
+# Windows precompiled header up to sixteen to a file. Loading the header and
+# instantiating what its inline code uses costs every object a second or two,
+# whatever the source holds (a toolbar source is a tenth of its object's
+# time); a batch pays it once.
 #
 # tools/unity-groups reads the names each source declares at file scope and
 # keeps sources that share one out of the same batch. It reads them when the
@@ -10,7 +11,8 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 function(use_unity_build target)
-  if(NOT WIN32)
+  get_target_property(header ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+  if(NOT header)
     return()
   endif()
   get_target_property(sources ${target} SOURCES)
