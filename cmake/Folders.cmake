@@ -24,6 +24,7 @@ function(add_folder_library name)
     add_library(${library} STATIC ${sources})
     target_include_directories(${library} PUBLIC ${CMAKE_SOURCE_DIR})
     use_precompiled_header(${library})
+    use_unity_build(${library})
   endif()
   target_link_libraries(${library} PUBLIC ${ARG_LIBRARIES})
 

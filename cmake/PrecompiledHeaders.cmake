@@ -41,7 +41,7 @@ if(WIN32)
   endfunction()
 
   add_precompiled_header(precompiled_windows HEADERS ${precompiled_headers})
-  add_precompiled_header(precompiled_windows_tests HEADERS ${precompiled_headers} <gtest/gtest.h> <gmock/gmock.h>
+  add_precompiled_header(precompiled_windows_tests HEADERS ${precompiled_headers} <gtest/gtest.h>
                          LIBRARIES gmock)
   use_test_optimization(precompiled_windows_tests)
 endif()
