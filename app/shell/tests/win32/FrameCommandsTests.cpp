@@ -7,6 +7,7 @@
 
 #include "app/shell/tests/win32/StartWizard.h"
 #include "testing/win32/win32/ProgramProcess.h"
+#include "testing/win32/win32/TestPrinter.h"
 
 namespace {
 
@@ -154,8 +155,11 @@ TEST_F(FrameCommands, CustomizeOpensTheModelessCustomizeSheet) {
   EXPECT_TRUE(WaitUntilGone(sheet));
 }
 
-// The application's print setup command opens the system's Print Setup dialog.
+// The application's print setup command opens the system's Print Setup
+// dialog, which shows only where there is a printer.
 TEST_F(FrameCommands, PrintSetupOpensThePrintSetupDialog) {
+  const wintest::TestPrinter printer;
+  ASSERT_TRUE(printer.Installed());
   Start();
   const HWND setup = Open(57606, L"Print Setup");
   ASSERT_NE(setup, nullptr);
