@@ -258,4 +258,78 @@ TEST(ProgramSourceWizard, AddFolderThroughTheSystemFolderBrowser) {
   EXPECT_TRUE(program.program.saveScreenshot(program.frame, TEST_OUTPUT_DIR "/program-folder-browser-tree.png"));
 }
 
+// Enough folders, each with a mailbox the walk must read, that the scan is
+// still running when the test presses Stop.
+constexpr int kManyFolders = 1000;
+
+std::wstring ManyMailboxFolders() {
+  const std::string output = TEST_OUTPUT_DIR "\\program-stop-many";  // plain ASCII
+  wchar_t base[MAX_PATH] = {};
+  ::GetFullPathNameW(std::wstring(output.begin(), output.end()).c_str(), MAX_PATH, base, nullptr);
+  ::CreateDirectoryW(base, nullptr);
+  static const char mailbox[] = "From - Mon Jan 06 09:15:22 2020\r\nFrom: Anna Berg <anna@example.org>\r\n\r\nHello.\r\n";
+  for (int index = 0; index < kManyFolders; ++index) {
+    const std::wstring folder = std::wstring(base) + L"\\f" + std::to_wstring(index);
+    ::CreateDirectoryW(folder.c_str(), nullptr);
+    const HANDLE file = ::CreateFileW((folder + L"\\In").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    ::WriteFile(file, mailbox, sizeof(mailbox) - 1, &written, nullptr);
+    ::CloseHandle(file);
+  }
+  return base;
+}
+
+UINT TreeCount(HWND tree) { return static_cast<UINT>(::SendMessageW(tree, TVM_GETCOUNT, 0, 0)); }
+
+// Every item below the parent that is not ticked, or has children and is
+// not expanded, by its text; both states cross processes without a buffer.
+std::vector<std::wstring> UntickedOrCollapsed(HWND tree, const RemoteTree& texts, HTREEITEM parent) {
+  std::vector<std::wstring> found;
+  for (HTREEITEM item : texts.Children(parent)) {
+    const UINT state = static_cast<UINT>(
+        ::SendMessageW(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_STATEIMAGEMASK | TVIS_EXPANDED));
+    const bool ticked = (state & TVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2);
+    const bool hasChildren = !texts.Children(item).empty();
+    if (!ticked || (hasChildren && (state & TVIS_EXPANDED) == 0)) found.push_back(texts.Text(item));
+    for (const std::wstring& below : UntickedOrCollapsed(tree, texts, item)) found.push_back(below);
+  }
+  return found;
+}
+
+// Stop on the progress dialog, while Add Folder walks a large tree, and Yes
+// to the question: the wizard closes and the tree keeps what was found,
+// every item ticked and expanded.
+TEST(ProgramSourceWizard, StopDuringAScanClosesTheWizardAndKeepsTheItems) {
+  const std::wstring folder = ManyMailboxFolders();
+  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", folder.c_str());
+  ProgramOnPathPage program;
+  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", nullptr);
+  ASSERT_TRUE(program.Open());
+  const HWND tree = program.Tree();
+  ASSERT_NE(tree, nullptr);
+  ::PostMessageW(::GetDlgItem(program.page, kAddFolderButton), BM_CLICK, 0, 0);
+  const HWND progress = program.program.waitForDialog(kProgressBar, 60000);
+  ASSERT_NE(progress, nullptr) << "no progress dialog came";
+  for (int wait = 0; wait < 1200 && TreeCount(tree) < 10; ++wait) ::Sleep(50);
+  ASSERT_GE(TreeCount(tree), 10u);
+
+  ::PostMessageW(progress, WM_COMMAND, IDOK, 0);
+  const HWND question = program.program.waitForWindow(L"#32770", kCaption, 60000);
+  ASSERT_NE(question, nullptr) << "Stop asked nothing";
+  EXPECT_EQ(ProgramProcess::messageBoxText(question), L"Do you want to stop the current process?");
+  ::PostMessageW(question, WM_COMMAND, IDYES, 0);
+  ASSERT_TRUE(program.WaitForWizardToClose());
+
+  const RemoteTree texts(tree);
+  const std::vector<HTREEITEM> roots = texts.Children(TVI_ROOT);
+  ASSERT_EQ(roots.size(), 1u);
+  EXPECT_EQ(texts.Text(roots[0]), folder);
+  EXPECT_GE(TreeCount(tree), 10u);
+  EXPECT_LT(TreeCount(tree), 1u + 2u * kManyFolders) << "the walk was not stopped";
+  EXPECT_EQ(UntickedOrCollapsed(tree, texts, TVI_ROOT), std::vector<std::wstring>{});
+  ::RedrawWindow(program.frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  EXPECT_TRUE(program.program.saveScreenshot(program.frame, TEST_OUTPUT_DIR "/program-stopped-scan-tree.png"));
+}
+
 }  // namespace
