@@ -332,4 +332,33 @@ TEST(ProgramSourceWizard, StopDuringAScanClosesTheWizardAndKeepsTheItems) {
   EXPECT_TRUE(program.program.saveScreenshot(program.frame, TEST_OUTPUT_DIR "/program-stopped-scan-tree.png"));
 }
 
+// The file name box of the system's Open dialog, a combo box whose edit
+// takes a typed path.
+constexpr int kOpenFileNameBox = 1148;
+
+// Add File(s) through the system's own Open dialog: the test types a whole
+// path into its file name box and presses Open; Finish then shows the file.
+TEST(ProgramSourceWizard, AddFilesThroughTheSystemOpenDialog) {
+  ProgramOnPathPage program;
+  ASSERT_TRUE(program.Open());
+  ::PostMessageW(::GetDlgItem(program.page, kAddFilesButton), BM_CLICK, 0, 0);
+  const HWND open = program.program.waitForDialog(kOpenFileNameBox, 60000);
+  ASSERT_NE(open, nullptr) << "no Open dialog came";
+
+  const std::wstring inbox = Sample(std::wstring(kProfile) + L"\\Inbox");
+  const HWND nameBox = ::GetDlgItem(open, kOpenFileNameBox);
+  ::SendMessageW(nameBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(inbox.c_str()));
+  EXPECT_TRUE(program.program.saveScreenshot(open, TEST_OUTPUT_DIR "/program-open-dialog.png"));
+  ::PostMessageW(open, WM_COMMAND, IDOK, 0);
+  for (int wait = 0; wait < 1200 && ::IsWindow(open); ++wait) ::Sleep(50);
+  ASSERT_FALSE(::IsWindow(open));
+  EXPECT_EQ(::SendMessageW(::GetDlgItem(program.page, kFileList), LVM_GETITEMCOUNT, 0, 0), 1);
+
+  Send(program.wizard, WM_COMMAND, kFinish);
+  ASSERT_TRUE(program.WaitForWizardToClose());
+  const HWND tree = program.Tree();
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(RemoteTree(tree).Lines(), (std::vector<std::wstring>{Sample(kProfile), L"  Inbox"}));
+}
+
 }  // namespace
