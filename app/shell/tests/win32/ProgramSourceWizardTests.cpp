@@ -160,6 +160,15 @@ struct ProgramOnPathPage {
   HWND Tree() const { return FindChild(frame, L"SysTreeView32"); }
 };
 
+// A file of the test's output folder as a whole path: the system's dialogs
+// may move the program's current folder, against which a relative path for
+// its screenshot would be taken.
+std::string OutputFile(const char* name) {
+  char full[MAX_PATH] = {};
+  ::GetFullPathNameA((std::string(TEST_OUTPUT_DIR "/") + name).c_str(), MAX_PATH, full, nullptr);
+  return full;
+}
+
 // The system's folder browser of the program: a dialog of its own process
 // that holds a tree, waited for up to a minute.
 HWND WaitForFolderBrowser(HWND programWindow) {
@@ -246,7 +255,7 @@ TEST(ProgramSourceWizard, AddFolderThroughTheSystemFolderBrowser) {
 
   const std::wstring root = Sample(kProfile);
   ASSERT_TRUE(SelectFolder(FindChild(browser, L"SysTreeView32"), root));
-  EXPECT_TRUE(program.program.saveScreenshot(browser, TEST_OUTPUT_DIR "/program-folder-browser.png"));
+  EXPECT_TRUE(program.program.saveScreenshot(browser, OutputFile("program-folder-browser.png")));
   ::PostMessageW(browser, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(program.WaitForWizardToClose());
 
@@ -255,7 +264,7 @@ TEST(ProgramSourceWizard, AddFolderThroughTheSystemFolderBrowser) {
   EXPECT_EQ(RemoteTree(tree).Lines(), (std::vector<std::wstring>{root, L"  Archive.2019", L"  Archive.2020", L"  Inbox",
                                                                  L"    Sub", L"  My.Mail", L"    Work"}));
   ::RedrawWindow(program.frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  EXPECT_TRUE(program.program.saveScreenshot(program.frame, TEST_OUTPUT_DIR "/program-folder-browser-tree.png"));
+  EXPECT_TRUE(program.program.saveScreenshot(program.frame, OutputFile("program-folder-browser-tree.png")));
 }
 
 // Enough folders, each with a mailbox the walk must read, that the scan is
@@ -267,7 +276,8 @@ std::wstring ManyMailboxFolders() {
   wchar_t base[MAX_PATH] = {};
   ::GetFullPathNameW(std::wstring(output.begin(), output.end()).c_str(), MAX_PATH, base, nullptr);
   ::CreateDirectoryW(base, nullptr);
-  static const char mailbox[] = "From - Mon Jan 06 09:15:22 2020\r\nFrom: Anna Berg <anna@example.org>\r\n\r\nHello.\r\n";
+  static const char mailbox[] =
+      "From - Mon Jan 06 09:15:22 2020\r\nFrom: Anna Berg <anna@example.org>\r\n\r\nHello.\r\n";
   for (int index = 0; index < kManyFolders; ++index) {
     const std::wstring folder = std::wstring(base) + L"\\f" + std::to_wstring(index);
     ::CreateDirectoryW(folder.c_str(), nullptr);
@@ -329,7 +339,7 @@ TEST(ProgramSourceWizard, StopDuringAScanClosesTheWizardAndKeepsTheItems) {
   EXPECT_LT(TreeCount(tree), 1u + 2u * kManyFolders) << "the walk was not stopped";
   EXPECT_EQ(UntickedOrCollapsed(tree, texts, TVI_ROOT), std::vector<std::wstring>{});
   ::RedrawWindow(program.frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  EXPECT_TRUE(program.program.saveScreenshot(program.frame, TEST_OUTPUT_DIR "/program-stopped-scan-tree.png"));
+  EXPECT_TRUE(program.program.saveScreenshot(program.frame, OutputFile("program-stopped-scan-tree.png")));
 }
 
 // The file name box of the system's Open dialog, a combo box whose edit
@@ -348,7 +358,7 @@ TEST(ProgramSourceWizard, AddFilesThroughTheSystemOpenDialog) {
   const std::wstring inbox = Sample(std::wstring(kProfile) + L"\\Inbox");
   const HWND nameBox = ::GetDlgItem(open, kOpenFileNameBox);
   ::SendMessageW(nameBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(inbox.c_str()));
-  EXPECT_TRUE(program.program.saveScreenshot(open, TEST_OUTPUT_DIR "/program-open-dialog.png"));
+  EXPECT_TRUE(program.program.saveScreenshot(open, OutputFile("program-open-dialog.png")));
   ::PostMessageW(open, WM_COMMAND, IDOK, 0);
   for (int wait = 0; wait < 1200 && ::IsWindow(open); ++wait) ::Sleep(50);
   ASSERT_FALSE(::IsWindow(open));
