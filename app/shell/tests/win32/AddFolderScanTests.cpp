@@ -187,6 +187,8 @@ TEST_F(AddFolderScanTest, BuildsTheTreeOfEachClientsSampleFolder) {
         {L"V2/Mailboxes/INBOX.mbox", kFolderItem, L"\\V2\\Mailboxes\\INBOX.mbox"},
         {L"V2/Mailboxes/INBOX.mbox/Messages", kFolderItem, L"\\V2\\Mailboxes\\INBOX.mbox\\Messages"}}},
       {L"Eudora", L"Eudora", {{L"In", kMailboxFileItem, L"\\In.mbx"}, {L"Out", kMailboxFileItem, L"\\Out.mbx"}}},
+      // As a drive root comes: with its backslash, which the paths below do not repeat.
+      {L"Eudora", L"Eudora\\", {{L"In", kMailboxFileItem, L"\\In.mbx"}, {L"Out", kMailboxFileItem, L"\\Out.mbx"}}},
   };
   for (const auto& scan : cases) {
     SCOPED_TRACE(CStringA(CString(scan.client) + L" in " + scan.folder).GetString());
