@@ -60,84 +60,9 @@ HWND FindChild(HWND parent, const wchar_t* className) {
   return search.found;
 }
 
-// The whole way through the program: the client, Next, files picked on the
-// path page, Finish; the folder tree then shows the mailboxes. The frame is
-// saved for a person to look at.
-TEST(ProgramSourceWizard, FinishShowsThePickedMailboxesInTheTree) {
-  const std::wstring inbox = Sample(std::wstring(kProfile) + L"\\Inbox");
-  const std::wstring work = Sample(std::wstring(kProfile) + L"\\My.Mail\\Work");
-  ::SetEnvironmentVariableW(L"PROBE_PICKED_FILES", (inbox + L"|" + work).c_str());
-  ProgramProcess program(nullptr, ProgramProcess::Build::probed);
-  ::SetEnvironmentVariableW(L"PROBE_PICKED_FILES", nullptr);
-  ASSERT_TRUE(program.started());
-  const HWND frame = program.waitForWindow(nullptr, kCaption);
-  ASSERT_NE(frame, nullptr);
-  const HWND wizard = program.waitForWindow(L"#32770", L"Select E-Mail Client", 10000);
-  ASSERT_NE(wizard, nullptr);
-
-  Send(::GetDlgItem(CurrentPage(wizard), kThunderbirdButton), BM_CLICK);
-  Send(wizard, WM_COMMAND, kNext);
-  const HWND pathPage = CurrentPage(wizard);
-  ASSERT_NE(::GetDlgItem(pathPage, kAddFilesButton), nullptr) << "Next did not lead to the path page";
-  Send(::GetDlgItem(pathPage, kAddFilesButton), BM_CLICK);
-  EXPECT_EQ(::SendMessageW(::GetDlgItem(pathPage, kFileList), LVM_GETITEMCOUNT, 0, 0), 2);
-  Send(wizard, WM_COMMAND, kFinish);
-  for (int wait = 0; wait < 100 && ::IsWindowVisible(wizard); ++wait) ::Sleep(50);
-  ASSERT_FALSE(::IsWindowVisible(wizard));
-
-  const HWND tree = FindChild(frame, L"SysTreeView32");
-  ASSERT_NE(tree, nullptr);
-  const std::wstring root = Sample(kProfile);
-  EXPECT_EQ(RemoteTree(tree).Lines(), (std::vector<std::wstring>{root, L"  Inbox", root + L"\\My.Mail", L"  Work"}));
-
-  ::RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  const std::string path = TEST_OUTPUT_DIR "/program-source-wizard-tree.png";
-  EXPECT_TRUE(program.saveScreenshot(frame, path));
-  wintest::MemoryCanvas picture({0, 0});
-  EXPECT_TRUE(wintest::loadPng(path, picture));
-}
-
-// Add Folder through the program: the scan fills the tree and closes the
-// wizard by itself. The frame is saved for a person to look at.
-TEST(ProgramSourceWizard, AddFolderFillsTheTreeAndClosesTheWizard) {
-  const std::wstring root = Sample(kProfile);
-  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", root.c_str());
-  ProgramProcess program(nullptr, ProgramProcess::Build::probed);
-  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", nullptr);
-  ASSERT_TRUE(program.started());
-  const HWND frame = program.waitForWindow(nullptr, kCaption);
-  ASSERT_NE(frame, nullptr);
-  const HWND wizard = program.waitForWindow(L"#32770", L"Select E-Mail Client", 10000);
-  ASSERT_NE(wizard, nullptr);
-
-  Send(::GetDlgItem(CurrentPage(wizard), kThunderbirdButton), BM_CLICK);
-  Send(wizard, WM_COMMAND, kNext);
-  const HWND addFolder = ::GetDlgItem(CurrentPage(wizard), kAddFolderButton);
-  ASSERT_NE(addFolder, nullptr) << "Next did not lead to the path page";
-  Send(addFolder, BM_CLICK);
-  for (int wait = 0; wait < 200 && ::IsWindow(wizard); ++wait) ::Sleep(50);
-  ASSERT_FALSE(::IsWindow(wizard));
-
-  const HWND tree = FindChild(frame, L"SysTreeView32");
-  ASSERT_NE(tree, nullptr);
-  EXPECT_EQ(RemoteTree(tree).Lines(), (std::vector<std::wstring>{root, L"  Archive.2019", L"  Archive.2020", L"  Inbox",
-                                                                 L"    Sub", L"  My.Mail", L"    Work"}));
-
-  ::RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  const std::string path = TEST_OUTPUT_DIR "/program-add-folder-tree.png";
-  EXPECT_TRUE(program.saveScreenshot(frame, path));
-  wintest::MemoryCanvas picture({0, 0});
-  EXPECT_TRUE(wintest::loadPng(path, picture));
-}
-
-}  // namespace
-
-namespace {
-
-constexpr int kProgressBar = 1055;
-
-// Started without picks set, so that the program shows the system's file
-// and folder dialogs; the path page reached through Thunderbird and Next.
+// The program as the test's environment starts it (without picks set it
+// shows the system's file and folder dialogs); the path page reached
+// through Thunderbird and Next.
 struct ProgramOnPathPage {
   ProgramProcess program{nullptr, ProgramProcess::Build::probed};
   HWND frame = nullptr;
@@ -159,6 +84,58 @@ struct ProgramOnPathPage {
   }
   HWND Tree() const { return FindChild(frame, L"SysTreeView32"); }
 };
+
+// The whole way through the program: the client, Next, files picked on the
+// path page, Finish; the folder tree then shows the mailboxes. The frame is
+// saved for a person to look at.
+TEST(ProgramSourceWizard, FinishShowsThePickedMailboxesInTheTree) {
+  const std::wstring inbox = Sample(std::wstring(kProfile) + L"\\Inbox");
+  const std::wstring work = Sample(std::wstring(kProfile) + L"\\My.Mail\\Work");
+  ::SetEnvironmentVariableW(L"PROBE_PICKED_FILES", (inbox + L"|" + work).c_str());
+  ProgramOnPathPage program;
+  ::SetEnvironmentVariableW(L"PROBE_PICKED_FILES", nullptr);
+  ASSERT_TRUE(program.Open()) << "Next did not lead to the path page";
+  Send(::GetDlgItem(program.page, kAddFilesButton), BM_CLICK);
+  EXPECT_EQ(::SendMessageW(::GetDlgItem(program.page, kFileList), LVM_GETITEMCOUNT, 0, 0), 2);
+  Send(program.wizard, WM_COMMAND, kFinish);
+  ASSERT_TRUE(program.WaitForWizardToClose());
+
+  const HWND tree = program.Tree();
+  ASSERT_NE(tree, nullptr);
+  const std::wstring root = Sample(kProfile);
+  EXPECT_EQ(RemoteTree(tree).Lines(), (std::vector<std::wstring>{root, L"  Inbox", root + L"\\My.Mail", L"  Work"}));
+
+  ::RedrawWindow(program.frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  const std::string path = TEST_OUTPUT_DIR "/program-source-wizard-tree.png";
+  EXPECT_TRUE(program.program.saveScreenshot(program.frame, path));
+  wintest::MemoryCanvas picture({0, 0});
+  EXPECT_TRUE(wintest::loadPng(path, picture));
+}
+
+// Add Folder through the program: the scan fills the tree and closes the
+// wizard by itself. The frame is saved for a person to look at.
+TEST(ProgramSourceWizard, AddFolderFillsTheTreeAndClosesTheWizard) {
+  const std::wstring root = Sample(kProfile);
+  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", root.c_str());
+  ProgramOnPathPage program;
+  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", nullptr);
+  ASSERT_TRUE(program.Open()) << "Next did not lead to the path page";
+  Send(::GetDlgItem(program.page, kAddFolderButton), BM_CLICK);
+  ASSERT_TRUE(program.WaitForWizardToClose());
+
+  const HWND tree = program.Tree();
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(RemoteTree(tree).Lines(), (std::vector<std::wstring>{root, L"  Archive.2019", L"  Archive.2020", L"  Inbox",
+                                                                 L"    Sub", L"  My.Mail", L"    Work"}));
+
+  ::RedrawWindow(program.frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  const std::string path = TEST_OUTPUT_DIR "/program-add-folder-tree.png";
+  EXPECT_TRUE(program.program.saveScreenshot(program.frame, path));
+  wintest::MemoryCanvas picture({0, 0});
+  EXPECT_TRUE(wintest::loadPng(path, picture));
+}
+
+constexpr int kProgressBar = 1055;
 
 // A file of the test's output folder as a whole path: the system's dialogs
 // may move the program's current folder, against which a relative path for
