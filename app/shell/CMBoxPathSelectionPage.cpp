@@ -110,11 +110,7 @@ LRESULT CMBoxPathSelectionPage::OnWizardBack() {
 BOOL CMBoxPathSelectionPage::OnQueryCancel() {
   if (!m_frame.LoadedClient.IsEmpty()) m_frame.CurrentClient = m_frame.LoadedClient;
   m_strClientCode = m_frame.CurrentClient;
-  ::InterlockedExchange(&m_nStop, 1);
-  if (ScanProgressDialog != nullptr && ScanProgressDialog->GetSafeHwnd() != nullptr) {
-    ScanProgressDialog->ShowWindow(SW_HIDE);
-  }
-  ShowWaitText(true);
+  StopScan();
   return CDovoPropertyPage::OnQueryCancel();
 }
 

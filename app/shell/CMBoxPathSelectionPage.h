@@ -65,6 +65,8 @@ class CMBoxPathSelectionPage : public CDovoPropertyPage {
   void AddButtonImages();
   void AddPickedFile(const CString& path);
   void StartFolderScan();
+  // Asks a running scan to stop and shows the wait text until it has.
+  void StopScan();
   void ShowWaitText(bool show);
   static void ShowProcessPageOnMainFrame();
   void BuildTreeFromList();

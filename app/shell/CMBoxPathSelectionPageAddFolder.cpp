@@ -53,10 +53,14 @@ void CMBoxPathSelectionPage::StartFolderScan() {
 }
 
 LRESULT CMBoxPathSelectionPage::OnStopScan(WPARAM, LPARAM) {
+  StopScan();
+  return 1;
+}
+
+void CMBoxPathSelectionPage::StopScan() {
   ::InterlockedExchange(&m_nStop, 1);
   ShowProgress(false);
   ShowWaitText(true);
-  return 1;
 }
 
 // Sent by the scan's worker as it ends, stopped or not; the tree is ticked
