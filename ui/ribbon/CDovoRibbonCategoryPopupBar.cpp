@@ -83,7 +83,8 @@ void CDovoRibbonPanelMenuBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfN
 }
 
 CDovoBaseRibbonElement* CDovoRibbonPanelMenuBar::ShownElementAt(CPoint point) const {
-  return m_pCategory != nullptr ? m_pCategory->HitTest(point) : m_pPanel->HitTest(point);
+  if (m_pCategory != nullptr) return m_pCategory->HitTest(point);
+  return m_pPanel != nullptr ? m_pPanel->HitTest(point) : nullptr;
 }
 
 std::vector<CDovoBaseRibbonElement*> CDovoRibbonPanelMenuBar::ShownVisibleElements() const {
@@ -98,6 +99,7 @@ std::vector<CDovoBaseRibbonElement*> CDovoRibbonPanelMenuBar::ShownVisibleElemen
 
 CDovoBaseRibbonElement* CDovoRibbonPanelMenuBar::ShownFocused() const {
   if (m_pCategory != nullptr) return m_pCategory->GetFocused();
+  if (m_pPanel == nullptr) return nullptr;
   for (int index = 0; index < m_pPanel->GetCount(); ++index) {
     if (CDovoBaseRibbonElement* focused = m_pPanel->GetElement(index)->GetFocused()) return focused;
   }
