@@ -73,7 +73,8 @@ ON_MESSAGE(UWM_STOP_SCAN, OnStopScan)
 ON_MESSAGE(UWM_SCAN_DONE, OnScanDone)
 END_MESSAGE_MAP()
 
-CMBoxClientSelecttionPage::CMBoxClientSelecttionPage() : CDovoDialog(IDD_CLIENT_SELECTION, nullptr) {
+CMBoxClientSelecttionPage::CMBoxClientSelecttionPage(SourceWizardFrameState& frame)
+    : CDovoDialog(IDD_CLIENT_SELECTION, nullptr), m_frame(frame) {
   EnableVisualManagerStyle(TRUE);
 }
 
@@ -96,6 +97,7 @@ BOOL CMBoxClientSelecttionPage::OnInitDialog() {
   CheckDlgButton(IDC_ONE_PAGE_APPLEMAIL, BST_CHECKED);
   m_wndFileList.InsertColumn(0, L"File", LVCFMT_RIGHT, 682);
   m_strClientCode = L"AppleMail";
+  m_frame.CurrentClient = m_strClientCode;
   AddSourceButtonTips(m_wndToolTip, *this, *GetDlgItem(IDC_ONE_PAGE_ADD_FILES), *GetDlgItem(IDC_ONE_PAGE_ADD_FOLDER),
                       *GetDlgItem(IDC_ONE_PAGE_REMOVE_FILES));
   return TRUE;
@@ -142,6 +144,7 @@ void CMBoxClientSelecttionPage::AddListedFiles(const std::vector<CString>& paths
     ListPickedFile(*this, m_wndFileList, path, IsListedFileValid(path));
   }
   m_nFolderSource = 0;
+  m_frame.SourceIsFolder = 0;
   if (m_wndFileList.GetItemCount() > 0) GetDlgItem(IDC_ONE_PAGE_REMOVE_FILES)->EnableWindow(TRUE);
 }
 
@@ -154,6 +157,7 @@ void CMBoxClientSelecttionPage::OnRemoveFiles() { RemoveSelectedFiles(*this, m_w
 // After Add File(s) the tree is built from the list; after Add Folder the
 // walk already built it.
 void CMBoxClientSelecttionPage::OnOkButton() {
+  m_frame.CurrentClient = m_strClientCode;
   if (m_pFolderTree != nullptr && m_wndFileList.GetItemCount() > 0 && m_nFolderSource == 0) {
     RebuildTreeFromList();
     ExpandAndCheckSubtree(*m_pFolderTree, m_pFolderTree->GetRootItem());

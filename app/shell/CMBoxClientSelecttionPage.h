@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/shell/ScanProgressWindow.h"
+#include "app/shell/SourceWizardState.h"
 #include "app/shell/WorkerThread.h"
 #include "ui/controls/CDovoDialog.h"
 #include "ui/controls/CDovoListCtrl.h"
@@ -13,10 +14,12 @@
 // files, and OK, which turns the list into the folder tree. Add Folder
 // walks the folder on a worker that fills the list and the tree through
 // their windows while the dialog is disabled; the dialog stays open after.
-// Every tree item it inserts carries a MailboxTreeItem.
+// Every tree item it inserts carries a MailboxTreeItem. Like the source
+// wizard it tells the frame which client and which way filled the tree.
 class CMBoxClientSelecttionPage : public CDovoDialog {
  public:
-  CMBoxClientSelecttionPage();
+  // The frame's state is not owned; it outlives the dialog.
+  explicit CMBoxClientSelecttionPage(SourceWizardFrameState& frame);
   ~CMBoxClientSelecttionPage() override;
 
   // The client codes of the dialog's buttons, in the order they are shown.
@@ -55,6 +58,7 @@ class CMBoxClientSelecttionPage : public CDovoDialog {
   bool IsListedFileValid(const CString& path) const;
   void RebuildTreeFromList();
 
+  SourceWizardFrameState& m_frame;
   volatile LONG m_stopRequested = 0;  // read by the walk without a lock
   bool m_scanRunning = false;
   ScanProgressWindow m_progress{*this};

@@ -27,6 +27,7 @@ bool CMBoxClientSelecttionPage::StartFolderScan(const CString& folder) {
   if (folder.IsEmpty() || m_scanRunning || m_pFolderTree == nullptr) return false;
   GetDlgItem(IDC_ONE_PAGE_REMOVE_FILES)->EnableWindow(FALSE);
   m_nFolderSource = 1;
+  m_frame.SourceIsFolder = 1;
   m_wndFileList.DeleteAllItems();
   m_progress.Show();
   m_stopRequested = 0;

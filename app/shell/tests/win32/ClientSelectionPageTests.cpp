@@ -48,7 +48,8 @@ class ClientSelectionPage : public ::testing::Test {
   void SetUp() override {
     frame_ = FolderViewTestFrame::Open();
     ASSERT_NE(frame_, nullptr);
-    dialog_ = std::make_unique<CMBoxClientSelecttionPage>();
+    frameState_.CurrentClient = L"Eudora";  // what a run before this one chose
+    dialog_ = std::make_unique<CMBoxClientSelecttionPage>(frameState_);
     ASSERT_TRUE(dialog_->Create(IDD_CLIENT_SELECTION, nullptr));
     dialog_->m_pFolderTree = &frame_->Tree();
   }
@@ -92,6 +93,7 @@ class ClientSelectionPage : public ::testing::Test {
   CMyNewTreeCtl& Tree() const { return frame_->Tree(); }
 
   FolderViewTestFrame* frame_ = nullptr;
+  SourceWizardFrameState frameState_;
   std::unique_ptr<CMBoxClientSelecttionPage> dialog_;
 
  private:
@@ -250,6 +252,25 @@ TEST_F(ClientSelectionPage, OkBuildsTheTreeFromListedFiles) {
     actual.insert(entry);
   }
   EXPECT_EQ(actual, expected);
+}
+
+// The frame's loaders read which client filled the tree and which way: a
+// run starts on AppleMail, a client button alone commits nothing, OK
+// commits the client; Add File(s) and Add Folder each say how the tree came.
+TEST_F(ClientSelectionPage, TheFrameLearnsTheClientAndTheWayTheTreeCame) {
+  EXPECT_EQ(frameState_.CurrentClient, L"AppleMail");
+  Click(IDC_ONE_PAGE_THUNDERBIRD);
+  EXPECT_EQ(frameState_.CurrentClient, L"AppleMail") << "only OK commits a client";
+
+  const CString local = Sources(L"Thunderbird\\Profiles\\k3v9x2qa.default\\Mail\\Local Folders");
+  frameState_.SourceIsFolder = 1;
+  dialog_->AddListedFiles({local + L"\\Inbox"});
+  EXPECT_EQ(frameState_.SourceIsFolder, 0);
+  ASSERT_TRUE(ScanFolder(local));
+  EXPECT_EQ(frameState_.SourceIsFolder, 1);
+
+  Click(IDC_ONE_PAGE_OK);
+  EXPECT_EQ(frameState_.CurrentClient, L"Thunderbird");
 }
 
 // With files listed, another client asks first: No keeps the client, its
