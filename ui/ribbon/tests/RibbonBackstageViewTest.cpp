@@ -696,15 +696,18 @@ TEST_F(RibbonBackstageViewTest, ThePointerLightsTheCommandUnderIt) {
   AddPage(100, 80);
   CDovoRibbonBackstageView* view = OpenView();
   ASSERT_NE(nullptr, view);
-  for (int index : {0, 1}) {
+  for (int index : {1, 0}) {
     const CPoint at = m_panel->GetElement(index)->GetRect().CenterPoint();
     view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
     EXPECT_EQ(m_panel->GetElement(index), m_panel->GetHighlighted()) << index;
     EXPECT_TRUE(m_panel->GetElement(index)->IsHighlighted()) << index;
   }
+  m_frame->UpdateWindow();
+  const wintest::MemoryCanvas shot = wintest::captureWindow(m_frame->GetSafeHwnd());
+  EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/ribbon-backstage-pointer-on-save.png"));
   view->SendMessage(WM_MOUSELEAVE);
   EXPECT_EQ(nullptr, m_panel->GetHighlighted());
-  EXPECT_FALSE(m_panel->GetElement(1)->IsHighlighted());
+  EXPECT_FALSE(m_panel->GetElement(0)->IsHighlighted());
   view->SendMessage(WM_CLOSE);
   wintest::pumpPendingMessages();
 }
