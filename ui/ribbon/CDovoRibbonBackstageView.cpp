@@ -19,6 +19,10 @@ BEGIN_MESSAGE_MAP(CDovoRibbonBackstageView, CDovoRibbonPanelMenuBar)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_ERASEBKGND()
+ON_WM_MOUSEMOVE()
+ON_WM_MOUSELEAVE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
 ON_WM_MOUSEWHEEL()
 ON_WM_HSCROLL()
 ON_WM_VSCROLL()
@@ -154,6 +158,45 @@ BOOL CDovoRibbonBackstageView::OnKey(UINT nChar) { return m_pPanel != nullptr &&
 void CDovoRibbonBackstageView::Deactivate() {
   if (CDovoRibbonBar* ribbon = GetTopLevelRibbonBar()) ribbon->m_bNoKeyTipsOnNextFocus = TRUE;
   CDovoRibbonPanelMenuBar::Deactivate();
+}
+
+void CDovoRibbonBackstageView::OnMouseMove(UINT nFlags, CPoint point) {
+  CDovoPopupMenuBar::OnMouseMove(nFlags, point);
+  if (m_pPanel == nullptr) return;
+  if (!m_bTrackingLeave) {
+    m_bTrackingLeave = TRUE;
+    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), 0};
+    ::TrackMouseEvent(&track);
+  }
+  m_pPanel->MouseMove(TRUE, point);
+}
+
+void CDovoRibbonBackstageView::OnMouseLeave() {
+  m_bTrackingLeave = FALSE;
+  if (m_pPanel != nullptr) m_pPanel->MouseMove(FALSE, CPoint(-1, -1));
+}
+
+void CDovoRibbonBackstageView::OnLButtonDown(UINT nFlags, CPoint point) {
+  CDovoPopupMenuBar::OnLButtonDown(nFlags, point);
+  if (m_pPanel == nullptr) return;
+  if (CDovoBaseRibbonElement* dropped = m_pPanel->GetDroppedDown()) dropped->ClosePopupMenu();
+  m_pPanel->MouseMove(TRUE, point);
+  m_pPanel->MouseButtonDown(point);
+}
+
+void CDovoRibbonBackstageView::OnLButtonUp(UINT nFlags, CPoint point) {
+  CDovoPopupMenuBar::OnLButtonUp(nFlags, point);
+  if (m_pPanel == nullptr) return;
+  const HWND window = GetSafeHwnd();
+  m_pPanel->MouseButtonUp(point);
+  // A command that closed the view leaves nothing to light up.
+  if (!::IsWindow(window)) return;
+  CPoint cursor;
+  m_pfnGetCursorPos(&cursor);
+  ScreenToClient(&cursor);
+  CRect client;
+  GetClientRect(client);
+  m_pPanel->MouseMove(client.PtInRect(cursor), cursor);
 }
 
 BOOL CDovoRibbonBackstageView::OnMouseWheel(UINT /*nFlags*/, short zDelta, CPoint /*pt*/) {

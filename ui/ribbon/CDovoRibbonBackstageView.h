@@ -51,6 +51,11 @@ class CDovoRibbonBackstageView : public CDovoRibbonPanelMenuBar {
   afx_msg void OnDestroy();
   // The panel paints the whole client area.
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  // The pointer lights up, presses and clicks the panel's commands.
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnMouseLeave();
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
   // Wheel turns scroll the view by lines while its scroll bar shows.
   afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
   // Lines of text, pages and the thumb move the panel sideways, or up and down.
@@ -80,6 +85,7 @@ class CDovoRibbonBackstageView : public CDovoRibbonPanelMenuBar {
   // The frame's windows the view hid, in the order they were found.
   std::vector<HWND> m_hiddenWindows;
   int m_nWheelRemainder = 0;
+  BOOL m_bTrackingLeave = FALSE;
   CDovoScrollBar m_wndScrollBarHorz;
   int m_nHorizontalOffset = 0;
   int m_nVerticalOffset = 0;

@@ -6,6 +6,7 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 
 namespace {
 
@@ -59,10 +60,11 @@ void CDovoRibbonBackstageViewPanel::Reposition(CDC* pDC, const CRect& rect) {
   if (m_pActiveView == nullptr) ChooseActiveView();
   m_sizePage = CSize(0, 0);
   for (const auto& element : m_arElements) {
+    // Clicked in the view, a command goes through it; a command's page shows on it.
+    element->SetParentMenu(m_pParentMenuBar);
     CDovoRibbonBackstageViewItemForm* page = PageOf(element.get());
     if (page == nullptr) continue;
     const BOOL active = element.get() == m_pActiveView;
-    page->SetParentMenu(m_pParentMenuBar);
     page->SetRect(active ? m_rectPages : CRect(0, 0, 0, 0));
     // Placed, the page has made its dialog and knows its size.
     page->OnAfterChangeRect(pDC);
@@ -74,8 +76,20 @@ CSize CDovoRibbonBackstageViewPanel::GetContentSize() const {
   return CSize(m_rectCommands.Width() + m_sizePage.cx, std::max(m_nCommandsHeight, static_cast<int>(m_sizePage.cy)));
 }
 
+void CDovoRibbonBackstageViewPanel::OnSelectElement(CDovoBaseRibbonElement* pElement) {
+  if (pElement == nullptr || pElement == m_pActiveView || PageOf(pElement) == nullptr) return;
+  if (m_pActiveView != nullptr) m_pActiveView->m_bIsChecked = FALSE;
+  m_pActiveView = pElement;
+  m_pActiveView->m_bIsChecked = TRUE;
+  if (m_pParentMenuBar == nullptr || m_pParentMenuBar->GetSafeHwnd() == nullptr) return;
+  // The view lays out again: the new page takes the old one's place, and the scroll bars its room.
+  m_pParentMenuBar->AdjustLocations();
+  m_pParentMenuBar->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
 void CDovoRibbonBackstageViewPanel::OnViewClosed() {
   if (m_pActiveView != nullptr) m_pActiveView->m_bIsChecked = FALSE;
   m_pActiveView = nullptr;
+  for (const auto& element : m_arElements) element->SetParentMenu(nullptr);
   m_pParentMenuBar = nullptr;
 }

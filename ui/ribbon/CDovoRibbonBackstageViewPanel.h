@@ -19,12 +19,15 @@ class CDovoRibbonBackstageViewPanel : public CDovoRibbonMainPanel {
   // after the view opens chooses: the page the ribbon asks for when its
   // command is enabled, else the first enabled command with a page.
   void Reposition(CDC* pDC, const CRect& rect) override;
+  // Shows the page of a command in place of the one shown.
+  void OnSelectElement(CDovoBaseRibbonElement* pElement) override;
   // The room the commands column and the chosen page need to show whole.
   CSize GetContentSize() const;
   CRect GetPagesRect() const { return m_rectPages; }
   // The command whose page shows; null before the first layout.
   CDovoBaseRibbonElement* GetActiveView() const { return m_pActiveView; }
-  // The view closed: its next opening chooses the page again.
+  // The view closed: its next opening chooses the page again, and the
+  // commands no longer click through it.
   void OnViewClosed();
 
  private:

@@ -76,8 +76,11 @@ class CDovoRibbonButton : public CDovoBaseRibbonElement {
   virtual BOOL HasMenuImage() const { return TRUE; }
 
   // --- Sub-items and the menu ---
-  // Application-menu commands open their sub-items as a panel, not a menu.
-  BOOL HasMenu() const override { return (m_hMenu != nullptr || !m_arSubItems.empty()) && !m_bApplicationMenuCommand; }
+  // Application-menu commands open their sub-items as a panel, not a menu;
+  // a backstage command's one sub-item is the page it shows.
+  BOOL HasMenu() const override {
+    return (m_hMenu != nullptr || !m_arSubItems.empty()) && !m_bApplicationMenuCommand && !IsBackstageViewMode();
+  }
   BOOL HasSubItems() const { return !m_arSubItems.empty(); }
   CDovoBaseRibbonElement* GetFirstSubItem() const override {
     return m_arSubItems.empty() ? nullptr : m_arSubItems.front().get();

@@ -5,6 +5,7 @@
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
+#include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
 #include "ui/ribbon/CDovoRibbonSeparator.h"
 
@@ -45,6 +46,11 @@ void CDovoRibbonButton::OnLButtonUp(CPoint point) {
 }
 
 void CDovoRibbonButton::OnClick(CPoint point) {
+  // A backstage command with a page shows it rather than sending anything.
+  if (GetBackstageAttachedView() != nullptr) {
+    if (m_pParentPanel != nullptr) m_pParentPanel->OnSelectElement(this);
+    return;
+  }
   if (IsMenuMode() && HasMenu() && m_rectCommand.IsRectEmpty()) return;
   if (m_pParentMenu != nullptr) {
     m_pParentMenu->OnClickButton(this, point);
@@ -56,6 +62,10 @@ void CDovoRibbonButton::OnClick(CPoint point) {
 BOOL CDovoRibbonButton::OnKey(BOOL bIsMenuKey) {
   if (m_bIsDisabled) return FALSE;
   if (m_rect.IsRectEmpty()) return CDovoBaseRibbonElement::OnKey(bIsMenuKey);
+  if (GetBackstageAttachedView() != nullptr) {
+    if (m_pParentPanel != nullptr) m_pParentPanel->OnSelectElement(this);
+    return TRUE;
+  }
   // A split button with a key tip of each kind runs its command on the plain one.
   if (!HasMenu() || (!bIsMenuKey && !m_strMenuKeys.IsEmpty())) {
     CDovoRibbonBar* bar = GetTopLevelRibbonBar();

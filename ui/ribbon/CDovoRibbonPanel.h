@@ -157,6 +157,9 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   void OnCancelMode();
   // TRUE when the key was used.
   virtual BOOL OnKey(UINT nChar);
+  // A command of the panel was chosen for the page it carries; only a
+  // backstage view has pages to show.
+  virtual void OnSelectElement(CDovoBaseRibbonElement* /*pElement*/) {}
   void RedrawElement(CDovoBaseRibbonElement* pElement);
   CDovoBaseRibbonElement* GetFirstTabStop();
   CDovoBaseRibbonElement* GetLastTabStop();

@@ -42,10 +42,6 @@ int CDovoRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CDovoRibbonPanelMenuBar::OnMouseMove(UINT nFlags, CPoint point) {
-  if (IsBackstageView()) {
-    CDovoPopupMenuBar::OnMouseMove(nFlags, point);
-    return;
-  }
   if (dovoGlobalData.m_accessibilitySupport) {
     // A pointer that rests on an element names it to accessibility tools.
     const int index = m_pPanel->HitTestEx(point);
@@ -98,10 +94,6 @@ void CDovoRibbonPanelMenuBar::OnMouseLeave() {
 }
 
 void CDovoRibbonPanelMenuBar::OnLButtonDown(UINT nFlags, CPoint point) {
-  if (IsBackstageView()) {
-    CDovoPopupMenuBar::OnLButtonDown(nFlags, point);
-    return;
-  }
   if (CDovoBaseRibbonElement* dropped = m_pPanel->GetDroppedDown()) dropped->ClosePopupMenu();
   if (m_pCategory != nullptr) {
     if (CDovoBaseRibbonElement* dropped = m_pCategory->GetDroppedDown()) dropped->ClosePopupMenu();
@@ -137,10 +129,6 @@ void CDovoRibbonPanelMenuBar::OnRepeatTimer() {
 }
 
 void CDovoRibbonPanelMenuBar::OnLButtonUp(UINT nFlags, CPoint point) {
-  if (IsBackstageView()) {
-    CDovoPopupMenuBar::OnLButtonUp(nFlags, point);
-    return;
-  }
   StopRepeat();
   const HWND window = GetSafeHwnd();
   if (m_pCategory != nullptr) {
@@ -183,5 +171,10 @@ void CDovoRibbonPanelMenuBar::OnClickButton(CDovoRibbonButton* pButton, CPoint /
     if (auto* parent = dynamic_cast<CDovoRibbonPanelMenu*>(popup->GetParentPopupMenu())) parent->m_bCloseParent = TRUE;
   }
   if (!::IsWindow(window)) return;
+  // The view's parent is the program's frame: the view closes itself, and only once a command went.
+  if (IsBackstageView()) {
+    if (sent) PostMessage(WM_CLOSE);
+    return;
+  }
   if (CWnd* frame = GetParent()) frame->DestroyWindow();
 }

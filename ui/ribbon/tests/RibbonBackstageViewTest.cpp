@@ -75,7 +75,8 @@ IMPLEMENT_DYNCREATE(OtherPage, TemplatePage)
 class RibbonBackstageViewTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_frame = new CFrameWnd;
+    m_recordingFrame = new wintest::RibbonRecordingFrame<CFrameWnd>;
+    m_frame = m_recordingFrame;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Backstage", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
     ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
@@ -116,7 +117,8 @@ class RibbonBackstageViewTest : public testing::Test {
   CDovoRibbonBar m_ribbon;
   CDovoRibbonMainButton m_mainButton{&m_ribbon};
   CDovoRibbonBackstageViewPanel* m_panel = nullptr;
-  CFrameWnd* m_frame = nullptr;  // deletes itself with its window
+  CFrameWnd* m_frame = nullptr;                                          // deletes itself with its window
+  wintest::RibbonRecordingFrame<CFrameWnd>* m_recordingFrame = nullptr;  // m_frame, hearing its commands
   HWND m_window = nullptr;
 };
 
@@ -592,6 +594,120 @@ TEST_F(RibbonBackstageViewTest, TheArrowKeysMoveThroughTheViewsCommands) {
     ASSERT_NE(nullptr, hot) << step.what;
     EXPECT_EQ(CString(step.focused), hot->GetText()) << step.what;
   }
+  view->SendMessage(WM_CLOSE);
+  wintest::pumpPendingMessages();
+}
+
+// The pointer over a command of the view, pressed and let go there.
+void ClickInView(CDovoRibbonBackstageView& view, const CDovoBaseRibbonElement& command) {
+  const CPoint at = command.GetRect().CenterPoint();
+  const LPARAM point = MAKELPARAM(at.x, at.y);
+  view.SendMessage(WM_MOUSEMOVE, 0, point);
+  view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, point);
+  view.SendMessage(WM_LBUTTONUP, 0, point);
+}
+
+BOOL IsPageShown(const CDovoRibbonBackstageViewItemForm& page) {
+  const CDovoDialog* dialog = page.GetFormWnd();
+  return dialog != nullptr && dialog->GetSafeHwnd() != nullptr && dialog->IsWindowVisible();
+}
+
+TEST_F(RibbonBackstageViewTest, AClickOrAKeyTipOnACommandShowsItsPageInPlaceOfTheShownOne) {
+  CDovoRibbonBackstageViewItemForm* print = AddPage(100, 80, RUNTIME_CLASS(TemplatePage), L"Print");
+  CDovoRibbonBackstageViewItemForm* share = AddPage(160, 120, RUNTIME_CLASS(OtherPage), L"Share");
+  CDovoRibbonBackstageView* view = OpenView();
+  ASSERT_NE(nullptr, view);
+  const HWND viewWindow = view->GetSafeHwnd();
+  CDovoBaseRibbonElement* printCommand = m_panel->GetElement(1);
+  auto* shareCommand = dynamic_cast<CDovoRibbonButton*>(m_panel->GetElement(2));
+  ASSERT_NE(nullptr, shareCommand);
+  ASSERT_EQ(printCommand, m_panel->GetActiveView());
+  ASSERT_TRUE(IsPageShown(*print));
+
+  const struct {
+    const char* what;
+    bool byKeyTip;
+    CDovoBaseRibbonElement* command;
+    CDovoRibbonBackstageViewItemForm* shown;
+    CDovoRibbonBackstageViewItemForm* hidden;
+  } steps[] = {
+      {"a click on Share", false, shareCommand, share, print},
+      {"a click on Print", false, printCommand, print, share},
+      {"a second click on Print", false, printCommand, print, share},
+      {"Share's key tip", true, shareCommand, share, print},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.byKeyTip) {
+      EXPECT_TRUE(step.command->OnKey(FALSE));
+    } else {
+      ClickInView(*view, *step.command);
+    }
+    ASSERT_TRUE(::IsWindow(viewWindow)) << "choosing a page keeps the view open";
+    EXPECT_EQ(step.command, m_panel->GetActiveView());
+    EXPECT_TRUE(step.command->IsChecked());
+    EXPECT_EQ(1, (printCommand->IsChecked() ? 1 : 0) + (shareCommand->IsChecked() ? 1 : 0)) << "one command checked";
+    ASSERT_TRUE(IsPageShown(*step.shown));
+    EXPECT_FALSE(IsPageShown(*step.hidden));
+    CRect shownPage;
+    step.shown->GetFormWnd()->GetWindowRect(shownPage);
+    view->ScreenToClient(shownPage);
+    EXPECT_EQ(m_panel->GetPagesRect().TopLeft(), shownPage.TopLeft()) << "the page beside the commands";
+  }
+  EXPECT_TRUE(m_recordingFrame->m_commands.empty()) << "a page command sends nothing";
+  wintest::pumpPendingMessages();
+  m_frame->UpdateWindow();
+  const wintest::MemoryCanvas shot = wintest::captureWindow(m_frame->GetSafeHwnd());
+  EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/ribbon-backstage-share-page.png"));
+  view->SendMessage(WM_CLOSE);
+  wintest::pumpPendingMessages();
+}
+
+// A command without a page does its work and takes the view away, leaving
+// the frame the view stood on.
+TEST_F(RibbonBackstageViewTest, AClickOrEnterOnAPlainCommandSendsItAndClosesTheView) {
+  AddPage(100, 80);
+  for (const bool byEnter : {false, true}) {
+    SCOPED_TRACE(byEnter ? "Enter" : "a click");
+    m_recordingFrame->m_commands.clear();
+    CDovoRibbonBackstageView* view = OpenView();
+    ASSERT_NE(nullptr, view);
+    const HWND viewWindow = view->GetSafeHwnd();
+    CDovoBaseRibbonElement* save = m_panel->GetElement(0);
+    if (byEnter) {
+      for (UINT key : {VK_DOWN, VK_RETURN}) {
+        MSG message{viewWindow, WM_KEYDOWN, key, 0, 0, {0, 0}};
+        EXPECT_TRUE(view->PreTranslateMessage(&message));
+      }
+    } else {
+      ClickInView(*view, *save);
+    }
+    wintest::pumpPendingMessages();
+    EXPECT_EQ(std::vector<UINT>{0x9001}, m_recordingFrame->m_commands);
+    EXPECT_FALSE(::IsWindow(viewWindow));
+    ASSERT_TRUE(::IsWindow(m_window)) << "the frame outlives the view";
+    EXPECT_FALSE(m_ribbon.IsBackstageViewActive());
+    EXPECT_EQ(nullptr, save->GetParentMenuBar()) << "closed, the view is no command's way out";
+  }
+}
+
+// The pointer lights the command under it and nothing once it leaves.
+TEST_F(RibbonBackstageViewTest, ThePointerLightsTheCommandUnderIt) {
+  AddPage(100, 80);
+  CDovoRibbonBackstageView* view = OpenView();
+  ASSERT_NE(nullptr, view);
+  for (int index : {1, 0}) {
+    const CPoint at = m_panel->GetElement(index)->GetRect().CenterPoint();
+    view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    EXPECT_EQ(m_panel->GetElement(index), m_panel->GetHighlighted()) << index;
+    EXPECT_TRUE(m_panel->GetElement(index)->IsHighlighted()) << index;
+  }
+  m_frame->UpdateWindow();
+  const wintest::MemoryCanvas shot = wintest::captureWindow(m_frame->GetSafeHwnd());
+  EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/ribbon-backstage-pointer-on-save.png"));
+  view->SendMessage(WM_MOUSELEAVE);
+  EXPECT_EQ(nullptr, m_panel->GetHighlighted());
+  EXPECT_FALSE(m_panel->GetElement(0)->IsHighlighted());
   view->SendMessage(WM_CLOSE);
   wintest::pumpPendingMessages();
 }

@@ -335,6 +335,21 @@ TEST_F(RibbonGalleryPopupTest, AskedForANarrowDropDownItStaysWideEnoughForItsExt
   }
 }
 
+// Unlike a menu, which keeps its items' height, a drop-down given more
+// height than its rows need takes all of it.
+TEST_F(RibbonGalleryPopupTest, GivenATallerHeightTheDropDownGrowsToIt) {
+  CDovoRibbonPaletteButton* gallery = Add(MakeGallery(20));
+  CDovoRibbonPanelMenuBar bar(gallery);
+  bar.m_bIsMenuMode = TRUE;
+  bar.SetPreferredSize(CSize(0, 0));
+  const int rows = bar.CalcSize(TRUE).cy;
+  ASSERT_GT(rows, 2 * kLargeCell) << "twenty icons take several rows";
+  for (int asked : {rows, rows + 40, rows + 400}) {
+    bar.SetPreferredSize(CSize(0, asked));
+    EXPECT_EQ(asked, bar.CalcSize(TRUE).cy) << asked;
+  }
+}
+
 TEST_F(RibbonGalleryPopupTest, AClickInThePopupSendsThePaletteIdOnce) {
   auto made = MakeGallery(8);
   made->SetPaletteID(kStylesPalette);
