@@ -10,7 +10,7 @@ MsgSaveThread::MsgSaveThread(SaveJob& job)
 CString MsgSaveThread::StartText() const { return L"Preparing for msg creation. Please wait..."; }
 
 bool MsgSaveThread::PrepareDestination() {
-  m_handler.SetFilterCriteria(m_job.rules);
+  m_handler.SetFilterCriteria(SaveRules(m_job));
   if (m_handler.PrepareMsgStore()) return true;
   ShowMessage(L"Unable to prepare the conversion to MSG files. Nothing was saved.");
   return false;

@@ -5,7 +5,7 @@
 Office365SaveThread::Office365SaveThread(SaveJob& job, bool keepHierarchy)
     : SaveThread(job),
       m_keepHierarchy(keepHierarchy),
-      m_uploader(m_imap, job.rules),
+      m_uploader(m_imap, SaveRules(job)),
       m_loop(*job.control, *this, m_uploader, job.tempFolder) {}
 
 CString Office365SaveThread::StartText() const {
@@ -30,7 +30,7 @@ void Office365SaveThread::SaveSource(int index, const CString& sourcePath) {
   // A mailbox that cannot be created takes no message: they count as failed.
   m_uploader.CreateOffice365Folder(folder);
   SendFolder(sourcePath, folder);
-  if (m_control.SaveStopped()) return;
+  if (!m_control.PassGate()) return;
   SendItem(index, folder);
   SendPosition(index);
   if (IsOneMessageFile(sourcePath)) {

@@ -85,8 +85,4 @@ void SaveThread::WipePassword() {
   password.Empty();
 }
 
-CString SourceBaseName(const CString& sourcePath) {
-  const CString name = GetFileNamePart(sourcePath);
-  const int dot = name.ReverseFind(L'.');
-  return dot >= 0 ? name.Left(dot) : name;
-}
+const FilterCriteria* SaveRules(const SaveJob& job) { return job.options->UseRules != 0 ? job.rules : nullptr; }

@@ -53,5 +53,6 @@ class SaveThread : protected ExportProgress {
   CString m_text;
 };
 
-// The source's file name without its extension.
-CString SourceBaseName(const CString& sourcePath);
+// The rules the EML loop and the uploader apply: none unless the save
+// uses rules.
+const FilterCriteria* SaveRules(const SaveJob& job);
