@@ -47,6 +47,7 @@ void MsgSaveThread::SaveSource(int index, const CString& sourcePath) {
 void MsgSaveThread::FinishDestination() {
   m_scratchFolder.ReleaseDispatch();
   m_handler.RemoveTempProfile();
+  m_handler.CloseSession();
 }
 
 void MsgSaveThread::SendFinish() {

@@ -10,6 +10,8 @@ void SaveThread::Run() {
   m_job.outcome = SaveOutcome();
   SendStatus(StartText());
   if (!PrepareDestination()) {
+    // What the attempt left open goes with the thread's apartment.
+    FinishDestination();
     m_job.outcome.destinationReady = false;
     TakeCounts();
     WipePassword();
