@@ -25,8 +25,8 @@ bool Office365SaveThread::PrepareDestination() {
 
 void Office365SaveThread::SaveSource(int index, const CString& sourcePath) {
   SendStatus(L"Preparing for mail save in office 365. Please wait...");
-  const CString folder =
-      m_names.GetStoreFolder(sourcePath, m_keepHierarchy, m_keepHierarchy ? CString() : m_job.options->Office365Folder);
+  // The chosen folder goes in front in the flat layout only.
+  const CString folder = m_names.GetStoreFolder(sourcePath, m_keepHierarchy, m_job.options->Office365Folder);
   // A mailbox that cannot be created takes no message: they count as failed.
   m_uploader.CreateOffice365Folder(folder);
   SendFolder(sourcePath, folder);

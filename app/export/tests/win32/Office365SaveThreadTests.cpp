@@ -152,7 +152,7 @@ TEST_F(Office365Save, ARefusedLoginIsReportedAndTheSaveEnds) {
   ASSERT_TRUE(save.Run());
 
   EXPECT_EQ(save.boxes, (std::vector<CString>{kUnreachable}));
-  EXPECT_EQ(save.Ends(), (std::vector<UINT>{kSaveWizardDone}));
+  ASSERT_EQ(save.Ends(), (std::vector<UINT>{kSaveWizardDone}));
   EXPECT_FALSE(save.Last(kSaveWizardDone)->outcome.destinationReady);
   EXPECT_TRUE(save.TextsOf(kProgressFolder).empty());
   EXPECT_TRUE(save.options.Office365Password.IsEmpty());

@@ -175,7 +175,7 @@ TEST(SaveThreadsToPst, AStoreThatCannotBeOpenedIsReportedAndTheSaveEnds) {
   save.outlook.SetMessageSink(&RecordHandlerMessage);
   ASSERT_TRUE(save.Run());
 
-  EXPECT_EQ(save.Ends(), (std::vector<UINT>{kSaveWizardDone}));
+  ASSERT_EQ(save.Ends(), (std::vector<UINT>{kSaveWizardDone}));
   EXPECT_FALSE(save.Last(kSaveWizardDone)->outcome.destinationReady);
   EXPECT_TRUE(save.TextsOf(kProgressFolder).empty());
   ASSERT_EQ(save.boxes.size(), 1u);

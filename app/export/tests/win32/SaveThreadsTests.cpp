@@ -181,6 +181,22 @@ TEST(SaveThreads, AnEmlSaveCopiesOneMessageFilesAndTheRulesDecide) {
   EXPECT_EQ(outcome.outputPath.CompareNoCase(out), 0) << CStringA(outcome.outputPath);
 }
 
+// Rules left from an earlier save select nothing when the save converts
+// every message.
+TEST(SaveThreads, RulesAreAppliedOnlyWhenTheSaveUsesThem) {
+  const CString root = FreshFolder(test_files::PathOf(L"save-eml-no-rules"));
+  const std::vector<std::string> messages = SloppyMessages("Inbox", 3);
+  SaveRecorder save(SaveOptions::kEml);
+  save.options.DestinationPath = root + L"\\out";
+  save.rules.convertAll = 0;
+  save.rules.subjectRules = L"<CONTAINS>nothing of this<CONTAINS>";
+  save.Add(WriteMailbox(root + L"\\Local\\Inbox", messages));
+  ASSERT_TRUE(save.Run());
+  EXPECT_EQ(FilesIn(root + L"\\out\\local").size(), messages.size());
+  EXPECT_EQ(save.Last(kShowSaveFinish)->outcome.delivered, 3);
+  EXPECT_EQ(save.Last(kShowSaveFinish)->outcome.filtered, 0);
+}
+
 // A pause taken while a message is reported holds the save there: no
 // further message is written until the user resumes.
 TEST(SaveThreads, APauseHoldsTheSaveAfterTheCurrentMessage) {
