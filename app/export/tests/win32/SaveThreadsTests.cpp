@@ -181,6 +181,44 @@ TEST(SaveThreads, AnEmlSaveCopiesOneMessageFilesAndTheRulesDecide) {
   EXPECT_EQ(outcome.outputPath.CompareNoCase(out), 0) << CStringA(outcome.outputPath);
 }
 
+// Whether a source is one message or a mailbox to split is the client's
+// and the file's choice: a one-message file is copied as it is, under its
+// own name, a mailbox is split.
+TEST(SaveThreads, OneMessageFilesAreTheClientsAndTheExtensionsChoice) {
+  const std::string one = Message("only one");
+  const std::string mailbox = Mailbox({Message("first"), Message("second")});
+  const struct {
+    const wchar_t* client;
+    const wchar_t* file;
+    std::vector<const wchar_t*> outputs;
+  } cases[] = {
+      {L"Sylpheedail", L"17", {L"17.eml"}},
+      {L"ClawsMail", L"18", {L"18.eml"}},
+      {L"GyazMail", L"19.gyazmail", {L"19.eml"}},
+      {L"Sparrow", L"20.eml", {L"20.eml"}},
+      {L"Thunderbird", L"21.dat", {L"21.eml"}},
+      {L"BatMail", L"Inbox.mbx", {L"Inbox(1).eml", L"Inbox(2).eml"}},
+      {L"Thunderbird", L"Inbox", {L"Inbox(1).eml", L"Inbox(2).eml"}},
+  };
+  int run = 0;
+  for (const auto& c : cases) {
+    CString name;
+    name.Format(L"save-kinds-%d", ++run);
+    const CString root = FreshFolder(test_files::PathOf(name));
+    const bool oneMessage = c.outputs.size() == 1;
+    CreateOutputFolder(root + L"\\box\\");
+    WriteText(root + L"\\box\\" + c.file, oneMessage ? one : mailbox);
+    SaveRecorder save(SaveOptions::kEml, c.client);
+    save.options.DestinationPath = root + L"\\out";
+    save.Add(root + L"\\box\\" + c.file);
+    ASSERT_TRUE(save.Run());
+    const std::vector<CString> expected(c.outputs.begin(), c.outputs.end());
+    EXPECT_EQ(FilesIn(root + L"\\out\\box"), expected) << CStringA(c.client) << " " << CStringA(c.file);
+    if (oneMessage) EXPECT_EQ(test_files::Read(root + L"\\out\\box\\" + expected[0]), one) << CStringA(c.file);
+    EXPECT_EQ(save.Last(kShowSaveFinish)->outcome.delivered, static_cast<int>(expected.size()));
+  }
+}
+
 // Rules left from an earlier save select nothing when the save converts
 // every message.
 TEST(SaveThreads, RulesAreAppliedOnlyWhenTheSaveUsesThem) {
