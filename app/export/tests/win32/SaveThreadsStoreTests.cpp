@@ -199,16 +199,23 @@ TEST(SaveThreadsToMsg, EveryMessageBecomesAnMsgFileAndTheScratchStoreGoes) {
   std::vector<std::string> messages;
   for (const CString& name : CorpusNames()) messages.push_back(CorpusMessage(name));
   WriteText(root + L"\\source\\Mail\\Inbox", Mailbox(messages));
+  // An Apple Mail file: the message, then its property list.
+  const CString noteName = L"08-undeclared-utf8";
+  const std::string note = CorpusMessage(noteName);
+  WriteText(root + L"\\source\\Notes\\10.emlx",
+            std::to_string(note.size()) + "\n" + note + "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist/>\n");
   SaveRecorder save(SaveOptions::kMsg);
   save.options.DestinationPath = root + L"\\out\\tavrel.pst";
   save.Add(root + L"\\source\\Mail\\Inbox");
+  save.Add(root + L"\\source\\Notes\\10.emlx");
   ASSERT_TRUE(save.Run());
 
   EXPECT_EQ(save.TextsOf(kProgressItem).front(), CString(L"Preparing for msg creation. Please wait..."));
-  EXPECT_EQ(save.TextsOf(kProgressFolder), (std::vector<CString>{root + L"\\source\\Mail\\Inbox+Mail\\"}));
+  EXPECT_EQ(save.TextsOf(kProgressFolder),
+            (std::vector<CString>{root + L"\\source\\Mail\\Inbox+Mail\\", root + L"\\source\\Notes\\10.emlx+Notes\\"}));
   EXPECT_EQ(save.Ends(), (std::vector<UINT>{kSaveWizardDone, kShowSaveFinish}));
   const SaveOutcome& outcome = save.Last(kShowSaveFinish)->outcome;
-  EXPECT_EQ(outcome.delivered, static_cast<int>(messages.size()));
+  EXPECT_EQ(outcome.delivered, static_cast<int>(messages.size()) + 1);
   EXPECT_EQ(outcome.filtered + outcome.failed, 0);
   EXPECT_FALSE(outcome.emlFiles);
   EXPECT_TRUE(save.outlook.ScratchStorePath().IsEmpty()) << "the temporary profile is removed";
@@ -220,6 +227,8 @@ TEST(SaveThreadsToMsg, EveryMessageBecomesAnMsgFileAndTheScratchStoreGoes) {
     output.Format(L"%sInbox(%d).msg", out.GetString(), static_cast<int>(i + 2));
     ASSERT_TRUE(::MoveFileW(output, root + L"\\email-messages__" + CorpusNames()[i] + L".msg")) << CStringA(output);
   }
+  EXPECT_EQ(FilesIn(root + L"\\out\\notes"), std::vector<CString>{L"10.msg"});
+  ASSERT_TRUE(::MoveFileW(root + L"\\out\\notes\\10.msg", root + L"\\email-messages__" + noteName + L".msg"));
 }
 
 }  // namespace
