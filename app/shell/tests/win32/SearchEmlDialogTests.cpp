@@ -2,8 +2,17 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/shell/CSearchEmlContainingFolder.h"
+#include "app/shell/ShellMessages.h"
+#include "app/sources/tests/TestFiles.h"
 #include "resources/app/DialogResourceIds.h"
+#include "resources/app/ShellResourceIds.h"
+#include "testing/win32/win32/MessageBoxHook.h"
+#include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/PngFile.h"
 
 namespace {
 
@@ -71,6 +80,222 @@ TEST_F(SearchEmlDialog, AnEndedSearchOffersTheTicksOnlyOverResults) {
     }
     EXPECT_FALSE(Visible(IDC_SEARCH_EML_WAIT_TEXT)) << found;
     EXPECT_FALSE(Visible(IDC_PROGRESS_BAR)) << found;
+  }
+}
+
+// What the dialog sent its parent: the message, wParam (as the text it
+// points to, for the two messages that carry one) and lParam.
+struct SentToFrame {
+  UINT message;
+  std::wstring text;
+  WPARAM wParam;
+  LPARAM lParam;
+  bool operator==(const SentToFrame& other) const {
+    return message == other.message && text == other.text && wParam == other.wParam && lParam == other.lParam;
+  }
+};
+
+std::ostream& operator<<(std::ostream& os, const SentToFrame& sent) {
+  return os << "WM_USER+" << (sent.message - WM_USER) << " \"" << CStringA(sent.text.c_str()).GetString() << "\" "
+            << sent.wParam << " " << sent.lParam;
+}
+
+class RecordingFrame : public CWnd {
+ public:
+  std::vector<SentToFrame> sent;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message >= UWM_START_EML_SEARCH && message <= UWM_CHECK_FOUND_EML_FOLDER) {
+      const bool carriesText = message == UWM_CHECK_FOUND_EML_FOLDER;
+      sent.push_back(
+          {message, carriesText ? reinterpret_cast<LPCWSTR>(wParam) : L"", carriesText ? 0 : wParam, lParam});
+      return 1;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+SentToFrame Sent(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) { return {message, L"", wParam, lParam}; }
+SentToFrame Ticked(const wchar_t* folder, LPARAM tick) { return {UWM_CHECK_FOUND_EML_FOLDER, folder, 0, tick}; }
+
+// The dialog as the frame owns it, its parent a window that records what
+// it is sent.
+class SearchEmlDialogWithFrame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(frame_.CreateEx(0, AfxRegisterWndClass(0), _T("frame"), WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0));
+    ASSERT_TRUE(dialog_.Create(IDD_SEARCH_EML_FOLDER, &frame_));
+  }
+  void TearDown() override {
+    if (dialog_.GetSafeHwnd() != nullptr) dialog_.DestroyWindow();
+    frame_.DestroyWindow();
+  }
+
+  void Press(int id) { dialog_.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+  void AddRows(std::initializer_list<std::pair<const wchar_t*, bool>> rows) {
+    for (const auto& row : rows) {
+      const int at = dialog_.m_resultList.InsertItem(dialog_.m_resultList.GetItemCount(), row.first);
+      dialog_.m_resultList.SetCheck(at, row.second);
+    }
+  }
+  std::vector<bool> Ticks() {
+    std::vector<bool> ticks;
+    for (int row = 0; row < dialog_.m_resultList.GetItemCount(); ++row)
+      ticks.push_back(dialog_.m_resultList.GetCheck(row) != FALSE);
+    return ticks;
+  }
+  bool Enabled(int id) { return dialog_.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+  bool Visible(int id) { return (dialog_.GetDlgItem(id)->GetStyle() & WS_VISIBLE) != 0; }
+
+  RecordingFrame frame_;
+  CSearchEmlContainingFolder dialog_{nullptr};
+};
+
+TEST_F(SearchEmlDialogWithFrame, OpensIdleWithOneCheckedFolderColumn) {
+  EXPECT_FALSE(Visible(IDC_PROGRESS_BAR));
+  EXPECT_FALSE(Visible(IDC_SEARCH_EML_WAIT_TEXT));
+  EXPECT_FALSE(Enabled(IDC_SEARCH_EML_STOP));
+  EXPECT_FALSE(Enabled(IDC_SEARCH_EML_CHECK_ALL));
+  EXPECT_FALSE(Enabled(IDC_SEARCH_EML_UNCHECK_ALL));
+  EXPECT_TRUE(Enabled(IDC_SEARCH_EML_SEARCH));
+  EXPECT_EQ(dialog_.m_resultList.GetExtendedStyle() & 0x1855u, 0x1855u);
+  LVCOLUMNW column = {};
+  wchar_t title[32] = {};
+  column.mask = LVCF_TEXT | LVCF_WIDTH;
+  column.pszText = title;
+  column.cchTextMax = 32;
+  ASSERT_TRUE(dialog_.m_resultList.SendMessage(LVM_GETCOLUMNW, 0, reinterpret_cast<LPARAM>(&column)));
+  EXPECT_STREQ(title, L"EML Folder");
+  EXPECT_EQ(column.cx, 605);
+  EXPECT_FALSE(dialog_.m_resultList.SendMessage(LVM_GETCOLUMNW, 1, reinterpret_cast<LPARAM>(&column)));
+}
+
+// Only a path that is there starts a search.
+TEST_F(SearchEmlDialogWithFrame, SearchStartsOnlyForAPathThatIsThere) {
+  wintest::MessageBoxHook boxes(IDOK);
+  const struct {
+    CString path;
+    const wchar_t* said;
+    UINT icon;
+  } cases[] = {
+      {L"", L"Please enter a path for EML folder search.", MB_ICONINFORMATION},
+      {test_files::PathOf(L"no such folder"), L"Please enter a valid path for EML folder search.", MB_ICONERROR},
+      {test_files::Folder(), nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    boxes.clear();
+    frame_.sent.clear();
+    dialog_.SetDlgItemText(IDC_SEARCH_EML_PATH, c.path);
+    Press(IDC_SEARCH_EML_SEARCH);
+    if (c.said == nullptr) {
+      EXPECT_TRUE(boxes.calls().empty());
+      EXPECT_EQ(frame_.sent, std::vector<SentToFrame>{Sent(UWM_START_EML_SEARCH)});
+      continue;
+    }
+    ASSERT_EQ(boxes.calls().size(), 1u) << CStringA(c.path).GetString();
+    EXPECT_EQ(boxes.calls()[0].text, c.said);
+    EXPECT_EQ(boxes.calls()[0].caption, L"Tavrel VAVI Duvari");
+    EXPECT_EQ(boxes.calls()[0].type & MB_ICONMASK, c.icon);
+    EXPECT_TRUE(frame_.sent.empty()) << frame_.sent.size();
+  }
+}
+
+// Stop pauses the search while it asks; Yes stops it, and it goes on in
+// either case. Closing during a search asks the same; closing an idle
+// dialog asks nothing.
+TEST_F(SearchEmlDialogWithFrame, StopPausesAsksAndResumes) {
+  const std::vector<SentToFrame> onNo = {Sent(UWM_PAUSE_EML_SEARCH, 1), Sent(UWM_PAUSE_EML_SEARCH, 0)};
+  const std::vector<SentToFrame> onYes = {Sent(UWM_PAUSE_EML_SEARCH, 1), Sent(UWM_STOP_EML_SEARCH),
+                                          Sent(UWM_PAUSE_EML_SEARCH, 0)};
+  wintest::MessageBoxHook boxes(IDNO);
+  for (const int answer : {IDNO, IDYES}) {
+    boxes.clear();
+    frame_.sent.clear();
+    boxes.answer(answer);
+    Press(IDC_SEARCH_EML_STOP);
+    EXPECT_EQ(frame_.sent, answer == IDYES ? onYes : onNo) << answer;
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, L"Are you sure that you want to stop the current process?");
+    EXPECT_EQ(boxes.calls()[0].type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
+  }
+
+  frame_.sent.clear();
+  dialog_.ShowSearchRunning();
+  dialog_.SendMessage(WM_CLOSE);
+  EXPECT_EQ(frame_.sent, onNo);
+  dialog_.ShowSearchEnded();
+  frame_.sent.clear();
+  boxes.clear();
+  dialog_.SendMessage(WM_CLOSE);
+  EXPECT_TRUE(frame_.sent.empty());
+  EXPECT_TRUE(boxes.calls().empty());
+}
+
+// Check All ticks every row and its tree item, and unticks Uncheck All;
+// Uncheck All is its mirror. Neither sends anything when every row already
+// is as asked, or when there is no row.
+TEST_F(SearchEmlDialogWithFrame, CheckAllAndUncheckAllTickEveryRowUnlessDone) {
+  Press(IDC_SEARCH_EML_CHECK_ALL);
+  Press(IDC_SEARCH_EML_UNCHECK_ALL);
+  EXPECT_TRUE(frame_.sent.empty());
+
+  AddRows({{L"C:\MAIL\A", true}, {L"C:\MAIL\B", false}});
+  dialog_.CheckDlgButton(IDC_SEARCH_EML_UNCHECK_ALL, BST_CHECKED);
+  Press(IDC_SEARCH_EML_CHECK_ALL);
+  EXPECT_EQ(frame_.sent, (std::vector<SentToFrame>{Ticked(L"C:\MAIL\A", 1), Ticked(L"C:\MAIL\B", 1)}));
+  EXPECT_EQ(Ticks(), (std::vector<bool>{true, true}));
+  EXPECT_EQ(dialog_.IsDlgButtonChecked(IDC_SEARCH_EML_UNCHECK_ALL), static_cast<UINT>(BST_UNCHECKED));
+
+  frame_.sent.clear();
+  Press(IDC_SEARCH_EML_CHECK_ALL);
+  EXPECT_TRUE(frame_.sent.empty());
+
+  dialog_.CheckDlgButton(IDC_SEARCH_EML_CHECK_ALL, BST_CHECKED);
+  Press(IDC_SEARCH_EML_UNCHECK_ALL);
+  EXPECT_EQ(frame_.sent, (std::vector<SentToFrame>{Ticked(L"C:\MAIL\A", 0), Ticked(L"C:\MAIL\B", 0)}));
+  EXPECT_EQ(Ticks(), (std::vector<bool>{false, false}));
+  EXPECT_EQ(dialog_.IsDlgButtonChecked(IDC_SEARCH_EML_CHECK_ALL), static_cast<UINT>(BST_UNCHECKED));
+  frame_.sent.clear();
+  Press(IDC_SEARCH_EML_UNCHECK_ALL);
+  EXPECT_TRUE(frame_.sent.empty());
+}
+
+// A click on a row's check box: the list ticks it, the two boxes follow,
+// the row becomes the current folder and the frame is told its state.
+TEST_F(SearchEmlDialogWithFrame, AClickedRowBecomesTheCurrentFolder) {
+  dialog_.ShowWindow(SW_SHOW);
+  AddRows({{L"C:\MAIL\A", false}, {L"C:\MAIL\B", true}});
+  const struct {
+    int row;
+    bool ticked;
+    UINT checkAll;
+    UINT uncheckAll;
+  } clicks[] = {
+      {0, true, BST_CHECKED, BST_UNCHECKED},
+      {1, false, BST_UNCHECKED, BST_UNCHECKED},
+      {0, false, BST_UNCHECKED, BST_CHECKED},
+  };
+  for (const auto& click : clicks) {
+    frame_.sent.clear();
+    CRect box;
+    dialog_.m_resultList.GetItemRect(click.row, &box, LVIR_BOUNDS);
+    LVHITTESTINFO hit = {};
+    hit.pt = CPoint(box.left + 2, box.CenterPoint().y);
+    while (hit.pt.x < box.right) {
+      dialog_.m_resultList.HitTest(&hit);
+      if (hit.flags & LVHT_ONITEMSTATEICON) break;
+      ++hit.pt.x;
+    }
+    ASSERT_TRUE(hit.flags & LVHT_ONITEMSTATEICON);
+    dialog_.m_resultList.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(hit.pt.x, hit.pt.y));
+    dialog_.m_resultList.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(hit.pt.x, hit.pt.y));
+    wintest::pumpPendingMessages();
+    EXPECT_EQ(dialog_.m_resultList.GetCheck(click.row) != FALSE, click.ticked) << click.row;
+    EXPECT_EQ(dialog_.m_strCurrentFolder, dialog_.m_resultList.GetItemText(click.row, 0));
+    EXPECT_EQ(frame_.sent, std::vector<SentToFrame>{Sent(UWM_OPEN_FOUND_EML_FOLDER, 0, click.ticked ? 1 : 0)});
+    EXPECT_EQ(dialog_.IsDlgButtonChecked(IDC_SEARCH_EML_CHECK_ALL), click.checkAll) << click.row;
+    EXPECT_EQ(dialog_.IsDlgButtonChecked(IDC_SEARCH_EML_UNCHECK_ALL), click.uncheckAll) << click.row;
   }
 }
 
