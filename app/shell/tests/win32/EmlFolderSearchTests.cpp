@@ -10,12 +10,17 @@
 
 #include "app/shell/CMainFrame.h"
 #include "app/shell/EmlFolderSearch.h"
+#include "app/shell/InsertRecordItem.h"
+#include "app/shell/MailboxTreeItem.h"
+#include "app/sources/MailboxDetection.h"
 #include "app/shell/ShellMessages.h"
 #include "app/sources/tests/TestFiles.h"
 #include "resources/app/DialogResourceIds.h"
 #include "resources/app/ShellResourceIds.h"
 #include "testing/win32/win32/MessageBoxHook.h"
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 
 namespace {
 
@@ -204,6 +209,44 @@ TEST_F(FrameEmlSearch, AStopEndsAPausedSearchAndTheNextRunsWhole) {
   EXPECT_TRUE(Rows().empty());
   ASSERT_TRUE(Search(root));
   EXPECT_EQ(Rows().size(), 3u);
+}
+
+// Check All and Uncheck All reach the folder tree: each found folder's item
+// is ticked and unticked, whatever the letter case of its path there.
+TEST_F(FrameEmlSearch, RowsTickedInTheDialogTickTheirTreeItems) {
+  const CString root = MailTree();
+  CMyNewTreeCtl& tree = *frame_->m_pFolderTree;
+  const HWND treeWindow = tree.GetSafeHwnd();
+  const HTREEITEM top = InsertRecordItem(treeWindow, TVI_ROOT, root, kRootFolderItem, root);
+  const HTREEITEM items[] = {
+      InsertRecordItem(treeWindow, top, L"Inbox", kFolderItem, root + L"\\Inbox"),
+      InsertRecordItem(treeWindow, top, L"Old", kFolderItem, root + L"\\Inbox\\Old\\"),
+      InsertRecordItem(treeWindow, top, L"2019", kFolderItem, root + L"\\work\\2019"),
+  };
+  const HTREEITEM other = InsertRecordItem(treeWindow, top, L"Work", kFolderItem, root + L"\\Work");
+  ASSERT_TRUE(Search(root));
+  ASSERT_EQ(Rows().size(), 3u);
+
+  for (const BOOL tick : {TRUE, FALSE}) {
+    dialog().SendMessage(WM_COMMAND,
+                         MAKEWPARAM(tick ? IDC_SEARCH_EML_CHECK_ALL : IDC_SEARCH_EML_UNCHECK_ALL, BN_CLICKED), 0);
+    for (const HTREEITEM item : items)
+      EXPECT_EQ(tree.GetCheck(item), tick) << CStringA(tree.GetItemText(item)).GetString();
+    EXPECT_FALSE(tree.GetCheck(other));
+    EXPECT_FALSE(tree.GetCheck(top));
+  }
+}
+
+// The dialog as a person sees it after a search, one row ticked.
+TEST_F(FrameEmlSearch, TheDialogAfterASearchIsSavedAsAPicture) {
+  const CString root = MailTree();
+  dialog().ShowWindow(SW_SHOWNOACTIVATE);
+  ASSERT_TRUE(Search(root));
+  dialog().m_resultList.SetCheck(1, TRUE);
+  wintest::pumpPendingMessages();
+  const wintest::MemoryCanvas shot = wintest::captureWindow(dialog().GetSafeHwnd());
+  ASSERT_TRUE(shot.valid());
+  EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/search-eml-folder.png"));
 }
 
 }  // namespace
