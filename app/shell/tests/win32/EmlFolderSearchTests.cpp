@@ -112,22 +112,26 @@ TEST(EmlFolderSearch, AStoppedSearchEndsAndKeepsWhatItFound) {
   EXPECT_EQ(sink.progress.back(), 100);
 }
 
-// A paused search holds at its gate until it is let go.
+// A paused search holds at its gate until it is let go, also where it
+// meets no message file.
 TEST(EmlFolderSearch, APausedSearchWaitsAtItsGate) {
-  const CString root = MailTree();
-  WorkerControl control;
-  control.PauseSearch(true);
-  RecordingSink sink;
-  std::atomic<bool> done{false};
-  std::thread walker([&] {
-    EmlFolderSearch(control, sink).Walk(root);
-    done = true;
-  });
-  ::Sleep(200);
-  EXPECT_FALSE(done);
-  control.PauseSearch(false);
-  walker.join();
-  EXPECT_EQ(sink.folders.size(), 3u);
+  for (const bool mail : {false, true}) {
+    SCOPED_TRACE(mail ? "a tree with mail" : "a tree without mail");
+    const CString root = mail ? MailTree() : MakeTree(L"search-paused", {L"a.txt", L"b\\c.txt"});
+    WorkerControl control;
+    control.PauseSearch(true);
+    RecordingSink sink;
+    std::atomic<bool> done{false};
+    std::thread walker([&] {
+      EmlFolderSearch(control, sink).Walk(root);
+      done = true;
+    });
+    ::Sleep(200);
+    EXPECT_FALSE(done);
+    control.PauseSearch(false);
+    walker.join();
+    EXPECT_EQ(sink.folders.size(), mail ? 3u : 0u);
+  }
 }
 
 // The program's frame with its search dialog shown, as the search fills it.
