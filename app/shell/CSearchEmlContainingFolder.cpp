@@ -15,6 +15,16 @@ constexpr int kSearchControls[] = {IDC_SEARCH_EML_SEARCH, IDOK, IDC_SEARCH_EML_P
 constexpr DWORD kResultListStyles = LVS_EX_GRIDLINES | LVS_EX_CHECKBOXES | LVS_EX_HEADERDRAGDROP |
                                     LVS_EX_ONECLICKACTIVATE | LVS_EX_UNDERLINEHOT | LVS_EX_UNDERLINECOLD;
 constexpr int kFolderColumnWidth = 605;
+constexpr UINT kBannerId = 0xFFFF;
+constexpr int kIconSize = 16;
+
+// The button owns the icon from here on.
+void SetButtonIcon(CDovoButton& button, UINT id) {
+  if (HICON icon = static_cast<HICON>(::LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(id), IMAGE_ICON, kIconSize,
+                                                  kIconSize, LR_CREATEDIBSECTION))) {
+    button.SetIconImage(icon);
+  }
+}
 
 }  // namespace
 
@@ -36,10 +46,14 @@ CSearchEmlContainingFolder::CSearchEmlContainingFolder(CWnd* pParent) : CDovoDia
 void CSearchEmlContainingFolder::DoDataExchange(CDataExchange* pDX) {
   CDovoDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_SEARCH_EML_RESULTS, m_resultList);
+  DDX_Control(pDX, IDC_SEARCH_EML_BROWSE, m_browseButton);
+  DDX_Control(pDX, IDC_SEARCH_EML_SEARCH, m_searchButton);
+  DDX_Control(pDX, IDC_SEARCH_EML_STOP, m_stopButton);
 }
 
 BOOL CSearchEmlContainingFolder::OnInitDialog() {
   CDovoDialog::OnInitDialog();
+  m_banner.Create(_T(""), WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(-1, -1, 500, 65), this, kBannerId);
   m_resultList.SetExtendedStyle(m_resultList.GetExtendedStyle() | kResultListStyles);
   m_resultList.InsertColumn(0, _T("EML Folder"), LVCFMT_LEFT, kFolderColumnWidth);
   ShowControl(IDC_PROGRESS_BAR, FALSE);
@@ -47,6 +61,9 @@ BOOL CSearchEmlContainingFolder::OnInitDialog() {
   EnableControl(IDC_SEARCH_EML_STOP, FALSE);
   EnableControl(IDC_SEARCH_EML_CHECK_ALL, FALSE);
   EnableControl(IDC_SEARCH_EML_UNCHECK_ALL, FALSE);
+  SetButtonIcon(m_browseButton, IDI_SEARCH_EML_BROWSE);
+  SetButtonIcon(m_searchButton, IDI_SEARCH_EML_SEARCH);
+  SetButtonIcon(m_stopButton, IDI_SEARCH_EML_STOP);
   return TRUE;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 #include <afxwin.h>
 
+#include "app/shell/CFindAndSelectFolderStatic.h"
 #include "app/shell/CMyListCtrlForSearchEml.h"
+#include "ui/controls/CDovoButton.h"
 #include "ui/controls/CDovoDialog.h"
 
 // The "Search EML Folder" dialog: a folder to search, the folders found
@@ -22,6 +24,10 @@ class CSearchEmlContainingFolder : public CDovoDialog {
   // The result row the user last clicked.
   CString m_strCurrentFolder;
   CMyListCtrlForSearchEml m_resultList;
+  CFindAndSelectFolderStatic m_banner;
+  CDovoButton m_browseButton;
+  CDovoButton m_searchButton;
+  CDovoButton m_stopButton;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

@@ -13,6 +13,7 @@
 #include "testing/win32/win32/MessageBoxHook.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 
 namespace {
 
@@ -169,6 +170,23 @@ TEST_F(SearchEmlDialogWithFrame, OpensIdleWithOneCheckedFolderColumn) {
   EXPECT_STREQ(title, L"EML Folder");
   EXPECT_EQ(column.cx, 605);
   EXPECT_FALSE(dialog_.m_resultList.SendMessage(LVM_GETCOLUMNW, 1, reinterpret_cast<LPARAM>(&column)));
+}
+
+// The banner, a child static at the top left, shows bitmap 243 at its own
+// size, cut at the static's edge.
+TEST_F(SearchEmlDialogWithFrame, TheBannerShowsItsBitmapAtTheTopLeft) {
+  dialog_.ShowWindow(SW_SHOWNOACTIVATE);
+  CWnd* banner = dialog_.GetDlgItem(0xFFFF);
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner, &dialog_.m_banner);
+  CRect place;
+  banner->GetWindowRect(&place);
+  dialog_.ScreenToClient(&place);
+  EXPECT_EQ(place, CRect(-1, -1, 500, 65));
+  const wintest::MemoryCanvas shot = wintest::captureClient(banner->GetSafeHwnd());
+  ASSERT_TRUE(shot.valid());
+  EXPECT_EQ(shot.pixel(200, 30), RGB(226, 232, 246));
+  EXPECT_EQ(shot.pixel(6, 1), RGB(60, 80, 160));
 }
 
 // Only a path that is there starts a search.
