@@ -64,7 +64,18 @@ BOOL CSearchEmlContainingFolder::OnInitDialog() {
   SetButtonIcon(m_browseButton, IDI_SEARCH_EML_BROWSE);
   SetButtonIcon(m_searchButton, IDI_SEARCH_EML_SEARCH);
   SetButtonIcon(m_stopButton, IDI_SEARCH_EML_STOP);
+  if (m_wndToolTip.Create(this)) {
+    m_wndToolTip.AddTool(&m_browseButton, _T("Select the path to search EML containing folder(s)"));
+    m_wndToolTip.AddTool(&m_searchButton, _T("Start searching"));
+    m_wndToolTip.AddTool(&m_stopButton, _T("Stop the current process"));
+    m_wndToolTip.Activate(TRUE);
+  }
   return TRUE;
+}
+
+BOOL CSearchEmlContainingFolder::PreTranslateMessage(MSG* pMsg) {
+  if (m_wndToolTip.GetSafeHwnd() != nullptr) m_wndToolTip.RelayEvent(pMsg);
+  return CDovoDialog::PreTranslateMessage(pMsg);
 }
 
 void CSearchEmlContainingFolder::ShowSearchRunning() {

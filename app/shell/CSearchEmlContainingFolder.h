@@ -1,4 +1,5 @@
 #pragma once
+#include <afxcmn.h>
 #include <afxwin.h>
 
 #include "app/shell/CFindAndSelectFolderStatic.h"
@@ -28,10 +29,12 @@ class CSearchEmlContainingFolder : public CDovoDialog {
   CDovoButton m_browseButton;
   CDovoButton m_searchButton;
   CDovoButton m_stopButton;
+  CToolTipCtrl m_wndToolTip;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
 
   afx_msg void OnBrowse();
   afx_msg void OnSearch();

@@ -189,6 +189,60 @@ TEST_F(SearchEmlDialogWithFrame, TheBannerShowsItsBitmapAtTheTopLeft) {
   EXPECT_EQ(shot.pixel(6, 1), RGB(60, 80, 160));
 }
 
+TEST_F(SearchEmlDialogWithFrame, EachSearchButtonSaysWhatItDoes) {
+  const struct {
+    CWnd* button;
+    const wchar_t* tip;
+  } cases[] = {{&dialog_.m_browseButton, L"Select the path to search EML containing folder(s)"},
+               {&dialog_.m_searchButton, L"Start searching"},
+               {&dialog_.m_stopButton, L"Stop the current process"}};
+  ASSERT_NE(dialog_.m_wndToolTip.GetSafeHwnd(), nullptr);
+  for (const auto& test : cases) {
+    CString tip;
+    dialog_.m_wndToolTip.GetText(tip, test.button);
+    EXPECT_EQ(tip, test.tip);
+  }
+}
+
+// A cell's tip is its text; a point on no cell is no tool, and a request
+// that names no tool is declined.
+TEST_F(SearchEmlDialogWithFrame, EachResultCellTellsItsTextAsATip) {
+  AddRows({{L"C:\\MAIL\\A", false}, {L"D:\\A VERY\\LONG\\FOLDER PATH", true}});
+  CMyListCtrlForSearchEml& list = dialog_.m_resultList;
+  // The asking tooltip: a window of no control id.
+  const HWND tip = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(tip, nullptr);
+  for (int row = 0; row < 2; ++row) {
+    CRect cell;
+    list.GetItemRect(row, &cell, LVIR_LABEL);
+    TOOLINFO tool = {};
+    tool.cbSize = sizeof(tool);
+    const INT_PTR id = list.OnToolHitTest(cell.CenterPoint(), &tool);
+    ASSERT_GT(id, 0) << row;
+    EXPECT_EQ(tool.hwnd, list.GetSafeHwnd());
+    EXPECT_EQ(tool.uId, static_cast<UINT_PTR>(id));
+    EXPECT_EQ(tool.lpszText, LPSTR_TEXTCALLBACK);
+
+    NMTTDISPINFOW request = {};
+    request.hdr.code = TTN_NEEDTEXTW;
+    request.hdr.hwndFrom = tip;
+    request.hdr.idFrom = tool.uId;
+    list.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&request));
+    ASSERT_NE(request.lpszText, nullptr) << row;
+    EXPECT_EQ(CString(request.lpszText), list.GetItemText(row, 0));
+  }
+  CRect client;
+  list.GetClientRect(&client);
+  EXPECT_EQ(list.OnToolHitTest(CPoint(5, client.bottom - 3), nullptr), -1);
+
+  NMTTDISPINFOW unnamed = {};
+  unnamed.hdr.code = TTN_NEEDTEXTW;
+  unnamed.hdr.hwndFrom = tip;
+  list.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&unnamed));
+  EXPECT_EQ(unnamed.lpszText, nullptr);
+  ::DestroyWindow(tip);
+}
+
 // Only a path that is there starts a search.
 TEST_F(SearchEmlDialogWithFrame, SearchStartsOnlyForAPathThatIsThere) {
   wintest::MessageBoxHook boxes(IDOK);
