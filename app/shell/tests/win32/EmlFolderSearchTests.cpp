@@ -253,4 +253,18 @@ TEST_F(FrameEmlSearch, TheDialogAfterASearchIsSavedAsAPicture) {
   EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/search-eml-folder.png"));
 }
 
+// The frame going while a search waits at its gate ends the search and
+// its thread with it.
+TEST_F(FrameEmlSearch, DestroyingTheFrameEndsARunningSearch) {
+  const CString root = MailTree();
+  frame_->SendMessage(UWM_PAUSE_EML_SEARCH, 1, 0);
+  dialog().SetDlgItemText(IDC_SEARCH_EML_PATH, root);
+  CWnd* search = dialog().GetDlgItem(IDC_SEARCH_EML_SEARCH);
+  ASSERT_EQ(frame_->SendMessage(UWM_START_EML_SEARCH, 0, 0), 1);
+  ASSERT_TRUE(wintest::pumpMessagesUntil([&] { return search->IsWindowEnabled() == FALSE; }));
+  EXPECT_EQ(frame_->SendMessage(UWM_START_EML_SEARCH, 0, 0), 0) << "a second search while one runs";
+  frame_->DestroyWindow();
+  frame_ = nullptr;
+}
+
 }  // namespace

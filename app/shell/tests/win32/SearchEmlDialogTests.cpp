@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/shell/CSearchEmlContainingFolder.h"
+#include "app/shell/ShellFileDialogs.h"
 #include "app/shell/ShellMessages.h"
 #include "app/sources/tests/TestFiles.h"
 #include "resources/app/DialogResourceIds.h"
@@ -241,6 +242,40 @@ TEST_F(SearchEmlDialogWithFrame, EachResultCellTellsItsTextAsATip) {
   list.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&unnamed));
   EXPECT_EQ(unnamed.lpszText, nullptr);
   ::DestroyWindow(tip);
+}
+
+// Answers the folder dialog with the folder given, as if a person picked
+// it; an empty folder is Cancel.
+class PickedFolder : public ShellFileDialogs {
+ public:
+  CString PickFolder(CWnd* owner, const CString& title) override {
+    owners.push_back(owner);
+    titles.push_back(title);
+    return folder;
+  }
+  CString folder;
+  std::vector<CWnd*> owners;
+  std::vector<CString> titles;
+};
+
+TEST_F(SearchEmlDialogWithFrame, BrowsePutsThePickedFolderInThePathBox) {
+  ShellFileDialogs& system = ShellFileDialogs::System();
+  PickedFolder picked;
+  ShellFileDialogs::Replace(picked);
+  dialog_.SetDlgItemText(IDC_SEARCH_EML_PATH, L"C:\\typed");
+  picked.folder = L"D:\\Mail\\Exported";
+  Press(IDC_SEARCH_EML_BROWSE);
+  CString path;
+  dialog_.GetDlgItemText(IDC_SEARCH_EML_PATH, path);
+  EXPECT_EQ(path, L"D:\\Mail\\Exported");
+  picked.folder.Empty();
+  Press(IDC_SEARCH_EML_BROWSE);
+  dialog_.GetDlgItemText(IDC_SEARCH_EML_PATH, path);
+  EXPECT_EQ(path, L"D:\\Mail\\Exported");
+  ShellFileDialogs::Replace(system);
+  EXPECT_EQ(picked.owners, (std::vector<CWnd*>{&dialog_, &dialog_}));
+  EXPECT_EQ(picked.titles, (std::vector<CString>{L"Select EML folder path", L"Select EML folder path"}));
+  EXPECT_TRUE(frame_.sent.empty());
 }
 
 // Only a path that is there starts a search.
