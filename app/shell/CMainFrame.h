@@ -60,11 +60,12 @@ class CMainFrame : public CDovoFrameWnd {
   CSearchEmlContainingFolder m_searchDialog{this};
   // The messages the list's rows name, in the order of the rows.
   MessageLocatorList m_messageLocators;
-  CString m_strExtractionPath;  // the message file of the preview being built
-  CString m_strPreviewPage;     // the copy of the message the preview's browser shows
-  CString m_strLastPreviewed;   // the locator previewed last
-  CString m_strPreviewDate;     // the header band's date, from the row
-  int m_nPreviewImage = 0;      // the row's item type
+  CString m_strExtractionPath;        // the message file of the preview being built
+  CString m_strPreviewPage;           // the copy of the message the preview's browser shows
+  CString m_strLastPreviewed;         // the locator previewed last, while the preview shows it
+  unsigned m_nLastPreviewedList = 0;  // the locator list it was found in
+  CString m_strPreviewDate;           // the header band's date, from the row
+  int m_nPreviewImage = 0;            // the row's item type
 
   CZephodeMailPreviewView* PreviewPane();
   // From, subject and item type to the preview's header band; the date

@@ -102,9 +102,12 @@ LRESULT CMainFrame::PreviewMessageFile(const CString& path, bool needsCopy) {
 }
 
 LRESULT CMainFrame::PreviewLocator(const CString& locator) {
-  // The row shown last is not extracted again.
-  if (locator.IsEmpty() || locator == m_strLastPreviewed) return 0;
+  // The row shown last is not extracted again, unless the list was loaded
+  // anew since.
+  const unsigned list = m_messageLocators.GetGeneration();
+  if (locator.IsEmpty() || (locator == m_strLastPreviewed && list == m_nLastPreviewedList)) return 0;
   m_strLastPreviewed = locator;
+  m_nLastPreviewedList = list;
   if (!ExtractMessageAtPosition(locator)) return 0;
   const CString page = NewPreviewPage();
   const bool copied = ::CopyFile(m_strExtractionPath, page, FALSE) != FALSE;

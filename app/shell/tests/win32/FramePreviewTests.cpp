@@ -138,6 +138,21 @@ TEST_F(FramePreview, TheSameRowTwiceIsExtractedOnce) {
   EXPECT_EQ(Preview(rows[0]), 1);
 }
 
+// Once the preview shows something else, or the list was loaded anew, the
+// row shown last is shown again.
+TEST_F(FramePreview, TheRowShownLastIsShownAgainAfterAStatusPageOrANewLoad) {
+  std::vector<CString> rows = ListMailbox(L"preview-again", {kAnn, kBob});
+  ASSERT_EQ(Preview(rows[0]), 1);
+  frame_->SendMessage(UWM_SHOW_EMPTY_PAGE, 0, 0);
+  EXPECT_EQ(Preview(rows[0]), 1);
+  EXPECT_TRUE(PageBytes() == kAnn);
+
+  frame_->m_messageLocators.RemoveAll();
+  rows = ListMailbox(L"preview-again", {kAnn, kBob});
+  EXPECT_EQ(Preview(rows[0]), 1);
+  EXPECT_EQ(Preview(rows[0]), 0);
+}
+
 // The two clients that do not write CR LF get it; every other client's
 // bytes, a NUL byte among them, come out as they are.
 TEST_F(FramePreview, MessagesComeOutWithCrLfAndEveryByte) {
