@@ -240,19 +240,32 @@ TEST_F(FramePreview, TextsThatNameNoListedMessageShowNothing) {
   }
 }
 
-// An Apple Mail row names its ".emlx" file: the message without its count
-// line and property list is shown.
+// An Apple Mail row names its ".emlx" or ".dat" file, whatever the client:
+// the message without an ".emlx" file's count line and property list is
+// shown.
 TEST_F(FramePreview, AnEmlxRowPreviewsItsFile) {
-  frame_->m_wizardState.LoadedClient = L"AppleMail";
   const std::string message = kBob.substr(kBob.find("\r\n") + 2);
-  const CString emlx = test_files::Write(
-      L"12.emlx", std::to_string(message.size()) + "\n" + message +
-                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict/></plist>\n");
-  ASSERT_EQ(Preview(emlx), 1);
-  EXPECT_TRUE(PageBytes() == message) << PageBytes();
-  EXPECT_TRUE(test_files::Read(frame_->m_strTempFolder + L"preview.eml") == message);
-  EXPECT_EQ(preview_->m_strTo, L"cy@example.com");
-  EXPECT_NE(ShownPage(*preview_).find(L"Numbers for March."), std::wstring::npos) << ShownPage(*preview_);
+  const std::string emlx = std::to_string(message.size()) + "\n" + message +
+                           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict/></plist>\n";
+  const struct {
+    const wchar_t* client;
+    const wchar_t* file;
+    std::string stored;
+  } cases[] = {
+      {L"AppleMail", L"12.emlx", emlx},
+      {L"Thunderbird", L"13.EMLX", emlx},
+      {L"AppleMail", L"14.dat", message},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(CStringA(c.file).GetString());
+    frame_->m_wizardState.LoadedClient = c.client;
+    preview_->SetTo(L"");
+    ASSERT_EQ(Preview(test_files::Write(c.file, c.stored)), 1);
+    EXPECT_TRUE(PageBytes() == message) << PageBytes();
+    EXPECT_TRUE(test_files::Read(frame_->m_strTempFolder + L"preview.eml") == message);
+    EXPECT_EQ(preview_->m_strTo, L"cy@example.com");
+    EXPECT_NE(ShownPage(*preview_).find(L"Numbers for March."), std::wstring::npos) << ShownPage(*preview_);
+  }
 }
 
 // A client that keeps one file per message: the row's file is shown as it is.
