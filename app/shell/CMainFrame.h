@@ -65,7 +65,6 @@ class CMainFrame : public CDovoFrameWnd {
   CString m_strLastPreviewed;         // the locator previewed last, while the preview shows it
   unsigned m_nLastPreviewedList = 0;  // the locator list it was found in
   CString m_strPreviewDate;           // the header band's date, from the row
-  int m_nPreviewImage = 0;            // the row's item type
 
   CZephodeMailPreviewView* PreviewPane();
   // From, subject and item type to the preview's header band; the date

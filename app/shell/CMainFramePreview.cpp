@@ -26,7 +26,6 @@ CZephodeMailPreviewView* CMainFrame::PreviewPane() {
 void CMainFrame::SetPreviewHeader(LPCTSTR from, LPCTSTR subject, int image, LPCTSTR date) {
   m_strPreviewDate = date;
   PreviewPane()->SetFromAndSubject(from, subject, image);
-  m_nPreviewImage = image;
 }
 
 void CMainFrame::ConvertCrToCrLf(LineEndConverter& converter, const BYTE* bytes, size_t count, std::string& output) {
@@ -137,6 +136,7 @@ LRESULT CMainFrame::OnEnablePreview(WPARAM, LPARAM) {
   CZephodeMailPreviewView* preview = PreviewPane();
   preview->m_dlgPreview.EnableWindow(TRUE);
   preview->m_dlgPreview.ShowText(_T("Click item to see preview"));
+  m_strLastPreviewed.Empty();
   preview->ShowPage(GetModuleFolder() + _T("completed.html"));
   return 1;
 }

@@ -58,6 +58,9 @@ LRESULT CMainFrame::OnStartEmlSearch(WPARAM, LPARAM) {
   m_searchResults = results->GetSafeHwnd();
   progress->ShowWindow(SW_SHOW);
   m_searchDialog.GetDlgItemText(IDC_SEARCH_EML_PATH, m_strSearchRoot);
+  // Cleared here, with no search running: a Stop pressed as the last
+  // search ended must not end this one.
+  m_workers.SearchStopped = false;
   m_bSearchThreadEnded = false;
   if (!m_searchThread.Start([this] { SearchEmlFolders(); })) {
     m_bSearchThreadEnded = true;
@@ -72,8 +75,6 @@ void CMainFrame::SearchEmlFolders() {
   ::SendMessage(frame, UWM_EML_SEARCH_STARTED, 0, 0);
   DialogSearchSink sink(m_searchUi, m_searchProgress, m_searchResults);
   EmlFolderSearch(m_workers, sink).Walk(m_strSearchRoot);
-  // The next search starts unstopped.
-  m_workers.SearchStopped = false;
   ::SendMessage(frame, UWM_EML_SEARCH_DONE, 0, 0);
   m_bSearchThreadEnded = true;
 }

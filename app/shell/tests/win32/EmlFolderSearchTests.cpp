@@ -253,6 +253,17 @@ TEST_F(FrameEmlSearch, TheDialogAfterASearchIsSavedAsAPicture) {
   EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/search-eml-folder.png"));
 }
 
+// A Stop that comes once the search has ended stops no later search.
+TEST_F(FrameEmlSearch, AStopAfterTheEndLeavesTheNextSearchWhole) {
+  const CString root = MailTree();
+  wintest::MessageBoxHook boxes(IDOK);
+  ASSERT_TRUE(Search(root));
+  frame_->SendMessage(UWM_STOP_EML_SEARCH, 0, 0);
+  ASSERT_TRUE(Search(root));
+  EXPECT_EQ(Rows().size(), 3u);
+  EXPECT_TRUE(boxes.calls().empty());
+}
+
 // The frame going while a search waits at its gate ends the search and
 // its thread with it.
 TEST_F(FrameEmlSearch, DestroyingTheFrameEndsARunningSearch) {
