@@ -51,12 +51,15 @@ ON_MESSAGE(UWM_PROGRESS_TOTAL, OnSaveProgress)
 ON_MESSAGE(UWM_PROGRESS_FOLDER, OnSaveProgress)
 ON_MESSAGE(UWM_SHOW_EMPTY_PAGE, OnShowEmptyPage)
 ON_MESSAGE(UWM_SHOW_PROCESS_PAGE, OnShowProcessPage)
+ON_MESSAGE(UWM_START_EML_SEARCH, OnStartEmlSearch)
 ON_MESSAGE(UWM_STOP_EML_SEARCH, OnStopEmlSearch)
 ON_MESSAGE(UWM_PAUSE_EML_SEARCH, OnPauseEmlSearch)
 ON_MESSAGE(UWM_EML_SEARCH_STARTED, OnEmlSearchStarted)
 ON_MESSAGE(UWM_EML_SEARCH_DONE, OnEmlSearchDone)
 ON_MESSAGE(UWM_OPEN_FOUND_EML_FOLDER, OnOpenFoundEmlFolder)
 ON_MESSAGE(UWM_CHECK_FOUND_EML_FOLDER, OnCheckFoundEmlFolder)
+ON_MESSAGE(UWM_SHOW_PREVIEW, OnShowPreview)
+ON_MESSAGE(UWM_ENABLE_PREVIEW, OnEnablePreview)
 ON_COMMAND(ID_SAVE_LIST_HTML, OnCommandHandledElsewhere)
 ON_COMMAND(ID_CALENDAR_VIEW, OnCommandHandledElsewhere)
 ON_COMMAND(ID_CALENDAR_ONE_DAY, OnCommandHandledElsewhere)
@@ -74,6 +77,8 @@ CMainFrame::CMainFrame() {
 }
 
 CMainFrame::~CMainFrame() {
+  // A search still walking ends at its next step and is joined with its thread.
+  m_workers.StopSearch();
   delete m_pLogoBanner;
   delete ScanProgressDialog;
   ScanProgressDialog = nullptr;

@@ -3,12 +3,19 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include <atomic>
+#include <string>
+
 #include "app/shell/CDlgLogoTop.h"
 #include "app/shell/CMyNewTreeCtl.h"
 #include "app/shell/CSearchEmlContainingFolder.h"
 #include "app/shell/SettingsProfile.h"
 #include "app/shell/SourceWizardState.h"
+#include "app/shell/UiThreadCalls.h"
 #include "app/shell/WorkerControl.h"
+#include "app/shell/WorkerThread.h"
+#include "app/sources/LineEndConverter.h"
+#include "app/sources/MessageLocatorList.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoSplitterWnd.h"
@@ -16,6 +23,7 @@
 #include "ui/ribbon/CDovoRibbonStatusBar.h"
 
 class CProgressDlg;
+class CZephodeMailPreviewView;
 
 // The program's only top-level window: a menu bar, one toolbar, a ribbon
 // status bar and four panes in static splitters (folder tree, an empty
@@ -48,6 +56,27 @@ class CMainFrame : public CDovoFrameWnd {
   // The client and the way of the source wizard's last choice, which the
   // loaders and the save read; lent to every run of the wizard.
   SourceWizardFrameState m_wizardState;
+  // Its window is made by whoever shows it; the folder search fills it.
+  CSearchEmlContainingFolder m_searchDialog{this};
+  // The messages the list's rows name, in the order of the rows.
+  MessageLocatorList m_messageLocators;
+  CString m_strExtractionPath;        // the message file of the preview being built
+  CString m_strPreviewPage;           // the copy of the message the preview's browser shows
+  CString m_strLastPreviewed;         // the locator previewed last, while the preview shows it
+  unsigned m_nLastPreviewedList = 0;  // the locator list it was found in
+  CString m_strPreviewDate;           // the header band's date, from the row
+
+  CZephodeMailPreviewView* PreviewPane();
+  // From, subject and item type to the preview's header band; the date
+  // waits for the message.
+  void SetPreviewHeader(LPCTSTR from, LPCTSTR subject, int image, LPCTSTR date);
+  // The message a locator text names into a new file at m_strExtractionPath.
+  bool ExtractMessageAtPosition(const CString& locatorText);
+  // One block of an "Entourage" or a "Postbox" message, its line ends
+  // repaired, appended to output. When memory runs out the user is told and
+  // the block goes on as it came.
+  void ConvertCrToCrLf(LineEndConverter& converter, const BYTE* bytes, size_t count, std::string& output);
+  void ConvertLfToCrLf(LineEndConverter& converter, const BYTE* bytes, size_t count, std::string& output);
 
  protected:
   CMainFrame();
@@ -83,12 +112,15 @@ class CMainFrame : public CDovoFrameWnd {
   afx_msg LRESULT OnSaveProgress(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnShowEmptyPage(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnShowProcessPage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnStartEmlSearch(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnStopEmlSearch(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnPauseEmlSearch(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnEmlSearchStarted(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnEmlSearchDone(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnOpenFoundEmlFolder(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnCheckFoundEmlFolder(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnShowPreview(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnEnablePreview(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -100,6 +132,12 @@ class CMainFrame : public CDovoFrameWnd {
   void DeleteTemporaryFiles();
   BOOL IsOnBannerLink(CPoint screenPoint);
   HTREEITEM SelectAndCheckFolder(const CString& path, BOOL check);
+  void SearchEmlFolders();
+  void RepairLineEnds(LineEndConverter& converter, const BYTE* bytes, size_t count, std::string& output);
+  CString NewPreviewPage();
+  LRESULT PreviewMessageFile(const CString& path, bool needsCopy);
+  LRESULT PreviewLocator(const CString& locator);
+  void ShowPreviewOf(const CString& headerSource, const CString& attachmentSource);
 
   CDovoMenuBar m_wndMenuBar;
   CDovoToolBar m_wndToolBar;
@@ -110,5 +148,12 @@ class CMainFrame : public CDovoFrameWnd {
   CImageList m_menuImages;
   CMenu m_treeContextMenu;
   CDlgLogoTop* m_pLogoBanner = nullptr;  // owned
-  CSearchEmlContainingFolder m_searchDialog{this};
+  // The folder search: its root and the dialog's controls it fills, taken
+  // when it starts; its thread is joined before the rest goes.
+  CString m_strSearchRoot;
+  HWND m_searchProgress = nullptr;
+  HWND m_searchResults = nullptr;
+  UiThreadCalls m_searchUi;
+  std::atomic<bool> m_bSearchThreadEnded{true};
+  WorkerThread m_searchThread;
 };

@@ -21,5 +21,6 @@ void CMainFrame::DeleteTemporaryFiles() {
     if (::GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES) ::DeleteFile(path);
   }
   if (!m_strWorkFile.IsEmpty()) ::DeleteFile(m_strWorkFile);
+  if (!m_strPreviewPage.IsEmpty()) ::DeleteFile(m_strPreviewPage);
   ::DeleteFile(m_strTempFolder + _T("preview.eml"));
 }

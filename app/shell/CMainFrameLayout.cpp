@@ -54,6 +54,7 @@ void CMainFrame::OnSize(UINT nType, int cx, int cy) {
 
 // A list load that ends with nothing to list says so in the preview.
 LRESULT CMainFrame::OnShowEmptyPage(WPARAM, LPARAM) {
+  m_strLastPreviewed.Empty();
   static_cast<CZephodeMailPreviewView*>(m_wndSplitterRight.GetPane(1, 0))
       ->ShowPage(GetModuleFolder() + _T("Empty.html"));
   return 0;
@@ -68,6 +69,7 @@ LRESULT CMainFrame::OnShowProcessPage(WPARAM, LPARAM) {
   preview->SetDate(_T(""));
   preview->SetFromAndSubject(_T(""), _T(""), -1);
   m_nListRowCount = 0;
+  m_strLastPreviewed.Empty();
   preview->ShowPage(GetModuleFolder() + _T("Process.html"));
   return 0;
 }

@@ -13,6 +13,8 @@ constexpr UINT UWM_APP_STARTED = WM_USER + 100;
 constexpr UINT UWM_LOAD_EML_FOLDER = WM_USER + 200;
 // To the frame: preview a row; wParam its image, lParam its locator text.
 constexpr UINT UWM_SHOW_PREVIEW = WM_USER + 201;
+// To the frame: the tree, the list and the preview usable again.
+constexpr UINT UWM_ENABLE_PREVIEW = WM_USER + 500;
 // From the destination page to the frame: start the save.
 constexpr UINT UWM_START_SAVE = WM_USER + 202;
 // From a save thread at its end to the frame.

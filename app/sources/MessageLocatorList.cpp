@@ -8,6 +8,12 @@ void MessageLocatorList::Add(const MessageLocator& locator) {
 void MessageLocatorList::RemoveAll() {
   std::lock_guard<std::mutex> hold(m_lock);
   m_locators.clear();
+  ++m_generation;
+}
+
+unsigned MessageLocatorList::GetGeneration() const {
+  std::lock_guard<std::mutex> hold(m_lock);
+  return m_generation;
 }
 
 INT_PTR MessageLocatorList::GetCount() const {
