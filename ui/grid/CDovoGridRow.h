@@ -262,12 +262,18 @@ class CDovoGridRow : public CDovoBaseAccessibleObject {
   CRect m_Rect;
   // The grid's total row shift that m_Rect and the items' rectangles reflect.
   CPoint m_ptPlacedShift;
-  // Items left unplaced by the last layout pass, and the band they go in:
-  // its top below m_Rect.top, its height and the first cell's indent.
+  // Items left unplaced by the last layout pass, and what that pass would
+  // have placed them by: the band's top below m_Rect.top, its height, the
+  // first cell's indent, the sideways scroll and the grid's row shift.
+  struct PendingItems {
+    int top = 0;
+    int height = 0;
+    int indent = 0;
+    int horzScroll = 0;
+    CPoint rowShift;
+  };
   bool m_bItemsPending = false;
-  int m_nPendingTop = 0;
-  int m_nPendingHeight = 0;
-  int m_nPendingIndent = 0;
+  PendingItems m_pendingItems;
   BOOL m_bGroup = FALSE;
   BOOL m_bExpanded = TRUE;
   BOOL m_bSelected = FALSE;

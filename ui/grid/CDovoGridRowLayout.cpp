@@ -69,9 +69,7 @@ void CDovoGridRow::Place(int& y, int shownTop, int shownBottom) {
     PlaceItems(units, indent, y, height);
   } else {
     m_bItemsPending = true;
-    m_nPendingTop = y - rect.top;
-    m_nPendingHeight = height;
-    m_nPendingIndent = indent;
+    m_pendingItems = {y - rect.top, height, indent, units.scroll, grid.m_ptRowShift};
   }
   y += m_Rect.Height();
   OnPosSizeChanged(oldRect);
@@ -124,12 +122,18 @@ void CDovoGridRow::PlaceItems(const LayoutUnits& units, int indent, int top, int
   }
 }
 
-// The items go where the row lies now, as the layout pass would have put
-// them there.
+// The items are placed as the layout pass would have placed them, with the
+// row back where that pass left it, and then follow the row's scrolls since.
 void CDovoGridRow::PlacePendingItems() {
   m_bItemsPending = false;
   if (m_Rect.IsRectEmpty()) return;
-  PlaceItems(LayoutUnits(*m_pGrid, false), m_nPendingIndent, m_Rect.top + m_nPendingTop, m_nPendingHeight);
+  const PendingItems& pending = m_pendingItems;
+  m_Rect.OffsetRect(pending.rowShift - m_ptPlacedShift);
+  m_ptPlacedShift = pending.rowShift;
+  LayoutUnits units(*m_pGrid, false);
+  units.scroll = pending.horzScroll;
+  PlaceItems(units, pending.indent, m_Rect.top + pending.top, pending.height);
+  GetBandRect();
 }
 
 void CDovoGridRow::Shift(int dx, int dy) {
