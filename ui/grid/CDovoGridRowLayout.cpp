@@ -126,9 +126,9 @@ void CDovoGridRow::PlaceItems(const LayoutUnits& units, int indent, int top, int
 // row back where that pass left it, and then follow the row's scrolls since.
 void CDovoGridRow::PlacePendingItems() {
   m_bItemsPending = false;
-  if (m_Rect.IsRectEmpty()) return;
   const PendingItems& pending = m_pendingItems;
-  m_Rect.OffsetRect(pending.rowShift - m_ptPlacedShift);
+  // A shift leaves an empty rectangle where it is.
+  if (!m_Rect.IsRectEmpty()) m_Rect.OffsetRect(pending.rowShift - m_ptPlacedShift);
   m_ptPlacedShift = pending.rowShift;
   LayoutUnits units(*m_pGrid, false);
   units.scroll = pending.horzScroll;
