@@ -9,24 +9,29 @@
 
 namespace {
 
+// A group row that the grid made for grouping carries this row flag.
+const DWORD kGroupRowMadeForGrouping = 0x100;
+
 std::wstring_view TextOf(const CString& text) {
   return std::wstring_view(static_cast<LPCTSTR>(text), static_cast<size_t>(text.GetLength()));
 }
 
 }  // namespace
 
-// The rows are walked once; each distinct text is kept once, in the order
-// met or, when wanted sorted, in code-unit order.
+// The rows shown are walked once; each distinct text is kept once, in the
+// order met or, when wanted sorted, in code-unit order. The group rows made
+// for grouping hold no values of their own: a grouped list lists them among
+// its rows, and counting rows by id would leave its last rows out.
 int CDovoGridCtrl::GetColumnValues(int nColumn, CStringList& lstValues, BOOL bSorted, BOOL bVisibleOnly) {
   lstValues.RemoveAll();
   if (m_bVirtualMode) return 0;
   // The set looks at the kept texts, which a deque never moves.
   std::deque<CString> distinct;
   std::unordered_set<std::wstring_view> seen;
-  const int count = GetRowCount();
-  for (int id = 0; id < count; ++id) {
-    CDovoGridRow* row = GetRow(id);
-    if (row == nullptr || (bVisibleOnly && !row->IsVisible())) continue;
+  const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
+  for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
+    CDovoGridRow* row = rows.GetNext(pos);
+    if ((row->GetFlags() & kGroupRowMadeForGrouping) != 0 || (bVisibleOnly && !row->IsVisible())) continue;
     CDovoGridItem* item = row->GetItem(nColumn);
     if (item == nullptr) continue;
     const CString label = item->GetLabel();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "ui/grid/CDovoGridCtrl.h"
@@ -33,9 +34,12 @@ void CDovoGridCtrl::ReposRows() {
   const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
   std::vector<int> bottoms;
   bottoms.reserve(static_cast<size_t>(rows.GetCount()));
+  // Only the rows on screen place their cells now.
+  const int shownTop = m_rectList.top - std::max(0, m_nListTopMargin);
+  const int shownBottom = m_rectList.bottom + std::max(0, m_nListBottomMargin);
   for (POSITION pos = rows.GetHeadPosition(); pos != nullptr; ++index) {
     CDovoGridRow* row = rows.GetNext(pos);
-    row->Reposition(y);
+    row->Place(y, shownTop, shownBottom);
     bottoms.push_back(y);
     NoteFirstVisibleRow(row, index);
   }
@@ -80,7 +84,7 @@ void CDovoGridCtrl::PlaceVirtualRow(CDovoGridRow* row, int index) {
 
 // The cache walks its pages newest first, so a later row may lie higher up.
 void CDovoGridCtrl::NoteFirstVisibleRow(CDovoGridRow* row, int index) {
-  if (row->GetRect().bottom < m_rectList.top) return;
+  if (row->GetBandRect().bottom < m_rectList.top) return;
   if (m_nFirstVisibleRow == -1 || index < m_nFirstVisibleRow) m_nFirstVisibleRow = index;
 }
 

@@ -219,6 +219,11 @@ const CRect& CDovoGridItem::GetRect() const {
   return m_Rect;
 }
 
+const CRect& CDovoGridItem::GetButtonRect() const {
+  if (m_pGridRow != nullptr) m_pGridRow->FollowRowShift();
+  return m_rectButton;
+}
+
 BOOL CDovoGridItem::SetValue(const VARIANT& value, BOOL redraw) {
   if (V_VT(&m_varValue) != VT_EMPTY && V_VT(&m_varValue) != V_VT(&value)) return FALSE;
   const BOOL wasEditing = m_bInPlaceEdit;

@@ -171,7 +171,7 @@ class CDovoGridItem : public CDovoBaseAccessibleObject {
   CRect GetGridLinesRect() const;
   // The button sits at the right end of the cell, only in an editable grid.
   virtual void AdjustButtonRect();
-  const CRect& GetButtonRect() const { return m_rectButton; }
+  const CRect& GetButtonRect() const;
   // The button leaves with the current cell.
   void EmptyButtonRect() { m_rectButton.SetRectEmpty(); }
   BOOL IsValueTruncated() const { return m_bValueIsTruncated; }

@@ -235,8 +235,14 @@ class CDovoGridRow : public CDovoBaseAccessibleObject {
   friend class CDovoGridCtrl;
 
   struct LayoutUnits;
+  // Reposition, with the items placed now only when the row meets the band
+  // from shownTop to shownBottom; the others are placed when first read.
+  void Place(int& y, int shownTop, int shownBottom);
   // The items across the columns, in the band from top down.
   void PlaceItems(const LayoutUnits& units, int indent, int top, int height);
+  void PlacePendingItems();
+  // Where the row lies now, its cells left as the layout pass left them.
+  const CRect& GetBandRect() const;
   void RemoveSubItem(CDovoGridRow* row);
   // OnEdit without a point: the grid's current cell of this row.
   BOOL EditCurrentItem();
@@ -256,6 +262,18 @@ class CDovoGridRow : public CDovoBaseAccessibleObject {
   CRect m_Rect;
   // The grid's total row shift that m_Rect and the items' rectangles reflect.
   CPoint m_ptPlacedShift;
+  // Items left unplaced by the last layout pass, and what that pass would
+  // have placed them by: the band's top below m_Rect.top, its height, the
+  // first cell's indent, the sideways scroll and the grid's row shift.
+  struct PendingItems {
+    int top = 0;
+    int height = 0;
+    int indent = 0;
+    int horzScroll = 0;
+    CPoint rowShift;
+  };
+  bool m_bItemsPending = false;
+  PendingItems m_pendingItems;
   BOOL m_bGroup = FALSE;
   BOOL m_bExpanded = TRUE;
   BOOL m_bSelected = FALSE;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
@@ -16,7 +17,7 @@ void TellItemPlaced(CDovoGridItem* item) {
 // Where a row's geometry comes from: the screen layout, or the print sizes
 // with every screen width turned into printer pixels.
 struct CDovoGridRow::LayoutUnits {
-  explicit LayoutUnits(const CDovoGridCtrl& grid) : grid(grid), printing(grid.m_bIsPrinting != FALSE) {
+  LayoutUnits(const CDovoGridCtrl& grid, bool printing) : grid(grid), printing(printing) {
     const GridPrintParams& print = grid.m_PrintParams;
     onePixel = printing ? print.OnePixel().cx : 1;
     left = printing ? print.listRect.left : grid.m_rectList.left;
@@ -36,14 +37,17 @@ struct CDovoGridRow::LayoutUnits {
   int groupHeight;
 };
 
-void CDovoGridRow::Reposition(int& y) {
+void CDovoGridRow::Reposition(int& y) { Place(y, INT_MIN, INT_MAX); }
+
+void CDovoGridRow::Place(int& y, int shownTop, int shownBottom) {
   CDovoGridCtrl& grid = *m_pGrid;
-  const LayoutUnits units(grid);
+  const LayoutUnits units(grid, grid.m_bIsPrinting != FALSE);
   int& counter = units.printing ? grid.m_PrintParams.rowCounter : grid.m_nRowIdCounter;
   m_nRowId = counter++;
   CRect oldRect = m_Rect;
   if (!oldRect.IsRectEmpty()) oldRect.OffsetRect(grid.m_ptRowShift - m_ptPlacedShift);
   m_ptPlacedShift = grid.m_ptRowShift;
+  m_bItemsPending = false;
 
   // A flat sorted list shows no hierarchy: collapsed parents hide nothing.
   const bool flat = grid.IsFlatSortedList() != FALSE;
@@ -60,7 +64,13 @@ void CDovoGridRow::Reposition(int& y) {
   CRect rect(rowLeft, y, rowLeft + units.Width(grid.m_Columns.GetTotalWidth()), y + height);
   OnAdjustRowRect(rect);
   m_Rect = rect;
-  PlaceItems(units, indent, y, height);
+  // Paper is laid out page by page: its rows are placed whole.
+  if (units.printing || (rect.bottom >= shownTop && rect.top <= shownBottom)) {
+    PlaceItems(units, indent, y, height);
+  } else {
+    m_bItemsPending = true;
+    m_pendingItems = {y - rect.top, height, indent, units.scroll, grid.m_ptRowShift};
+  }
   y += m_Rect.Height();
   OnPosSizeChanged(oldRect);
 }
@@ -112,11 +122,27 @@ void CDovoGridRow::PlaceItems(const LayoutUnits& units, int indent, int top, int
   }
 }
 
+// The items are placed as the layout pass would have placed them, with the
+// row back where that pass left it, and then follow the row's scrolls since.
+void CDovoGridRow::PlacePendingItems() {
+  m_bItemsPending = false;
+  const PendingItems& pending = m_pendingItems;
+  // A shift leaves an empty rectangle where it is.
+  if (!m_Rect.IsRectEmpty()) m_Rect.OffsetRect(pending.rowShift - m_ptPlacedShift);
+  m_ptPlacedShift = pending.rowShift;
+  LayoutUnits units(*m_pGrid, false);
+  units.scroll = pending.horzScroll;
+  PlaceItems(units, pending.indent, m_Rect.top + pending.top, pending.height);
+  GetBandRect();
+}
+
 void CDovoGridRow::Shift(int dx, int dy) {
   CDovoGridCtrl& grid = *m_pGrid;
   const CDovoGridColumnsInfo& columns = grid.m_Columns;
   const BOOL frozen = columns.HasFrozenColumns();
-  for (INT_PTR i = 0; i < m_arrItems.GetSize(); ++i) {
+  // Unplaced items are placed from the row's own rectangle later.
+  const INT_PTR placedItems = m_bItemsPending ? 0 : m_arrItems.GetSize();
+  for (INT_PTR i = 0; i < placedItems; ++i) {
     CDovoGridItem* item = m_arrItems[i];
     if (item->m_Rect.IsRectEmpty()) continue;
     if (!frozen || !columns.IsColumnFrozen(item->m_iColumn) || dy != 0) {
@@ -142,17 +168,24 @@ void CDovoGridRow::Shift(int dx, int dy) {
 }
 
 void CDovoGridRow::FollowRowShift() const {
-  if (m_pGrid == nullptr || m_ptPlacedShift == m_pGrid->m_ptRowShift) return;
-  const CSize lag = m_pGrid->m_ptRowShift - m_ptPlacedShift;
+  GetBandRect();
   // The rows are never made const: only where they lie is brought up to date.
+  if (m_bItemsPending) const_cast<CDovoGridRow&>(*this).PlacePendingItems();
+}
+
+const CRect& CDovoGridRow::GetBandRect() const {
+  if (m_pGrid == nullptr || m_ptPlacedShift == m_pGrid->m_ptRowShift) return m_Rect;
   CDovoGridRow& self = const_cast<CDovoGridRow&>(*this);
+  const CSize lag = m_pGrid->m_ptRowShift - m_ptPlacedShift;
   self.m_ptPlacedShift = m_pGrid->m_ptRowShift;
   // Apart, as the scrolls came: frozen cells stay put only sideways.
   if (lag.cx != 0) self.Shift(lag.cx, 0);
   if (lag.cy != 0) self.Shift(0, lag.cy);
+  return m_Rect;
 }
 
 void CDovoGridRow::RepositionButtons() {
+  FollowRowShift();
   for (INT_PTR i = 0; i < m_arrItems.GetSize(); ++i) {
     CDovoGridItem* item = m_arrItems[i];
     if (item->m_rectButton.IsRectEmpty() || !item->HasButton()) continue;

@@ -31,6 +31,8 @@ int HighestFilledLevel(const std::vector<POSITION>& firstMembers) {
 
 void CDovoGridRow::AddToSortedList(CList<CDovoGridRow*, CDovoGridRow*>& list) {
   if (m_bGroup && !HasValueField()) {
+    // Its cells stay where the last layout pass put them.
+    FollowRowShift();
     m_Rect.SetRectEmpty();
     return;
   }
@@ -56,6 +58,8 @@ void CDovoGridRow::AddToSortedList(CList<CDovoGridRow*, CDovoGridRow*>& list) {
 
 void CDovoGridRow::AddToGroupedList(CList<CDovoGridRow*, CDovoGridRow*>& list) {
   if (m_bGroup && !HasValueField()) {
+    // Its cells stay where the last layout pass put them.
+    FollowRowShift();
     m_Rect.SetRectEmpty();
     return;
   }

@@ -25,6 +25,29 @@ std::wstring_view TextOf(const VARIANT& value) {
   return text != nullptr ? std::wstring_view(text, ::SysStringLen(text)) : std::wstring_view();
 }
 
+using OrdinalOfRow = std::pair<uint64_t, uint32_t>;
+
+// Orders by the ordinal, sixteen bits at a time from the lowest, passing
+// over the digits that every ordinal shares: a column of small numbers is
+// ordered in one pass over its rows.
+void SortByOrdinal(std::vector<OrdinalOfRow>& ordinals) {
+  if (ordinals.size() < 2) return;
+  uint64_t differing = 0;
+  for (const OrdinalOfRow& entry : ordinals) differing |= entry.first ^ ordinals.front().first;
+  const int kDigitBits = 16;
+  const uint64_t kDigitMask = (uint64_t{1} << kDigitBits) - 1;
+  std::vector<OrdinalOfRow> sorted(ordinals.size());
+  std::vector<size_t> starts(static_cast<size_t>(kDigitMask) + 2);
+  for (int shift = 0; shift < 64; shift += kDigitBits) {
+    if (((differing >> shift) & kDigitMask) == 0) continue;
+    std::fill(starts.begin(), starts.end(), 0);
+    for (const OrdinalOfRow& entry : ordinals) ++starts[((entry.first >> shift) & kDigitMask) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    for (const OrdinalOfRow& entry : ordinals) sorted[starts[(entry.first >> shift) & kDigitMask]++] = entry;
+    ordinals.swap(sorted);
+  }
+}
+
 }  // namespace
 
 bool GridRowSortKeys::Make(CDovoGridCtrl& grid, const std::vector<CDovoGridRow*>& rows, const std::vector<int>& columns,
@@ -160,13 +183,13 @@ std::vector<uint32_t> GridRowSortKeys::RankRows(const Key& key, uint32_t& count)
 // plain numbers.
 bool GridRowSortKeys::RanksByValue(const Key& key, std::vector<uint32_t>& ranks, uint32_t& count) {
   if (key.byLabel || !key.groupNumbers.empty()) return false;
-  std::vector<std::pair<uint64_t, uint32_t>> ordinals(key.values.size());
+  std::vector<OrdinalOfRow> ordinals(key.values.size());
   for (size_t i = 0; i < key.values.size(); ++i) {
     uint64_t ordinal = static_cast<uint64_t>(key.textRanks[i]);
     if (V_VT(key.values[i]) != VT_BSTR && !GridValueOrder::OrdinalOf(*key.values[i], ordinal)) return false;
     ordinals[i] = {ordinal, static_cast<uint32_t>(i)};
   }
-  std::sort(ordinals.begin(), ordinals.end());
+  SortByOrdinal(ordinals);
   ranks.assign(ordinals.size(), 0);
   uint32_t rank = 0;
   for (size_t i = 1; i < ordinals.size(); ++i) {

@@ -265,4 +265,22 @@ TEST_F(GridColumnValuesTest, DistinctTextsSortedOrInRowOrder) {
   EXPECT_TRUE(values.IsEmpty());
 }
 
+// Grouped, the list shown holds the group rows too: every row's value is
+// listed, and no caption of a group row made for grouping.
+TEST_F(GridColumnValuesTest, AGroupedGridListsTheValuesOfAllItsRows) {
+  m_grid.RemoveAll();
+  AddRow({L"b", L"x", L""});
+  AddRow({L"a", L"y", L""});
+  AddRow({L"c", L"x", L""});
+  m_grid.InsertGroupColumn(0, 1);
+  ASSERT_EQ(m_grid.GetDisplayedRowCount(), 5);
+  CStringList values;
+  EXPECT_EQ(m_grid.GetColumnValues(0, values, TRUE), 3);
+  EXPECT_EQ(Values(values), Shown({L"a", L"b", L"c"}));
+  EXPECT_EQ(m_grid.GetColumnValues(0, values, FALSE), 3);
+  EXPECT_EQ(Values(values), Shown({L"b", L"c", L"a"})) << "in the order shown";
+  EXPECT_EQ(m_grid.GetColumnValues(1, values, TRUE), 2);
+  EXPECT_EQ(Values(values), Shown({L"x", L"y"}));
+}
+
 }  // namespace

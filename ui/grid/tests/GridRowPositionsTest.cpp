@@ -106,6 +106,40 @@ TEST_F(GridRowPositionsTest, ShiftingMovesEveryRowButFrozenCellsStayOnASidewaysS
   EXPECT_EQ(m_grid.GetFirstVisibleRow(), 2);
 }
 
+// Rows below the screen at the layout pass are placed when first read: their
+// cells lie where the rows on screen would put them after the same scrolls.
+TEST_F(GridRowPositionsTest, CellsOfARowBelowTheScreenLieWhereTheScrollsBringThem) {
+  const std::vector<CDovoGridRow*> rows = AddRows(60);
+  m_grid.GetColumnsInfo().SetFrozenColumnCount(1);
+  m_grid.ReposRows();
+  const int height = m_grid.GetRowHeight();
+  ASSERT_GT(height, 4);
+  ASSERT_LT(m_grid.GetListRect().bottom, rows[45]->GetRect().top);
+  std::vector<CRect> firstRow;
+  for (int i = 0; i < 4; ++i) firstRow.push_back(rows[0]->GetItem(i)->GetRect());
+
+  struct Case {
+    int row;
+    int dx;
+    int dy;
+  };
+  const Case cases[] = {{50, 0, 0}, {45, -10, -40 * height}, {58, -10, -5 * height}, {45, 10, 0}};
+  for (const Case& test : cases) {
+    // Each case starts from a fresh layout pass.
+    m_grid.ReposRows();
+    m_grid.ShiftRows(test.dx, 0);
+    m_grid.ShiftRows(0, test.dy);
+    for (int i = 0; i < 4; ++i) {
+      CRect expected = firstRow[static_cast<size_t>(i)];
+      // The frozen first column moves only with the vertical shift.
+      expected.OffsetRect(i == 0 ? 0 : test.dx, test.row * height + test.dy);
+      EXPECT_EQ(rows[static_cast<size_t>(test.row)]->GetItem(i)->GetRect(), expected)
+          << "row " << test.row << " column " << i << " shift " << test.dx << "," << test.dy;
+    }
+    EXPECT_EQ(rows[static_cast<size_t>(test.row)]->GetRect().top, firstRow[1].top + test.row * height + test.dy);
+  }
+}
+
 TEST_F(GridRowPositionsTest, AVirtualGridShiftsTheRowsOfItsPages) {
   m_grid.MakeVirtual(400);
   m_grid.AdjustLayout();

@@ -1,6 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +83,44 @@ TEST_P(GridSortTest, KeysThreeOneTwoOneShowTheOnesInListOrder) {
   Add(1, L"second one");
   m_grid.Sort(0);
   EXPECT_EQ(Shown(), (Names{L"first one", L"second one", L"two", L"three"}));
+}
+
+// Numbers far apart differ in every part of their sort keys: the order is
+// that of the values, negative ones and fractions included.
+TEST_P(GridSortTest, NumbersAndDatesAcrossTheirWholeRangeSortByValue) {
+  struct Case {
+    VARTYPE type;
+    std::vector<double> values;
+  };
+  const Case cases[] = {
+      {VT_I4, {70000, -5, 2147483647.0, 0, -2147483648.0, 65536, 1, -65537, 65535}},
+      {VT_I8, {281474976710656.0, -1099511627776.0, 5, 4294967297.0, -1, 4294967296.0, -281474976710657.0}},
+      {VT_R8, {1e300, -0.5, 3.25, -1e-300, 0.0, 65536.0, -2.0, 1e-300, -1e300, 3.2500000000000004}},
+      {VT_DATE, {45000.75, 2.5, -700.25, 45000.5, 0, 36526, 60000.125}},
+  };
+  for (const Case& test : cases) {
+    m_grid.RemoveAll();
+    std::vector<std::pair<double, std::wstring>> expected;
+    for (size_t i = 0; i < test.values.size(); ++i) {
+      VARIANT value;
+      ::VariantInit(&value);
+      V_VT(&value) = test.type;
+      if (test.type == VT_I4) V_I4(&value) = static_cast<LONG>(test.values[i]);
+      if (test.type == VT_I8) V_I8(&value) = static_cast<LONGLONG>(test.values[i]);
+      if (test.type == VT_R8) V_R8(&value) = test.values[i];
+      if (test.type == VT_DATE) V_DATE(&value) = test.values[i];
+      const std::wstring name = L"v" + std::to_wstring(i);
+      Add(value, name.c_str());
+      expected.emplace_back(test.values[i], name);
+    }
+    std::sort(expected.begin(), expected.end());
+    Names ascending;
+    for (const auto& entry : expected) ascending.push_back(entry.second);
+    m_grid.Sort(0);
+    EXPECT_EQ(Shown(), ascending) << "type " << test.type;
+    m_grid.Sort(0, FALSE);
+    EXPECT_EQ(Shown(), Names(ascending.rbegin(), ascending.rend())) << "type " << test.type;
+  }
 }
 
 TEST_P(GridSortTest, GroupingGivesEachGroupARowHoldingItsMembers) {
