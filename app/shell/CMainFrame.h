@@ -48,6 +48,13 @@ class CMainFrame : public CDovoFrameWnd {
   // The client and the way of the source wizard's last choice, which the
   // loaders and the save read; lent to every run of the wizard.
   SourceWizardFrameState m_wizardState;
+  // The mailbox and message files that the next list load or save reads, in order.
+  CStringList m_loadList;
+
+  // Queue the message files directly inside a folder for the current client
+  // (on this thread; see app/shell/CollectMessageFiles.h).
+  void CollectMessageFiles(const CString& folder, int itemKind);
+  void CollectFolderMessageFiles(const CString& folder);
 
  protected:
   CMainFrame();
