@@ -6,16 +6,22 @@
 #include "app/shell/CDlgLogoTop.h"
 #include "app/shell/CMyNewTreeCtl.h"
 #include "app/shell/CSearchEmlContainingFolder.h"
+#include "app/shell/ListLoadControl.h"
 #include "app/shell/SettingsProfile.h"
 #include "app/shell/SourceWizardState.h"
+#include "app/shell/UiThreadCalls.h"
 #include "app/shell/WorkerControl.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoSplitterWnd.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/ribbon/CDovoRibbonStatusBar.h"
+#include "app/sources/MessageLocatorList.h"
 
 class CProgressDlg;
+class CZephodeListView;
+class CZephodeMailPreviewView;
+struct MailListLoadInputs;
 
 // The program's only top-level window: a menu bar, one toolbar, a ribbon
 // status bar and four panes in static splitters (folder tree, an empty
@@ -55,6 +61,15 @@ class CMainFrame : public CDovoFrameWnd {
   // (on this thread; see app/shell/CollectMessageFiles.h).
   void CollectMessageFiles(const CString& folder, int itemKind);
   void CollectFolderMessageFiles(const CString& folder);
+
+  // Where each listed mailbox message lies; the list loads add to it from
+  // their worker, the preview reads it.
+  MessageLocatorList m_messageLocators;
+  CZephodeListView* m_pListView = nullptr;
+  // The preview's header band: what the selected row shows.
+  void SetPreviewHeader(const CString& from, const CString& subject, int image, const CString& date);
+  CString m_strPreviewDate;
+  int m_nPreviewImage = -1;
 
  protected:
   CMainFrame();
@@ -96,6 +111,10 @@ class CMainFrame : public CDovoFrameWnd {
   afx_msg LRESULT OnEmlSearchDone(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnOpenFoundEmlFolder(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnCheckFoundEmlFolder(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnLoadMailbox(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnLoadPending(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnMailListLoaded(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnSaveListHtml();
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -107,6 +126,14 @@ class CMainFrame : public CDovoFrameWnd {
   void DeleteTemporaryFiles();
   BOOL IsOnBannerLink(CPoint screenPoint);
   HTREEITEM SelectAndCheckFolder(const CString& path, BOOL check);
+  ListLoadControl::Work PrepareListLoad(HTREEITEM item);
+  void FillLoadList(int kind, const CString& path, const CString& itemText);
+  void RunListLoad(const MailListLoadInputs& inputs);
+  void ClearPreview();
+  CZephodeMailPreviewView* PreviewPane();
+  // The close once confirmed: workers stopped and joined, then the
+  // temporary files, then the frame.
+  void FinishClose();
 
   CDovoMenuBar m_wndMenuBar;
   CDovoToolBar m_wndToolBar;
@@ -118,4 +145,9 @@ class CMainFrame : public CDovoFrameWnd {
   CMenu m_treeContextMenu;
   CDlgLogoTop* m_pLogoBanner = nullptr;  // owned
   CSearchEmlContainingFolder m_searchDialog{this};
+  UiThreadCalls m_uiCalls;  // how the list loads reach the grid
+  ListLoadControl m_listLoads{m_workers, [this](HTREEITEM item) { return PrepareListLoad(item); }};
+  CString m_strLoadItemPath;
+  // A close confirmed while a load was readied here waits for it to return.
+  bool m_bCloseRequested = false;
 };
