@@ -66,6 +66,8 @@ class CMainFrame : public CDovoFrameWnd {
   // their worker, the preview reads it.
   MessageLocatorList m_messageLocators;
   CZephodeListView* m_pListView = nullptr;
+  // A list load is being readied or runs on its worker.
+  bool IsListLoading() const { return m_listLoads.IsLoading() || m_listLoads.IsPreparing(); }
   // The preview's header band: what the selected row shows.
   void SetPreviewHeader(const CString& from, const CString& subject, int image, const CString& date);
   CString m_strPreviewDate;

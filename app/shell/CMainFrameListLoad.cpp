@@ -49,6 +49,17 @@ class FrameLoadOutput : public MailListLoadOutput {
   HWND m_frame;
 };
 
+// The preview's browser may be missing or refuse a call: the list goes on
+// without it.
+template <typename Call>
+void IgnoringPreviewFailures(Call call) {
+  try {
+    call();
+  } catch (CException* failure) {
+    failure->Delete();
+  }
+}
+
 }  // namespace
 
 // A request during a load stops it and waits its turn (ListLoadControl).
@@ -90,7 +101,7 @@ ListLoadControl::Work CMainFrame::PrepareListLoad(HTREEITEM item) {
   grid.AdjustLayout();
   m_messageLocators.RemoveAll();
   ClearPreview();
-  PreviewPane()->m_dlgPreview.ShowText(_T(""));
+  IgnoringPreviewFailures([this] { PreviewPane()->m_dlgPreview.ShowText(_T("")); });
   int image = 0;
   int selectedImage = 0;
   m_pFolderTree->GetItemImage(item, image, selectedImage);
@@ -104,7 +115,9 @@ ListLoadControl::Work CMainFrame::PrepareListLoad(HTREEITEM item) {
   m_loadList.RemoveAll();
   FillLoadList(kind, path, text);
   if (m_bCloseRequested) return {};
-  if (!m_loadList.IsEmpty()) PreviewPane()->ShowPage(GetModuleFolder() + _T("Loading.html"));
+  if (!m_loadList.IsEmpty()) {
+    IgnoringPreviewFailures([this] { PreviewPane()->ShowPage(GetModuleFolder() + _T("Loading.html")); });
+  }
   m_strLoadItemPath = path;
 
   MailListLoadInputs inputs;

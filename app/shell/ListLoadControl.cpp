@@ -29,7 +29,13 @@ void ListLoadControl::Start(HTREEITEM item) {
   do {
     m_pending = false;
     m_preparing = true;
-    work = m_prepare(item);
+    try {
+      work = m_prepare(item);
+    } catch (...) {
+      // A failure while readying leaves no load half started.
+      m_preparing = false;
+      throw;
+    }
     m_preparing = false;
     // A request met while this one was readied replaces it.
     item = m_pendingItem;
