@@ -109,6 +109,10 @@ void CZephodeListView::LayOutStrip() {
 
 BOOL CZephodeListView::OnEraseBkgnd(CDC*) { return TRUE; }
 
+void CZephodeListView::OnDraw(CDC* pDC) {
+  pDC->FillSolidRect(0, 0, kButtonsWidth + (m_bBusy ? kBusyWidth : 0), kStripHeight, kCaptionBackground);
+}
+
 HBRUSH CZephodeListView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
   if (nCtlColor != CTLCOLOR_STATIC) return CView::OnCtlColor(pDC, pWnd, nCtlColor);
   if (m_captionBrush.GetSafeHandle() == nullptr) m_captionBrush.CreateSolidBrush(kCaptionBackground);
@@ -136,6 +140,7 @@ int CZephodeListView::UpdateItemCount() {
 void CZephodeListView::ShowBusyIndicator(BOOL busy) {
   m_bBusy = busy ? 1 : 0;
   LayOutStrip();
+  if (GetSafeHwnd() != nullptr) InvalidateRect(CRect(0, 0, kButtonsWidth + kBusyWidth, kStripHeight), FALSE);
 }
 
 void CZephodeListView::OnGridRowChanged(NMHDR*, LRESULT* pResult) {

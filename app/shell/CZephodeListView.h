@@ -39,7 +39,8 @@ class CZephodeListView : public CView {
 
  protected:
   CZephodeListView() = default;
-  void OnDraw(CDC*) override {}
+  // The strip left of the caption.
+  void OnDraw(CDC* pDC) override;
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnSize(UINT nType, int cx, int cy);

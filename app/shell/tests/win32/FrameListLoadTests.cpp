@@ -17,6 +17,8 @@
 #include "platform/mfc/CTestCmdUI.h"
 #include "platform/mfc/tests/CStringPrinting.h"
 #include "resources/app/ShellResourceIds.h"
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
 
@@ -131,6 +133,20 @@ TEST_F(FrameListLoad, AMailboxFillsTheListAndItsFirstRowIsPreviewed) {
   EXPECT_EQ(frame_->m_nPreviewImage, kMessageImage);
   EXPECT_EQ(sent_.emptyPages, 0);
   EXPECT_NE(frame_->m_tempFiles.Find(frame_->m_strTempFolder + L"TavrelTextFile.eml"), nullptr);
+}
+
+// For a person to look at: the loaded list with its caption, columns and
+// images.
+TEST_F(FrameListLoad, ALoadedListIsSavedAsAScreenshot) {
+  frame_->m_wizardState.CurrentClient = L"Thunderbird";
+  frame_->SetWindowPos(nullptr, 0, 0, 1100, 700, SWP_NOZORDER);
+  frame_->ShowWindow(SW_SHOW);
+  Select(Item(L"Inbox", kMailboxFileItem, ListLoads(L"inbox.mbox")));
+  ASSERT_TRUE(WaitForLoad());
+  frame_->UpdateWindow();
+  const WorkerControl unused;
+  PumpWaitingMessages(unused);
+  EXPECT_TRUE(wintest::savePng(wintest::captureWindow(frame_->GetSafeHwnd()), TEST_OUTPUT_DIR "/list-loaded.png"));
 }
 
 // Each selection during a load stops it; only the last one waiting is
