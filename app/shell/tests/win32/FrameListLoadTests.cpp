@@ -17,6 +17,7 @@
 #include "platform/mfc/CTestCmdUI.h"
 #include "platform/mfc/tests/CStringPrinting.h"
 #include "resources/app/ShellResourceIds.h"
+#include "testing/win32/win32/MessageBoxHook.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
 #include "ui/grid/CDovoGridItem.h"
@@ -206,6 +207,34 @@ TEST_F(FrameListLoad, AStopKeepsTheRowsAndShowsTheEmptyPage) {
   EXPECT_EQ(sent_.emptyPages, 1);
   EXPECT_EQ(Caption(), CString(L"      Inbox ( 1 )"));
   EXPECT_EQ(sent_.previews, std::vector<CString>{inbox + L"<POSITION>353"});
+}
+
+// A close confirmed during a load held at the pause gate: the load is
+// stopped and joined before the temporary message file and the frame go.
+TEST_F(FrameListLoad, ACloseDuringALoadStopsAndJoinsItThenCleansUp) {
+  frame_->m_wizardState.CurrentClient = L"Thunderbird";
+  frame_->m_workers.PauseSave(true);
+  Select(Item(L"Inbox", kMailboxFileItem, ListLoads(L"inbox.mbox")));
+  const WorkerControl unused;
+  for (int tries = 0; tries < 20000 && Rows() == 0; ++tries) {
+    PumpWaitingMessages(unused);
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+  }
+  ASSERT_EQ(Rows(), 1);
+  const CString copy = frame_->m_strTempFolder + L"TavrelTextFile.eml";
+  ASSERT_NE(::GetFileAttributesW(copy), INVALID_FILE_ATTRIBUTES);
+  wintest::MessageBoxHook boxes;
+  ASSERT_TRUE(boxes.installed());
+  boxes.answer(IDYES);
+  const HWND window = frame_->GetSafeHwnd();
+  frame_->SendMessage(WM_CLOSE);
+  EXPECT_FALSE(::IsWindow(window));
+  frame_ = nullptr;
+  // The main window's end ends the program's message loop; not this test's.
+  MSG quit;
+  EXPECT_TRUE(::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(::GetFileAttributesW(copy), INVALID_FILE_ATTRIBUTES);
+  ASSERT_EQ(boxes.calls().size(), 1u);
 }
 
 // The one-file-per-message clients list the folder's message files, each
