@@ -38,6 +38,9 @@ struct SentToFrame {
   HWND frame = nullptr;
   std::vector<CString> previews;
   int emptyPages = 0;
+  // Whether the message copy was still there when a load reported its end.
+  CString copy;
+  int endsWithCopy = 0;
 };
 SentToFrame* g_sent = nullptr;
 
@@ -46,6 +49,9 @@ LRESULT CALLBACK RecordSent(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HC_ACTION && g_sent != nullptr && message->hwnd == g_sent->frame) {
     if (message->message == UWM_SHOW_PREVIEW) g_sent->previews.push_back(reinterpret_cast<LPCWSTR>(message->lParam));
     if (message->message == UWM_SHOW_EMPTY_PAGE) ++g_sent->emptyPages;
+    if (message->message == UWM_MAIL_LIST_LOADED && ::GetFileAttributesW(g_sent->copy) != INVALID_FILE_ATTRIBUTES) {
+      ++g_sent->endsWithCopy;
+    }
   }
   return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -223,6 +229,7 @@ TEST_F(FrameListLoad, ACloseDuringALoadStopsAndJoinsItThenCleansUp) {
   ASSERT_EQ(Rows(), 1);
   const CString copy = frame_->m_strTempFolder + L"TavrelTextFile.eml";
   ASSERT_NE(::GetFileAttributesW(copy), INVALID_FILE_ATTRIBUTES);
+  sent_.copy = copy;
   wintest::MessageBoxHook boxes;
   ASSERT_TRUE(boxes.installed());
   boxes.answer(IDYES);
@@ -234,6 +241,7 @@ TEST_F(FrameListLoad, ACloseDuringALoadStopsAndJoinsItThenCleansUp) {
   MSG quit;
   EXPECT_TRUE(::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
   EXPECT_EQ(::GetFileAttributesW(copy), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(sent_.endsWithCopy, 1) << "the load ended before its files were deleted";
   ASSERT_EQ(boxes.calls().size(), 1u);
 }
 
