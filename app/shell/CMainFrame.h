@@ -68,6 +68,7 @@ class CMainFrame : public CDovoFrameWnd {
   CZephodeListView* m_pListView = nullptr;
   // A list load is being readied or runs on its worker.
   bool IsListLoading() const { return m_listLoads.IsLoading() || m_listLoads.IsPreparing(); }
+  bool IsEmlFolderLoading() const { return m_bEmlFolderLoading; }
   // The preview's header band: what the selected row shows.
   void SetPreviewHeader(const CString& from, const CString& subject, int image, const CString& date);
   CString m_strPreviewDate;
@@ -116,6 +117,7 @@ class CMainFrame : public CDovoFrameWnd {
   afx_msg LRESULT OnLoadMailbox(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnLoadPending(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnMailListLoaded(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnLoadEmlFolder(WPARAM wParam, LPARAM lParam);
   afx_msg void OnSaveListHtml();
   DECLARE_MESSAGE_MAP()
 
@@ -132,6 +134,8 @@ class CMainFrame : public CDovoFrameWnd {
   void FillLoadList(int kind, const CString& path, const CString& itemText);
   void RunListLoad(const MailListLoadInputs& inputs);
   void ClearPreview();
+  // On this thread, letting messages run between files.
+  void LoadEmlFolderList(HTREEITEM item);
   CZephodeMailPreviewView* PreviewPane();
   // The close once confirmed: workers stopped and joined, then the
   // temporary files, then the frame.
@@ -152,4 +156,11 @@ class CMainFrame : public CDovoFrameWnd {
   CString m_strLoadItemPath;
   // A close confirmed while a load was readied here waits for it to return.
   bool m_bCloseRequested = false;
+  // The EML-folder loads: the one running here, the item the list shows and
+  // the latest request.
+  bool m_bEmlFolderLoading = false;
+  HTREEITEM m_shownItem = nullptr;
+  HTREEITEM m_requestedEmlItem = nullptr;
+  bool m_bEmlFolderWaiting = false;             // asked for during a worker load
+  HTREEITEM m_mailboxAfterEmlFolder = nullptr;  // a tree selection met during an EML-folder load
 };

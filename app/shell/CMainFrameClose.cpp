@@ -9,7 +9,7 @@ void CMainFrame::OnClose() {
                  MB_YESNO | MB_ICONQUESTION) != IDYES) {
     return;
   }
-  if (m_listLoads.IsPreparing()) {
+  if (m_listLoads.IsPreparing() || m_bEmlFolderLoading) {
     m_bCloseRequested = true;
     m_workers.StopAll();
     return;

@@ -64,6 +64,12 @@ void IgnoringPreviewFailures(Call call) {
 
 // A request during a load stops it and waits its turn (ListLoadControl).
 LRESULT CMainFrame::OnLoadMailbox(WPARAM wParam, LPARAM) {
+  if (m_bEmlFolderLoading) {
+    // The folder being listed here ends first; the request comes after.
+    m_workers.StopRequested = true;
+    m_mailboxAfterEmlFolder = reinterpret_cast<HTREEITEM>(wParam);
+    return 1;
+  }
   m_wizardState.LoadedClient = m_wizardState.CurrentClient;
   m_listLoads.Request(reinterpret_cast<HTREEITEM>(wParam));
   if (m_bCloseRequested && !m_listLoads.IsPreparing()) FinishClose();
@@ -72,6 +78,10 @@ LRESULT CMainFrame::OnLoadMailbox(WPARAM wParam, LPARAM) {
 
 LRESULT CMainFrame::OnLoadPending(WPARAM wParam, LPARAM) {
   m_listLoads.OnLoadEnded(wParam);
+  if (m_bEmlFolderWaiting && !IsListLoading()) {
+    m_bEmlFolderWaiting = false;
+    PostMessage(UWM_LOAD_EML_FOLDER, reinterpret_cast<WPARAM>(m_requestedEmlItem), 0);
+  }
   if (m_bCloseRequested && !m_listLoads.IsPreparing()) FinishClose();
   return 1;
 }
@@ -91,6 +101,7 @@ void CMainFrame::ClearPreview() {
 // part. The folder walks let messages run: a newer request, or a close,
 // may be met meanwhile.
 ListLoadControl::Work CMainFrame::PrepareListLoad(HTREEITEM item) {
+  m_shownItem = item;
   const CString text = m_pFolderTree->GetItemText(item);
   const auto* record = reinterpret_cast<const MailboxTreeItem*>(m_pFolderTree->GetItemData(item));
   const int kind = record != nullptr ? record->kind : 0;

@@ -259,6 +259,56 @@ TEST_F(FrameListLoad, AFolderClientsFolderListsItsMessageFiles) {
   EXPECT_EQ(sent_.previews[0].Left(inbox.GetLength()), inbox);
 }
 
+// A folder of message files, made here.
+CString EmlFolder(const wchar_t* name, std::vector<const char*> subjects) {
+  const CString folder = FullPath(CString(TEST_OUTPUT_DIR) + L"\\" + name);
+  ::CreateDirectoryW(folder, nullptr);
+  int number = 0;
+  for (const char* subject : subjects) {
+    CString path;
+    path.Format(L"%s\\%d.eml", folder.GetString(), ++number);
+    const std::string text = std::string("From: a@example.org\r\nSubject: ") + subject + "\r\n\r\nBody\r\n";
+    const HANDLE file = ::CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    ::WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    ::CloseHandle(file);
+  }
+  return folder;
+}
+
+TEST_F(FrameListLoad, AnEmlFolderIsListedHereAndItsFirstRowPreviewed) {
+  const CString folder = EmlFolder(L"frame-eml-two", {"one", "two"});
+  frame_->SendMessage(UWM_LOAD_EML_FOLDER, reinterpret_cast<WPARAM>(Item(L"Found", kFolderItem, folder)), 0);
+  EXPECT_FALSE(frame_->IsEmlFolderLoading());
+  ASSERT_EQ(Rows(), 2);
+  EXPECT_EQ(Caption(), CString(L"      Found ( 2 )"));
+  ASSERT_EQ(sent_.previews.size(), 1u);
+  EXPECT_EQ(sent_.previews[0], Cell(0, kMessageFileColumn));
+
+  sent_.previews.clear();
+  const CString empty = EmlFolder(L"frame-eml-empty", {});
+  frame_->SendMessage(UWM_LOAD_EML_FOLDER, reinterpret_cast<WPARAM>(Item(L"Empty", kFolderItem, empty)), 0);
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_TRUE(sent_.previews.empty());
+  EXPECT_EQ(Caption(), CString(L"      Empty"));
+}
+
+// A second folder asked for while the first is listed ends the first, and
+// is listed after it.
+TEST_F(FrameListLoad, ASecondEmlFolderDuringALoadEndsTheFirstAndLoadsTheSecond) {
+  const HTREEITEM first = Item(L"First", kFolderItem, EmlFolder(L"frame-eml-first", {"a", "b", "c"}));
+  const HTREEITEM second = Item(L"Second", kFolderItem, EmlFolder(L"frame-eml-second", {"only"}));
+  // Met by the first load's walk, before its first file.
+  frame_->PostMessage(UWM_LOAD_EML_FOLDER, reinterpret_cast<WPARAM>(second), 0);
+  frame_->SendMessage(UWM_LOAD_EML_FOLDER, reinterpret_cast<WPARAM>(first), 0);
+  ASSERT_TRUE(WaitForLoad());
+  ASSERT_EQ(Rows(), 1);
+  EXPECT_EQ(Cell(0, kSubjectColumn), CString(L"only"));
+  EXPECT_EQ(Caption(), CString(L"      Second ( 1 )"));
+  // The first ended before it listed anything, so nothing of it was shown.
+  EXPECT_EQ(sent_.previews, std::vector<CString>{Cell(0, kMessageFileColumn)});
+}
+
 // A row change previews the row, and a row already shown is not shown
 // again, unless it is the only one.
 TEST_F(FrameListLoad, ARowChangePreviewsTheRowOnceOrEveryTimeWhenAlone) {
