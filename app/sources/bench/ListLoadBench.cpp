@@ -3,7 +3,6 @@
 // time beside a plain read of the file, and the memory the rows take; run
 // by tools/bench-list-load.
 #include <afx.h>
-#include <psapi.h>
 
 #include <cstdio>
 
@@ -23,12 +22,20 @@ double Seconds(const LARGE_INTEGER& start) {
   return static_cast<double>(now.QuadPart - start.QuadPart) / frequency.QuadPart;
 }
 
-SIZE_T PrivateBytes() {
-  PROCESS_MEMORY_COUNTERS_EX counters = {};
-  counters.cb = sizeof(counters);
-  ::GetProcessMemoryInfo(::GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                         sizeof(counters));
-  return counters.PrivateUsage;
+// The bytes in use on every heap of the process.
+unsigned long long HeapBytesInUse() {
+  HANDLE heaps[64];
+  const DWORD count = ::GetProcessHeaps(64, heaps);
+  unsigned long long used = 0;
+  for (DWORD i = 0; i < count && i < 64; ++i) {
+    if (!::HeapLock(heaps[i])) continue;
+    PROCESS_HEAP_ENTRY entry = {};
+    while (::HeapWalk(heaps[i], &entry)) {
+      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) used += entry.cbData;
+    }
+    ::HeapUnlock(heaps[i]);
+  }
+  return used;
 }
 
 class ListOutput : public MailListLoadOutput {
@@ -79,11 +86,11 @@ int wmain(int argc, wchar_t** argv) {
   inputs.tempFolder = temp;
   MessageLocatorList locators;
   ListOutput output(list);
-  const SIZE_T before = PrivateBytes();
+  const unsigned long long before = HeapBytesInUse();
   ::QueryPerformanceCounter(&start);
   const LoadResult result = MailListLoader(inputs, locators, output).Run();
   const double loadSeconds = Seconds(start);
-  const SIZE_T after = PrivateBytes();
+  const unsigned long long after = HeapBytesInUse();
   cdo.unregisterClasses();
 
   const int rows = list.GetRowCount();
