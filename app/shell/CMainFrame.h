@@ -56,6 +56,9 @@ class CMainFrame : public CDovoFrameWnd {
   SourceWizardFrameState m_wizardState;
   // The mailbox and message files that the next list load or save reads, in order.
   CStringList m_loadList;
+  // Set by the save start while it collects the ticked items: the loads cut
+  // and locate messages but list none.
+  bool m_bCollectingForSave = false;
 
   // Queue the message files directly inside a folder for the current client
   // (on this thread; see app/shell/CollectMessageFiles.h).

@@ -36,7 +36,7 @@ void CMainFrame::LoadEmlFolderList(HTREEITEM item) {
   const auto* record = reinterpret_cast<const MailboxTreeItem*>(m_pFolderTree->GetItemData(item));
   m_workers.StopRequested = false;
   if (record != nullptr) {
-    LoadEmlFolderMessages(record->path, m_strTempFolder, false, m_workers, grid, m_tempFiles);
+    LoadEmlFolderMessages(record->path, m_strTempFolder, m_bCollectingForSave, m_workers, grid, m_tempFiles);
   }
   if (!m_bCloseRequested) m_pListView->PreviewFirstRow();
   m_pListView->ShowBusyIndicator(FALSE);

@@ -137,6 +137,7 @@ ListLoadControl::Work CMainFrame::PrepareListLoad(HTREEITEM item) {
   }
   inputs.clientKey = client;
   inputs.tempFolder = m_strTempFolder;
+  inputs.collectingForSave = m_bCollectingForSave;
   return [this, inputs] { RunListLoad(inputs); };
 }
 

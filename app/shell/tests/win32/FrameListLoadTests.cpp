@@ -215,6 +215,17 @@ TEST_F(FrameListLoad, AStopKeepsTheRowsAndShowsTheEmptyPage) {
   EXPECT_EQ(sent_.previews, std::vector<CString>{inbox + L"<POSITION>353"});
 }
 
+// The save start collects: the messages are cut and located, none listed.
+TEST_F(FrameListLoad, CollectingForASaveListsNoRows) {
+  frame_->m_wizardState.CurrentClient = L"Thunderbird";
+  frame_->m_bCollectingForSave = true;
+  Select(Item(L"Inbox", kMailboxFileItem, ListLoads(L"inbox.mbox")));
+  ASSERT_TRUE(WaitForLoad());
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_EQ(frame_->m_messageLocators.GetCount(), 4);
+  EXPECT_TRUE(sent_.previews.empty());
+}
+
 // A close confirmed during a load held at the pause gate: the load is
 // stopped and joined before the temporary message file and the frame go.
 TEST_F(FrameListLoad, ACloseDuringALoadStopsAndJoinsItThenCleansUp) {
