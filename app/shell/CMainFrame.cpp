@@ -60,7 +60,11 @@ ON_MESSAGE(UWM_OPEN_FOUND_EML_FOLDER, OnOpenFoundEmlFolder)
 ON_MESSAGE(UWM_CHECK_FOUND_EML_FOLDER, OnCheckFoundEmlFolder)
 ON_MESSAGE(UWM_SHOW_PREVIEW, OnShowPreview)
 ON_MESSAGE(UWM_ENABLE_PREVIEW, OnEnablePreview)
-ON_COMMAND(ID_SAVE_LIST_HTML, OnCommandHandledElsewhere)
+ON_MESSAGE(UWM_LOAD_MAILBOX, OnLoadMailbox)
+ON_MESSAGE(UWM_LOAD_PENDING, OnLoadPending)
+ON_MESSAGE(UWM_MAIL_LIST_LOADED, OnMailListLoaded)
+ON_MESSAGE(UWM_LOAD_EML_FOLDER, OnLoadEmlFolder)
+ON_COMMAND(ID_SAVE_LIST_HTML, OnSaveListHtml)
 ON_COMMAND(ID_CALENDAR_VIEW, OnCommandHandledElsewhere)
 ON_COMMAND(ID_CALENDAR_ONE_DAY, OnCommandHandledElsewhere)
 ON_COMMAND(ID_CALENDAR_WORK_WEEK, OnCommandHandledElsewhere)
@@ -101,6 +105,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   m_pLogoBanner->ShowWindow(SW_SHOW);
   if (CDovoFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
   if (!CreateBars()) return -1;
+  if (!m_uiCalls.Create()) return -1;
+  m_listLoads.SetNotifyWindow(GetSafeHwnd());
   m_bAdvanceScan = ReadRecurseSubfoldersAtStart();
   OnApplicationLook(m_nCurrentLook);
   SetTimer(kWizardTimer, kWizardDelay, nullptr);

@@ -9,6 +9,7 @@
 #include "app/shell/CDlgLogoTop.h"
 #include "app/shell/CMyNewTreeCtl.h"
 #include "app/shell/CSearchEmlContainingFolder.h"
+#include "app/shell/ListLoadControl.h"
 #include "app/shell/SettingsProfile.h"
 #include "app/shell/SourceWizardState.h"
 #include "app/shell/UiThreadCalls.h"
@@ -23,7 +24,9 @@
 #include "ui/ribbon/CDovoRibbonStatusBar.h"
 
 class CProgressDlg;
+class CZephodeListView;
 class CZephodeMailPreviewView;
+struct MailListLoadInputs;
 
 // The program's only top-level window: a menu bar, one toolbar, a ribbon
 // status bar and four panes in static splitters (folder tree, an empty
@@ -58,13 +61,15 @@ class CMainFrame : public CDovoFrameWnd {
   SourceWizardFrameState m_wizardState;
   // Its window is made by whoever shows it; the folder search fills it.
   CSearchEmlContainingFolder m_searchDialog{this};
-  // The messages the list's rows name, in the order of the rows.
+  // Where each listed mailbox message lies, in the order of the rows; the
+  // list loads add to it from their worker, the preview reads it.
   MessageLocatorList m_messageLocators;
   CString m_strExtractionPath;        // the message file of the preview being built
   CString m_strPreviewPage;           // the copy of the message the preview's browser shows
   CString m_strLastPreviewed;         // the locator previewed last, while the preview shows it
   unsigned m_nLastPreviewedList = 0;  // the locator list it was found in
   CString m_strPreviewDate;           // the header band's date, from the row
+  int m_nPreviewImage = -1;           // the selected row's item type
 
   CZephodeMailPreviewView* PreviewPane();
   // From, subject and item type to the preview's header band; the date
@@ -77,6 +82,21 @@ class CMainFrame : public CDovoFrameWnd {
   // the block goes on as it came.
   void ConvertCrToCrLf(LineEndConverter& converter, const BYTE* bytes, size_t count, std::string& output);
   void ConvertLfToCrLf(LineEndConverter& converter, const BYTE* bytes, size_t count, std::string& output);
+  // The mailbox and message files that the next list load or save reads, in order.
+  CStringList m_loadList;
+  // Set by the save start while it collects the ticked items: the loads cut
+  // and locate messages but list none.
+  bool m_bCollectingForSave = false;
+
+  // Queue the message files directly inside a folder for the current client
+  // (on this thread; see app/shell/CollectMessageFiles.h).
+  void CollectMessageFiles(const CString& folder, int itemKind);
+  void CollectFolderMessageFiles(const CString& folder);
+
+  CZephodeListView* m_pListView = nullptr;
+  // A list load is being readied or runs on its worker.
+  bool IsListLoading() const { return m_listLoads.IsLoading() || m_listLoads.IsPreparing(); }
+  bool IsEmlFolderLoading() const { return m_bEmlFolderLoading; }
 
  protected:
   CMainFrame();
@@ -121,6 +141,11 @@ class CMainFrame : public CDovoFrameWnd {
   afx_msg LRESULT OnCheckFoundEmlFolder(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnShowPreview(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnEnablePreview(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnLoadMailbox(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnLoadPending(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnMailListLoaded(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnLoadEmlFolder(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnSaveListHtml();
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -138,6 +163,15 @@ class CMainFrame : public CDovoFrameWnd {
   LRESULT PreviewMessageFile(const CString& path, bool needsCopy);
   LRESULT PreviewLocator(const CString& locator);
   void ShowPreviewOf(const CString& headerSource, const CString& attachmentSource);
+  ListLoadControl::Work PrepareListLoad(HTREEITEM item);
+  void FillLoadList(int kind, const CString& path, const CString& itemText);
+  void RunListLoad(const MailListLoadInputs& inputs);
+  void ClearPreview();
+  // On this thread, letting messages run between files.
+  void LoadEmlFolderList(HTREEITEM item);
+  // The close once confirmed: workers stopped and joined, then the
+  // temporary files, then the frame.
+  void FinishClose();
 
   CDovoMenuBar m_wndMenuBar;
   CDovoToolBar m_wndToolBar;
@@ -156,4 +190,16 @@ class CMainFrame : public CDovoFrameWnd {
   UiThreadCalls m_searchUi;
   std::atomic<bool> m_bSearchThreadEnded{true};
   WorkerThread m_searchThread;
+  UiThreadCalls m_uiCalls;  // how the list loads reach the grid
+  ListLoadControl m_listLoads{m_workers, [this](HTREEITEM item) { return PrepareListLoad(item); }};
+  CString m_strLoadItemPath;
+  // A close confirmed while a load was readied here waits for it to return.
+  bool m_bCloseRequested = false;
+  // The EML-folder loads: the one running here, the item the list shows and
+  // the latest request.
+  bool m_bEmlFolderLoading = false;
+  HTREEITEM m_shownItem = nullptr;
+  HTREEITEM m_requestedEmlItem = nullptr;
+  bool m_bEmlFolderWaiting = false;             // asked for during a worker load
+  HTREEITEM m_mailboxAfterEmlFolder = nullptr;  // a tree selection met during an EML-folder load
 };

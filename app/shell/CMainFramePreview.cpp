@@ -26,6 +26,7 @@ CZephodeMailPreviewView* CMainFrame::PreviewPane() {
 void CMainFrame::SetPreviewHeader(LPCTSTR from, LPCTSTR subject, int image, LPCTSTR date) {
   m_strPreviewDate = date;
   PreviewPane()->SetFromAndSubject(from, subject, image);
+  m_nPreviewImage = image;
 }
 
 void CMainFrame::ConvertCrToCrLf(LineEndConverter& converter, const BYTE* bytes, size_t count, std::string& output) {

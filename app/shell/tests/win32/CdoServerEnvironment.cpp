@@ -4,8 +4,8 @@
 
 namespace {
 
-// The preview reads its header band through CDO: the stand-in beside the
-// program is registered for the run, as the program's set-up does.
+// The preview and the list loads read messages through CDO: the stand-in
+// beside the program is registered for the run, as the program's set-up does.
 const std::wstring& ProgramFolder() {
   static const std::wstring folder = [] {
     wchar_t path[MAX_PATH] = {};

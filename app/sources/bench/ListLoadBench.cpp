@@ -1,0 +1,107 @@
+// Loads one mbox file into a message list the way the program does (every
+// message copied out and read through the CDO stand-in) and reports the
+// time beside a plain read of the file, and the memory the rows take; run
+// by tools/bench-list-load.
+#include <afx.h>
+
+#include <cstdio>
+
+#include "app/sources/CFile64.h"
+#include "app/sources/MailListLoader.h"
+#include "platform/cdo/tests/TestComServer.h"
+#include "ui/grid/CDovoGridItem.h"
+#include "ui/grid/CDovoReportCtrl.h"
+#include "ui/grid/CDovoReportRow.h"
+
+namespace {
+
+double Seconds(const LARGE_INTEGER& start) {
+  LARGE_INTEGER frequency, now;
+  ::QueryPerformanceFrequency(&frequency);
+  ::QueryPerformanceCounter(&now);
+  return static_cast<double>(now.QuadPart - start.QuadPart) / frequency.QuadPart;
+}
+
+// The bytes in use on every heap of the process.
+unsigned long long HeapBytesInUse() {
+  HANDLE heaps[64];
+  const DWORD count = ::GetProcessHeaps(64, heaps);
+  unsigned long long used = 0;
+  for (DWORD i = 0; i < count && i < 64; ++i) {
+    if (!::HeapLock(heaps[i])) continue;
+    PROCESS_HEAP_ENTRY entry = {};
+    while (::HeapWalk(heaps[i], &entry)) {
+      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) used += entry.cbData;
+    }
+    ::HeapUnlock(heaps[i]);
+  }
+  return used;
+}
+
+class ListOutput : public MailListLoadOutput {
+ public:
+  explicit ListOutput(CDovoReportCtrl& list) : m_list(list) {}
+  bool Continue() override { return true; }
+  bool IsStopped() const override { return false; }
+  void AddRow(const MessageRow& row) override { row.AddTo(m_list); }
+  void AddTemporaryFile(const CString&) override {}
+  void ShowEmptyPage() override {}
+
+ private:
+  CDovoReportCtrl& m_list;
+};
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: list_load_bench MAILBOX CDO_SERVER_FOLDER [CLIENT]\n");
+    return 2;
+  }
+  const TestComServer cdo(argv[2], L"CdoServer.dll");
+  if (!cdo.loaded() || FAILED(cdo.registerClasses())) {
+    std::fprintf(stderr, "cannot register the CDO stand-in\n");
+    return 1;
+  }
+  CFile64 mailbox;
+  if (!mailbox.OpenForReading(argv[1])) {
+    std::fprintf(stderr, "cannot open the mailbox\n");
+    return 1;
+  }
+  LARGE_INTEGER start;
+  ::QueryPerformanceCounter(&start);
+  static BYTE block[65536];
+  unsigned long long bytes = 0;
+  for (DWORD read; (read = mailbox.Read(block, sizeof(block))) > 0;) bytes += read;
+  const double readSeconds = Seconds(start);
+  mailbox.Close();
+
+  CDovoReportCtrl list;
+  for (int i = 0; i < kMessageRowColumns; ++i) list.InsertColumn(i, L"column", 100);
+  wchar_t temp[MAX_PATH] = {};
+  ::GetTempPathW(MAX_PATH, temp);
+  MailListLoadInputs inputs;
+  inputs.files = {argv[1]};
+  inputs.clientKey = argc > 3 ? argv[3] : L"Thunderbird";
+  inputs.tempFolder = temp;
+  MessageLocatorList locators;
+  ListOutput output(list);
+  const unsigned long long before = HeapBytesInUse();
+  ::QueryPerformanceCounter(&start);
+  const LoadResult result = MailListLoader(inputs, locators, output).Run();
+  const double loadSeconds = Seconds(start);
+  const unsigned long long after = HeapBytesInUse();
+  cdo.unregisterClasses();
+
+  const int rows = list.GetRowCount();
+  CString lastSubject;
+  if (rows > 0) lastSubject = list.GetRow(rows - 1)->GetItem(kSubjectColumn)->GetLabel();
+  std::printf("plain read: %.0f MB in %.2f s, %.0f MB/s\n", bytes / 1e6, readSeconds, bytes / 1e6 / readSeconds);
+  std::printf("list load: %d rows, %lld locators, %.2f s, %.0f rows/s, %.1f times the plain read%s\n", rows,
+              static_cast<long long>(locators.GetCount()), loadSeconds, rows / loadSeconds, loadSeconds / readSeconds,
+              result == LoadResult::Finished ? "" : " (incomplete)");
+  std::printf("memory: %.1f MB for the rows, %.0f bytes a row\n", (after - before) / 1e6,
+              rows > 0 ? static_cast<double>(after - before) / rows : 0.0);
+  std::printf("last row: %ls\n", lastSubject.GetString());
+  return result == LoadResult::Finished ? 0 : 1;
+}
