@@ -3,7 +3,12 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include "app/export/FilterCriteria.h"
+#include "app/export/SaveOptions.h"
+#include "app/export/SaveSummary.h"
 #include "app/shell/CDlgLogoTop.h"
+#include "app/shell/CEmlToPstPropertySheet.h"
+#include "app/shell/CFinalPSTDialog.h"
 #include "app/shell/CMyNewTreeCtl.h"
 #include "app/shell/CSearchEmlContainingFolder.h"
 #include "app/shell/SettingsProfile.h"
@@ -48,6 +53,18 @@ class CMainFrame : public CDovoFrameWnd {
   // The client and the way of the source wizard's last choice, which the
   // loaders and the save read; lent to every run of the wizard.
   SourceWizardFrameState m_wizardState;
+  // The save: its filter and destination as the save wizard chose them,
+  // the paths it saves in order, and how it ended.
+  FilterCriteria m_filterCriteria;
+  SaveOptions m_saveOptions;
+  CStringArray m_saveFileList;
+  CString m_strSourceRootPrefix;  // the tree root's label up to its last backslash
+  SaveSummary m_saveSummary;
+  CEmlToPstPropertySheet* m_pSaveSheet = nullptr;  // owned
+
+  // Appends the ticked mailbox files below item to the save list, for a
+  // tree filled from a folder.
+  void CollectCheckedTreeItems(const CTreeCtrl& tree, HTREEITEM item);
 
  protected:
   CMainFrame();
@@ -89,6 +106,12 @@ class CMainFrame : public CDovoFrameWnd {
   afx_msg LRESULT OnEmlSearchDone(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnOpenFoundEmlFolder(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnCheckFoundEmlFolder(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnSave();
+  afx_msg LRESULT OnStartSave(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnSaveStarted(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnSaveWizardDone(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnShowPstFinish(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnShowSaveFinish(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -100,6 +123,8 @@ class CMainFrame : public CDovoFrameWnd {
   void DeleteTemporaryFiles();
   BOOL IsOnBannerLink(CPoint screenPoint);
   HTREEITEM SelectAndCheckFolder(const CString& path, BOOL check);
+  void EndSaveWizard();
+  void CollectSaveSources(const CTreeCtrl& tree, HTREEITEM root);
 
   CDovoMenuBar m_wndMenuBar;
   CDovoToolBar m_wndToolBar;
@@ -111,4 +136,5 @@ class CMainFrame : public CDovoFrameWnd {
   CMenu m_treeContextMenu;
   CDlgLogoTop* m_pLogoBanner = nullptr;  // owned
   CSearchEmlContainingFolder m_searchDialog{this};
+  CFinalPSTDialog m_pstFinishDialog{m_saveOptions, m_saveSummary, this};
 };

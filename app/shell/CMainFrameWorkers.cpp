@@ -6,8 +6,10 @@ LRESULT CMainFrame::OnPauseSave(WPARAM, LPARAM lParam) {
   return 0;
 }
 
+// A stop also ends the save wizard, whose page owns the progress dialog.
 LRESULT CMainFrame::OnStopSave(WPARAM, LPARAM) {
   m_workers.StopSave();
+  EndSaveWizard();
   return 0;
 }
 

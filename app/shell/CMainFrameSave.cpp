@@ -1,0 +1,59 @@
+#include <afxres.h>
+
+#include "app/shell/CMSGFinalDialog.h"
+#include "app/shell/CMainFrame.h"
+#include "app/shell/ShellMessages.h"
+
+namespace {
+
+// Where the Office 365 destination's server is set; nothing is built in.
+const TCHAR kSettingsSection[] = _T("Settings");
+const TCHAR kOffice365HostEntry[] = _T("Office365Host");
+
+void Wipe(CString& secret) {
+  if (!secret.IsEmpty()) ::SecureZeroMemory(secret.GetBuffer(), secret.GetLength() * sizeof(TCHAR));
+  secret.ReleaseBuffer(0);
+  secret.Empty();
+}
+
+}  // namespace
+
+// Modal; the sheet stays up, hidden, while the save runs and is ended by
+// the save's end or a stop.
+void CMainFrame::OnSave() {
+  if (m_pSaveSheet->GetSafeHwnd() != nullptr) return;
+  m_saveOptions.Office365Host = AfxGetApp()->GetProfileString(kSettingsSection, kOffice365HostEntry);
+  m_pSaveSheet->DoModal();
+}
+
+void CMainFrame::EndSaveWizard() {
+  if (m_pSaveSheet->GetSafeHwnd() != nullptr) m_pSaveSheet->SendMessage(UWM_END_SAVE_WIZARD);
+}
+
+LRESULT CMainFrame::OnSaveStarted(WPARAM, LPARAM) {
+  if (m_pSaveSheet->GetSafeHwnd() != nullptr) m_pSaveSheet->PostMessage(PSM_SETWIZBUTTONS, 0, PSWIZB_BACK | PSWIZB_FINISH);
+  return 0;
+}
+
+// The save is over: the account's password goes with it.
+LRESULT CMainFrame::OnSaveWizardDone(WPARAM, LPARAM) {
+  EndSaveWizard();
+  m_saveFileList.RemoveAll();
+  Wipe(m_saveOptions.Office365Password);
+  m_pSaveSheet->m_pDestinationPage->ForgetPassword();
+  return 0;
+}
+
+// lParam, when given, is the save's account of its messages, valid during the call.
+LRESULT CMainFrame::OnShowPstFinish(WPARAM, LPARAM lParam) {
+  if (lParam != 0) m_saveSummary = *reinterpret_cast<const SaveSummary*>(lParam);
+  m_pstFinishDialog.DoModal();
+  return 0;
+}
+
+LRESULT CMainFrame::OnShowSaveFinish(WPARAM, LPARAM lParam) {
+  if (lParam != 0) m_saveSummary = *reinterpret_cast<const SaveSummary*>(lParam);
+  CMSGFinalDialog finish(m_saveOptions, m_saveSummary, m_saveOptions.SaveType == SaveOptions::kEml, this);
+  finish.DoModal();
+  return 0;
+}
