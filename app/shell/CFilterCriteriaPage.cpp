@@ -23,9 +23,10 @@ const struct {
 };
 
 // Everything the rules need, which "Convert all items" turns off.
-const int kRuleControls[] = {IDC_FILTER_FIELD_LABEL, IDC_FILTER_TO_LABEL, IDC_FILTER_MATCH_LABEL, IDC_FILTER_WHERE,
-                             IDC_FILTER_CONDITION,   IDC_FILTER_DATE_FROM, IDC_FILTER_DATE_TO,    IDC_FILTER_VALUE,
-                             IDC_FILTER_ADD,         IDC_FILTER_REMOVE,    IDC_FILTER_RULES,      IDC_FILTER_ATTACHMENTS};
+const int kRuleControls[] = {IDC_FILTER_FIELD_LABEL, IDC_FILTER_TO_LABEL,  IDC_FILTER_MATCH_LABEL,
+                             IDC_FILTER_WHERE,       IDC_FILTER_CONDITION, IDC_FILTER_DATE_FROM,
+                             IDC_FILTER_DATE_TO,     IDC_FILTER_VALUE,     IDC_FILTER_ADD,
+                             IDC_FILTER_REMOVE,      IDC_FILTER_RULES,     IDC_FILTER_ATTACHMENTS};
 
 void SetButtonIcon(CDovoButton& button, UINT id) {
   auto icon = static_cast<HICON>(
@@ -270,7 +271,8 @@ LRESULT CFilterCriteriaPage::OnWizardNext() {
 BOOL CFilterCriteriaPage::PreTranslateMessage(MSG* pMsg) {
   if (m_toolTip.GetSafeHwnd() != nullptr) m_toolTip.RelayEvent(pMsg);
   if (pMsg->message == WM_CHAR && pMsg->wParam == 1) {
-    for (int row = 0; row < m_wndRules.GetItemCount(); ++row) m_wndRules.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+    for (int row = 0; row < m_wndRules.GetItemCount(); ++row)
+      m_wndRules.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
     return TRUE;
   }
   if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) return TRUE;

@@ -17,8 +17,8 @@ ON_BN_CLICKED(IDC_FINISH_PST_LINK, OnOpenFolder)
 ON_BN_CLICKED(IDC_FINISH_FOLDER, OnOpenFolder)
 END_MESSAGE_MAP()
 
-CFinalPSTDialog::CFinalPSTDialog(const SaveOptions& options, const SaveSummary& summary, CWnd* pParent)
-    : CDovoDialog(IDD_PST_FINISH, pParent), m_options(options), m_summary(summary) {
+CFinalPSTDialog::CFinalPSTDialog(const SaveOptions& options, const SaveOutcome& outcome, CWnd* pParent)
+    : CDovoDialog(IDD_PST_FINISH, pParent), m_options(options), m_outcome(outcome) {
   EnableVisualManagerStyle(TRUE);
   m_brushDialog.CreateSolidBrush(kDialogColor);
 }
@@ -47,8 +47,8 @@ BOOL CFinalPSTDialog::OnInitDialog() {
   const int dot = name.ReverseFind(_T('.'));
   m_strStoreName = dot < 0 ? name : name.Left(dot);
   m_wndFiles.SetItemText(0, 1, m_strStoreName);
-  m_wndHeadline.SetWindowText(FinishHeadline(SavedFormat::Pst, m_summary));
-  SetDlgItemText(IDC_FINISH_COUNTS, FinishCounts(m_summary));
+  m_wndHeadline.SetWindowText(FinishHeadline(SavedFormat::Pst, m_outcome));
+  SetDlgItemText(IDC_FINISH_COUNTS, FinishCounts(m_outcome));
   return TRUE;
 }
 

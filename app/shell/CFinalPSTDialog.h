@@ -3,7 +3,7 @@
 #include <afxwin.h>
 
 #include "app/export/SaveOptions.h"
-#include "app/export/SaveSummary.h"
+#include "app/export/SaveJob.h"
 #include "app/shell/CTavrelHyperLink.h"
 #include "ui/controls/CDovoDialog.h"
 #include "ui/controls/CDovoListCtrl.h"
@@ -15,7 +15,7 @@
 class CFinalPSTDialog : public CDovoDialog {
  public:
   // Both records are the frame's; the dialog reads them when it opens.
-  CFinalPSTDialog(const SaveOptions& options, const SaveSummary& summary, CWnd* pParent = nullptr);
+  CFinalPSTDialog(const SaveOptions& options, const SaveOutcome& outcome, CWnd* pParent = nullptr);
 
   CDovoStatic m_wndHeadline;
   CDovoStatic m_wndNote;
@@ -35,6 +35,6 @@ class CFinalPSTDialog : public CDovoDialog {
 
  private:
   const SaveOptions& m_options;
-  const SaveSummary& m_summary;
+  const SaveOutcome& m_outcome;
   CBrush m_brushDialog;
 };

@@ -17,8 +17,8 @@ ON_BN_CLICKED(IDC_FINISH_SAVE_LINK, OnOpenFolder)
 ON_BN_CLICKED(IDC_FINISH_FOLDER, OnOpenFolder)
 END_MESSAGE_MAP()
 
-CMSGFinalDialog::CMSGFinalDialog(const SaveOptions& options, const SaveSummary& summary, bool emlFiles, CWnd* pParent)
-    : CDovoDialog(IDD_SAVE_FINISH, pParent), m_options(options), m_summary(summary), m_emlFiles(emlFiles) {
+CMSGFinalDialog::CMSGFinalDialog(const SaveOptions& options, const SaveOutcome& outcome, bool emlFiles, CWnd* pParent)
+    : CDovoDialog(IDD_SAVE_FINISH, pParent), m_options(options), m_outcome(outcome), m_emlFiles(emlFiles) {
   EnableVisualManagerStyle(TRUE);
   m_brushDialog.CreateSolidBrush(kDialogColor);
 }
@@ -36,8 +36,8 @@ BOOL CMSGFinalDialog::OnInitDialog() {
   m_strFolder = FinishFolder(m_options.DestinationPath);
   m_wndFolderLink.SetWindowText(m_strFolder);
   m_wndFolderLink.SizeToContent();
-  SetDlgItemText(IDC_FINISH_NOTE, FinishHeadline(m_emlFiles ? SavedFormat::Eml : SavedFormat::Msg, m_summary));
-  SetDlgItemText(IDC_FINISH_COUNTS, FinishCounts(m_summary));
+  SetDlgItemText(IDC_FINISH_NOTE, FinishHeadline(m_emlFiles ? SavedFormat::Eml : SavedFormat::Msg, m_outcome));
+  SetDlgItemText(IDC_FINISH_COUNTS, FinishCounts(m_outcome));
   return TRUE;
 }
 

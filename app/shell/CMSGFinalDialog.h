@@ -2,7 +2,7 @@
 #include <afxwin.h>
 
 #include "app/export/SaveOptions.h"
-#include "app/export/SaveSummary.h"
+#include "app/export/SaveJob.h"
 #include "app/shell/CTavrelHyperLink.h"
 #include "ui/controls/CDovoDialog.h"
 #include "ui/controls/CDovoURLLinkButton.h"
@@ -11,7 +11,7 @@
 // link, and how many messages were saved.
 class CMSGFinalDialog : public CDovoDialog {
  public:
-  CMSGFinalDialog(const SaveOptions& options, const SaveSummary& summary, bool emlFiles, CWnd* pParent = nullptr);
+  CMSGFinalDialog(const SaveOptions& options, const SaveOutcome& outcome, bool emlFiles, CWnd* pParent = nullptr);
 
   CTavrelHyperLink m_wndHiddenLink;
   CDovoURLLinkButton m_wndFolderLink;
@@ -27,7 +27,7 @@ class CMSGFinalDialog : public CDovoDialog {
 
  private:
   const SaveOptions& m_options;
-  const SaveSummary& m_summary;
+  const SaveOutcome& m_outcome;
   bool m_emlFiles;
   CBrush m_brushDialog;
 };

@@ -3,9 +3,13 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include <memory>
+
 #include "app/export/FilterCriteria.h"
 #include "app/export/SaveOptions.h"
-#include "app/export/SaveSummary.h"
+#include "app/export/CBroviOutlookHandler.h"
+#include "app/export/ExportControl.h"
+#include "app/export/SaveJob.h"
 #include "app/shell/CDlgLogoTop.h"
 #include "app/shell/CEmlToPstPropertySheet.h"
 #include "app/shell/CFinalPSTDialog.h"
@@ -53,16 +57,27 @@ class CMainFrame : public CDovoFrameWnd {
   // The client and the way of the source wizard's last choice, which the
   // loaders and the save read; lent to every run of the wizard.
   SourceWizardFrameState m_wizardState;
+  // The mailbox and message files that the next list load or save reads, in order.
+  CStringList m_loadList;
+
+  // Queue the message files directly inside a folder for the current client
+  // (on this thread; see app/shell/CollectMessageFiles.h).
+  void CollectMessageFiles(const CString& folder, int itemKind);
+  void CollectFolderMessageFiles(const CString& folder);
+
   // The save: its filter and destination as the save wizard chose them,
-  // the paths it saves in order, and how it ended.
+  // what its thread reads, and how it ended.
   FilterCriteria m_filterCriteria;
   SaveOptions m_saveOptions;
-  CStringArray m_saveFileList;
+  SaveOutcome m_saveOutcome;
   CString m_strSourceRootPrefix;  // the tree root's label up to its last backslash
-  SaveSummary m_saveSummary;
+  MessageLocatorList m_saveLocators;
+  std::unique_ptr<ExportControl> m_saveControl;  // fresh for every save
+  SaveJob m_saveJob;
+  CBroviOutlookHandler m_outlook;                  // the PST and MSG saves write through it
   CEmlToPstPropertySheet* m_pSaveSheet = nullptr;  // owned
 
-  // Appends the ticked mailbox files below item to the save list, for a
+  // Appends the ticked mailbox files below item to the load list, for a
   // tree filled from a folder.
   void CollectCheckedTreeItems(const CTreeCtrl& tree, HTREEITEM item);
 
@@ -136,5 +151,5 @@ class CMainFrame : public CDovoFrameWnd {
   CMenu m_treeContextMenu;
   CDlgLogoTop* m_pLogoBanner = nullptr;  // owned
   CSearchEmlContainingFolder m_searchDialog{this};
-  CFinalPSTDialog m_pstFinishDialog{m_saveOptions, m_saveSummary, this};
+  CFinalPSTDialog m_pstFinishDialog{m_saveOptions, m_saveOutcome, this};
 };

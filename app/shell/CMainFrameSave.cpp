@@ -31,29 +31,32 @@ void CMainFrame::EndSaveWizard() {
 }
 
 LRESULT CMainFrame::OnSaveStarted(WPARAM, LPARAM) {
-  if (m_pSaveSheet->GetSafeHwnd() != nullptr) m_pSaveSheet->PostMessage(PSM_SETWIZBUTTONS, 0, PSWIZB_BACK | PSWIZB_FINISH);
+  if (m_pSaveSheet->GetSafeHwnd() != nullptr)
+    m_pSaveSheet->PostMessage(PSM_SETWIZBUTTONS, 0, PSWIZB_BACK | PSWIZB_FINISH);
   return 0;
 }
 
-// The save is over: the account's password goes with it.
-LRESULT CMainFrame::OnSaveWizardDone(WPARAM, LPARAM) {
+// The save is over (lParam, when given, its outcome, valid during the
+// call): the account's password goes with it.
+LRESULT CMainFrame::OnSaveWizardDone(WPARAM, LPARAM lParam) {
+  if (lParam != 0) m_saveOutcome = *reinterpret_cast<const SaveOutcome*>(lParam);
   EndSaveWizard();
-  m_saveFileList.RemoveAll();
+  m_loadList.RemoveAll();
   Wipe(m_saveOptions.Office365Password);
   m_pSaveSheet->m_pDestinationPage->ForgetPassword();
   return 0;
 }
 
-// lParam, when given, is the save's account of its messages, valid during the call.
+// lParam, when given, is the save's outcome, valid during the call.
 LRESULT CMainFrame::OnShowPstFinish(WPARAM, LPARAM lParam) {
-  if (lParam != 0) m_saveSummary = *reinterpret_cast<const SaveSummary*>(lParam);
+  if (lParam != 0) m_saveOutcome = *reinterpret_cast<const SaveOutcome*>(lParam);
   m_pstFinishDialog.DoModal();
   return 0;
 }
 
 LRESULT CMainFrame::OnShowSaveFinish(WPARAM, LPARAM lParam) {
-  if (lParam != 0) m_saveSummary = *reinterpret_cast<const SaveSummary*>(lParam);
-  CMSGFinalDialog finish(m_saveOptions, m_saveSummary, m_saveOptions.SaveType == SaveOptions::kEml, this);
+  if (lParam != 0) m_saveOutcome = *reinterpret_cast<const SaveOutcome*>(lParam);
+  CMSGFinalDialog finish(m_saveOptions, m_saveOutcome, m_saveOutcome.emlFiles, this);
   finish.DoModal();
   return 0;
 }

@@ -22,11 +22,12 @@ const TCHAR kUnableToConnect[] =
 const TCHAR kUnableToLogin[] =
     _T("Unable to login destination server\r\nPlease verify login credentials and try again.");
 
-const std::initializer_list<int> kLoginControls = {IDC_DEST_LOGIN_GROUP,    IDC_DEST_EMAIL_LABEL, IDC_DEST_PASSWORD_LABEL,
-                                                    IDC_DEST_EMAIL,          IDC_DEST_PASSWORD,    IDC_DEST_FOLDER,
-                                                    IDC_DEST_FOLDER_LABEL};
-const std::initializer_list<int> kPstControls = {IDC_DEST_NEW_PST,  IDC_DEST_EXISTING_PST, IDC_DEST_PATH,
-                                                  IDC_DEST_EXISTING_PATH, IDC_DEST_BROWSE, IDC_DEST_BROWSE_EXISTING};
+const std::initializer_list<int> kLoginControls = {IDC_DEST_LOGIN_GROUP, IDC_DEST_EMAIL_LABEL, IDC_DEST_PASSWORD_LABEL,
+                                                   IDC_DEST_EMAIL,       IDC_DEST_PASSWORD,    IDC_DEST_FOLDER,
+                                                   IDC_DEST_FOLDER_LABEL};
+const std::initializer_list<int> kPstControls = {IDC_DEST_NEW_PST, IDC_DEST_EXISTING_PST,
+                                                 IDC_DEST_PATH,    IDC_DEST_EXISTING_PATH,
+                                                 IDC_DEST_BROWSE,  IDC_DEST_BROWSE_EXISTING};
 
 HICON LoadButtonIcon(UINT id) {
   return static_cast<HICON>(
@@ -241,8 +242,8 @@ void CPstDestinationSelectionPage::OnBrowse() {
 }
 
 void CPstDestinationSelectionPage::OnBrowseExisting() {
-  const std::vector<CString> files = m_dialogs.PickFiles(
-      this, _T("Personal Folders Files(*.pst;*.PST)|*.pst;*.PST||"), _T("Select existing PST file"));
+  const std::vector<CString> files = m_dialogs.PickFiles(this, _T("Personal Folders Files(*.pst;*.PST)|*.pst;*.PST||"),
+                                                         _T("Select existing PST file"));
   if (!files.empty()) m_wndExistingPath.SetWindowText(files.front());
 }
 

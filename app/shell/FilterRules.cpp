@@ -13,9 +13,7 @@ const TCHAR kOrSeparator[] = _T("<OR_CONDITION>");
 const TCHAR kDateSeparator[] = _T("<ANOTHER_CONDITION>");
 const TCHAR kRangeSeparator[] = _T("<TO_CONDITION>");
 
-long CalendarDay(const COleDateTime& date) {
-  return date.GetYear() * 10000L + date.GetMonth() * 100L + date.GetDay();
-}
+long CalendarDay(const COleDateTime& date) { return date.GetYear() * 10000L + date.GetMonth() * 100L + date.GetDay(); }
 
 CString TextRuleText(const FilterRule& rule) {
   if (rule.condition == kConditionContains) return kContainsTag + rule.value + kContainsTag;
@@ -31,8 +29,8 @@ FilterRule MakeDateRule(const COleDateTime& start, const COleDateTime& end, LCID
   FilterRule rule;
   rule.field = kFilterFieldDate;
   rule.condition = kConditionInBetween;
-  rule.value = _T("from    \"") + FilterDateText(start, locale) + _T("\"    to   \"") + FilterDateText(end, locale) +
-               _T("\"");
+  rule.value =
+      _T("from    \"") + FilterDateText(start, locale) + _T("\"    to   \"") + FilterDateText(end, locale) + _T("\"");
   rule.start = start;
   rule.end = end;
   return rule;
@@ -57,8 +55,10 @@ void BuildFilterCriteria(const std::vector<FilterRule>& rules, LCID locale, Filt
       if (!last) date += kDateSeparator;
       continue;
     }
-    CString* target = rule.field == _T("From") ? &from : rule.field == _T("To") ? &to
-                                                      : rule.field == _T("Subject") ? &subject : nullptr;
+    CString* target = rule.field == _T("From")      ? &from
+                      : rule.field == _T("To")      ? &to
+                      : rule.field == _T("Subject") ? &subject
+                                                    : nullptr;
     if (target == nullptr || rule.condition.IsEmpty()) continue;
     *target += TextRuleText(rule);
     if (!last) *target += kOrSeparator;

@@ -66,6 +66,8 @@ void MessageRow::Fill(CDovoGridRow& row) const {
   if (m_hasAttachments) SetImage(row, kAttachmentColumn, kAttachmentImage);
   CString from = m_from;
   from.Remove(L'"');
+  // An empty quoted name would leave a blank before the address.
+  from.Trim();
   SetText(row, kFromColumn, from);
   SetText(row, kSubjectColumn, m_subject);
   SetText(row, kDateColumn, FormatMailDate(m_date));

@@ -1,0 +1,67 @@
+#pragma once
+#include <afx.h>
+
+#include <vector>
+
+#include "app/sources/MessageLocatorList.h"
+#include "app/sources/MessageRow.h"
+
+// What a list load asks and tells as it goes. The load runs on a worker;
+// the shell's side carries every call that reaches a window over to the
+// user-interface thread.
+class MailListLoadOutput {
+ public:
+  virtual ~MailListLoadOutput() = default;
+  // Holds while the load is paused; false once it is to stop.
+  virtual bool Continue() = 0;
+  // Whether a stop was asked for, without waiting.
+  virtual bool IsStopped() const = 0;
+  virtual void AddRow(const MessageRow& row) = 0;
+  // A file the load made, deleted when the program closes.
+  virtual void AddTemporaryFile(const CString& path) = 0;
+  // The load was stopped, or a mailbox could not be opened.
+  virtual void ShowEmptyPage() = 0;
+};
+
+struct MailListLoadInputs {
+  std::vector<CString> files;  // mailbox and message files, in load order
+  CString clientKey;
+  CString tempFolder;  // with its trailing backslash
+  // The save start collects the ticked items: messages are cut and their
+  // locators kept, but no row is shown.
+  bool collectingForSave = false;
+};
+
+enum class LoadResult { Finished, Stopped, CopyFailed };
+
+// Fills the message list from the files of a load list, one row per
+// message. A mailbox file is cut into messages by the client's start lines;
+// each message is copied whole (every byte, whatever it holds) into the
+// temporary message file, read through CDO and listed with its locator. A
+// file of one message is copied and listed by its own path. A mailbox that
+// cannot be opened, or is empty, is passed over and the load goes on.
+class MailListLoader {
+ public:
+  MailListLoader(MailListLoadInputs inputs, MessageLocatorList& locators, MailListLoadOutput& output);
+
+  LoadResult Run();
+
+  // The message file that every message is copied to in turn.
+  CString MessageCopyPath() const { return m_inputs.tempFolder + L"TavrelTextFile.eml"; }
+
+ private:
+  LoadResult LoadMailbox(const CString& path);
+  LoadResult LoadMessageFile(const CString& path);
+  bool IsMessageFile(const CString& path) const;
+  // The copy goes once the program closes; it is listed once.
+  void ListCopy();
+
+  MailListLoadInputs m_inputs;
+  MessageLocatorList& m_locators;
+  MailListLoadOutput& m_output;
+  bool m_copyListed = false;
+};
+
+// The header fields, bodies and date CDO reads from a message file, and
+// whether it names attachments.
+ParsedMessageHeader ReadMessageHeader(const CString& path, const CString& tempFolder, bool& hasAttachments);

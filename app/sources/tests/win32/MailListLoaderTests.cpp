@@ -1,0 +1,286 @@
+#include "app/sources/MailListLoader.h"
+
+#include <afxdisp.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/sources/FormatMailDate.h"
+#include "app/sources/tests/TestFiles.h"
+#include "ui/grid/CDovoGridItem.h"
+#include "ui/grid/CDovoReportCtrl.h"
+#include "ui/grid/CDovoReportRow.h"
+
+namespace {
+
+std::string Utf8(const CString& text) {
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, text.GetLength(), nullptr, 0, nullptr, nullptr);
+  std::string bytes(size, 0);
+  ::WideCharToMultiByte(CP_UTF8, 0, text, text.GetLength(), &bytes[0], size, nullptr, nullptr);
+  return bytes;
+}
+
+// The cells a row shows, read back from a list row it filled.
+struct ListedRow {
+  std::string from, subject, to, date, messageFile, locator, folder;
+  int icon = -1;
+  int attachment = -1;
+  std::string copy;  // the message file's bytes when the row was listed
+};
+
+// Takes what the load reports; stops it after a number of rows when asked.
+class RecordingOutput : public MailListLoadOutput {
+ public:
+  RecordingOutput() {
+    for (int i = 0; i < kMessageRowColumns; ++i) m_list.InsertColumn(i, L"column", 100);
+  }
+
+  bool Continue() override { return !IsStopped(); }
+  bool IsStopped() const override { return m_stopAfter >= 0 && static_cast<int>(rows.size()) >= m_stopAfter; }
+  void AddRow(const MessageRow& content) override {
+    CDovoGridRow* row = m_list.CreateRow(m_list.GetColumnCount());
+    content.Fill(*row);
+    ListedRow listed;
+    listed.from = Cell(row, kFromColumn);
+    listed.subject = Cell(row, kSubjectColumn);
+    listed.to = Cell(row, kToColumn);
+    listed.date = Cell(row, kDateColumn);
+    listed.messageFile = Cell(row, kMessageFileColumn);
+    listed.locator = Cell(row, kLocatorColumn);
+    listed.folder = Cell(row, kFolderColumn);
+    listed.icon = row->GetItem(kIconColumn)->GetImage();
+    listed.attachment = row->GetItem(kAttachmentColumn)->GetImage();
+    listed.copy = test_files::Read(row->GetItem(kMessageFileColumn)->GetLabel());
+    delete row;
+    rows.push_back(listed);
+  }
+  void AddTemporaryFile(const CString& path) override { temporaryFiles.push_back(path); }
+  void ShowEmptyPage() override { ++emptyPages; }
+
+  void StopAfter(int rowCount) { m_stopAfter = rowCount; }
+
+  std::vector<ListedRow> rows;
+  std::vector<CString> temporaryFiles;
+  int emptyPages = 0;
+
+ private:
+  static std::string Cell(CDovoGridRow* row, int column) { return Utf8(row->GetItem(column)->GetLabel()); }
+
+  CDovoReportCtrl m_list;
+  int m_stopAfter = -1;
+};
+
+CString Fixture(const wchar_t* name) { return CString(TESTDATA_DIR) + L"\\list-loads\\" + name; }
+
+CString TempFolder() {
+  const CString folder = test_files::PathOf(L"list-load-temp");
+  ::CreateDirectoryW(folder, nullptr);
+  return folder + L"\\";
+}
+
+MailListLoadInputs Inputs(std::vector<CString> files, const wchar_t* client = L"Thunderbird") {
+  MailListLoadInputs inputs;
+  inputs.files = std::move(files);
+  inputs.clientKey = client;
+  inputs.tempFolder = TempFolder();
+  return inputs;
+}
+
+std::string FromHex(const std::string& hex) {
+  if (hex == "-") return "";
+  std::string bytes;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  return bytes;
+}
+
+// "2015-01-05 10:11:12" UTC as the list shows it in this machine's zone.
+std::string ListedDate(const std::string& utc) {
+  if (utc.empty()) return "";
+  SYSTEMTIME time = {};
+  std::sscanf(utc.c_str(), "%hu-%hu-%hu %hu:%hu:%hu", &time.wYear, &time.wMonth, &time.wDay, &time.wHour, &time.wMinute,
+              &time.wSecond);
+  SYSTEMTIME local;
+  SystemTimeToTzSpecificLocalTime(nullptr, &time, &local);
+  double date = 0;
+  SystemTimeToVariantTime(&local, &date);
+  return Utf8(FormatMailDate(date));
+}
+
+struct ExpectedRow {
+  long long start;
+  std::string from, subject, to, date;
+};
+
+// What Python's mailbox and email packages read (tools/make-list-loads).
+std::vector<ExpectedRow> PythonRows(const wchar_t* name) {
+  std::vector<ExpectedRow> rows;
+  std::ifstream file(Fixture(name).GetString());
+  std::string line;
+  while (std::getline(file, line)) {
+    std::istringstream fields(line);
+    ExpectedRow row;
+    std::string from, subject, to, date;
+    fields >> row.start >> from >> subject >> to >> date;
+    row.from = FromHex(from);
+    row.subject = FromHex(subject);
+    row.to = FromHex(to);
+    row.date = ListedDate(FromHex(date));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::string Locator(const CString& mailbox, long long end) {
+  return Utf8(mailbox) + "<POSITION>" + std::to_string(end);
+}
+
+TEST(MailListLoader, ListsEveryMessageAsPythonReadsItAndCopiesItByteForByte) {
+  for (const wchar_t* name : {L"inbox.mbox", L"single.mbox"}) {
+    const CString mailbox = Fixture(name);
+    const std::string bytes = test_files::Read(mailbox);
+    const std::vector<ExpectedRow> expected =
+        PythonRows(name == CString(L"inbox.mbox") ? L"inbox.rows" : L"single.rows");
+    ASSERT_FALSE(expected.empty()) << Utf8(name);
+
+    MessageLocatorList locators;
+    RecordingOutput output;
+    MailListLoader loader(Inputs({mailbox}), locators, output);
+    ASSERT_EQ(loader.Run(), LoadResult::Finished);
+    ASSERT_EQ(output.rows.size(), expected.size()) << Utf8(name);
+    EXPECT_EQ(locators.GetCount(), static_cast<INT_PTR>(expected.size()));
+    EXPECT_EQ(output.emptyPages, 0);
+    EXPECT_EQ(output.temporaryFiles, std::vector<CString>{loader.MessageCopyPath()});
+    for (size_t i = 0; i < expected.size(); ++i) {
+      const ListedRow& row = output.rows[i];
+      const long long start = expected[i].start;
+      const long long end = i + 1 < expected.size() ? expected[i + 1].start : static_cast<long long>(bytes.size());
+      SCOPED_TRACE(Utf8(name) + " message " + std::to_string(i));
+      EXPECT_EQ(row.from, expected[i].from);
+      EXPECT_EQ(row.subject, expected[i].subject);
+      EXPECT_EQ(row.to, expected[i].to);
+      EXPECT_EQ(row.date, expected[i].date);
+      EXPECT_EQ(row.locator, Locator(mailbox, end));
+      EXPECT_EQ(row.messageFile, Utf8(loader.MessageCopyPath()));
+      EXPECT_EQ(row.folder, Utf8(mailbox.Left(mailbox.ReverseFind(L'\\'))));
+      EXPECT_EQ(row.icon, kMessageImage);
+      EXPECT_EQ(row.copy, bytes.substr(start, end - start)) << "the message reached CDO whole";
+      MessageLocator found;
+      ASSERT_TRUE(locators.Find(CString(row.locator.c_str()), found));
+      EXPECT_EQ(found.GetStart(), start);
+      EXPECT_EQ(found.GetEnd(), end);
+    }
+  }
+}
+
+// Each mailbox counts from its own start: the first message of the second
+// file starts at 0, not where the first file ended.
+TEST(MailListLoader, TwoMailboxesKeepTheirOwnOffsets) {
+  const CString inbox = Fixture(L"inbox.mbox");
+  const CString single = Fixture(L"single.mbox");
+  MessageLocatorList locators;
+  RecordingOutput output;
+  ASSERT_EQ(MailListLoader(Inputs({inbox, single}), locators, output).Run(), LoadResult::Finished);
+  ASSERT_EQ(output.rows.size(), 5u);
+  const long long singleSize = static_cast<long long>(test_files::Read(single).size());
+  EXPECT_EQ(output.rows[4].locator, Locator(single, singleSize));
+  MessageLocator found;
+  ASSERT_TRUE(locators.Find(CString(output.rows[4].locator.c_str()), found));
+  EXPECT_EQ(found.GetStart(), 0);
+  EXPECT_EQ(output.rows[4].copy, test_files::Read(single));
+}
+
+// A mailbox that cannot be opened, or holds nothing, is passed over; the
+// load goes on with the next.
+TEST(MailListLoader, AnUnreadableOrEmptyMailboxIsSkipped) {
+  const CString empty = test_files::Write(L"empty.mbox", "");
+  const CString missing = test_files::PathOf(L"no such mailbox");
+  const CString single = Fixture(L"single.mbox");
+  for (const CString& skipped : {missing, empty}) {
+    MessageLocatorList locators;
+    RecordingOutput output;
+    ASSERT_EQ(MailListLoader(Inputs({single, skipped, single}), locators, output).Run(), LoadResult::Finished);
+    ASSERT_EQ(output.rows.size(), 2u) << Utf8(skipped);
+    EXPECT_EQ(output.rows[1].subject, "Alone");
+    EXPECT_EQ(output.emptyPages, skipped == missing ? 1 : 0);
+  }
+}
+
+TEST(MailListLoader, AStopKeepsTheRowsListedAndShowsTheEmptyPage) {
+  MessageLocatorList locators;
+  RecordingOutput output;
+  output.StopAfter(2);
+  const CString inbox = Fixture(L"inbox.mbox");
+  ASSERT_EQ(MailListLoader(Inputs({inbox, inbox}), locators, output).Run(), LoadResult::Stopped);
+  EXPECT_EQ(output.rows.size(), 2u);
+  EXPECT_EQ(output.emptyPages, 1);
+}
+
+TEST(MailListLoader, CollectingForASaveCutsAndLocatesButListsNothing) {
+  MessageLocatorList locators;
+  RecordingOutput output;
+  MailListLoadInputs inputs = Inputs({Fixture(L"inbox.mbox")});
+  inputs.collectingForSave = true;
+  ASSERT_EQ(MailListLoader(inputs, locators, output).Run(), LoadResult::Finished);
+  EXPECT_TRUE(output.rows.empty());
+  EXPECT_EQ(locators.GetCount(), 4);
+}
+
+struct LineEndCase {
+  const wchar_t* client;
+  std::string mailbox;
+  std::vector<std::string> copies;
+};
+
+// The clients that write bare CRs or bare LFs reach CDO with CR LF.
+TEST(MailListLoader, CopiesGetTheLineEndsTheClientNeeds) {
+  const LineEndCase cases[] = {
+      {L"Entourage",
+       "From - Mon Jan 05 10:11:12 2015\rFrom: a@example.org\rSubject: one\r\rBody\r"
+       "From - Tue Jan 06 10:11:12 2015\rFrom: b@example.org\rSubject: two\r\rBody\r",
+       {"From - Mon Jan 05 10:11:12 2015\r\nFrom: a@example.org\r\nSubject: one\r\n\r\nBody\r\n",
+        "From - Tue Jan 06 10:11:12 2015\r\nFrom: b@example.org\r\nSubject: two\r\n\r\nBody\r\n"}},
+      {L"Postbox",
+       "From - Mon Jan 05 10:11:12 2015\nFrom: a@example.org\nSubject: one\n\nBody\r\n"
+       "From - Tue Jan 06 10:11:12 2015\nFrom: b@example.org\nSubject: two\n\nBody\n",
+       {"From - Mon Jan 05 10:11:12 2015\r\nFrom: a@example.org\r\nSubject: one\r\n\r\nBody\r\n",
+        "From - Tue Jan 06 10:11:12 2015\r\nFrom: b@example.org\r\nSubject: two\r\n\r\nBody\r\n"}},
+  };
+  for (const LineEndCase& test : cases) {
+    const CString mailbox = test_files::Write(L"line-ends.mbox", test.mailbox);
+    MessageLocatorList locators;
+    RecordingOutput output;
+    ASSERT_EQ(MailListLoader(Inputs({mailbox}, test.client), locators, output).Run(), LoadResult::Finished);
+    ASSERT_EQ(output.rows.size(), test.copies.size()) << Utf8(test.client);
+    for (size_t i = 0; i < test.copies.size(); ++i) EXPECT_EQ(output.rows[i].copy, test.copies[i]) << i;
+    EXPECT_EQ(output.rows[1].subject, "two");
+  }
+}
+
+TEST(MailListLoader, AMessageFileIsListedByItsOwnPath) {
+  const std::string message = "From: Anna <anna@example.org>\r\nSubject: Alone\r\n\r\nBody\r\n";
+  const CString emlx = test_files::Write(L"1041.emlx", std::to_string(message.size()) + "\n" + message +
+                                                           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist/>\n");
+  const CString sparrow = test_files::Write(L"sparrow.eml", message);
+  // Nothing a reader would show: no row.
+  const std::string nothing = "X-Nothing: here\r\n\r\n";
+  const CString blankEml = test_files::Write(L"blank.eml", nothing);
+  const CString blankEmlx = test_files::Write(L"blank.emlx", std::to_string(nothing.size()) + "\n" + nothing);
+  for (const wchar_t* client : {L"AppleMail", L"Sparrow"}) {
+    MessageLocatorList locators;
+    RecordingOutput output;
+    const bool apple = client == CString(L"AppleMail");
+    const CString file = apple ? emlx : sparrow;
+    ASSERT_EQ(MailListLoader(Inputs({file, apple ? blankEmlx : blankEml}, client), locators, output).Run(), LoadResult::Finished);
+    ASSERT_EQ(output.rows.size(), 1u) << Utf8(client);
+    EXPECT_EQ(output.rows[0].subject, "Alone");
+    EXPECT_EQ(output.rows[0].folder, Utf8(file));
+    EXPECT_EQ(output.rows[0].locator, "");
+    EXPECT_EQ(output.rows[0].copy, message);
+    EXPECT_EQ(locators.GetCount(), 0);
+  }
+}
+
+}  // namespace
