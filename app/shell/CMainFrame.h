@@ -139,7 +139,6 @@ class CMainFrame : public CDovoFrameWnd {
   BOOL IsOnBannerLink(CPoint screenPoint);
   HTREEITEM SelectAndCheckFolder(const CString& path, BOOL check);
   void EndSaveWizard();
-  void CollectSaveSources(const CTreeCtrl& tree, HTREEITEM root);
 
   CDovoMenuBar m_wndMenuBar;
   CDovoToolBar m_wndToolBar;

@@ -1,24 +1,8 @@
 #include "app/export/ExportItemCounter.h"
 #include "app/export/SaveThreads.h"
 #include "app/shell/CMainFrame.h"
-#include "app/shell/CollectCheckedMailboxes.h"
-#include "app/shell/CollectMessageFiles.h"
-#include "app/shell/MailboxTreeItem.h"
+#include "app/shell/SaveSources.h"
 #include "app/shell/ShellMessages.h"
-#include "app/sources/MailboxDetection.h"
-
-namespace {
-
-void Append(const CStringArray& paths, CStringList& list) {
-  for (INT_PTR i = 0; i < paths.GetSize(); ++i) list.AddTail(paths[i]);
-}
-
-CString ParentOf(const CString& path) {
-  const int slash = path.ReverseFind(_T('\\'));
-  return slash < 0 ? CString() : path.Left(slash);
-}
-
-}  // namespace
 
 // Sent by the destination page's Save, which has shown the progress dialog.
 LRESULT CMainFrame::OnStartSave(WPARAM, LPARAM) {
@@ -36,13 +20,11 @@ LRESULT CMainFrame::OnStartSave(WPARAM, LPARAM) {
 
   m_loadList.RemoveAll();
   m_workers.StopRequested = false;
-  const HTREEITEM root = m_pFolderTree != nullptr ? m_pFolderTree->GetRootItem() : nullptr;
-  const CString rootLabel = root != nullptr ? m_pFolderTree->GetItemText(root) : CString();
-  if (root != nullptr) CollectSaveSources(*m_pFolderTree, root);
-  // A tree that is the mailbox itself has nothing ticked below it.
-  if (m_loadList.IsEmpty()) m_loadList.AddTail(rootLabel);
+  CollectSaveSources(*m_pFolderTree, m_wizardState.CurrentClient, m_wizardState.SourceIsFolder != 0, m_workers,
+                     m_loadList);
   g_nExportItemCounter = 1;
-  m_strSourceRootPrefix = ParentOf(rootLabel);
+  const HTREEITEM root = m_pFolderTree->GetRootItem();
+  m_strSourceRootPrefix = SourceRootPrefix(root != nullptr ? m_pFolderTree->GetItemText(root) : CString());
 
   m_saveControl = std::make_unique<ExportControl>(m_saveLocators);
   m_saveJob.loadList.RemoveAll();
@@ -65,33 +47,6 @@ LRESULT CMainFrame::OnStartSave(WPARAM, LPARAM) {
   return 1;
 }
 
-void CMainFrame::CollectSaveSources(const CTreeCtrl& tree, HTREEITEM root) {
-  const auto* record = reinterpret_cast<const MailboxTreeItem*>(tree.GetItemData(root));
-  if (m_wizardState.SourceIsFolder != 0) {
-    CollectCheckedTreeItems(tree, root);
-    return;
-  }
-  const bool folderRoot = record != nullptr && record->kind != kMailboxFileItem;
-  if (IsFolderClient(m_wizardState.CurrentClient) && folderRoot) {
-    CollectFolderMessageFiles(record->path);
-    if (!m_loadList.IsEmpty()) return;
-  }
-  CStringArray paths;
-  CollectCheckedMailboxes(tree, root, paths);
-  Append(paths, m_loadList);
-}
-
 void CMainFrame::CollectCheckedTreeItems(const CTreeCtrl& tree, HTREEITEM item) {
-  const bool folderClient = IsFolderClient(m_wizardState.CurrentClient);
-  for (HTREEITEM child = tree.GetChildItem(item); child != nullptr; child = tree.GetNextSiblingItem(child)) {
-    const auto* record = reinterpret_cast<const MailboxTreeItem*>(tree.GetItemData(child));
-    if (record != nullptr && tree.GetCheck(child)) {
-      if (record->kind == kMailboxFileItem) {
-        if (!folderClient || m_loadList.Find(record->path) == nullptr) m_loadList.AddTail(record->path);
-      } else if (folderClient) {
-        CollectMessageFiles(record->path, record->kind);
-      }
-    }
-    CollectCheckedTreeItems(tree, child);
-  }
+  ::CollectCheckedTreeItems(tree, item, m_wizardState.CurrentClient, m_workers, m_loadList);
 }
