@@ -372,6 +372,8 @@ BOOL CPstDestinationSelectionPage::TestOffice365Login(const CString& emailId, co
   ToUtf8(password, secret);
   const bool loggedIn = imap.Login(user.c_str(), secret.c_str());
   Wipe(secret);
+  // Only a test: the session the save needs is its own.
+  if (loggedIn) imap.Logout();
   imap.Disconnect();
   if (!loggedIn) {
     MessageBox(kUnableToLogin, kMessageCaption, MB_ICONINFORMATION);
