@@ -74,7 +74,9 @@ class CMainFrame : public CDovoFrameWnd {
   MessageLocatorList m_saveLocators;
   std::unique_ptr<ExportControl> m_saveControl;  // fresh for every save
   SaveJob m_saveJob;
-  CBroviOutlookHandler m_outlook;                  // the PST and MSG saves write through it
+  CBroviOutlookHandler m_outlook;  // the PST and MSG saves write through it
+  // From the save start until the thread says it is done: one save at a time.
+  bool m_bSaveRunning = false;
   CEmlToPstPropertySheet* m_pSaveSheet = nullptr;  // owned
 
   // Appends the ticked mailbox files below item to the load list, for a
@@ -139,6 +141,8 @@ class CMainFrame : public CDovoFrameWnd {
   BOOL IsOnBannerLink(CPoint screenPoint);
   HTREEITEM SelectAndCheckFolder(const CString& path, BOOL check);
   void EndSaveWizard();
+  // The password lives only for the save: no copy stays once it is over.
+  void ForgetOffice365Password();
 
   CDovoMenuBar m_wndMenuBar;
   CDovoToolBar m_wndToolBar;

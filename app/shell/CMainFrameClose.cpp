@@ -9,6 +9,7 @@ void CMainFrame::OnClose() {
     return;
   }
   m_workers.StopAll();
+  if (m_saveControl != nullptr) m_saveControl->Stop();
   if (m_pLogoBanner != nullptr && m_pLogoBanner->GetSafeHwnd() != nullptr) m_pLogoBanner->EndDialog(0);
   DeleteTemporaryFiles();
   CDovoFrameWnd::OnClose();

@@ -21,7 +21,8 @@ void Wipe(CString& secret) {
 // Modal; the sheet stays up, hidden, while the save runs and is ended by
 // the save's end or a stop.
 void CMainFrame::OnSave() {
-  if (m_pSaveSheet->GetSafeHwnd() != nullptr) return;
+  // A stopped save ends its current message before its thread is done.
+  if (m_pSaveSheet->GetSafeHwnd() != nullptr || m_bSaveRunning) return;
   m_saveOptions.Office365Host = AfxGetApp()->GetProfileString(kSettingsSection, kOffice365HostEntry);
   m_pSaveSheet->DoModal();
 }
@@ -40,11 +41,16 @@ LRESULT CMainFrame::OnSaveStarted(WPARAM, LPARAM) {
 // call): the account's password goes with it.
 LRESULT CMainFrame::OnSaveWizardDone(WPARAM, LPARAM lParam) {
   if (lParam != 0) m_saveOutcome = *reinterpret_cast<const SaveOutcome*>(lParam);
+  m_bSaveRunning = false;
   EndSaveWizard();
   m_loadList.RemoveAll();
+  ForgetOffice365Password();
+  return 0;
+}
+
+void CMainFrame::ForgetOffice365Password() {
   Wipe(m_saveOptions.Office365Password);
   m_pSaveSheet->m_pDestinationPage->ForgetPassword();
-  return 0;
 }
 
 // lParam, when given, is the save's outcome, valid during the call.

@@ -43,7 +43,13 @@ LRESULT CMainFrame::OnStartSave(WPARAM, LPARAM) {
   m_saveJob.showMessage = [this](const CString& text) {
     ::MessageBox(m_hWnd, text, kMessageCaption, MB_OK | MB_ICONEXCLAMATION);
   };
-  StartSaveThread(m_saveJob);
+  m_bSaveRunning = StartSaveThread(m_saveJob) != nullptr;
+  if (!m_bSaveRunning) {
+    // Nothing would ever end the hidden wizard.
+    ForgetOffice365Password();
+    MessageBox(_T("The save could not be started."), kMessageCaption, MB_OK | MB_ICONEXCLAMATION);
+    EndSaveWizard();
+  }
   return 1;
 }
 

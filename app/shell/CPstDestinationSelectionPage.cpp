@@ -84,6 +84,7 @@ ON_BN_CLICKED(IDC_DEST_KEEP_HIERARCHY, OnKeepHierarchy)
 ON_BN_CLICKED(IDC_DEST_KEEP_FOLDER_HIERARCHY, OnKeepFolderHierarchy)
 ON_MESSAGE(UWM_PAUSE_SAVE, OnPauseSave)
 ON_MESSAGE(UWM_STOP_SAVE, OnStopSave)
+ON_WM_DESTROY()
 ON_WM_PAINT()
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONDOWN()
@@ -385,6 +386,12 @@ BOOL CPstDestinationSelectionPage::TestOffice365Login(const CString& emailId, co
 void CPstDestinationSelectionPage::ForgetPassword() {
   Wipe(m_strPassword);
   if (CWnd* box = GetSafeHwnd() != nullptr ? GetDlgItem(IDC_DEST_PASSWORD) : nullptr) box->SetWindowText(_T(""));
+}
+
+// A wizard closed after a failed login keeps no copy of what was typed.
+void CPstDestinationSelectionPage::OnDestroy() {
+  ForgetPassword();
+  CDovoPropertyPage::OnDestroy();
 }
 
 LRESULT CPstDestinationSelectionPage::OnPauseSave(WPARAM wParam, LPARAM lParam) {

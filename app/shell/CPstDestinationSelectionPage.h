@@ -56,6 +56,7 @@ class CPstDestinationSelectionPage : public CDovoPropertyPage {
   afx_msg void OnKeepFolderHierarchy();
   afx_msg LRESULT OnPauseSave(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnStopSave(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnDestroy();
   afx_msg void OnPaint();
   afx_msg void OnMouseMove(UINT nFlags, CPoint point);
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);

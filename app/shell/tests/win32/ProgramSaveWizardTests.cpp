@@ -20,6 +20,7 @@ constexpr int kAddFolderButton = 1174;
 constexpr int kNext = 12324;
 constexpr UINT kSaveCommand = 32884;
 constexpr int kSaveInEml = 1129;
+constexpr int kConvertAll = 1103;
 constexpr int kSaveInPst = 1020;
 constexpr int kDestinationPath = 1114;
 constexpr int kFinishNote = 1123;
@@ -107,6 +108,11 @@ TEST(ProgramSaveWizard, SaveOpensTheWizardAndAStopEndsIt) {
   ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", nullptr);
   ASSERT_TRUE(program.Open());
   EXPECT_TRUE(program.program.saveScreenshot(program.wizard, OutputFile("program-save-wizard-filter.png")));
+  // Escape is not Cancel here: the wizard stays.
+  ::PostMessageW(::GetDlgItem(CurrentPage(program.wizard), kConvertAll), WM_KEYDOWN, VK_ESCAPE, 0);
+  ::PostMessageW(::GetDlgItem(CurrentPage(program.wizard), kConvertAll), WM_KEYUP, VK_ESCAPE, 0);
+  ::Sleep(1000);
+  EXPECT_TRUE(::IsWindowVisible(program.wizard));
   Send(program.wizard, WM_COMMAND, kNext);
   const HWND destination = CurrentPage(program.wizard);
   ASSERT_NE(::GetDlgItem(destination, kSaveInPst), nullptr) << "Next stayed on the filter page";
