@@ -9,6 +9,7 @@ namespace {
 // Where the Office 365 destination's server is set; nothing is built in.
 const TCHAR kSettingsSection[] = _T("Settings");
 const TCHAR kOffice365HostEntry[] = _T("Office365Host");
+const TCHAR kOffice365PortEntry[] = _T("Office365Port");
 
 void Wipe(CString& secret) {
   if (!secret.IsEmpty()) ::SecureZeroMemory(secret.GetBuffer(), secret.GetLength() * sizeof(TCHAR));
@@ -24,6 +25,7 @@ void CMainFrame::OnSave() {
   // A stopped save ends its current message before its thread is done.
   if (m_pSaveSheet->GetSafeHwnd() != nullptr || m_bSaveRunning) return;
   m_saveOptions.Office365Host = AfxGetApp()->GetProfileString(kSettingsSection, kOffice365HostEntry);
+  m_saveOptions.Office365Port = AfxGetApp()->GetProfileInt(kSettingsSection, kOffice365PortEntry, 993);
   m_pSaveSheet->DoModal();
 }
 

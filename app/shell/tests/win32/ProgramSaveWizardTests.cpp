@@ -1,3 +1,5 @@
+#include "app/shell/tests/win32/PlainImapServer.h"  // before the system headers: it brings Winsock 2
+
 #include <windows.h>
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -27,6 +29,10 @@ constexpr int kFinishNote = 1123;
 constexpr int kFinishCounts = 1150;
 constexpr int kFinishFolder = 1141;
 constexpr UINT kStopSave = WM_USER + 501;
+constexpr int kSaveInOffice365 = 1127;
+constexpr int kEmailId = 1190;
+constexpr int kPassword = 1191;
+const wchar_t kSettingsKey[] = L"Software\\Tavrel for RERI ve VAZ\\Tavrel EML Viewer\\Settings";
 
 std::wstring Sample(const std::wstring& relative) {
   const std::string folder = TESTDATA_DIR;  // plain ASCII
@@ -156,6 +162,40 @@ TEST(ProgramSaveWizard, AnEmlSaveEndsInTheFinishWithItsCounts) {
   ::PostMessageW(finish, WM_COMMAND, IDOK, 0);
   EXPECT_TRUE(WaitUntilGone(finish));
   EXPECT_TRUE(WaitUntilGone(program.wizard));
+}
+
+// The Office 365 server is the one the settings name; one that answers in
+// the clear is reported and gets no credentials, and no second try.
+TEST(ProgramSaveWizard, Office365GoesOnlyToTheSetServerAndOnlyOverTls) {
+  PlainImapServer server;
+  const DWORD port = static_cast<DWORD>(server.port);
+  ::RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Office365Host", REG_SZ, L"127.0.0.1", sizeof(L"127.0.0.1"));
+  ::RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Office365Port", REG_DWORD, &port, sizeof(port));
+  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", Sample(kProfile).c_str());
+  ProgramWithSaveWizard program;
+  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", nullptr);
+  const bool opened = program.Open();
+  ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Office365Host");
+  ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Office365Port");
+  ASSERT_TRUE(opened);
+  Send(program.wizard, WM_COMMAND, kNext);
+  const HWND destination = CurrentPage(program.wizard);
+  Send(::GetDlgItem(destination, kSaveInOffice365), BM_CLICK);
+  ::SetDlgItemTextW(destination, kEmailId, L"anna@example.org");
+  ::SetDlgItemTextW(destination, kPassword, L"Secret-Word-1");
+  ::PostMessageW(program.wizard, WM_COMMAND, kNext, 0);
+
+  const HWND box = program.program.waitForWindow(L"#32770", kCaption, 60000);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(ProgramProcess::messageBoxText(box),
+            L"Unable to connect destination server\r\nPlease verify server or internet settings and try again.");
+  ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(WaitUntilGone(box));
+  EXPECT_TRUE(::IsWindowVisible(program.wizard)) << "the wizard must stay for another try";
+  EXPECT_EQ(server.connections.load(), 1);
+  const std::string sent = server.Received();
+  EXPECT_EQ(sent.find("LOGIN"), std::string::npos);
+  EXPECT_EQ(sent.find("Secret-Word-1"), std::string::npos);
 }
 
 }  // namespace
