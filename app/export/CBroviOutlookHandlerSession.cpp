@@ -97,9 +97,6 @@ bool CBroviOutlookHandler::RemoveTempProfile() {
     }
   });
   if (removed && !m_scratchStorePath.IsEmpty()) {
-    // The store keeps its file open while anything of it is held.
-    currentFolder.ReleaseDispatch();
-    lastCreatedFolder.ReleaseDispatch();
     CloseSession();
     ::DeleteFileW(m_scratchStorePath);
     m_scratchStorePath.Empty();
@@ -108,6 +105,9 @@ bool CBroviOutlookHandler::RemoveTempProfile() {
 }
 
 void CBroviOutlookHandler::CloseSession() {
+  // The store keeps its file open while anything of it is held.
+  currentFolder.ReleaseDispatch();
+  lastCreatedFolder.ReleaseDispatch();
   if (store.m_lpDispatch != nullptr) Succeeds([&] { Call(store, 6); });
   store.ReleaseDispatch();
   stores.ReleaseDispatch();

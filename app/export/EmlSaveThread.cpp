@@ -3,7 +3,7 @@
 #include "app/export/SaveThreadMessages.h"
 #include "app/sources/MailboxPath.h"
 
-EmlSaveThread::EmlSaveThread(SaveJob& job) : SaveThread(job), m_loop(*job.control, *this, job.rules) {}
+EmlSaveThread::EmlSaveThread(SaveJob& job) : SaveThread(job), m_loop(*job.control, *this, SaveRules(job)) {}
 
 CString EmlSaveThread::StartText() const { return L"Preparing for eml creation. Please wait..."; }
 

@@ -10,7 +10,7 @@ MsgSaveThread::MsgSaveThread(SaveJob& job)
 CString MsgSaveThread::StartText() const { return L"Preparing for msg creation. Please wait..."; }
 
 bool MsgSaveThread::PrepareDestination() {
-  m_handler.SetFilterCriteria(m_job.rules);
+  m_handler.SetFilterCriteria(SaveRules(m_job));
   if (m_handler.PrepareMsgStore()) return true;
   ShowMessage(L"Unable to prepare the conversion to MSG files. Nothing was saved.");
   return false;
@@ -47,6 +47,7 @@ void MsgSaveThread::SaveSource(int index, const CString& sourcePath) {
 void MsgSaveThread::FinishDestination() {
   m_scratchFolder.ReleaseDispatch();
   m_handler.RemoveTempProfile();
+  m_handler.CloseSession();
 }
 
 void MsgSaveThread::SendFinish() {

@@ -5,7 +5,7 @@
 Office365SaveThread::Office365SaveThread(SaveJob& job, bool keepHierarchy)
     : SaveThread(job),
       m_keepHierarchy(keepHierarchy),
-      m_uploader(m_imap, job.rules),
+      m_uploader(m_imap, SaveRules(job)),
       m_loop(*job.control, *this, m_uploader, job.tempFolder) {}
 
 CString Office365SaveThread::StartText() const {
@@ -25,12 +25,12 @@ bool Office365SaveThread::PrepareDestination() {
 
 void Office365SaveThread::SaveSource(int index, const CString& sourcePath) {
   SendStatus(L"Preparing for mail save in office 365. Please wait...");
-  const CString folder =
-      m_names.GetStoreFolder(sourcePath, m_keepHierarchy, m_keepHierarchy ? CString() : m_job.options->Office365Folder);
+  // The chosen folder goes in front in the flat layout only.
+  const CString folder = m_names.GetStoreFolder(sourcePath, m_keepHierarchy, m_job.options->Office365Folder);
   // A mailbox that cannot be created takes no message: they count as failed.
   m_uploader.CreateOffice365Folder(folder);
   SendFolder(sourcePath, folder);
-  if (m_control.SaveStopped()) return;
+  if (!m_control.PassGate()) return;
   SendItem(index, folder);
   SendPosition(index);
   if (IsOneMessageFile(sourcePath)) {

@@ -92,6 +92,9 @@ bool Office365Uploader::ConnectAndLogin() {
 bool Office365Uploader::CreateOffice365Folder(const CString& folderName) {
   CString name = folderName;
   name.Replace(L'\\', L'/');
+  // The save's folder names end in a separator, which names no mailbox: the
+  // server creates the one before it, and the appends must go there.
+  name.TrimRight(L'/');
   m_imap.put_SeparatorChar('/');
   const std::string mailbox = Utf8(name);
   // A broken connection gets one reconnection and one more try. Without

@@ -22,7 +22,8 @@ class Office365Uploader {
 
   bool ConnectOffice365(const CString& email, const CString& password, const CString& host, int port);
   bool ReconnectOffice365();
-  // The name uses "\" between levels; the mailbox gets "/".
+  // The name uses "\" between levels, a trailing one naming no level; the
+  // mailbox gets "/".
   bool CreateOffice365Folder(const CString& folderName);
   AppendResult AppendToOffice365(const CString& emlPath);
 

@@ -13,17 +13,21 @@ PstSaveThread::PstSaveThread(SaveJob& job, bool keepHierarchy)
 
 CString PstSaveThread::StartText() const { return L"Preparing for pst creation in outlook. Please wait..."; }
 
-// A store that cannot be opened has told the user why.
 bool PstSaveThread::PrepareDestination() {
-  m_handler.SetFilterCriteria(m_job.rules);
+  m_handler.SetFilterCriteria(SaveRules(m_job));
   const CString& destination = m_job.options->DestinationPath;
+  bool prepared = false;
   if (m_job.options->ExistingPst != 0) {
     m_job.outcome.outputPath = destination;
-    return m_handler.PrepareExistingPst(destination);
+    prepared = m_handler.PrepareExistingPst(destination);
+  } else {
+    // The name the new store takes, so that the finish shows the file written.
+    m_job.outcome.outputPath = CBroviOutlookHandler::UniquePstPath(destination);
+    prepared = !m_job.outcome.outputPath.IsEmpty() && m_handler.PreparePst(m_job.outcome.outputPath);
   }
-  // The name the new store takes, so that the finish shows the file written.
-  m_job.outcome.outputPath = CBroviOutlookHandler::UniquePstPath(destination);
-  return !m_job.outcome.outputPath.IsEmpty() && m_handler.PreparePst(m_job.outcome.outputPath);
+  // The store opening may have said why; this says that the save is over.
+  if (!prepared) ShowMessage(L"The PST file could not be prepared:\r\n" + destination + L"\r\nNothing was saved.");
+  return prepared;
 }
 
 void PstSaveThread::SaveSource(int index, const CString& sourcePath) {
@@ -32,7 +36,7 @@ void PstSaveThread::SaveSource(int index, const CString& sourcePath) {
   // A folder that cannot be opened leaves the target empty: its messages
   // count as failed, none lands in another folder.
   m_handler.OpenTargetFolder(folder, m_targetFolder, 0, FALSE);
-  if (m_control.SaveStopped()) return;
+  if (!m_control.PassGate()) return;
   SendFolder(sourcePath, folder);
   SendPosition(index);
   if (IsOneMessageFile(sourcePath)) {

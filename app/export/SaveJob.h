@@ -36,7 +36,8 @@ struct SaveJob {
   // The source paths, in the order they are saved.
   CStringArray loadList;
   SaveOptions* options = nullptr;
-  // The filter, or null when every message is saved.
+  // The filter, applied when the options' UseRules is set; null when every
+  // message is saved.
   const FilterCriteria* rules = nullptr;
   CString clientKey;
   bool addedAsFolder = false;

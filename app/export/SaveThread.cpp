@@ -10,6 +10,8 @@ void SaveThread::Run() {
   m_job.outcome = SaveOutcome();
   SendStatus(StartText());
   if (!PrepareDestination()) {
+    // What the attempt left open goes with the thread's apartment.
+    FinishDestination();
     m_job.outcome.destinationReady = false;
     TakeCounts();
     WipePassword();
@@ -85,8 +87,4 @@ void SaveThread::WipePassword() {
   password.Empty();
 }
 
-CString SourceBaseName(const CString& sourcePath) {
-  const CString name = GetFileNamePart(sourcePath);
-  const int dot = name.ReverseFind(L'.');
-  return dot >= 0 ? name.Left(dot) : name;
-}
+const FilterCriteria* SaveRules(const SaveJob& job) { return job.options->UseRules != 0 ? job.rules : nullptr; }

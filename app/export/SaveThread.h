@@ -39,7 +39,8 @@ class SaveThread : protected ExportProgress {
   // False when the destination cannot take the save; nothing is then saved.
   virtual bool PrepareDestination() = 0;
   virtual void SaveSource(int index, const CString& sourcePath) = 0;
-  // The destination's end: the store saved, the session closed.
+  // The destination's end, after a failed preparation too: the store
+  // saved, whatever the thread opened closed.
   virtual void FinishDestination() {}
   // The message that shows the user the finish, with the outcome.
   virtual void SendFinish() = 0;
@@ -53,5 +54,6 @@ class SaveThread : protected ExportProgress {
   CString m_text;
 };
 
-// The source's file name without its extension.
-CString SourceBaseName(const CString& sourcePath);
+// The rules the EML loop and the uploader apply: none unless the save
+// uses rules.
+const FilterCriteria* SaveRules(const SaveJob& job);

@@ -9,8 +9,7 @@
 
 namespace {
 
-// The Outlook objects and the sockets' helpers live in the thread's own
-// apartment.
+// The Outlook and message objects live in the thread's own apartment.
 class ThreadApartment {
  public:
   ThreadApartment() : m_initialised(SUCCEEDED(::CoInitialize(nullptr))) {}
@@ -59,6 +58,8 @@ UINT AFX_CDECL SaveToMsgThread(LPVOID job) {
 }
 
 UINT AFX_CDECL SaveToEmlThread(LPVOID job) {
+  // The rules read each message through the message layer's objects.
+  ThreadApartment apartment;
   EmlSaveThread(JobOf(job)).Run();
   return 0;
 }
@@ -77,5 +78,10 @@ AFX_THREADPROC SaveThreadFor(int saveType, int keepHierarchy) {
 }
 
 CWinThread* StartSaveThread(SaveJob& job) {
-  return AfxBeginThread(SaveThreadFor(job.options->SaveType, job.options->KeepHierarchy), &job);
+  CWinThread* thread = AfxBeginThread(SaveThreadFor(job.options->SaveType, job.options->KeepHierarchy), &job,
+                                      THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+  if (thread == nullptr) return nullptr;
+  thread->m_bAutoDelete = FALSE;
+  thread->ResumeThread();
+  return thread;
 }

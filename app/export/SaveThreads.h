@@ -16,5 +16,7 @@ UINT AFX_CDECL SaveToEmlThread(LPVOID job);
 AFX_THREADPROC SaveThreadFor(int saveType, int keepHierarchy);
 
 // Starts the thread the job's options choose, at normal priority; null when
-// it could not be started.
+// it could not be started. The caller owns the object: its m_hThread is
+// signalled once the thread has ended, and only then may the job go and
+// the object be deleted.
 CWinThread* StartSaveThread(SaveJob& job);

@@ -12,6 +12,7 @@
 
 #include "app/export/Office365ExportLoop.h"
 #include "app/export/tests/FilterCases.h"
+#include "app/export/tests/win32/DovecotOnLoopback.h"
 #include "app/export/tests/win32/FreshFolder.h"
 #include "app/sources/tests/TestFiles.h"
 #include "mail/core/DataBuffer.h"
@@ -23,10 +24,7 @@
 namespace {
 
 using namespace std::string_literals;
-
-const std::string kServerDir = std::string(TEST_OUTPUT_DIR) + "/office365-dovecot";
-const char kUser[] = "tester";
-const char kPassword[] = "Wq7-upload-Secret";
+using namespace dovecot_on_loopback;
 
 class NoProgress : public ExportProgress {
  public:
@@ -34,65 +32,13 @@ class NoProgress : public ExportProgress {
   void OnItemLabel(const CString&) override {}
 };
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 void WriteFile(const CString& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-// The output of doveadm with these arguments for the test user, dates in UTC.
-std::string Doveadm(const std::string& arguments) {
-  static int run = 0;
-  const std::string out = kServerDir + "/doveadm-" + std::to_string(++run);
-  ::DeleteFileA((out + ".done").c_str());
-  const std::string dir = HostCommand::unixPath(kServerDir);
-  const std::string command = "TZ=UTC doveadm -c '" + dir + "/dovecot.conf' " + arguments + " > '" +
-                              HostCommand::unixPath(out) + "' 2>&1; echo done > '" + HostCommand::unixPath(out) +
-                              ".done'";
-  if (!HostCommand::start(command) || !HostCommand::waitForText(out + ".done", "done", 30000)) return "";
-  return ReadFile(out);
-}
-
-// The whole of each message in the mailbox, as the server gives it back.
-// The mailbox is named by a pattern: the command line that reaches the
-// host passes through the ANSI code page.
-std::vector<std::string> StoredMessages(const std::string& mailbox) {
-  std::istringstream found(Doveadm("search -u tester mailbox '" + mailbox + "'"));
-  std::vector<std::string> messages;
-  std::string guid, uid;
-  const std::string head = "text:\n";
-  while (found >> guid >> uid) {
-    const std::string text = Doveadm("fetch -u tester text mailbox '" + mailbox + "' uid " + uid);
-    messages.push_back(text.compare(0, head.size(), head) == 0 ? text.substr(head.size()) : "not fetched: " + text);
-  }
-  return messages;
-}
 
 class Office365Upload : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    port = LoopbackPeer::unusedPort();
-    ::DeleteFileA((kServerDir + "/ready").c_str());
-    const std::string command = "bash '" + HostCommand::unixPath(SCRIPT_DIR) + "/dovecot-on-loopback.sh' '" +
-                                HostCommand::unixPath(kServerDir) + "' " + std::to_string(port) + " '" +
-                                HostCommand::unixPath(TESTDATA_DIR) + "' " + kPassword + " > '" +
-                                HostCommand::unixPath(TEST_OUTPUT_DIR) + "/office365-dovecot.log' 2>&1";
-    if (!HostCommand::start(command) || !HostCommand::waitForText(kServerDir + "/ready", "ready", 60000))
-      FAIL() << "the test Dovecot did not start";
-    DataBuffer root;
-    roots = new TestStores;
-    if (!root.loadFileUtf8((kServerDir + "/ca.der").c_str(), nullptr) ||
-        !roots->addCertificate(L"ROOT", CERT_SYSTEM_STORE_CURRENT_USER, root))
-      FAIL() << "the test root could not be added";
-  }
-
-  static void TearDownTestSuite() {
-    Doveadm("stop");
-    delete roots;
-    roots = nullptr;
+    if (!EnsureRunning()) FAIL() << "the test Dovecot did not start";
+    port = Port();
   }
 
   bool Connect(Office365Uploader& uploader, const char* password = kPassword) {
@@ -100,7 +46,6 @@ class Office365Upload : public ::testing::Test {
   }
 
   static int port;
-  static TestStores* roots;
   MessageLocatorList locators;
   ExportControl control{locators};
   NoProgress progress;
@@ -108,7 +53,6 @@ class Office365Upload : public ::testing::Test {
 };
 
 int Office365Upload::port = 0;
-TestStores* Office365Upload::roots = nullptr;
 
 // Messages as mailboxes hold them: 8-bit text in the header, a NUL and
 // stray bytes in the body, a signed part whose bytes must not move.
@@ -297,6 +241,17 @@ TEST_F(Office365Upload, TheRulesSelectAsTheMatcherDoes) {
   std::vector<std::string> stored;
   for (const std::string& message : StoredMessages("Rules")) stored.push_back(message.substr(0, message.find('\r')));
   EXPECT_EQ(expected, stored);
+}
+
+// The save names its folders with a separator at the end.
+TEST_F(Office365Upload, ATrailingSeparatorNamesNoFolder) {
+  Office365Uploader uploader(imap, nullptr);
+  ASSERT_TRUE(Connect(uploader)) << imap.lastErrorText();
+  ASSERT_TRUE(uploader.CreateOffice365Folder(L"Trailing\\Inbox\\"));
+  const CString path = test_files::PathOf(L"office365-trailing.eml");
+  WriteFile(path, kMessages[0]);
+  EXPECT_EQ(Office365Uploader::AppendResult::Appended, uploader.AppendToOffice365(path));
+  EXPECT_EQ(std::vector<std::string>{kMessages[0]}, StoredMessages("Trailing/Inbox"));
 }
 
 TEST_F(Office365Upload, AFolderTheServerRefusesTakesNoMessages) {

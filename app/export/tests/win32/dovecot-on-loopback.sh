@@ -1,7 +1,8 @@
 #!/bin/bash
 # Starts a Dovecot of the tests' own on 127.0.0.1:PORT (implicit TLS only)
 # with the test certificates, for the user "tester", and writes "ready" to
-# DIR/ready once it listens. It stops by itself after five minutes.
+# DIR/ready once it listens. It stops by itself after twenty minutes, the
+# longest a test program may run, in case the program that started it died.
 # Usage: dovecot-on-loopback.sh DIR PORT TESTDATA_DIR PASSWORD
 set -e
 dir=$1 port=$2 testdata=$3 password=$4
@@ -68,7 +69,7 @@ service stats {
   }
 }
 CONF
-timeout 300 dovecot -F -c "$dir/dovecot.conf" &
+timeout 1200 dovecot -F -c "$dir/dovecot.conf" &
 for i in $(seq 200); do
   if (exec 3<>/dev/tcp/127.0.0.1/$port) 2>/dev/null; then echo ready > "$dir/ready"; exit 0; fi
   sleep 0.05
