@@ -57,7 +57,10 @@ ON_MESSAGE(UWM_EML_SEARCH_STARTED, OnEmlSearchStarted)
 ON_MESSAGE(UWM_EML_SEARCH_DONE, OnEmlSearchDone)
 ON_MESSAGE(UWM_OPEN_FOUND_EML_FOLDER, OnOpenFoundEmlFolder)
 ON_MESSAGE(UWM_CHECK_FOUND_EML_FOLDER, OnCheckFoundEmlFolder)
-ON_COMMAND(ID_SAVE_LIST_HTML, OnCommandHandledElsewhere)
+ON_MESSAGE(UWM_LOAD_MAILBOX, OnLoadMailbox)
+ON_MESSAGE(UWM_LOAD_PENDING, OnLoadPending)
+ON_MESSAGE(UWM_MAIL_LIST_LOADED, OnMailListLoaded)
+ON_COMMAND(ID_SAVE_LIST_HTML, OnSaveListHtml)
 ON_COMMAND(ID_CALENDAR_VIEW, OnCommandHandledElsewhere)
 ON_COMMAND(ID_CALENDAR_ONE_DAY, OnCommandHandledElsewhere)
 ON_COMMAND(ID_CALENDAR_WORK_WEEK, OnCommandHandledElsewhere)
@@ -109,6 +112,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   m_pLogoBanner->ShowWindow(SW_SHOW);
   if (CDovoFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
   if (!CreateBars()) return -1;
+  if (!m_uiCalls.Create()) return -1;
+  m_listLoads.SetNotifyWindow(GetSafeHwnd());
   m_bAdvanceScan = ReadRecurseSubfoldersAtStart();
   OnApplicationLook(m_nCurrentLook);
   SetTimer(kWizardTimer, kWizardDelay, nullptr);

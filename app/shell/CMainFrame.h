@@ -15,16 +15,22 @@
 #include "app/shell/CFinalPSTDialog.h"
 #include "app/shell/CMyNewTreeCtl.h"
 #include "app/shell/CSearchEmlContainingFolder.h"
+#include "app/shell/ListLoadControl.h"
 #include "app/shell/SettingsProfile.h"
 #include "app/shell/SourceWizardState.h"
+#include "app/shell/UiThreadCalls.h"
 #include "app/shell/WorkerControl.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoSplitterWnd.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/ribbon/CDovoRibbonStatusBar.h"
+#include "app/sources/MessageLocatorList.h"
 
 class CProgressDlg;
+class CZephodeListView;
+class CZephodeMailPreviewView;
+struct MailListLoadInputs;
 
 // The program's only top-level window: a menu bar, one toolbar, a ribbon
 // status bar and four panes in static splitters (folder tree, an empty
@@ -70,8 +76,7 @@ class CMainFrame : public CDovoFrameWnd {
   FilterCriteria m_filterCriteria;
   SaveOptions m_saveOptions;
   SaveOutcome m_saveOutcome;
-  CString m_strSourceRootPrefix;  // the tree root's label up to its last backslash
-  MessageLocatorList m_saveLocators;
+  CString m_strSourceRootPrefix;                 // the tree root's label up to its last backslash
   std::unique_ptr<ExportControl> m_saveControl;  // fresh for every save
   SaveJob m_saveJob;
   CBroviOutlookHandler m_outlook;  // the PST and MSG saves write through it
@@ -82,6 +87,16 @@ class CMainFrame : public CDovoFrameWnd {
   // Appends the ticked mailbox files below item to the load list, for a
   // tree filled from a folder.
   void CollectCheckedTreeItems(const CTreeCtrl& tree, HTREEITEM item);
+  // Where each listed mailbox message lies; the list loads add to it from
+  // their worker, the preview reads it.
+  MessageLocatorList m_messageLocators;
+  CZephodeListView* m_pListView = nullptr;
+  // A list load is being readied or runs on its worker.
+  bool IsListLoading() const { return m_listLoads.IsLoading() || m_listLoads.IsPreparing(); }
+  // The preview's header band: what the selected row shows.
+  void SetPreviewHeader(const CString& from, const CString& subject, int image, const CString& date);
+  CString m_strPreviewDate;
+  int m_nPreviewImage = -1;
 
  protected:
   CMainFrame();
@@ -129,6 +144,10 @@ class CMainFrame : public CDovoFrameWnd {
   afx_msg LRESULT OnSaveWizardDone(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnShowPstFinish(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnShowSaveFinish(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnLoadMailbox(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnLoadPending(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnMailListLoaded(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnSaveListHtml();
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -143,6 +162,14 @@ class CMainFrame : public CDovoFrameWnd {
   void EndSaveWizard();
   // The password lives only for the save: no copy stays once it is over.
   void ForgetOffice365Password();
+  ListLoadControl::Work PrepareListLoad(HTREEITEM item);
+  void FillLoadList(int kind, const CString& path, const CString& itemText);
+  void RunListLoad(const MailListLoadInputs& inputs);
+  void ClearPreview();
+  CZephodeMailPreviewView* PreviewPane();
+  // The close once confirmed: workers stopped and joined, then the
+  // temporary files, then the frame.
+  void FinishClose();
 
   CDovoMenuBar m_wndMenuBar;
   CDovoToolBar m_wndToolBar;
@@ -155,4 +182,9 @@ class CMainFrame : public CDovoFrameWnd {
   CDlgLogoTop* m_pLogoBanner = nullptr;  // owned
   CSearchEmlContainingFolder m_searchDialog{this};
   CFinalPSTDialog m_pstFinishDialog{m_saveOptions, m_saveOutcome, this};
+  UiThreadCalls m_uiCalls;  // how the list loads reach the grid
+  ListLoadControl m_listLoads{m_workers, [this](HTREEITEM item) { return PrepareListLoad(item); }};
+  CString m_strLoadItemPath;
+  // A close confirmed while a load was readied here waits for it to return.
+  bool m_bCloseRequested = false;
 };

@@ -1,15 +1,29 @@
 #include "app/shell/CMainFrame.h"
 #include "app/shell/ShellMessages.h"
 
-// Asked first. On Yes every worker is told to stop, before the temporary
-// message files and then the frame go.
+// Asked first. A close confirmed while a load is readied on this thread
+// (its walk lets messages run) ends that walk and completes once it
+// returned.
 void CMainFrame::OnClose() {
   if (MessageBox(_T("Are you sure, you want to close this application ?"), kMessageCaption,
                  MB_YESNO | MB_ICONQUESTION) != IDYES) {
     return;
   }
-  m_workers.StopAll();
+  // The save is told to end after its current message.
   if (m_saveControl != nullptr) m_saveControl->Stop();
+  if (m_listLoads.IsPreparing()) {
+    m_bCloseRequested = true;
+    m_workers.StopAll();
+    return;
+  }
+  FinishClose();
+}
+
+// Every worker is stopped and the list load joined before the temporary
+// message files and then the frame go.
+void CMainFrame::FinishClose() {
+  m_bCloseRequested = false;
+  m_listLoads.StopAndJoin();
   if (m_pLogoBanner != nullptr && m_pLogoBanner->GetSafeHwnd() != nullptr) m_pLogoBanner->EndDialog(0);
   DeleteTemporaryFiles();
   CDovoFrameWnd::OnClose();

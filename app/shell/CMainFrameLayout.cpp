@@ -37,6 +37,8 @@ void CMainFrame::CreatePanes(CCreateContext* pContext, int height) {
   m_wndSplitterMain.SetColumnInfo(0, kTreeColumnWidth, 0);
   m_pFolderTree = &static_cast<CZephodeFolderView*>(m_wndSplitterLeft.GetPane(0, 0))->m_wndTree;
   m_pFolderTree->m_pRootFolder = &m_strRootFolder;
+  m_pListView = static_cast<CZephodeListView*>(m_wndSplitterRight.GetPane(0, 0));
+  m_pListView->SetClientKey(&m_wizardState.CurrentClient);
 }
 
 // The logo pane only shows until the first sizing; the folder tree fills
@@ -59,15 +61,15 @@ LRESULT CMainFrame::OnShowEmptyPage(WPARAM, LPARAM) {
   return 0;
 }
 
-// A new source makes the listed messages stale: the preview forgets the
-// message it showed and shows the process page in its place.
+// A new source makes the listed messages stale: the list empties and the
+// preview forgets the message it showed and shows the process page.
 LRESULT CMainFrame::OnShowProcessPage(WPARAM, LPARAM) {
-  if (m_nListRowCount <= 0) return 0;
-  auto* preview = static_cast<CZephodeMailPreviewView*>(m_wndSplitterRight.GetPane(1, 0));
-  preview->SetTo(_T(""));
-  preview->SetDate(_T(""));
-  preview->SetFromAndSubject(_T(""), _T(""), -1);
+  if (m_pListView->m_wndGrid.GetRowCount() <= 0) return 0;
+  ClearPreview();
+  m_pListView->m_wndGrid.RemoveAll();
   m_nListRowCount = 0;
-  preview->ShowPage(GetModuleFolder() + _T("Process.html"));
+  PreviewPane()->ShowPage(GetModuleFolder() + _T("Process.html"));
+  m_pListView->SetCaption(m_pListView->GetFolderName(), FALSE);
+  m_pListView->m_wndGrid.Invalidate(TRUE);
   return 0;
 }

@@ -26,7 +26,7 @@ LRESULT CMainFrame::OnStartSave(WPARAM, LPARAM) {
   const HTREEITEM root = m_pFolderTree->GetRootItem();
   m_strSourceRootPrefix = SourceRootPrefix(root != nullptr ? m_pFolderTree->GetItemText(root) : CString());
 
-  m_saveControl = std::make_unique<ExportControl>(m_saveLocators);
+  m_saveControl = std::make_unique<ExportControl>(m_messageLocators);
   m_saveJob.loadList.RemoveAll();
   for (POSITION at = m_loadList.GetHeadPosition(); at != nullptr;) m_saveJob.loadList.Add(m_loadList.GetNext(at));
   m_saveJob.options = &m_saveOptions;

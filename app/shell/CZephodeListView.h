@@ -1,19 +1,66 @@
 #pragma once
+#include <afxcmn.h>
 #include <afxwin.h>
 
+#include "app/shell/CDovoReportCtrlEx.h"
+
+class CDovoGridRow;
+
 // The upper right pane: a caption with the loaded mailbox's name and
-// message count above the list of its messages.
+// message count above the list of its messages. Selecting a row previews
+// its message.
 class CZephodeListView : public CView {
   DECLARE_DYNCREATE(CZephodeListView)
 
  public:
+  // Starts a listing: the name, no count, the grid shown. The flag has no
+  // visible effect.
+  void SetCaption(const CString& folderName, BOOL flag);
+  // Puts the row count into the caption and answers it.
+  int UpdateItemCount();
+  void ShowBusyIndicator(BOOL busy);
+  BOOL IsBusy() const { return m_bBusy; }
+  int GetRowCount() const { return m_nRowCount; }
+  const CString& GetFolderName() const { return m_strFolderName; }
+  // The client whose rows are listed, which decides the cell that finds a
+  // row's message; the frame's, lent for the view's life.
+  void SetClientKey(const CString* clientKey) { m_pClientKey = clientKey; }
+  // The row change of the grid: previews the current row.
+  void PreviewCurrentRow();
+  // After a load: selects the first row and previews it once, whether or
+  // not the selection itself told the view.
+  void PreviewFirstRow();
+  // Command 32870: the list as an HTML report in a folder the user picks,
+  // opened once written.
+  void SaveListReport();
+
   CStatic m_wndCaption;
+  CDovoReportCtrlEx m_wndGrid;
 
  protected:
   CZephodeListView() = default;
-  void OnDraw(CDC*) override {}
+  // The strip left of the caption.
+  void OnDraw(CDC* pDC) override;
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+  afx_msg void OnGridRowChanged(NMHDR* pNotify, LRESULT* pResult);
   DECLARE_MESSAGE_MAP()
+
+ private:
+  void CreateImageLists();
+  void CreateColumns();
+  void LayOutStrip();
+  CString MessageTextOf(CDovoGridRow& row) const;
+
+  CImageList m_headerImages;
+  CImageList m_cellImages;
+  CBrush m_captionBrush;
+  CDovoGridRow* m_pLastSelectedRow = nullptr;  // compared only, owned by the grid
+  CString m_strFolderName;
+  BYTE m_bBusy = 0;
+  int m_nRowCount = 0;
+  const CString* m_pClientKey = nullptr;
 };

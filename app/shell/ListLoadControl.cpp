@@ -4,7 +4,7 @@
 
 void ListLoadControl::Request(HTREEITEM item) {
   m_workers.StopRequested = true;
-  if (m_thread.IsStarted()) {
+  if (m_thread.IsStarted() || m_preparing) {
     m_pending = true;
     m_pendingItem = item;
     return;
@@ -16,7 +16,6 @@ void ListLoadControl::OnLoadEnded(WPARAM load) {
   if (load != m_loadNumber || !m_thread.IsStarted()) return;
   m_thread.Join();
   if (!m_pending) return;
-  m_pending = false;
   Start(m_pendingItem);
 }
 
@@ -26,12 +25,27 @@ void ListLoadControl::StopAndJoin() {
 }
 
 void ListLoadControl::Start(HTREEITEM item) {
-  m_pending = false;
+  Work work;
+  do {
+    m_pending = false;
+    m_preparing = true;
+    try {
+      work = m_prepare(item);
+    } catch (...) {
+      // A failure while readying leaves no load half started.
+      m_preparing = false;
+      throw;
+    }
+    m_preparing = false;
+    // A request met while this one was readied replaces it.
+    item = m_pendingItem;
+  } while (m_pending);
+  if (!work) return;
   m_workers.StopRequested = false;
   const WPARAM number = ++m_loadNumber;
   const HWND notify = m_hNotify;
-  m_thread.Start([this, item, number, notify] {
-    m_load(item);
+  m_thread.Start([work, number, notify] {
+    work();
     ::PostMessageW(notify, UWM_LOAD_PENDING, number, 0);
   });
 }

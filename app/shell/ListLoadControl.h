@@ -12,9 +12,14 @@
 // just posts UWM_LOAD_PENDING to the notify window when it ends.
 class ListLoadControl {
  public:
-  using Load = std::function<void(HTREEITEM)>;
+  using Work = std::function<void()>;
+  // On the user-interface thread: readies the list for the item and answers
+  // the work the worker is to do, or nothing when the item loads nothing.
+  // It may let messages run, and so meet newer requests, which wait and
+  // then replace it.
+  using Prepare = std::function<Work(HTREEITEM)>;
 
-  ListLoadControl(WorkerControl& workers, Load load) : m_workers(workers), m_load(std::move(load)) {}
+  ListLoadControl(WorkerControl& workers, Prepare prepare) : m_workers(workers), m_prepare(std::move(prepare)) {}
 
   void SetNotifyWindow(HWND notify) { m_hNotify = notify; }
   // UWM_LOAD_MAILBOX.
@@ -22,6 +27,7 @@ class ListLoadControl {
   // UWM_LOAD_PENDING, with the ending load's number as wParam.
   void OnLoadEnded(WPARAM load);
   bool IsLoading() const { return m_thread.IsStarted(); }
+  bool IsPreparing() const { return m_preparing; }
   // The close: the running load ends and is joined; a request waiting
   // behind it never starts, since its end notice finds no load to follow.
   void StopAndJoin();
@@ -30,10 +36,11 @@ class ListLoadControl {
   void Start(HTREEITEM item);
 
   WorkerControl& m_workers;
-  Load m_load;
+  Prepare m_prepare;
   HWND m_hNotify = nullptr;
   WorkerThread m_thread;
   WPARAM m_loadNumber = 0;  // tells a late end notice from the current load's
+  bool m_preparing = false;
   bool m_pending = false;
   HTREEITEM m_pendingItem = nullptr;
 };

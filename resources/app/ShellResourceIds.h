@@ -27,6 +27,8 @@
 #define IDB_MENU_SAVE 289
 #define IDB_TREE_MAILBOX 303
 #define IDB_TREE_FOLDER 320
+#define IDB_LIST_HEADER 160  // the message list's header images, 12 pixels wide
+#define IDB_LIST_CELLS 161   // the message list's cell images
 
 #define IDC_PROGRESS_BAR 1055
 #define IDC_PROGRESS_FOLDER_NAME 1187

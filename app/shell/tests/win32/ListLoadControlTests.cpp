@@ -95,7 +95,7 @@ bool PumpUntil(Condition condition, int tries = 5000) {
 TEST(ListLoadControl, ThreeRequestsDuringALoadStopItAndStartOnlyTheLast) {
   WorkerControl workers;
   FakeLoads loads(workers);
-  ListLoadControl control(workers, [&loads](HTREEITEM item) { loads(item); });
+  ListLoadControl control(workers, [&loads](HTREEITEM item) { return [&loads, item] { loads(item); }; });
   NotifyWindow frame(control);
 
   control.Request(Item(1));
@@ -115,7 +115,7 @@ TEST(ListLoadControl, ARequestAfterALoadEndedStartsAtOnce) {
   WorkerControl workers;
   FakeLoads loads(workers);
   loads.ReleaseAll();
-  ListLoadControl control(workers, [&loads](HTREEITEM item) { loads(item); });
+  ListLoadControl control(workers, [&loads](HTREEITEM item) { return [&loads, item] { loads(item); }; });
   NotifyWindow frame(control);
   for (const int item : {7, 8}) {
     control.Request(Item(item));
@@ -132,8 +132,10 @@ TEST(ListLoadControl, StopAndJoinEndsAPausedLoadAndDropsTheWaitingRequest) {
   std::atomic<long> loadsRun{0};
   NotifyWindow* window = nullptr;
   ListLoadControl control(workers, [&](HTREEITEM) {
-    ++loadsRun;
-    while (workers.ContinueLoad()) ::SendMessageW(window->GetSafeHwnd(), WM_APP, 0, 0);
+    return [&] {
+      ++loadsRun;
+      while (workers.ContinueLoad()) ::SendMessageW(window->GetSafeHwnd(), WM_APP, 0, 0);
+    };
   });
   NotifyWindow frame(control);
   window = &frame;
@@ -161,8 +163,10 @@ TEST(ListLoadControl, StopAndJoinTakesTheReportALoadSendsAtItsEnd) {
   WorkerControl workers;
   NotifyWindow* window = nullptr;
   ListLoadControl control(workers, [&](HTREEITEM) {
-    while (workers.ContinueLoad()) ::SendMessageW(window->GetSafeHwnd(), WM_APP, 0, 0);
-    ::SendMessageW(window->GetSafeHwnd(), WM_APP + 1, 0, 0);
+    return [&] {
+      while (workers.ContinueLoad()) ::SendMessageW(window->GetSafeHwnd(), WM_APP, 0, 0);
+      ::SendMessageW(window->GetSafeHwnd(), WM_APP + 1, 0, 0);
+    };
   });
   NotifyWindow frame(control);
   window = &frame;
@@ -171,6 +175,48 @@ TEST(ListLoadControl, StopAndJoinTakesTheReportALoadSendsAtItsEnd) {
   control.StopAndJoin();
   EXPECT_FALSE(control.IsLoading());
   EXPECT_EQ(frame.m_endReports, 1);
+}
+
+// An item that loads nothing starts no worker, and the stop its request
+// set stays.
+TEST(ListLoadControl, AnItemThatLoadsNothingStartsNoWorker) {
+  WorkerControl workers;
+  std::vector<HTREEITEM> prepared;
+  ListLoadControl control(workers, [&](HTREEITEM item) {
+    prepared.push_back(item);
+    return ListLoadControl::Work();
+  });
+  NotifyWindow frame(control);
+  control.Request(Item(5));
+  EXPECT_FALSE(control.IsLoading());
+  EXPECT_TRUE(workers.StopRequested);
+  EXPECT_EQ(prepared, std::vector<HTREEITEM>{Item(5)});
+}
+
+// Readying a load lets messages run; requests met then wait, and the last
+// of them is readied next, once, in place of the first.
+TEST(ListLoadControl, RequestsMetWhileALoadIsReadiedReplaceIt) {
+  WorkerControl workers;
+  std::vector<HTREEITEM> prepared;
+  std::vector<HTREEITEM> loaded;
+  ListLoadControl* self = nullptr;
+  ListLoadControl control(workers, [&](HTREEITEM item) -> ListLoadControl::Work {
+    prepared.push_back(item);
+    if (item == Item(1)) {
+      EXPECT_TRUE(self->IsPreparing());
+      self->Request(Item(2));
+      self->Request(Item(3));
+      EXPECT_TRUE(workers.StopRequested) << "the walk readying the first item ends";
+    }
+    return [&loaded, item] { loaded.push_back(item); };
+  });
+  self = &control;
+  NotifyWindow frame(control);
+  control.Request(Item(1));
+  ASSERT_TRUE(PumpUntil([&] { return !control.IsLoading(); }));
+  EXPECT_EQ(prepared, (std::vector<HTREEITEM>{Item(1), Item(3)}));
+  EXPECT_EQ(loaded, std::vector<HTREEITEM>{Item(3)});
+  EXPECT_FALSE(control.IsPreparing());
 }
 
 }  // namespace

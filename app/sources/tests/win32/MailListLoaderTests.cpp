@@ -273,7 +273,8 @@ TEST(MailListLoader, AMessageFileIsListedByItsOwnPath) {
     RecordingOutput output;
     const bool apple = client == CString(L"AppleMail");
     const CString file = apple ? emlx : sparrow;
-    ASSERT_EQ(MailListLoader(Inputs({file, apple ? blankEmlx : blankEml}, client), locators, output).Run(), LoadResult::Finished);
+    ASSERT_EQ(MailListLoader(Inputs({file, apple ? blankEmlx : blankEml}, client), locators, output).Run(),
+              LoadResult::Finished);
     ASSERT_EQ(output.rows.size(), 1u) << Utf8(client);
     EXPECT_EQ(output.rows[0].subject, "Alone");
     EXPECT_EQ(output.rows[0].folder, Utf8(file));

@@ -1,0 +1,177 @@
+#include "app/shell/CMainFrame.h"
+#include "app/shell/CZephodeListView.h"
+#include "app/shell/CZephodeMailPreviewView.h"
+#include "app/shell/CollectMessageFiles.h"
+#include "app/shell/GetModuleFolder.h"
+#include "app/shell/MailboxTreeItem.h"
+#include "app/shell/ShellMessages.h"
+#include "app/sources/MailListLoader.h"
+#include "app/sources/MailboxDetection.h"
+
+namespace {
+
+const wchar_t* const kSplitClients[] = {L"Thunderbird", L"Spicebird", L"PocoMail", L"Eudora",    L"Entourage",
+                                        L"Postbox",     L"Opera",     L"Netscape", L"PowerMail", L"Evolution",
+                                        L"Gnu",         L"SeaMonkey", L"Mulberry"};
+
+bool IsSplitClient(const CString& clientKey) {
+  for (const wchar_t* key : kSplitClients) {
+    if (clientKey == key) return true;
+  }
+  return false;
+}
+
+// The load's side of the frame: windows are reached only on the frame's
+// thread, through its calls window; the worker waits for each.
+class FrameLoadOutput : public MailListLoadOutput {
+ public:
+  FrameLoadOutput(WorkerControl& workers, const UiThreadCalls& calls, CDovoGridCtrl& grid, CStringList& tempFiles,
+                  HWND frame)
+      : m_workers(workers), m_calls(calls), m_grid(grid), m_tempFiles(tempFiles), m_frame(frame) {}
+
+  bool Continue() override { return m_workers.ContinueLoad(); }
+  bool IsStopped() const override { return m_workers.StopRequested; }
+  void AddRow(const MessageRow& row) override {
+    m_calls.Run([&] { row.AddTo(m_grid); });
+  }
+  void AddTemporaryFile(const CString& path) override {
+    m_calls.Run([&] {
+      if (m_tempFiles.Find(path) == nullptr) m_tempFiles.AddTail(path);
+    });
+  }
+  void ShowEmptyPage() override { ::SendMessageW(m_frame, UWM_SHOW_EMPTY_PAGE, 0, 0); }
+
+ private:
+  WorkerControl& m_workers;
+  const UiThreadCalls& m_calls;
+  CDovoGridCtrl& m_grid;
+  CStringList& m_tempFiles;
+  HWND m_frame;
+};
+
+// The preview's browser may be missing or refuse a call: the list goes on
+// without it.
+template <typename Call>
+void IgnoringPreviewFailures(Call call) {
+  try {
+    call();
+  } catch (CException* failure) {
+    failure->Delete();
+  }
+}
+
+}  // namespace
+
+// A request during a load stops it and waits its turn (ListLoadControl).
+LRESULT CMainFrame::OnLoadMailbox(WPARAM wParam, LPARAM) {
+  m_wizardState.LoadedClient = m_wizardState.CurrentClient;
+  m_listLoads.Request(reinterpret_cast<HTREEITEM>(wParam));
+  if (m_bCloseRequested && !m_listLoads.IsPreparing()) FinishClose();
+  return 1;
+}
+
+LRESULT CMainFrame::OnLoadPending(WPARAM wParam, LPARAM) {
+  m_listLoads.OnLoadEnded(wParam);
+  if (m_bCloseRequested && !m_listLoads.IsPreparing()) FinishClose();
+  return 1;
+}
+
+CZephodeMailPreviewView* CMainFrame::PreviewPane() {
+  return static_cast<CZephodeMailPreviewView*>(m_wndSplitterRight.GetPane(1, 0));
+}
+
+void CMainFrame::ClearPreview() {
+  CZephodeMailPreviewView* preview = PreviewPane();
+  preview->SetTo(_T(""));
+  preview->SetDate(_T(""));
+  preview->SetFromAndSubject(_T(""), _T(""), -1);
+}
+
+// Readies the list for the item on this thread and answers the worker's
+// part. The folder walks let messages run: a newer request, or a close,
+// may be met meanwhile.
+ListLoadControl::Work CMainFrame::PrepareListLoad(HTREEITEM item) {
+  const CString text = m_pFolderTree->GetItemText(item);
+  const auto* record = reinterpret_cast<const MailboxTreeItem*>(m_pFolderTree->GetItemData(item));
+  const int kind = record != nullptr ? record->kind : 0;
+  const CString path = record != nullptr ? record->path : CString();
+  CDovoReportCtrlEx& grid = m_pListView->m_wndGrid;
+  grid.RemoveAll();
+  grid.Invalidate(TRUE);
+  grid.AdjustLayout();
+  m_messageLocators.RemoveAll();
+  ClearPreview();
+  IgnoringPreviewFailures([this] { PreviewPane()->m_dlgPreview.ShowText(_T("")); });
+  int image = 0;
+  int selectedImage = 0;
+  m_pFolderTree->GetItemImage(item, image, selectedImage);
+  m_pListView->SetCaption(text, image == 1);
+  m_nListRowCount = 0;
+  const CString& client = m_wizardState.CurrentClient;
+  if (IsSplitClient(client) && kind == kFolderItem) return {};
+
+  m_workers.StopRequested = false;
+  m_pListView->ShowBusyIndicator(TRUE);
+  m_loadList.RemoveAll();
+  FillLoadList(kind, path, text);
+  if (m_bCloseRequested) return {};
+  if (!m_loadList.IsEmpty()) {
+    IgnoringPreviewFailures([this] { PreviewPane()->ShowPage(GetModuleFolder() + _T("Loading.html")); });
+  }
+  m_strLoadItemPath = path;
+
+  MailListLoadInputs inputs;
+  for (POSITION position = m_loadList.GetHeadPosition(); position != nullptr;) {
+    inputs.files.push_back(m_loadList.GetNext(position));
+  }
+  inputs.clientKey = client;
+  inputs.tempFolder = m_strTempFolder;
+  return [this, inputs] { RunListLoad(inputs); };
+}
+
+// The files that make up the item: the folder clients' message files, or
+// the item's own path.
+void CMainFrame::FillLoadList(int kind, const CString& path, const CString& itemText) {
+  const bool folderClient = IsFolderClient(m_wizardState.CurrentClient);
+  if (m_wizardState.SourceIsFolder != 0 && kind == kRootFolderItem) {
+    if (folderClient) {
+      CollectFolderMessageFiles(itemText);
+    } else {
+      m_loadList.AddTail(itemText);
+    }
+  } else if (m_wizardState.SourceIsFolder != 0) {
+    if (folderClient && kind == kFolderItem) {
+      CollectMessageFiles(path, kind);
+    } else {
+      m_loadList.AddTail(path);
+    }
+  } else if (folderClient && kind != kMailboxFileItem) {
+    CollectFolderMessageFiles(path);
+  } else {
+    m_loadList.AddTail(path);
+  }
+}
+
+// On the worker. The end is sent, so the list is settled before the
+// control hears that the load is over.
+void CMainFrame::RunListLoad(const MailListLoadInputs& inputs) {
+  FrameLoadOutput output(m_workers, m_uiCalls, m_pListView->m_wndGrid, m_tempFiles, GetSafeHwnd());
+  MailListLoader(inputs, m_messageLocators, output).Run();
+  ::SendMessageW(GetSafeHwnd(), UWM_MAIL_LIST_LOADED, 0, 0);
+}
+
+// Also after a stop: the rows listed so far stay, and the first is shown.
+LRESULT CMainFrame::OnMailListLoaded(WPARAM, LPARAM) {
+  m_pListView->PreviewFirstRow();
+  m_pListView->ShowBusyIndicator(FALSE);
+  m_nListRowCount = m_pListView->UpdateItemCount();
+  return 0;
+}
+
+void CMainFrame::SetPreviewHeader(const CString& from, const CString& subject, int image, const CString& date) {
+  m_strPreviewDate = date;
+  PreviewPane()->SetFromAndSubject(from, subject, image);
+  m_nPreviewImage = image;
+}
+
+void CMainFrame::OnSaveListHtml() { m_pListView->SaveListReport(); }

@@ -1,0 +1,117 @@
+#include "app/shell/ListHtmlReport.h"
+
+#include <string>
+
+#include "app/sources/MessageRow.h"
+#include "ui/grid/CDovoGridCtrl.h"
+#include "ui/grid/CDovoGridItem.h"
+#include "ui/grid/CDovoGridRow.h"
+
+namespace {
+
+const char kHeader[] =
+    "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">\r\n"
+    "<TABLE BORDER=1>\r\n<TR>\r\n<TH>S.No</TH>\r\n<TH>Item Type</TH>\r\n<TH>Attachment</TH>\r\n<TH>From</TH>\r\n"
+    "<TH>Subject</TH>\r\n<TH>Date/Time</TH>\r\n<TH>Stat</TH>\r\n</TR>\r\n";
+const char kFooter[] = "</TABLE BORDER=1>\r\n";
+
+std::string Utf8(const CString& text) {
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, text.GetLength(), nullptr, 0, nullptr, nullptr);
+  std::string bytes(size, '\0');
+  if (size > 0) ::WideCharToMultiByte(CP_UTF8, 0, text, text.GetLength(), &bytes[0], size, nullptr, nullptr);
+  return bytes;
+}
+
+std::string Cell(const CString& text) {
+  return text.IsEmpty() ? std::string("<TD>&nbsp;</TD>\r\n") : "<TD>" + Utf8(EscapeHtml(text)) + "</TD>\r\n";
+}
+
+CString CellText(CDovoGridRow& row, int column) {
+  CDovoGridItem* item = row.GetItem(column);
+  return item != nullptr ? item->GetLabel() : CString();
+}
+
+std::string ReportRow(CDovoGridRow& row, int serial) {
+  std::string line = "<TR><TD>" + std::to_string(serial) + "</TD>\r\n";
+  CDovoGridItem* icon = row.GetItem(kIconColumn);
+  line += Cell(icon != nullptr ? ItemTypeName(icon->GetImage()) : CString());
+  CDovoGridItem* attachment = row.GetItem(kAttachmentColumn);
+  const bool attached = attachment != nullptr && attachment->GetImage() == kAttachmentImage;
+  line += Cell(attached ? CString(L"Yes") : CellText(row, kAttachmentColumn));
+  for (const int column : {kFromColumn, kSubjectColumn, kDateColumn, kToColumn}) line += Cell(CellText(row, column));
+  return line + "</TR>\r\n";
+}
+
+bool WriteAll(HANDLE file, const std::string& bytes) {
+  DWORD written = 0;
+  return ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+         written == bytes.size();
+}
+
+}  // namespace
+
+CString NextListReportPath(const CString& folder) {
+  CString path = folder + L"RUdiVeVozReport.html";
+  for (int number = 0; ::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; ++number) {
+    path.Format(L"%sRUdiVeVozReport(%d).html", folder.GetString(), number);
+  }
+  return path;
+}
+
+bool WriteListReport(const CDovoGridCtrl& grid, const CString& path) {
+  std::string text = kHeader;
+  const int count = grid.GetRowCount();
+  for (int index = 0; index < count; ++index) {
+    if (CDovoGridRow* row = grid.GetRow(index)) text += ReportRow(*row, index + 1);
+  }
+  text += kFooter;
+  const HANDLE file = ::CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const bool written = WriteAll(file, text);
+  ::CloseHandle(file);
+  if (!written) ::DeleteFileW(path);
+  return written;
+}
+
+CString ItemTypeName(int image) {
+  switch (image) {
+    case 6:
+      return L"Journal";
+    case 7:
+      return L"Task";
+    case 8:
+      return L"Calendar";
+    case 9:
+    case 11:
+      return L"Contact";
+    default:
+      return L"Email";
+  }
+}
+
+CString EscapeHtml(const CString& text) {
+  CString escaped;
+  for (int i = 0; i < text.GetLength(); ++i) {
+    const wchar_t c = text[i];
+    switch (c) {
+      case L'&':
+        escaped += L"&amp;";
+        break;
+      case L'<':
+        escaped += L"&lt;";
+        break;
+      case L'>':
+        escaped += L"&gt;";
+        break;
+      case L'"':
+        escaped += L"&quot;";
+        break;
+      case L'\'':
+        escaped += L"&#39;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}

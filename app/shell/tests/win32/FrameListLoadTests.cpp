@@ -1,0 +1,298 @@
+#include <afxcmn.h>
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/shell/CMainFrame.h"
+#include "app/shell/CZephodeListView.h"
+#include "app/shell/InsertRecordItem.h"
+#include "app/shell/PumpWaitingMessages.h"
+#include "app/shell/ShellMessages.h"
+#include "app/shell/tests/win32/SourceSamples.h"
+#include "app/sources/MailboxDetection.h"
+#include "app/sources/MessageRow.h"
+#include "platform/mfc/CTestCmdUI.h"
+#include "platform/mfc/tests/CStringPrinting.h"
+#include "resources/app/ShellResourceIds.h"
+#include "testing/win32/win32/MessageBoxHook.h"
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
+#include "ui/grid/CDovoGridItem.h"
+#include "ui/grid/CDovoGridRow.h"
+
+namespace {
+
+using source_samples::FullPath;
+using source_samples::Sources;
+
+constexpr UINT_PTR kWizardTimer = 3;
+
+CString ListLoads(const wchar_t* name) { return FullPath(CString(TESTDATA_DIR) + L"\\list-loads\\" + name); }
+
+// What the frame is sent while it loads: preview requests with their text,
+// and the empty page.
+struct SentToFrame {
+  HWND frame = nullptr;
+  std::vector<CString> previews;
+  int emptyPages = 0;
+  // Whether the message copy was still there when a load reported its end.
+  CString copy;
+  int endsWithCopy = 0;
+};
+SentToFrame* g_sent = nullptr;
+
+LRESULT CALLBACK RecordSent(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && g_sent != nullptr && message->hwnd == g_sent->frame) {
+    if (message->message == UWM_SHOW_PREVIEW) g_sent->previews.push_back(reinterpret_cast<LPCWSTR>(message->lParam));
+    if (message->message == UWM_SHOW_EMPTY_PAGE) ++g_sent->emptyPages;
+    if (message->message == UWM_MAIL_LIST_LOADED && ::GetFileAttributesW(g_sent->copy) != INVALID_FILE_ATTRIBUTES) {
+      ++g_sent->endsWithCopy;
+    }
+  }
+  return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The program's main frame made in this process, the main window of the
+// application, with the start-up wizard left out.
+class FrameListLoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (AfxGetApp() == nullptr) ownApp_ = std::make_unique<CWinApp>(L"FrameListLoadTests");
+    frame_ = static_cast<CMainFrame*>(RUNTIME_CLASS(CMainFrame)->CreateObject());
+    ASSERT_TRUE(frame_->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, nullptr));
+    frame_->KillTimer(kWizardTimer);
+    AfxGetApp()->m_pMainWnd = frame_;
+    sent_.frame = frame_->GetSafeHwnd();
+    g_sent = &sent_;
+    hook_ = ::SetWindowsHookExW(WH_CALLWNDPROC, &RecordSent, nullptr, ::GetCurrentThreadId());
+    tree_ = frame_->m_pFolderTree->GetSafeHwnd();
+    list_ = frame_->m_pListView;
+    ASSERT_NE(list_, nullptr);
+  }
+  void TearDown() override {
+    ::UnhookWindowsHookEx(hook_);
+    g_sent = nullptr;
+    AfxGetApp()->m_pMainWnd = nullptr;
+    if (frame_ != nullptr && frame_->GetSafeHwnd() != nullptr) frame_->DestroyWindow();  // deletes the frame
+  }
+
+  HTREEITEM Item(const CString& text, int kind, const CString& path) {
+    return InsertRecordItem(tree_, TVI_ROOT, text, kind, path);
+  }
+  void Select(HTREEITEM item) { frame_->SendMessage(UWM_LOAD_MAILBOX, reinterpret_cast<WPARAM>(item), 0); }
+
+  // Handles this thread's messages until the list is loaded and idle.
+  bool WaitForLoad() {
+    const WorkerControl unused;
+    for (int tries = 0; tries < 20000; ++tries) {
+      PumpWaitingMessages(unused);
+      if (!list_->IsBusy() && !Loading()) return true;
+      ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+    }
+    ADD_FAILURE() << "busy " << list_->IsBusy() << " loading " << Loading() << " rows " << Rows() << " list "
+                  << frame_->m_loadList.GetCount() << " temps " << frame_->m_tempFiles.GetCount() << " empty "
+                  << sent_.emptyPages << " previews " << sent_.previews.size() << " stop "
+                  << frame_->m_workers.StopRequested << " locators " << frame_->m_messageLocators.GetCount();
+    return false;
+  }
+  bool Loading() { return frame_->IsListLoading(); }
+
+  CString Caption() {
+    CString text;
+    list_->m_wndCaption.GetWindowText(text);
+    return text;
+  }
+  CString Cell(int row, int column) {
+    CDovoGridRow* found = list_->m_wndGrid.GetRow(row);
+    CDovoGridItem* item = found != nullptr ? found->GetItem(column) : nullptr;
+    return item != nullptr ? item->GetLabel() : CString(L"<none>");
+  }
+  int Rows() { return list_->m_wndGrid.GetRowCount(); }
+
+  std::unique_ptr<CWinApp> ownApp_;
+  CMainFrame* frame_ = nullptr;
+  CZephodeListView* list_ = nullptr;
+  HWND tree_ = nullptr;
+  HHOOK hook_ = nullptr;
+  SentToFrame sent_;
+};
+
+TEST_F(FrameListLoad, AMailboxFillsTheListAndItsFirstRowIsPreviewed) {
+  frame_->m_wizardState.CurrentClient = L"Thunderbird";
+  const CString inbox = ListLoads(L"inbox.mbox");
+  Select(Item(L"Inbox", kMailboxFileItem, inbox));
+  ASSERT_TRUE(WaitForLoad());
+  ASSERT_EQ(Rows(), 4);
+  EXPECT_EQ(Caption(), CString(L"      Inbox ( 4 )"));
+  EXPECT_EQ(frame_->m_nListRowCount, 4);
+  EXPECT_EQ(Cell(0, kSubjectColumn), CString(L"Quarterly figures"));
+  EXPECT_EQ(Cell(3, kSubjectColumn), CString(L"Header block only"));
+  EXPECT_EQ(Cell(1, kLocatorColumn), inbox + L"<POSITION>597");
+  EXPECT_EQ(frame_->m_messageLocators.GetCount(), 4);
+  EXPECT_EQ(frame_->m_wizardState.LoadedClient, CString(L"Thunderbird"));
+  // The first row, once, by its locator; its date in the header.
+  EXPECT_EQ(sent_.previews, std::vector<CString>{inbox + L"<POSITION>353"});
+  EXPECT_EQ(frame_->m_strPreviewDate, Cell(0, kDateColumn));
+  EXPECT_EQ(frame_->m_nPreviewImage, kMessageImage);
+  EXPECT_EQ(sent_.emptyPages, 0);
+  EXPECT_NE(frame_->m_tempFiles.Find(frame_->m_strTempFolder + L"TavrelTextFile.eml"), nullptr);
+}
+
+// For a person to look at: the loaded list with its caption, columns and
+// images.
+TEST_F(FrameListLoad, ALoadedListIsSavedAsAScreenshot) {
+  frame_->m_wizardState.CurrentClient = L"Thunderbird";
+  frame_->SetWindowPos(nullptr, 0, 0, 1100, 700, SWP_NOZORDER);
+  frame_->ShowWindow(SW_SHOW);
+  Select(Item(L"Inbox", kMailboxFileItem, ListLoads(L"inbox.mbox")));
+  ASSERT_TRUE(WaitForLoad());
+  frame_->UpdateWindow();
+  const WorkerControl unused;
+  PumpWaitingMessages(unused);
+  EXPECT_TRUE(wintest::savePng(wintest::captureWindow(frame_->GetSafeHwnd()), TEST_OUTPUT_DIR "/list-loaded.png"));
+}
+
+// Each selection during a load stops it; only the last one waiting is
+// loaded after it, and the first keeps what it had listed until then.
+TEST_F(FrameListLoad, ThreeQuickSelectionsLoadOnlyTheThird) {
+  frame_->m_wizardState.CurrentClient = L"Thunderbird";
+  const CString inbox = ListLoads(L"inbox.mbox");
+  const CString single = ListLoads(L"single.mbox");
+  const HTREEITEM first = Item(L"Inbox", kMailboxFileItem, inbox);
+  const HTREEITEM second = Item(L"Second", kMailboxFileItem, inbox);
+  const HTREEITEM third = Item(L"Single", kMailboxFileItem, single);
+  // Held at its first pass of the gate, after one row.
+  frame_->m_workers.PauseSave(true);
+  Select(first);
+  Select(second);
+  Select(third);
+  frame_->m_workers.PauseSave(false);
+  ASSERT_TRUE(WaitForLoad());
+  ASSERT_EQ(Rows(), 1);
+  EXPECT_EQ(Cell(0, kSubjectColumn), CString(L"Alone"));
+  EXPECT_EQ(Caption(), CString(L"      Single ( 1 )"));
+  ASSERT_FALSE(sent_.previews.empty());
+  EXPECT_EQ(sent_.previews.back(), single + L"<POSITION>121");
+  for (const CString& preview : sent_.previews) {
+    EXPECT_NE(preview, inbox + L"<POSITION>597") << "the second selection was never loaded";
+  }
+}
+
+TEST_F(FrameListLoad, ASplitClientsFolderItemEmptiesTheListAndLoadsNothing) {
+  frame_->m_wizardState.CurrentClient = L"Thunderbird";
+  Select(Item(L"Inbox", kMailboxFileItem, ListLoads(L"inbox.mbox")));
+  ASSERT_TRUE(WaitForLoad());
+  ASSERT_EQ(Rows(), 4);
+  Select(Item(L"Local Folders", kFolderItem, Sources(L"Thunderbird")));
+  ASSERT_TRUE(WaitForLoad());
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_EQ(Caption(), CString(L"      Local Folders"));
+  EXPECT_FALSE(Loading());
+  EXPECT_TRUE(frame_->m_workers.StopRequested);
+}
+
+// A stop keeps what was listed, says so with the empty page, and the end
+// of the load still previews the first row.
+TEST_F(FrameListLoad, AStopKeepsTheRowsAndShowsTheEmptyPage) {
+  frame_->m_wizardState.CurrentClient = L"Thunderbird";
+  const CString inbox = ListLoads(L"inbox.mbox");
+  frame_->m_workers.PauseSave(true);
+  Select(Item(L"Inbox", kMailboxFileItem, inbox));
+  const WorkerControl unused;
+  for (int tries = 0; tries < 20000 && Rows() == 0; ++tries) {
+    PumpWaitingMessages(unused);
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+  }
+  frame_->SendMessage(UWM_STOP_SAVE, 0, 0);
+  ASSERT_TRUE(WaitForLoad());
+  EXPECT_EQ(Rows(), 1);
+  EXPECT_EQ(sent_.emptyPages, 1);
+  EXPECT_EQ(Caption(), CString(L"      Inbox ( 1 )"));
+  EXPECT_EQ(sent_.previews, std::vector<CString>{inbox + L"<POSITION>353"});
+}
+
+// A close confirmed during a load held at the pause gate: the load is
+// stopped and joined before the temporary message file and the frame go.
+TEST_F(FrameListLoad, ACloseDuringALoadStopsAndJoinsItThenCleansUp) {
+  frame_->m_wizardState.CurrentClient = L"Thunderbird";
+  frame_->m_workers.PauseSave(true);
+  Select(Item(L"Inbox", kMailboxFileItem, ListLoads(L"inbox.mbox")));
+  const WorkerControl unused;
+  for (int tries = 0; tries < 20000 && Rows() == 0; ++tries) {
+    PumpWaitingMessages(unused);
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+  }
+  ASSERT_EQ(Rows(), 1);
+  const CString copy = frame_->m_strTempFolder + L"TavrelTextFile.eml";
+  ASSERT_NE(::GetFileAttributesW(copy), INVALID_FILE_ATTRIBUTES);
+  sent_.copy = copy;
+  wintest::MessageBoxHook boxes;
+  ASSERT_TRUE(boxes.installed());
+  boxes.answer(IDYES);
+  const HWND window = frame_->GetSafeHwnd();
+  frame_->SendMessage(WM_CLOSE);
+  EXPECT_FALSE(::IsWindow(window));
+  frame_ = nullptr;
+  // The main window's end ends the program's message loop; not this test's.
+  MSG quit;
+  EXPECT_TRUE(::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(::GetFileAttributesW(copy), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(sent_.endsWithCopy, 1) << "the load ended before its files were deleted";
+  ASSERT_EQ(boxes.calls().size(), 1u);
+}
+
+// The one-file-per-message clients list the folder's message files, each
+// row previewed by its own file.
+TEST_F(FrameListLoad, AFolderClientsFolderListsItsMessageFiles) {
+  frame_->m_wizardState.CurrentClient = L"Sparrow";
+  const CString inbox = Sources(L"Sparrow\\Inbox");
+  Select(Item(L"Inbox", kFolderItem, inbox));
+  ASSERT_TRUE(WaitForLoad());
+  ASSERT_EQ(Rows(), 2);
+  EXPECT_EQ(Caption(), CString(L"      Inbox ( 2 )"));
+  ASSERT_EQ(sent_.previews.size(), 1u);
+  EXPECT_EQ(sent_.previews[0], Cell(0, kFolderColumn));
+  EXPECT_EQ(sent_.previews[0].Left(inbox.GetLength()), inbox);
+}
+
+// A row change previews the row, and a row already shown is not shown
+// again, unless it is the only one.
+TEST_F(FrameListLoad, ARowChangePreviewsTheRowOnceOrEveryTimeWhenAlone) {
+  frame_->m_wizardState.CurrentClient = L"Thunderbird";
+  Select(Item(L"Single", kMailboxFileItem, ListLoads(L"single.mbox")));
+  ASSERT_TRUE(WaitForLoad());
+  ASSERT_EQ(Rows(), 1);
+  sent_.previews.clear();
+  list_->PreviewCurrentRow();
+  list_->PreviewCurrentRow();
+  EXPECT_EQ(sent_.previews.size(), 2u);
+
+  Select(Item(L"Inbox", kMailboxFileItem, ListLoads(L"inbox.mbox")));
+  ASSERT_TRUE(WaitForLoad());
+  sent_.previews.clear();
+  list_->m_wndGrid.SelectRow(list_->m_wndGrid.GetRow(2));
+  list_->PreviewCurrentRow();
+  list_->PreviewCurrentRow();
+  ASSERT_EQ(sent_.previews.size(), 1u);
+  EXPECT_EQ(sent_.previews[0], Cell(2, kLocatorColumn));
+}
+
+TEST_F(FrameListLoad, TheReportCommandIsEnabledOnlyWithRows) {
+  frame_->m_wizardState.CurrentClient = L"Thunderbird";
+  auto enabled = [&] {
+    CTestCmdUI state;
+    state.m_nID = ID_SAVE_LIST_HTML;
+    frame_->OnCmdMsg(ID_SAVE_LIST_HTML, CN_UPDATE_COMMAND_UI, &state, nullptr);
+    return state.m_bEnabled;
+  };
+  EXPECT_FALSE(enabled());
+  Select(Item(L"Single", kMailboxFileItem, ListLoads(L"single.mbox")));
+  ASSERT_TRUE(WaitForLoad());
+  EXPECT_TRUE(enabled());
+}
+
+}  // namespace
