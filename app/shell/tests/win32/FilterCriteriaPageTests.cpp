@@ -10,6 +10,7 @@
 #include "app/shell/tests/win32/FolderViewTestFrame.h"
 #include "resources/app/SaveWizardResourceIds.h"
 #include "testing/win32/win32/MessageBoxHook.h"
+#include "testing/win32/win32/ModalDriver.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
 #include "ui/controls/CDovoPropertySheet.h"
@@ -229,6 +230,34 @@ TEST_F(FilterPage, ConvertAllRebuildsEveryStringAndTurnsTheRulesOff) {
   EXPECT_EQ(criteria_.convertAll, 1);
   EXPECT_TRUE(criteria_.fromRules.IsEmpty());
   EXPECT_TRUE(criteria_.dateRules.IsEmpty());
+}
+
+// The field button drops the field menu; the choice sets the label and
+// the controls that take the value.
+TEST_F(FilterPage, TheFieldMenuChoosesTheFieldAndItsValueControls) {
+  DefineRules();
+  const struct {
+    UINT item;
+    const wchar_t* field;
+    const wchar_t* label;
+    bool dates;
+  } cases[] = {
+      {ID_FILTER_FIELD_DATE, L"Date", L" Date:   from", true},
+      {ID_FILTER_FIELD_SUBJECT, L"Subject", L"    Subject:", false},
+      {ID_FILTER_FIELD_TO, L"To", L"          To:", false},
+  };
+  for (const auto& test : cases) {
+    wintest::ModalDriver driver(wintest::ModalDriver::Awaited::menu, wintest::ModalDriver::pickMenuCommand(test.item));
+    page_->m_wndFieldButton.SendMessage(WM_KEYDOWN, VK_DOWN);
+    EXPECT_TRUE(driver.ran());
+    EXPECT_EQ(std::wstring(page_->m_strField), test.field);
+    CString label;
+    page_->GetDlgItemText(IDC_FILTER_FIELD_LABEL, label);
+    EXPECT_EQ(std::wstring(label), test.label);
+    EXPECT_EQ(page_->m_wndDateFrom.IsWindowVisible() != FALSE, test.dates) << test.field;
+    EXPECT_EQ(page_->m_wndValue.IsWindowVisible() != FALSE, !test.dates) << test.field;
+    EXPECT_TRUE(page_->m_wndAdd.IsWindowEnabled());
+  }
 }
 
 TEST_F(FilterPage, ScreenshotWithRules) {
