@@ -83,10 +83,6 @@ class CMainFrame : public CDovoFrameWnd {
   // From the save start until the thread says it is done: one save at a time.
   bool m_bSaveRunning = false;
   CEmlToPstPropertySheet* m_pSaveSheet = nullptr;  // owned
-
-  // Appends the ticked mailbox files below item to the load list, for a
-  // tree filled from a folder.
-  void CollectCheckedTreeItems(const CTreeCtrl& tree, HTREEITEM item);
   // Where each listed mailbox message lies; the list loads add to it from
   // their worker, the preview reads it.
   MessageLocatorList m_messageLocators;

@@ -45,7 +45,6 @@ LRESULT CMainFrame::OnSaveWizardDone(WPARAM, LPARAM lParam) {
   if (lParam != 0) m_saveOutcome = *reinterpret_cast<const SaveOutcome*>(lParam);
   m_bSaveRunning = false;
   EndSaveWizard();
-  m_loadList.RemoveAll();
   ForgetOffice365Password();
   return 0;
 }

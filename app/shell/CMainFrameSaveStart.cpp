@@ -18,17 +18,25 @@ LRESULT CMainFrame::OnStartSave(WPARAM, LPARAM) {
   if (m_pSaveSheet->GetSafeHwnd() != nullptr) m_pSaveSheet->ShowWindow(SW_HIDE);
   m_saveOptions.KeepFolderHierarchy = destinationPage.KeepFolderHierarchy;
 
-  m_loadList.RemoveAll();
+  // Made before the walks, which let messages run: a stop meanwhile reaches it.
+  m_saveControl = std::make_unique<ExportControl>(m_messageLocators);
   m_workers.StopRequested = false;
+  // A list of the save's own: a list load started while the walks run
+  // refills the frame's load list.
+  CStringList sources;
   CollectSaveSources(*m_pFolderTree, m_wizardState.CurrentClient, m_wizardState.SourceIsFolder != 0, m_workers,
-                     m_loadList);
+                     sources);
+  if (m_saveControl->SaveStopped()) {
+    // Stopped while collecting: the stop has ended the wizard already.
+    ForgetOffice365Password();
+    return 1;
+  }
   g_nExportItemCounter = 1;
   const HTREEITEM root = m_pFolderTree->GetRootItem();
   m_strSourceRootPrefix = SourceRootPrefix(root != nullptr ? m_pFolderTree->GetItemText(root) : CString());
 
-  m_saveControl = std::make_unique<ExportControl>(m_messageLocators);
   m_saveJob.loadList.RemoveAll();
-  for (POSITION at = m_loadList.GetHeadPosition(); at != nullptr;) m_saveJob.loadList.Add(m_loadList.GetNext(at));
+  for (POSITION at = sources.GetHeadPosition(); at != nullptr;) m_saveJob.loadList.Add(sources.GetNext(at));
   m_saveJob.options = &m_saveOptions;
   m_saveJob.rules = m_filterCriteria.convertAll != 0 ? nullptr : &m_filterCriteria;
   m_saveJob.clientKey = m_wizardState.CurrentClient;
@@ -51,8 +59,4 @@ LRESULT CMainFrame::OnStartSave(WPARAM, LPARAM) {
     EndSaveWizard();
   }
   return 1;
-}
-
-void CMainFrame::CollectCheckedTreeItems(const CTreeCtrl& tree, HTREEITEM item) {
-  ::CollectCheckedTreeItems(tree, item, m_wizardState.CurrentClient, m_workers, m_loadList);
 }
