@@ -19,5 +19,8 @@ struct SaveOptions {
   CString Office365EmailId;
   CString Office365Password;  // held only while a save runs
   CString Office365Folder;
+  // The IMAP server of the Office 365 destination: a setting, not built in.
+  CString Office365Host;
+  int Office365Port = 993;
   BYTE UseRules = 0;  // the filter page's rules mode
 };

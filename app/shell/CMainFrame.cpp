@@ -71,6 +71,16 @@ ON_COMMAND(ID_CALENDAR_WORK_WEEK, OnCommandHandledElsewhere)
 ON_COMMAND(ID_CALENDAR_WEEK, OnCommandHandledElsewhere)
 ON_COMMAND(ID_CALENDAR_MONTH, OnCommandHandledElsewhere)
 ON_COMMAND(ID_STOP_SAVE, OnStopSaveCommand)
+ON_COMMAND(ID_SAVE_SELECTED, OnSave)
+ON_COMMAND(ID_MENU_SAVE, OnSave)
+ON_COMMAND(ID_SAVE_TO_PST, OnSave)
+ON_COMMAND(ID_SAVE_OTHER, OnSave)
+ON_COMMAND(ID_FILE_SAVE, OnSave)
+ON_MESSAGE(UWM_START_SAVE, OnStartSave)
+ON_MESSAGE(UWM_SAVE_STARTED, OnSaveStarted)
+ON_MESSAGE(UWM_SAVE_WIZARD_DONE, OnSaveWizardDone)
+ON_MESSAGE(UWM_SHOW_PST_FINISH, OnShowPstFinish)
+ON_MESSAGE(UWM_SHOW_SAVE_FINISH, OnShowSaveFinish)
 ON_UPDATE_COMMAND_UI(ID_SAVE_LIST_HTML, OnUpdateSaveListHtml)
 ON_UPDATE_COMMAND_UI_RANGE(ID_CALENDAR_ONE_DAY, ID_CALENDAR_MONTH, OnUpdateCalendarCommand)
 END_MESSAGE_MAP()
@@ -78,12 +88,15 @@ END_MESSAGE_MAP()
 CMainFrame::CMainFrame() {
   m_treeContextMenu.LoadMenu(IDR_TREE_CONTEXT_MENU);
   ScanProgressDialog = new CProgressDlg(this);
+  m_pSaveSheet = new CEmlToPstPropertySheet(m_filterCriteria, m_saveOptions, m_workers);
 }
 
 CMainFrame::~CMainFrame() {
   // A search still walking ends at its next step and is joined with its thread.
   m_workers.StopSearch();
   delete m_pLogoBanner;
+  delete m_pSaveSheet;
+  m_pSaveSheet = nullptr;
   delete ScanProgressDialog;
   ScanProgressDialog = nullptr;
   m_treeContextMenu.DestroyMenu();

@@ -4,9 +4,17 @@
 #include <afxwin.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 
+#include "app/export/CBroviOutlookHandler.h"
+#include "app/export/ExportControl.h"
+#include "app/export/FilterCriteria.h"
+#include "app/export/SaveJob.h"
+#include "app/export/SaveOptions.h"
 #include "app/shell/CDlgLogoTop.h"
+#include "app/shell/CEmlToPstPropertySheet.h"
+#include "app/shell/CFinalPSTDialog.h"
 #include "app/shell/CMyNewTreeCtl.h"
 #include "app/shell/CSearchEmlContainingFolder.h"
 #include "app/shell/ListLoadControl.h"
@@ -93,6 +101,18 @@ class CMainFrame : public CDovoFrameWnd {
   void CollectMessageFiles(const CString& folder, int itemKind);
   void CollectFolderMessageFiles(const CString& folder);
 
+  // The save: its filter and destination as the save wizard chose them,
+  // what its thread reads, and how it ended.
+  FilterCriteria m_filterCriteria;
+  SaveOptions m_saveOptions;
+  SaveOutcome m_saveOutcome;
+  CString m_strSourceRootPrefix;                 // the tree root's label up to its last backslash
+  std::unique_ptr<ExportControl> m_saveControl;  // fresh for every save
+  SaveJob m_saveJob;
+  CBroviOutlookHandler m_outlook;  // the PST and MSG saves write through it
+  // From the save start until the thread says it is done: one save at a time.
+  bool m_bSaveRunning = false;
+  CEmlToPstPropertySheet* m_pSaveSheet = nullptr;  // owned
   CZephodeListView* m_pListView = nullptr;
   // A list load is being readied or runs on its worker.
   bool IsListLoading() const { return m_listLoads.IsLoading() || m_listLoads.IsPreparing(); }
@@ -141,6 +161,12 @@ class CMainFrame : public CDovoFrameWnd {
   afx_msg LRESULT OnCheckFoundEmlFolder(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnShowPreview(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnEnablePreview(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnSave();
+  afx_msg LRESULT OnStartSave(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnSaveStarted(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnSaveWizardDone(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnShowPstFinish(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnShowSaveFinish(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnLoadMailbox(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnLoadPending(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnMailListLoaded(WPARAM wParam, LPARAM lParam);
@@ -163,6 +189,9 @@ class CMainFrame : public CDovoFrameWnd {
   LRESULT PreviewMessageFile(const CString& path, bool needsCopy);
   LRESULT PreviewLocator(const CString& locator);
   void ShowPreviewOf(const CString& headerSource, const CString& attachmentSource);
+  void EndSaveWizard();
+  // The password lives only for the save: no copy stays once it is over.
+  void ForgetOffice365Password();
   ListLoadControl::Work PrepareListLoad(HTREEITEM item);
   void FillLoadList(int kind, const CString& path, const CString& itemText);
   void RunListLoad(const MailListLoadInputs& inputs);
@@ -190,6 +219,7 @@ class CMainFrame : public CDovoFrameWnd {
   UiThreadCalls m_searchUi;
   std::atomic<bool> m_bSearchThreadEnded{true};
   WorkerThread m_searchThread;
+  CFinalPSTDialog m_pstFinishDialog{m_saveOptions, m_saveOutcome, this};
   UiThreadCalls m_uiCalls;  // how the list loads reach the grid
   ListLoadControl m_listLoads{m_workers, [this](HTREEITEM item) { return PrepareListLoad(item); }};
   CString m_strLoadItemPath;

@@ -9,6 +9,8 @@ void CMainFrame::OnClose() {
                  MB_YESNO | MB_ICONQUESTION) != IDYES) {
     return;
   }
+  // The save is told to end after its current message.
+  if (m_saveControl != nullptr) m_saveControl->Stop();
   if (m_listLoads.IsPreparing() || m_bEmlFolderLoading) {
     m_bCloseRequested = true;
     m_workers.StopAll();

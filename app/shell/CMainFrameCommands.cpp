@@ -55,7 +55,7 @@ void CMainFrame::OnUncheckSubfolders() {
   if (HTREEITEM selected = m_pFolderTree->GetSelectedItem()) UntickSubfolders(*m_pFolderTree, selected);
 }
 
-void CMainFrame::OnStopSaveCommand() { m_workers.StopSave(); }
+void CMainFrame::OnStopSaveCommand() { OnStopSave(0, 0); }
 
 // Modeless; the sheet deletes itself when its window goes.
 void CMainFrame::OnCustomizeToolbars() {

@@ -3,11 +3,21 @@
 
 LRESULT CMainFrame::OnPauseSave(WPARAM, LPARAM lParam) {
   m_workers.PauseSave(lParam == 1);
+  if (m_saveControl != nullptr) {
+    if (lParam == 1) {
+      m_saveControl->Pause();
+    } else {
+      m_saveControl->Resume();
+    }
+  }
   return 0;
 }
 
+// A stop also ends the save wizard, whose page owns the progress dialog.
 LRESULT CMainFrame::OnStopSave(WPARAM, LPARAM) {
   m_workers.StopSave();
+  if (m_saveControl != nullptr) m_saveControl->Stop();
+  EndSaveWizard();
   return 0;
 }
 

@@ -41,6 +41,8 @@ class ClsImap : public ClsBase,
   // The MIME text goes to the server byte for byte.
   bool AppendMimeWithDate(XString& mailbox, const char* mime, uint32_t mimeLength, const ZuradidSysTime& date,
                           ProgressEvent* progress);
+  // Ends the session with LOGOUT; the connection stays until Disconnect.
+  bool Logout(ProgressEvent* progress);
   bool Disconnect(ProgressEvent* progress);
   void LastErrorText(XString& out);
 

@@ -1,6 +1,7 @@
 #include "mail/core/LogContextScope.h"
 #include "mail/core/ProgressMonitor.h"
 #include "mail/net/ClsImap.h"
+#include "mail/net/ImapResultSet.h"
 
 bool ClsImap::Login(XString& user, XString& password, ProgressEvent* progress) {
   CritSecExitor guard(*this);
@@ -69,5 +70,23 @@ bool ClsImap::authenticateNtlm(XString& user, XString& password, ProgressMonitor
   }
   if (ok) loggedInUser_.setString(user.getUtf8());
   lastResponse_.setSb(loginResponse_);
+  return ok;
+}
+
+bool ClsImap::Logout(ProgressEvent* progress) {
+  CritSecExitor guard(*this);
+  enterContextBase("Logout");
+  if (!checkAuthenticated()) {
+    log_.leaveContext();
+    return false;
+  }
+  ProgressMonitor monitor(progress, 0);
+  ImapResultSet result;
+  const bool exchanged = imap_.sendSimpleCommand("LOGOUT", result, log_, &monitor);
+  setLastResponse(result);
+  const bool ok = exchanged && result.isOK(log_);
+  loggedInUser_.clear();
+  logSuccessFailure(ok);
+  log_.leaveContext();
   return ok;
 }

@@ -51,6 +51,8 @@ bool MkImap::AppendMimeWithDate(const char* mailbox, const char* mime, const Sys
   return impl_->AppendMimeWithDate(text, mime, uint32_t(std::strlen(mime)), date, nullptr);
 }
 
+bool MkImap::Logout() { return impl_->Logout(nullptr); }
+
 bool MkImap::Disconnect() {
   impl_->Disconnect(nullptr);
   return true;

@@ -26,6 +26,7 @@ class MkImap : public MkObject {
   bool CreateMailbox(const char* mailbox);
   // The MIME text is appended byte for byte, whatever the Utf8 flag says.
   bool AppendMimeWithDate(const char* mailbox, const char* mime, const SystemTimeRecord& internalDate);
+  bool Logout();
   bool Disconnect();
   void LastErrorText(MkString& out);
   const char* lastErrorText();

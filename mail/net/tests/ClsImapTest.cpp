@@ -150,6 +150,26 @@ TEST(ClsImapTest, ClientCertificatesReachTheTlsChannelOfEachConnect) {
   }
 }
 
+// A logged-in session ends with LOGOUT; without one there is none to end.
+TEST(ClsImapTest, LogoutEndsTheLoggedInSession) {
+  FakeServer server;
+  server.imap.put_Port(993);
+  server.imap.put_Ssl(true);
+  EXPECT_FALSE(server.imap.Logout(nullptr));
+  server.sockets.incoming =
+      "* OK ready\r\naaab OK LOGIN completed\r\n* BYE logging out\r\naaac OK LOGOUT completed\r\n";
+  ASSERT_TRUE(server.connect("127.0.0.1")) << server.lastError();
+  XString user;
+  XString password;
+  user.setFromUtf8("tester");
+  password.setFromUtf8("Secret-Word-1");
+  ASSERT_TRUE(server.imap.Login(user, password, nullptr)) << server.lastError();
+  ASSERT_TRUE(server.imap.IsLoggedIn());
+  EXPECT_TRUE(server.imap.Logout(nullptr)) << server.lastError();
+  EXPECT_FALSE(server.imap.IsLoggedIn());
+  EXPECT_TRUE(server.sockets.incoming.empty()) << "the LOGOUT answer was not read";
+}
+
 TEST(ClsImapTest, DisconnectWithoutConnectSucceeds) {
   ClsImap imap;
   EXPECT_TRUE(imap.Disconnect(nullptr));

@@ -1,0 +1,201 @@
+#include "app/shell/tests/win32/PlainImapServer.h"  // before the system headers: it brings Winsock 2
+
+#include <windows.h>
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "testing/win32/win32/MemoryCanvas.h"
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/ProgramProcess.h"
+
+namespace {
+
+using wintest::ProgramProcess;
+
+const wchar_t kCaption[] = L"Tavrel VAVI Duvari";
+const wchar_t kProfile[] = L"Thunderbird\\Profiles\\k3v9x2qa.default\\Mail\\Local Folders";
+constexpr int kThunderbirdButton = 1179;
+constexpr int kAddFolderButton = 1174;
+constexpr int kNext = 12324;
+constexpr UINT kSaveCommand = 32884;
+constexpr int kSaveInEml = 1129;
+constexpr int kConvertAll = 1103;
+constexpr int kSaveInPst = 1020;
+constexpr int kDestinationPath = 1114;
+constexpr int kFinishNote = 1123;
+constexpr int kFinishCounts = 1150;
+constexpr int kFinishFolder = 1141;
+constexpr UINT kStopSave = WM_USER + 501;
+constexpr int kSaveInOffice365 = 1127;
+constexpr int kEmailId = 1190;
+constexpr int kPassword = 1191;
+const wchar_t kSettingsKey[] = L"Software\\Tavrel for RERI ve VAZ\\Tavrel EML Viewer\\Settings";
+
+std::wstring Sample(const std::wstring& relative) {
+  const std::string folder = TESTDATA_DIR;  // plain ASCII
+  const std::wstring path = std::wstring(folder.begin(), folder.end()) + L"\\shell-sources\\" + relative;
+  wchar_t full[MAX_PATH] = {};
+  ::GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
+  return full;
+}
+
+std::string OutputFile(const char* name) {
+  char full[MAX_PATH] = {};
+  ::GetFullPathNameA((std::string(TEST_OUTPUT_DIR "/") + name).c_str(), MAX_PATH, full, nullptr);
+  return full;
+}
+
+// Gives up rather than hang when the program shows something modal no one answers.
+void Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+  DWORD_PTR result = 0;
+  ::SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 10000, &result);
+}
+
+HWND CurrentPage(HWND sheet) { return reinterpret_cast<HWND>(::SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)); }
+
+std::wstring Text(HWND dialog, int id) {
+  wchar_t text[1024] = {};
+  ::GetDlgItemTextW(dialog, id, text, 1024);
+  return text;
+}
+
+int CountFiles(const std::wstring& folder, const wchar_t* pattern) {
+  int count = 0;
+  WIN32_FIND_DATAW entry;
+  HANDLE search = ::FindFirstFileW((folder + L"\\*").c_str(), &entry);
+  if (search == INVALID_HANDLE_VALUE) return 0;
+  do {
+    const std::wstring name = entry.cFileName;
+    if (name == L"." || name == L"..") continue;
+    if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      count += CountFiles(folder + L"\\" + name, pattern);
+    } else if (name.size() > 4 && name.compare(name.size() - 4, 4, pattern) == 0) {
+      ++count;
+    }
+  } while (::FindNextFileW(search, &entry));
+  ::FindClose(search);
+  return count;
+}
+
+bool WaitUntilGone(HWND window) {
+  for (int wait = 0; wait < 1200 && ::IsWindow(window); ++wait) ::Sleep(50);
+  return !::IsWindow(window);
+}
+
+// The program with the Thunderbird profile added as a folder and the save
+// wizard open on its filter page.
+struct ProgramWithSaveWizard {
+  ProgramProcess program{nullptr, ProgramProcess::Build::probed};
+  HWND frame = nullptr;
+  HWND wizard = nullptr;
+
+  bool Open() {
+    frame = program.started() ? program.waitForWindow(nullptr, kCaption) : nullptr;
+    HWND source = frame != nullptr ? program.waitForWindow(L"#32770", L"Select E-Mail Client", 10000) : nullptr;
+    if (source == nullptr) return false;
+    Send(::GetDlgItem(CurrentPage(source), kThunderbirdButton), BM_CLICK);
+    Send(source, WM_COMMAND, kNext);
+    Send(::GetDlgItem(CurrentPage(source), kAddFolderButton), BM_CLICK);
+    if (!WaitUntilGone(source)) return false;
+    ::PostMessageW(frame, WM_COMMAND, kSaveCommand, 0);
+    wizard = program.waitForWindow(L"#32770", L"Conversion Options", 10000);
+    return wizard != nullptr;
+  }
+};
+
+// The Save command opens the wizard on the filter page; Next leads to the
+// destination page; a stop ends the wizard.
+TEST(ProgramSaveWizard, SaveOpensTheWizardAndAStopEndsIt) {
+  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", Sample(kProfile).c_str());
+  ProgramWithSaveWizard program;
+  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", nullptr);
+  ASSERT_TRUE(program.Open());
+  EXPECT_TRUE(program.program.saveScreenshot(program.wizard, OutputFile("program-save-wizard-filter.png")));
+  // Escape is not Cancel here: the wizard stays.
+  ::PostMessageW(::GetDlgItem(CurrentPage(program.wizard), kConvertAll), WM_KEYDOWN, VK_ESCAPE, 0);
+  ::PostMessageW(::GetDlgItem(CurrentPage(program.wizard), kConvertAll), WM_KEYUP, VK_ESCAPE, 0);
+  ::Sleep(1000);
+  EXPECT_TRUE(::IsWindowVisible(program.wizard));
+  Send(program.wizard, WM_COMMAND, kNext);
+  const HWND destination = CurrentPage(program.wizard);
+  ASSERT_NE(::GetDlgItem(destination, kSaveInPst), nullptr) << "Next stayed on the filter page";
+  EXPECT_EQ(Text(program.wizard, kNext), L"Save");
+  wchar_t title[64] = {};
+  ::GetWindowTextW(program.wizard, title, 64);
+  EXPECT_EQ(std::wstring(title), L"Conversion Options");
+  EXPECT_TRUE(program.program.saveScreenshot(program.wizard, OutputFile("program-save-wizard-destination.png")));
+  ::PostMessageW(program.frame, kStopSave, 0, 0);
+  EXPECT_TRUE(WaitUntilGone(program.wizard));
+}
+
+// An EML save of the whole profile: the files land in the chosen folder and
+// the finish names them EML files and counts every message.
+TEST(ProgramSaveWizard, AnEmlSaveEndsInTheFinishWithItsCounts) {
+  // A folder of its own for every run, so that no earlier file is counted.
+  const std::string outputA = OutputFile("program-eml-save-") + std::to_string(::GetTickCount());
+  const std::wstring output(outputA.begin(), outputA.end());
+  ASSERT_TRUE(::CreateDirectoryW(output.c_str(), nullptr));
+  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", Sample(kProfile).c_str());
+  ProgramWithSaveWizard program;
+  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", nullptr);
+  ASSERT_TRUE(program.Open());
+  Send(program.wizard, WM_COMMAND, kNext);
+  const HWND destination = CurrentPage(program.wizard);
+  Send(::GetDlgItem(destination, kSaveInEml), BM_CLICK);
+  ::SetDlgItemTextW(destination, kDestinationPath, output.c_str());
+  ::PostMessageW(program.wizard, WM_COMMAND, kNext, 0);
+
+  const HWND finish = program.program.waitForWindow(L"#32770", L"Finish", 60000);
+  ASSERT_NE(finish, nullptr);
+  EXPECT_EQ(Text(finish, kFinishNote), L"EML file(s) have been saved successfully at the following location:");
+  const std::wstring counts = Text(finish, kFinishCounts);
+  EXPECT_EQ(counts.rfind(L"Saved: ", 0), 0u) << counts;
+  EXPECT_NE(counts.find(L"Failed: 0"), std::wstring::npos) << counts;
+  const int saved = _wtoi(counts.c_str() + 7);
+  EXPECT_GT(saved, 0) << counts;
+  EXPECT_EQ(CountFiles(output, L".eml"), saved) << counts;
+  EXPECT_FALSE(Text(finish, kFinishFolder).empty());
+  EXPECT_TRUE(program.program.saveScreenshot(finish, OutputFile("program-eml-finish.png")));
+  ::PostMessageW(finish, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(WaitUntilGone(finish));
+  EXPECT_TRUE(WaitUntilGone(program.wizard));
+}
+
+// The Office 365 server is the one the settings name; one that answers in
+// the clear is reported and gets no credentials, and no second try.
+TEST(ProgramSaveWizard, Office365GoesOnlyToTheSetServerAndOnlyOverTls) {
+  PlainImapServer server;
+  const DWORD port = static_cast<DWORD>(server.port);
+  ::RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Office365Host", REG_SZ, L"127.0.0.1", sizeof(L"127.0.0.1"));
+  ::RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Office365Port", REG_DWORD, &port, sizeof(port));
+  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", Sample(kProfile).c_str());
+  ProgramWithSaveWizard program;
+  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", nullptr);
+  const bool opened = program.Open();
+  ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Office365Host");
+  ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Office365Port");
+  ASSERT_TRUE(opened);
+  Send(program.wizard, WM_COMMAND, kNext);
+  const HWND destination = CurrentPage(program.wizard);
+  Send(::GetDlgItem(destination, kSaveInOffice365), BM_CLICK);
+  ::SetDlgItemTextW(destination, kEmailId, L"anna@example.org");
+  ::SetDlgItemTextW(destination, kPassword, L"Secret-Word-1");
+  ::PostMessageW(program.wizard, WM_COMMAND, kNext, 0);
+
+  const HWND box = program.program.waitForWindow(L"#32770", kCaption, 60000);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(ProgramProcess::messageBoxText(box),
+            L"Unable to connect destination server\r\nPlease verify server or internet settings and try again.");
+  ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(WaitUntilGone(box));
+  EXPECT_TRUE(::IsWindowVisible(program.wizard)) << "the wizard must stay for another try";
+  EXPECT_EQ(server.connections.load(), 1);
+  const std::string sent = server.Received();
+  EXPECT_EQ(sent.find("LOGIN"), std::string::npos);
+  EXPECT_EQ(sent.find("Secret-Word-1"), std::string::npos);
+}
+
+}  // namespace
