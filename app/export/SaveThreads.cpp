@@ -76,12 +76,3 @@ AFX_THREADPROC SaveThreadFor(int saveType, int keepHierarchy) {
       return &SaveToMsgThread;
   }
 }
-
-CWinThread* StartSaveThread(SaveJob& job) {
-  CWinThread* thread = AfxBeginThread(SaveThreadFor(job.options->SaveType, job.options->KeepHierarchy), &job,
-                                      THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
-  if (thread == nullptr) return nullptr;
-  thread->m_bAutoDelete = FALSE;
-  thread->ResumeThread();
-  return thread;
-}

@@ -14,9 +14,3 @@ UINT AFX_CDECL SaveToEmlThread(LPVOID job);
 // The thread for a save type: PST and Office 365 by their keep-hierarchy
 // flag, EML, and MSG for every other type.
 AFX_THREADPROC SaveThreadFor(int saveType, int keepHierarchy);
-
-// Starts the thread the job's options choose, at normal priority; null when
-// it could not be started. The caller owns the object: its m_hThread is
-// signalled once the thread has ended, and only then may the job go and
-// the object be deleted.
-CWinThread* StartSaveThread(SaveJob& job);

@@ -112,6 +112,8 @@ class CMainFrame : public CDovoFrameWnd {
   CBroviOutlookHandler m_outlook;  // the PST and MSG saves write through it
   // From the save start until the thread says it is done: one save at a time.
   bool m_bSaveRunning = false;
+  // Runs the save; declared after what it reads, so that it is joined first.
+  WorkerThread m_saveThread;
   CEmlToPstPropertySheet* m_pSaveSheet = nullptr;  // owned
   CZephodeListView* m_pListView = nullptr;
   // A list load is being readied or runs on its worker.

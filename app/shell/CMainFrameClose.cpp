@@ -19,11 +19,13 @@ void CMainFrame::OnClose() {
   FinishClose();
 }
 
-// Every worker is stopped and the list load joined before the temporary
-// message files and then the frame go.
+// Every worker is stopped and the list load and the save joined before the
+// temporary message files and then the frame go.
 void CMainFrame::FinishClose() {
   m_bCloseRequested = false;
   m_listLoads.StopAndJoin();
+  // A PST store is closed and the last message written before the frame goes.
+  m_saveThread.Join();
   if (m_pLogoBanner != nullptr && m_pLogoBanner->GetSafeHwnd() != nullptr) m_pLogoBanner->EndDialog(0);
   DeleteTemporaryFiles();
   CDovoFrameWnd::OnClose();

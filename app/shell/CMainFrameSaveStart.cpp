@@ -51,7 +51,10 @@ LRESULT CMainFrame::OnStartSave(WPARAM, LPARAM) {
   m_saveJob.showMessage = [this](const CString& text) {
     ::MessageBox(m_hWnd, text, kMessageCaption, MB_OK | MB_ICONEXCLAMATION);
   };
-  m_bSaveRunning = StartSaveThread(m_saveJob) != nullptr;
+  // The last save's thread has said it is done; it has ended or is about to.
+  m_saveThread.Join();
+  const AFX_THREADPROC save = SaveThreadFor(m_saveOptions.SaveType, m_saveOptions.KeepHierarchy);
+  m_bSaveRunning = m_saveThread.Start([this, save] { save(&m_saveJob); });
   if (!m_bSaveRunning) {
     // Nothing would ever end the hidden wizard.
     ForgetOffice365Password();

@@ -49,8 +49,12 @@ class SaveRecorder {
   // Starts the thread the options choose and answers its messages until it
   // has ended.
   bool Run() {
-    std::unique_ptr<CWinThread> thread(StartSaveThread(job));
-    if (!thread) return false;
+    CWinThread* started = AfxBeginThread(SaveThreadFor(options.SaveType, options.KeepHierarchy), &job,
+                                         THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+    if (started == nullptr) return false;
+    started->m_bAutoDelete = FALSE;
+    std::unique_ptr<CWinThread> thread(started);
+    thread->ResumeThread();
     for (;;) {
       const DWORD woken = ::MsgWaitForMultipleObjects(1, &thread->m_hThread, FALSE, INFINITE, QS_ALLINPUT);
       if (woken == WAIT_OBJECT_0) return true;
