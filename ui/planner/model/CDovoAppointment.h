@@ -115,6 +115,10 @@ class CDovoAppointment : public CObject {
   // Leaves room for the resize zones at the ends that can be dragged.
   void AdjustRect(CRect& rect, BOOL bVertical) const;
   const CDovoAppointmentDSExMap& GetDrawMap() const { return m_drawMap; }
+  // The rectangle of the first part, else the single one: the all-day rows
+  // move a whole bar at once.
+  CRect GetFirstRectDraw() const;
+  void SetFirstRectDraw(const CRect& rect);
   // What the view's drawing of the single rectangle left behind.
   void SetDrawResult(int partial, const CRect& editRect, const CRect& triggerRect);
 

@@ -155,6 +155,18 @@ void CDovoAppointment::SetDrawResult(int partial, const CRect& editRect, const C
   m_triggerRect = triggerRect;
 }
 
+CRect CDovoAppointment::GetFirstRectDraw() const {
+  return m_drawMap.GetCount() > 0 ? m_drawMap.GetAt(0).drawStruct->rect : m_drawRect;
+}
+
+void CDovoAppointment::SetFirstRectDraw(const CRect& rect) {
+  if (m_drawMap.GetCount() > 0) {
+    m_drawMap.GetAt(0).drawStruct->rect = rect;
+  } else {
+    m_drawRect = rect;
+  }
+}
+
 CRect CDovoAppointment::GetPartRect(BOOL bFirst) const {
   CRect rect = m_drawMap.GetVisibleRect(bFirst);
   if (m_visibleDraw && rect.IsRectEmpty()) rect = m_drawRect;
