@@ -27,6 +27,9 @@ ON_WM_MOUSEWHEEL()
 ON_WM_TIMER()
 ON_MESSAGE(WM_SETFONT, OnSetFont)
 ON_MESSAGE(WM_GETFONT, OnGetFont)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 END_MESSAGE_MAP()
 
 namespace {
@@ -299,4 +302,52 @@ void CDovoPlannerManagerCtrl::DrawAppointmentImage(CDC* pDC, const CPoint& point
   CImageList& images = AppointmentImages();
   if (pDC == nullptr || images.GetSafeHandle() == nullptr || index < 0 || index >= images.GetImageCount()) return;
   ImageList_Draw(images, index, pDC->GetSafeHdc(), point.x, point.y, ILD_NORMAL);
+}
+
+CRect CDovoPlannerManagerCtrl::GetPaintRect() const {
+  CRect rect;
+  GetClientRect(rect);
+  if (currentView != nullptr) rect.right = currentView->viewRect.right;
+  return rect;
+}
+
+void CDovoPlannerManagerCtrl::OnPaint() {
+  CPaintDC dc(this);
+  OnDraw(&dc);
+}
+
+BOOL CDovoPlannerManagerCtrl::OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }
+
+LRESULT CDovoPlannerManagerCtrl::OnPrintClient(WPARAM wParam, LPARAM lParam) {
+  if ((lParam & PRF_CLIENT) != 0) OnDraw(CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
+  return 0;
+}
+
+void CDovoPlannerManagerCtrl::OnDraw(CDC* pDC) {
+  if (pDC == nullptr || currentView == nullptr) return;
+  const CRect rect = GetPaintRect();
+  CDC memory;
+  CBitmap bitmap;
+  CDC* target = pDC;
+  CBitmap* oldBitmap = nullptr;
+  if (memory.CreateCompatibleDC(pDC)) {
+    if (bitmap.CreateCompatibleBitmap(pDC, rect.Width(), rect.Height())) {
+      oldBitmap = memory.SelectObject(&bitmap);
+      target = &memory;
+    } else {
+      memory.DeleteDC();
+    }
+  }
+  target->SetBkMode(TRANSPARENT);
+  HGDIOBJ oldFont = currentView->SelectFont(target, FALSE);
+  OnDrawPlanner(target);
+  if (oldFont != nullptr) ::SelectObject(target->GetSafeHdc(), oldFont);
+  if (target == &memory) {
+    pDC->BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), &memory, rect.left, rect.top, SRCCOPY);
+    memory.SelectObject(oldBitmap);
+  }
+}
+
+void CDovoPlannerManagerCtrl::OnDrawPlanner(CDC* pDC) {
+  if (currentView != nullptr) currentView->OnPaint(pDC, GetPaintRect());
 }

@@ -95,6 +95,9 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   virtual CScrollBar* GetHeaderScrollBarCtrl(int nBar) const;
   CScrollBar* GetScrollBarCtrl(int nBar) const override;
   virtual void AdjustLayout(BOOL bRedraw = TRUE);
+  // Paints the current view double-buffered into dc.
+  virtual void OnDraw(CDC* pDC);
+  virtual void OnDrawPlanner(CDC* pDC);
   // Queries the storage afresh for the current view's range.
   virtual void RequeryAppointments();
   // Deletes the occurrence copies of the last query and forgets the rest.
@@ -155,6 +158,11 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
   afx_msg void OnTimer(UINT_PTR nIDEvent);
   afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnPaint();
+  afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+  // The rectangle painted: the client area left of the scroll bars.
+  CRect GetPaintRect() const;
   afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 

@@ -63,6 +63,10 @@ class CDovoPlannerView : public CObject {
   virtual void SetDate(const COleDateTime& date);
   virtual void SetDateInterval(const COleDateTime& /*start*/, const COleDateTime& /*end*/) {}
   virtual BOOL IsDayLayout() const { return FALSE; }
+  // Whether the finish time is written after the start, and times show as
+  // clock faces; the week and month views set them.
+  virtual BOOL IsShowEndTime() const { return FALSE; }
+  virtual BOOL IsTimeAsClocks() const { return FALSE; }
   // Queries the control's appointments for the range again.
   virtual void QueryAppointments();
   // Day-caption formats, longest first.
@@ -79,6 +83,21 @@ class CDovoPlannerView : public CObject {
   virtual int HitTestArea(CPoint point) const;
   virtual int HitTestAppointment(CPoint point) const;
   virtual void ClearUpDownRects();
+  // Painting; the concrete views paint their areas, the base the parts
+  // every view shares.
+  virtual void OnPaint(CDC* /*pDC*/, const CRect& /*rect*/) {}
+  virtual void OnDrawUpDownIcons(CDC* pDC);
+  virtual void OnDrawHeader(CDC* pDC, const CRect& band, int columnWidth);
+  virtual void OnDrawCaptionText(CDC* pDC, const CRect& rect, const CString& text, COLORREF clrText, int align,
+                                 BOOL bHighlight);
+  virtual void OnDrawDayCaption(CDC* pDC, const CRect& rect, const COleDateTime& day, COLORREF clrText, int align,
+                                BOOL bHighlight);
+  virtual COLORREF GetHourLineColor(BOOL bWorkingRow, BOOL bHourLine);
+  // Paints one part of an appointment. The week and month shapes are not
+  // built yet, so the base paints nothing; the day view paints its own.
+  virtual void DrawAppointment(CDC* /*pDC*/, CDovoAppointment* /*pApp*/, CDovoAppointmentDrawStruct* /*pEntry*/) {}
+  virtual void OnFillBackground(CDC* pDC, const CRect& rect, BOOL bWorking);
+  virtual COLORREF OnFillCaption(CDC* pDC, const CRect& rect, BOOL bToday, BOOL bSelected, BOOL bNoBottomLine);
   virtual BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
   virtual BOOL OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   // Auto-scroll while something is dragged over the view.

@@ -45,6 +45,17 @@ class CDovoPlannerViewDay : public CDovoPlannerView {
   BOOL HasHeaderScrollBar() const override { return TRUE; }
   CString GetName() const override { return L"Day View"; }
 
+  void OnPaint(CDC* pDC, const CRect& rect) override;
+  virtual void OnDrawClient(CDC* pDC, const CRect& rect);
+  virtual BYTE OnDrawAppointments(CDC* pDC, const CRect& clip, const COleDateTime& day);
+  void OnDrawUpDownIcons(CDC* pDC) override;
+  virtual void DrawAppointment(CDC* pDC, CDovoAppointment* pApp, CDovoAppointmentDrawStruct* pEntry);
+
+  virtual void OnDrawDayCaptions(CDC* pDC, const CRect& captionRow);
+  virtual void OnDrawAllDayArea(CDC* pDC, const CRect& allDayArea);
+  virtual void OnDrawTimeLine(CDC* pDC, const CRect& marker);
+  virtual void OnDrawTimeBar(CDC* pDC, const CRect& timeBar, BOOL bDrawTimeLine);
+  virtual void OnDrawDurationBars(CDC* pDC);
   virtual void AddUpDownRectAllDay(int flags, const CRect& area);
   virtual COleDateTime GetNextDateStart() const;
   virtual COleDateTime GetPrevDateStart() const;
@@ -85,6 +96,9 @@ class CDovoPlannerViewDay : public CDovoPlannerView {
   void LayOutColumns(const CArray<CDovoAppointment*, CDovoAppointment*>& dayList, const CRect& box,
                      const COleDateTime& day);
   void LayOutAllDayRows(const CArray<CDovoAppointment*, CDovoAppointment*>& longOnes, int allDayScrollPixels);
+  // Whether a selected appointment is left for the preview copy standing
+  // in for it while the control's own drag moves it.
+  BOOL IsMovedByOwnDrag(const CDovoAppointment* pApp) const;
   // The present moment, through the planner's clock.
   static COleDateTime Now();
 };

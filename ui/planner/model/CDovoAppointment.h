@@ -8,6 +8,7 @@
 #include "ui/planner/CDovoAppointmentDSMap.h"
 
 class CDovoAppointmentPropertyList;
+class CDovoPlannerView;
 class CDovoRecurrence;
 
 // The planner's unit of data: a plain appointment, the master of a series or
@@ -133,6 +134,9 @@ class CDovoAppointment : public CObject {
   // What of the appointment lies under the point.
   enum HitCode { HitNowhere = 0, HitBody = 1, HitMove = 2, HitTop = 3, HitBottom = 4, HitLeft = 5, HitRight = 6 };
   virtual int HitTest(CPoint point) const;
+  // Paints every visible part through the view, or only the part of day.
+  virtual void OnDraw(CDC* pDC, CDovoPlannerView* pView);
+  virtual void OnDraw(CDC* pDC, CDovoPlannerView* pView, const COleDateTime& day);
 
   // A clone of the master standing for day, owned by the caller; NULL for no
   // master, an occurrence or a master that no storage has filed.

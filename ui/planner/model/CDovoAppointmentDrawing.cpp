@@ -1,5 +1,7 @@
 #include "ui/planner/model/CDovoAppointment.h"
 
+#include "ui/planner/CDovoPlannerView.h"
+
 namespace {
 
 // The zone at an edge of an appointment where a drag resizes it.
@@ -231,4 +233,33 @@ int CDovoAppointment::HitTest(CPoint point) const {
   }
   if (!m_visibleDraw || !m_drawRect.PtInRect(point)) return HitNowhere;
   return HitInRect(point, m_drawRect, m_editRect.left, m_triggerRect.left, longAppointment, 0, false);
+}
+
+void CDovoAppointment::OnDraw(CDC* pDC, CDovoPlannerView* pView) {
+  if (pDC == nullptr || pDC->GetSafeHdc() == nullptr || pView == nullptr) return;
+  if (m_drawMap.GetCount() > 0) {
+    for (INT_PTR i = 0; i < m_drawMap.GetCount(); ++i) {
+      CDovoAppointmentDrawStruct* part = m_drawMap.GetAt(i).drawStruct;
+      if (part->visible) pView->DrawAppointment(pDC, this, part);
+    }
+    return;
+  }
+  if (m_drawRect.IsRectEmpty() || !m_visibleDraw) return;
+  CDovoAppointmentDrawStructEx single;
+  single.rect = m_drawRect;
+  single.border = CDovoAppointmentDrawStruct::BorderStart | CDovoAppointmentDrawStruct::BorderFinish;
+  single.visible = TRUE;
+  single.partial = m_partial;
+  pView->DrawAppointment(pDC, this, &single);
+  SetDrawResult(single.partial, single.editRect, single.textRect);
+}
+
+void CDovoAppointment::OnDraw(CDC* pDC, CDovoPlannerView* pView, const COleDateTime& day) {
+  if (pDC == nullptr || pDC->GetSafeHdc() == nullptr || pView == nullptr) return;
+  if (m_drawMap.GetCount() > 0 && !IsNoDay(day)) {
+    CDovoAppointmentDrawStruct* part = m_drawMap.Find(day);
+    if (part != nullptr && part->visible) pView->DrawAppointment(pDC, this, part);
+    return;
+  }
+  OnDraw(pDC, pView);
 }
