@@ -27,6 +27,16 @@ TEST(DayViewLayoutTest, RowsFillTheHeightAndSparePixelsGoToTheAllDayArea) {
     EXPECT_EQ(day->dayRects[0].Height(), rows * day->GetRowHeight());
     EXPECT_EQ(day->scrollPage, rows) << "everything is shown";
   }
+  // Too low for every row: the timed area keeps whole rows and the pixels
+  // under the last one go to the all-day area.
+  for (const int height : {300, 307, 311}) {
+    PlannerWindow window(SIZE{500, height});
+    const CDovoPlannerViewDay* day = window.Day();
+    const int row = day->GetRowHeight();
+    ASSERT_LT(day->scrollPage, day->GetRowCount()) << height;
+    EXPECT_EQ(day->viewRect.Height() % row, 0) << height;
+    EXPECT_EQ(day->allDayHeight, row + 2 + (height - day->captionHeight - row - 2) % row) << height;
+  }
 }
 
 TEST(DayViewLayoutTest, OverlappingAppointmentsShareColumns) {

@@ -37,17 +37,23 @@ TEST(DayViewPaintTest, WorkingRowsAreFilledOnWeekdaysOnly) {
     SCOPED_TRACE(date == 6 ? "Monday" : "Saturday");
     day->SetDate(May(date));
     day->SetSelection(May(date), May(date, 23, 59, 59), FALSE);
-    day->OnVScroll(SB_THUMBPOSITION, 30, nullptr);
-    ASSERT_EQ(day->GetFirstVisibleRow(), 30);
-    wintest::MemoryCanvas canvas = Paint(window);
-    const int x = day->dayRects[0].left + 20;
-    for (int row = 30; row < 30 + day->scrollPage; ++row) {
-      const int y = day->dayRects[0].top + (row - 30) * day->GetRowHeight() + day->GetRowHeight() / 2;
-      const bool working = date == 6 && row >= 36 && row < 72;
-      EXPECT_EQ(canvas.pixel(x, y), working ? dovoGlobalData.m_colorWindow : dovoGlobalData.m_colorFace)
-          << "row " << row;
+    // Both ends of the working rows, on two scroll positions.
+    ASSERT_GT(50 + day->scrollPage, 72);
+    ASSERT_LT(30 + day->scrollPage, 96);
+    for (const int first : {30, 50}) {
+      day->OnVScroll(SB_THUMBPOSITION, first, nullptr);
+      ASSERT_EQ(day->GetFirstVisibleRow(), first);
+      wintest::MemoryCanvas canvas = Paint(window);
+      const int x = day->dayRects[0].left + 20;
+      for (int row = first; row < first + day->scrollPage; ++row) {
+        const int y = day->dayRects[0].top + (row - first) * day->GetRowHeight() + day->GetRowHeight() / 2;
+        const bool working = date == 6 && row >= 36 && row < 72;
+        EXPECT_EQ(canvas.pixel(x, y), working ? dovoGlobalData.m_colorWindow : dovoGlobalData.m_colorFace)
+            << "row " << row;
+      }
+      if (first == 30)
+        EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/planner-day-" + std::to_string(date) + ".png"));
     }
-    EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/planner-day-" + std::to_string(date) + ".png"));
   }
 }
 
