@@ -1,25 +1,183 @@
 #pragma once
+#include <afxcmn.h>
 #include <afxdisp.h>
 #include <afxole.h>
+#include <afxtempl.h>
 #include <afxwin.h>
 
-// The planner window; the looks read its colours and fill mode, and a
-// calendar linked to it takes drops of its appointments.
-class CDovoPlannerManagerCtrl : public CWnd {
+#include "ui/controls/CDovoScrollBar.h"
+#include "ui/planner/CDovoPlannerView.h"
+#include "ui/foundation/CDovoWnd.h"
+
+class CDovoAppointment;
+class CDovoAppointmentBaseStorage;
+class CDovoPlannerClockIcons;
+
+// The planner window: it owns the appointment storage, one view for each
+// planner type and the appointments the current view shows, hands painting
+// and input to the current view, and asks and tells its owner about every
+// change with the registered planner messages.
+class CDovoPlannerManagerCtrl : public CDovoWnd {
+  DECLARE_DYNCREATE(CDovoPlannerManagerCtrl)
+
  public:
+  enum PlannerType {
+    PlannerTypeDay = 0,
+    PlannerTypeWorkWeek = 1,
+    PlannerTypeWeek = 2,
+    PlannerTypeMonth = 3,
+    PlannerTypeMulti = 4,
+  };
+  enum { ScrollBarId = 1, HeaderScrollBarId = 3 };
+
+  explicit CDovoPlannerManagerCtrl(CRuntimeClass* pStorageClass = nullptr, CRuntimeClass* pClockIconsClass = nullptr);
+  ~CDovoPlannerManagerCtrl() override;
+
   // The format in which the planner's appointments travel.
   static CLIPFORMAT GetClipboardFormat();
   // Whether the data offers the planner's appointments.
   static BOOL CanDropData(COleDataObject* pDataObject);
   // Moves or copies the dropped appointments to the day. The appointments
-  // themselves belong to the planner's own model: until it has one, nothing
-  // is dropped.
+  // do not travel between planners yet, so nothing is dropped.
   virtual BOOL DropAppointmentsOnDate(COleDataObject* pDataObject, DROPEFFECT dropEffect, const COleDateTime& date);
 
+  virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+  // A new view of the type's class, NULL for a type without one.
+  virtual CDovoPlannerView* OnCreateView(int nType);
+  CDovoPlannerView* GetView(int nType) const;
+  // Replaces the storage or the clock icons by objects of the class given;
+  // NULL, or a class of the wrong kind, means the library's own.
+  void SetStorageRTC(CRuntimeClass* pClass, BOOL bDeleteOld = TRUE);
+  void SetClockIconsRTC(CRuntimeClass* pClass, BOOL bDeleteOld = TRUE);
+
+  // Each answers FALSE when it did nothing; the owner is asked first where
+  // its message allows a veto.
+  BOOL AddAppointment(CDovoAppointment* pApp, BOOL bRequery = TRUE, BOOL bRedraw = TRUE);
+  BOOL UpdateAppointment(CDovoAppointment* pApp, const COleDateTime& oldStart, BOOL bRequery = TRUE,
+                         BOOL bRedraw = TRUE);
+  void RemoveSelectedAppointments(BOOL bRequery = TRUE, BOOL bRedraw = TRUE);
+  BOOL RemoveAllAppointments(BOOL bRedraw = TRUE);
+  void QueryAppointments(CArray<CDovoAppointment*, CDovoAppointment*>& result, const COleDateTime& from,
+                         const COleDateTime& to);
+  CDovoAppointment* FindRecurringMaster(DWORD recurrenceID) const;
+
+  void SelectAppointment(CDovoAppointment* pApp, BOOL bSelect, BOOL bRedraw = TRUE);
+  void ClearAppointmentSelection(BOOL bRedraw = TRUE);
+  void RestoreAppointmentSelection(const CList<CDovoAppointment*, CDovoAppointment*>& list, BOOL bRedraw = TRUE);
+  int GetSelectedAppointmentsCount() const { return static_cast<int>(selectedAppointments.GetCount()); }
+  POSITION GetFirstSelectedAppointment() const { return selectedAppointments.GetHeadPosition(); }
+  CDovoAppointment* GetNextSelectedAppointment(POSITION& pos) const { return selectedAppointments.GetNext(pos); }
+  CDovoAppointment* GetFirstSelected() const;
+  COleDateTime GetSelectionStart() const;
+  COleDateTime GetSelectionEnd() const;
+
+  // Sends (or posts) to the notify window, else the parent; 0 without one.
+  virtual LRESULT NotifyParent(UINT message, WPARAM wParam, LPARAM lParam, BOOL bPost = FALSE);
+  BOOL IsNotifyParent() const { return notifyParent; }
+  // Begins a numbered change operation, when the owner allows it, or ends
+  // the running one with 0.
+  BOOL SetChangeOperation(int operation, BOOL bResult);
+
+  // Working hours, and the part of them inside the view hours.
+  int GetFirstWorkingHour(BOOL bGlobal = FALSE) const;
+  int GetFirstWorkingMinute(BOOL bGlobal = FALSE) const;
+  int GetLastWorkingHour(BOOL bGlobal = FALSE) const;
+  int GetLastWorkingMinute(BOOL bGlobal = FALSE) const;
+  int GetFirstSelectionHour() const;
+  int GetFirstSelectionMinute() const;
+  int GetLastSelectionHour() const;
+  int GetLastSelectionMinute() const;
+
+  // The appointment image strip all planners share.
+  static void InitAppointmentImages();
+  static CSize GetAppointmentImageSize();
+  static void DrawAppointmentImage(CDC* pDC, const CPoint& point, int index);
+  virtual CScrollBar* GetHeaderScrollBarCtrl(int nBar) const;
+  CScrollBar* GetScrollBarCtrl(int nBar) const override;
+  virtual void AdjustLayout(BOOL bRedraw = TRUE);
+  // Paints the current view double-buffered into dc.
+  virtual void OnDraw(CDC* pDC);
+  virtual void OnDrawPlanner(CDC* pDC);
+  // Queries the storage afresh for the current view's range.
+  virtual void RequeryAppointments();
+  // Deletes the occurrence copies of the last query and forgets the rest.
+  virtual void ClearQuery();
+
+  DWORD GetDrawFlags() const;
+  UINT GetCurrentResourceID() const { return 0; }
+  CDovoPlannerView* GetCurrentView() const { return currentView; }
+  CDovoPlannerClockIcons* GetClockIcons() const { return clockIcons; }
+  CDovoAppointmentBaseStorage* GetStorage() const { return storage; }
+  // Loads the arrows that mark hidden appointments; 0 is the library's own.
+  BOOL SetImages(UINT nResourceID, COLORREF clrTransparent);
+  // An icon the caller destroys; NULL when there are no arrows.
+  HICON GetUpDownIcon(int index);
+  const CSize& GetUpDownIconSize() const { return upDownIconSize; }
+
+  // The library's own arrow and appointment image bitmaps.
+  enum { UpDownImagesResource = 17058, AppointmentImagesResource = 17059 };
+
+  // Cannot be changed: no drop is offered, drags only copy.
+  BOOL m_bReadOnly = FALSE;
+  CDovoScrollBar headerScrollBar;
+  CDovoScrollBar scrollBar;
+  BOOL showScrollBar = TRUE;
+  BOOL showHeaderScrollBar = TRUE;
   // CLR_DEFAULT leaves the colour to the look.
   COLORREF backgroundColor = CLR_DEFAULT;
+  // Hours as H.MM: 9.30 is half past nine.
+  double firstWorkingHour = 9.0;
+  double lastWorkingHour = 18.0;
+  double firstViewHour = 0.0;
+  double lastViewHour = 23.0;
+  int type = PlannerTypeDay;
+  CArray<CDovoAppointment*, CDovoAppointment*> visibleAppointments;
+  CList<CDovoAppointment*, CDovoAppointment*> selectedAppointments;
+  int timeScale = 0;
+  CImageList upDownImages;
+  CSize upDownIconSize;
+  BOOL captured = FALSE;
+  BOOL dragDrop = FALSE;
+  DROPEFFECT dragOverEffect = DROPEFFECT_NONE;
+  BOOL useLookDrawFlags = TRUE;
+  DWORD drawFlags = 0;
   // 0 and 1 fill time slots with the look's dither; others fill them solid.
   int timeSlotFillMode = 0;
-  // Appointments cannot be changed, so no drop is offered.
-  BOOL m_bReadOnly = FALSE;
+  // Send the planner messages at all.
+  BOOL notifyParent = TRUE;
+  // NULL: the parent window. Not owned.
+  CWnd* notifyWnd = nullptr;
+  int changeOperation = 0;
+
+ protected:
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnDestroy();
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
+  afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnPaint();
+  afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+  // The rectangle painted: the client area left of the scroll bars.
+  CRect GetPaintRect() const;
+  afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+
+  // How much of the view a change of the appointment lays out again: 2 the
+  // whole view (the all-day area may change height), 1 the appointments.
+  int LayoutDepth(const CDovoAppointment* pApp) const;
+  void Relayout(int depth);
+  void DeleteViews();
+
+  enum { ViewCount = 5 };
+  CDovoPlannerView* views[ViewCount] = {};
+  CDovoPlannerView* currentView = nullptr;
+  BOOL storageIsMulti = FALSE;
+  // Owned.
+  CDovoAppointmentBaseStorage* storage = nullptr;
+  // Owned.
+  CDovoPlannerClockIcons* clockIcons = nullptr;
 };

@@ -1,15 +1,185 @@
 #pragma once
+#include <afxdisp.h>
+#include <afxtempl.h>
 #include <afxwin.h>
 
+class CDovoAppointment;
+class CDovoAppointmentDrawStruct;
 class CDovoPlannerManagerCtrl;
 
-// The base of the planner's views; a view is no window of its own.
-class CDovoPlannerView : public CObject {
- public:
-  ~CDovoPlannerView() override = default;
+// What lies under a point of a view. Codes above 10 are on an appointment:
+// its own hit code plus 10.
+enum PlannerHitCode {
+  HitNowhere = 0,
+  HitTimeBar = 1,
+  HitWeekBar = 2,
+  HitHeader = 3,
+  HitAllDayArea = 4,
+  HitResourceCaption = 5,
+  HitClient = 6,
+  HitDayCaption = 7,
+  HitWeekCaption = 8,
+  HitUpArrow = 9,
+  HitDownArrow = 10,
+  HitAppointment = 11,
+  HitAppointmentMove = 12,
+  HitAppointmentTop = 13,
+  HitAppointmentBottom = 14,
+  HitAppointmentLeft = 15,
+  HitAppointmentRight = 16,
+};
 
-  // The owning control while the view is attached, not owned.
-  CDovoPlannerManagerCtrl* ctrl = nullptr;
-  // The view's own rectangle in the control.
+// Whether the appointment shows on day: an appointment that ends exactly at
+// midnight does not belong to the day that midnight begins.
+BOOL IsAppointmentInDay(const CDovoAppointment* appointment, const COleDateTime& day);
+
+// The base of the planner's views. A view is no window of its own: the
+// control attaches one at a time and hands it its messages. The view holds
+// the range it shows, the selection, the day cells and its fonts.
+class CDovoPlannerView : public CObject {
+  DECLARE_DYNAMIC(CDovoPlannerView)
+
+ public:
+  CDovoPlannerView() = default;
+  ~CDovoPlannerView() override;
+  CDovoPlannerView(const CDovoPlannerView&) = delete;
+  CDovoPlannerView& operator=(const CDovoPlannerView&) = delete;
+
+  virtual UINT GetCurrentResourceID() const { return 0; }
+  virtual BOOL SetCurrentResourceID(UINT /*id*/, BOOL /*bRedraw*/, BOOL /*bNotify*/) { return FALSE; }
+  virtual BOOL UpdateResources() { return FALSE; }
+  // The first day of the range that shows date. The concrete views give
+  // the rules of their ranges and areas; a bare view shows one day and has
+  // no areas of its own.
+  virtual COleDateTime CalculateDateStart(const COleDateTime& date);
+  virtual BOOL IsDateInSelection(const COleDateTime& date) const;
+  // Each end is kept inside the range.
+  virtual void SetSelection(const COleDateTime& start, const COleDateTime& end, BOOL bRedraw = TRUE);
+  virtual COleDateTime GetDateFromPoint(CPoint point) const;
+  virtual int GetWeekFromPoint(CPoint /*point*/) const { return -1; }
+  virtual UINT GetResourceIDFromPoint(CPoint point) const;
+  virtual CDovoAppointment* GetAppointmentFromPoint(CPoint point) const;
+  virtual CRect GetDateRect(const COleDateTime& date) const;
+  virtual void SetDate(const COleDateTime& date);
+  virtual void SetDateInterval(const COleDateTime& /*start*/, const COleDateTime& /*end*/) {}
+  virtual BOOL IsDayLayout() const { return FALSE; }
+  // Whether the finish time is written after the start, and times show as
+  // clock faces; the week and month views set them.
+  virtual BOOL IsShowEndTime() const { return FALSE; }
+  virtual BOOL IsTimeAsClocks() const { return FALSE; }
+  // Queries the control's appointments for the range again.
+  virtual void QueryAppointments();
+  // Day-caption formats, longest first.
+  virtual void GetCaptionFormats(CStringArray& formats) { formats.RemoveAll(); }
+  virtual void AdjustLayout(BOOL bRedraw = TRUE);
+  // The view's own areas; it may make viewRect smaller.
+  virtual void AdjustScrollSizes(CDC* /*pDC*/, const CRect& /*client*/) {}
+  // Fills dayRects.
+  virtual void AdjustRects() {}
+  virtual void AdjustAppointments() {}
+  virtual void AdjustCaptionFormat(CDC* pDC);
+  virtual void UpdateScrollBars();
+  virtual int HitTest(CPoint point) const;
+  virtual int HitTestArea(CPoint point) const;
+  virtual int HitTestAppointment(CPoint point) const;
+  virtual void ClearUpDownRects();
+  // Painting; the concrete views paint their areas, the base the parts
+  // every view shares.
+  virtual void OnPaint(CDC* /*pDC*/, const CRect& /*rect*/) {}
+  virtual void OnDrawUpDownIcons(CDC* pDC);
+  virtual void OnDrawHeader(CDC* pDC, const CRect& band, int columnWidth);
+  virtual void OnDrawCaptionText(CDC* pDC, const CRect& rect, const CString& text, COLORREF clrText, int align,
+                                 BOOL bHighlight);
+  virtual void OnDrawDayCaption(CDC* pDC, const CRect& rect, const COleDateTime& day, COLORREF clrText, int align,
+                                BOOL bHighlight);
+  virtual COLORREF GetHourLineColor(BOOL bWorkingRow, BOOL bHourLine);
+  // Paints one part of an appointment. The week and month shapes are not
+  // built yet, so the base paints nothing; the day view paints its own.
+  virtual void DrawAppointment(CDC* /*pDC*/, CDovoAppointment* /*pApp*/, CDovoAppointmentDrawStruct* /*pEntry*/) {}
+  virtual void OnFillBackground(CDC* pDC, const CRect& rect, BOOL bWorking);
+  virtual COLORREF OnFillCaption(CDC* pDC, const CRect& rect, BOOL bToday, BOOL bSelected, BOOL bNoBottomLine);
+  virtual BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
+  virtual BOOL OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  // Auto-scroll while something is dragged over the view.
+  virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll);
+  virtual CRect GetViewRect() const { return viewRect; }
+  // Takes hFont (NULL: the library's font) and hands back the previous one,
+  // which the caller owns.
+  virtual HFONT SetFont(HFONT hFont);
+  virtual void OnActivate(CDovoPlannerManagerCtrl* pCtrl, const CDovoPlannerView* pPrevious);
+  virtual void OnDeactivate(CDovoPlannerManagerCtrl* pCtrl);
+  virtual BOOL CanResize(int hitCode) const;
+  virtual COleDateTimeSpan GetMinimumDuration() const { return COleDateTimeSpan(1, 0, 0, 0); }
+  virtual BOOL IsCaptureStartPoint() const;
+  virtual BOOL HasHeaderScrollBar() const { return FALSE; }
+  virtual CString GetName() const { return CString(); }
+  // The selection as a date range text; the control's accessible value.
+  virtual CString GetSelectionText() const;
+
+  int GetDayCount() const;
+  HGDIOBJ SelectFont(CDC* pDC, BOOL bBold = FALSE);
+  HFONT GetFont(BOOL bBold = FALSE) const;
+  HFONT GetVerticalFont() const;
+  static void FormatDate(const COleDateTime& date, CString& text, const CString& format);
+  BOOL IsReadOnly() const;
+  CSize GetClockIconSize() const;
+  void DrawClockIcon(CDC* pDC, const CPoint& topLeft, const COleDateTime& time) const;
+  const CArray<CDovoAppointment*, CDovoAppointment*>& GetVisibleAppointments() const;
+  BOOL IsOwnDragDrop() const;
+  DROPEFFECT GetOwnDropEffect() const;
+  BOOL IsCaptureActive() const;
+  BOOL IsCaptureDateUnchanged() const { return captureDateCurrent == captureDateStart; }
+  // Whether the control's window exists to lay out and draw in.
+  BOOL HasWindow() const;
+
+  const COleDateTime& GetDateStart() const { return dateStart; }
+  const COleDateTime& GetDateEnd() const { return dateEnd; }
+  const COleDateTime& GetCurrentDate() const { return currentDate; }
+  COleDateTime GetSelectionStart() const { return selection[0]; }
+  COleDateTime GetSelectionEnd() const { return selection[1]; }
+  int GetRowHeight() const { return rowHeight; }
+  CDovoPlannerManagerCtrl* GetPlanner() const { return ctrl; }
+  BOOL IsActive() const { return active; }
+
   CRect viewRect;
+  int rowHeight = 0;
+  int headerScrollPos = 0;
+  int headerScrollMax = 0;
+  int headerScrollPage = 0;
+  int scrollPos = 0;
+  int scrollMax = 0;
+  int scrollPage = 0;
+  COleDateTime currentDate;
+  COleDateTime dateStart;
+  COleDateTime dateEnd;
+  // The anchor and the moving end; either may be the earlier.
+  COleDateTime selection[2];
+  CArray<CRect, CRect&> dayRects;
+  CArray<CRect, CRect&> upArrowRects;
+  CArray<CRect, CRect&> downArrowRects;
+  COleDateTime captureDateStart;
+  COleDateTime captureDateCurrent;
+  // The owning control while attached, not owned.
+  CDovoPlannerManagerCtrl* ctrl = nullptr;
+  CString captionFormat;
+  // The font the control was given; it stays its sender's.
+  HFONT font = nullptr;
+  // Derived from font and owned by the view.
+  CFont boldFont;
+  CFont verticalFont;
+  BOOL active = FALSE;
+  // The appointments of an outside drag being previewed; not owned.
+  CArray<CDovoAppointment*, CDovoAppointment*> dropPreviewAppointments;
+  int captureArea = 0;
+  int captureAreaCurrent = 0;
+  UINT captureResource = 0;
+  UINT captureResourceCurrent = 0;
+  // The next paint rebuilds the control's tooltips.
+  BOOL toolTipsDirty = FALSE;
+
+ protected:
+  void PlaceScrollBars(const CRect& client);
+  // Whole days from `from` to `to`, rounded at half a second.
+  static int WholeDays(const COleDateTime& from, const COleDateTime& to);
+  static COleDateTime DatePart(const COleDateTime& date);
 };

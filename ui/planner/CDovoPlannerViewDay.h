@@ -1,5 +1,104 @@
 #pragma once
 #include "ui/planner/CDovoPlannerView.h"
 
-// The day view and the views laid out as day columns.
-class CDovoPlannerViewDay : public CDovoPlannerView {};
+// One or more days as columns of time rows: a caption row, an all-day area
+// for long appointments, a time bar with the hour labels and the timed
+// rows, one time-scale step each. The views laid out as day columns derive
+// from it.
+class CDovoPlannerViewDay : public CDovoPlannerView {
+  DECLARE_DYNCREATE(CDovoPlannerViewDay)
+
+ public:
+  // The current-time marker's timer and its period.
+  enum { TimeLineTimerId = 1974, TimeLineTimerPeriod = 60000 };
+
+  CDovoPlannerViewDay();
+  ~CDovoPlannerViewDay() override;
+
+  COleDateTime CalculateDateStart(const COleDateTime& date) override;
+  BOOL IsDateInSelection(const COleDateTime& date) const override;
+  // Keeps both ends on the rows of the time grid.
+  void SetSelection(const COleDateTime& start, const COleDateTime& end, BOOL bRedraw = TRUE) override;
+  COleDateTime GetDateFromPoint(CPoint point) const override;
+  CRect GetDateRect(const COleDateTime& date) const override;
+  void SetDate(const COleDateTime& date) override;
+  // Sets how many days are shown.
+  void SetDateInterval(const COleDateTime& start, const COleDateTime& end) override;
+  BOOL IsDayLayout() const override { return TRUE; }
+  void GetCaptionFormats(CStringArray& formats) override;
+  void AdjustScrollSizes(CDC* pDC, const CRect& client) override;
+  void AdjustRects() override;
+  void AdjustAppointments() override;
+  void UpdateScrollBars() override;
+  int HitTest(CPoint point) const override;
+  int HitTestArea(CPoint point) const override;
+  virtual void AdjustAppointmentsVisibility(const COleDateTime& day, const CRect& clip, BOOL bWholeOnly);
+  void ClearUpDownRects() override;
+  virtual void CheckVisibleAppointments(BOOL bBelowOnly);
+  BOOL OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
+  virtual BOOL OnTimer(UINT_PTR nIDEvent);
+  CRect GetViewRect() const override;
+  void OnActivate(CDovoPlannerManagerCtrl* pCtrl, const CDovoPlannerView* pPrevious) override;
+  void OnDeactivate(CDovoPlannerManagerCtrl* pCtrl) override;
+  COleDateTimeSpan GetMinimumDuration() const override;
+  virtual void AddUpDownRect(int flags, const CRect& area);
+  BOOL HasHeaderScrollBar() const override { return TRUE; }
+  CString GetName() const override { return L"Day View"; }
+
+  void OnPaint(CDC* pDC, const CRect& rect) override;
+  virtual void OnDrawClient(CDC* pDC, const CRect& rect);
+  virtual BYTE OnDrawAppointments(CDC* pDC, const CRect& clip, const COleDateTime& day);
+  void OnDrawUpDownIcons(CDC* pDC) override;
+  virtual void DrawAppointment(CDC* pDC, CDovoAppointment* pApp, CDovoAppointmentDrawStruct* pEntry);
+
+  virtual void OnDrawDayCaptions(CDC* pDC, const CRect& captionRow);
+  virtual void OnDrawAllDayArea(CDC* pDC, const CRect& allDayArea);
+  virtual void OnDrawTimeLine(CDC* pDC, const CRect& marker);
+  virtual void OnDrawTimeBar(CDC* pDC, const CRect& timeBar, BOOL bDrawTimeLine);
+  virtual void OnDrawDurationBars(CDC* pDC);
+  virtual void AddUpDownRectAllDay(int flags, const CRect& area);
+  virtual COleDateTime GetNextDateStart() const;
+  virtual COleDateTime GetPrevDateStart() const;
+
+  int GetHourCount() const { return GetLastViewHour() - GetFirstViewHour() + 1; }
+  int GetFirstViewHour() const;
+  // Never before the first view hour.
+  int GetLastViewHour() const;
+  int GetFirstVisibleRow() const { return GetFirstViewHour() * 60 / GetMinutesPerRow() + scrollPos; }
+  int GetTimeScale() const;
+  int GetMinutesPerRow() const;
+  int GetRowCount() const { return GetHourCount() * 60 / GetMinutesPerRow(); }
+  int GetFirstSelectionHour() const;
+  int GetFirstSelectionMinute() const;
+  BOOL IsCurrentTimeVisible() const;
+  void StartTimeLineTimer(BOOL bRedraw);
+  void StopTimeLineTimer(BOOL bRedraw);
+
+  CRect timeBarRect;
+  int captionHeight = 0;
+  int allDayHeight = 0;
+  CArray<CRect, CRect&> upArrowRectsAllDay;
+  CArray<CRect, CRect&> downArrowRectsAllDay;
+  // The moment of the last current-time tick.
+  COleDateTime timeLineDate;
+  UINT_PTR timeLineTimer = 0;
+  // One entry a day: 1 when the selection covers the whole day.
+  CArray<int, int> wholeDaySelected;
+
+ protected:
+  // Whether the preview of an outside drag takes part in the layout.
+  BOOL IsPreviewInUse() const;
+  // The appointments the layout takes: the control's, then the preview's.
+  void CollectLaidOut(CArray<CDovoAppointment*, CDovoAppointment*>& result) const;
+  int CountAllDayRows() const;
+  void LayOutTimedDay(int day, const CArray<CDovoAppointment*, CDovoAppointment*>& list, int scrollPixels,
+                      CArray<CDovoAppointment*, CDovoAppointment*>& longOnes);
+  void LayOutColumns(const CArray<CDovoAppointment*, CDovoAppointment*>& dayList, const CRect& box,
+                     const COleDateTime& day);
+  void LayOutAllDayRows(const CArray<CDovoAppointment*, CDovoAppointment*>& longOnes, int allDayScrollPixels);
+  // Whether a selected appointment is left for the preview copy standing
+  // in for it while the control's own drag moves it.
+  BOOL IsMovedByOwnDrag(const CDovoAppointment* pApp) const;
+  // The present moment, through the planner's clock.
+  static COleDateTime Now();
+};

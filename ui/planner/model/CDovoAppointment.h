@@ -4,7 +4,11 @@
 
 #include <memory>
 
+#include "ui/planner/CDovoAppointmentDSExMap.h"
+#include "ui/planner/CDovoAppointmentDSMap.h"
+
 class CDovoAppointmentPropertyList;
+class CDovoPlannerView;
 class CDovoRecurrence;
 
 // The planner's unit of data: a plain appointment, the master of a series or
@@ -90,6 +94,50 @@ class CDovoAppointment : public CObject {
   const CString& GetFinishText() const { return m_finishText; }
   void UpdateTimeTexts();
 
+  // Where the last layout of a view put the appointment. day picks the part
+  // of a multi-part appointment; the zero date, or a day no part covers,
+  // stands for the single rectangle.
+  void ResetDraw();
+  void SetRectDraw(const CRect& rect, const COleDateTime& day = COleDateTime());
+  CRect GetRectDraw(const COleDateTime& day = COleDateTime()) const;
+  CRect GetEditRect(const COleDateTime& day = COleDateTime()) const;
+  CRect GetTriggerRect(const COleDateTime& day = COleDateTime()) const;
+  BOOL IsVisibleDraw(const COleDateTime& day = COleDateTime()) const;
+  // For a day no part covers nothing changes.
+  void SetVisibleDraw(BOOL visible, const COleDateTime& day = COleDateTime());
+  // Whether the last drawing left out part of the times or the text.
+  int GetDrawFlags(const COleDateTime& day = COleDateTime()) const;
+  // The first or the last visible part, else the single rectangle.
+  CRect GetPartRect(BOOL bFirst) const;
+  BOOL PointInRect(CPoint point) const;
+  BOOL PointInEditRect(CPoint point) const;
+  // The part under the point hands its edit rectangle to the appointment.
+  void UpdateEditRect(CPoint point);
+  // Leaves room for the resize zones at the ends that can be dragged.
+  void AdjustRect(CRect& rect, BOOL bVertical) const;
+  const CDovoAppointmentDSExMap& GetDrawMap() const { return m_drawMap; }
+  // The rectangle of the first part, else the single one: the all-day rows
+  // move a whole bar at once.
+  CRect GetFirstRectDraw() const;
+  void SetFirstRectDraw(const CRect& rect);
+  // What the view's drawing of the single rectangle left behind.
+  void SetDrawResult(int partial, const CRect& editRect, const CRect& triggerRect);
+
+  // The same for the print layout, which keeps parts of its own.
+  void ResetPrint();
+  void SetRectPrint(const CRect& rect, const COleDateTime& day = COleDateTime());
+  CRect GetRectPrint(const COleDateTime& day = COleDateTime()) const;
+  BOOL IsVisiblePrint(const COleDateTime& day = COleDateTime()) const;
+  void SetVisiblePrint(BOOL visible, const COleDateTime& day = COleDateTime());
+  const CDovoAppointmentDSMap& GetPrintMap() const { return m_printMap; }
+
+  // What of the appointment lies under the point.
+  enum HitCode { HitNowhere = 0, HitBody = 1, HitMove = 2, HitTop = 3, HitBottom = 4, HitLeft = 5, HitRight = 6 };
+  virtual int HitTest(CPoint point) const;
+  // Paints every visible part through the view, or only the part of day.
+  virtual void OnDraw(CDC* pDC, CDovoPlannerView* pView);
+  virtual void OnDraw(CDC* pDC, CDovoPlannerView* pView, const COleDateTime& day);
+
   // A clone of the master standing for day, owned by the caller; NULL for no
   // master, an occurrence or a master that no storage has filed.
   static CDovoAppointment* CreateOccurrence(const CDovoAppointment* master, const COleDateTime& day);
@@ -115,4 +163,14 @@ class CDovoAppointment : public CObject {
   UINT m_resourceID = 0;
   CString m_startText;
   CString m_finishText;
+
+  CRect m_drawRect;
+  CRect m_printRect;
+  CRect m_editRect;
+  CRect m_triggerRect;
+  BOOL m_visibleDraw = TRUE;
+  BOOL m_visiblePrint = TRUE;
+  int m_partial = 0;
+  CDovoAppointmentDSExMap m_drawMap;
+  CDovoAppointmentDSMap m_printMap;
 };

@@ -1,0 +1,136 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "testing/win32/win32/MemoryCanvas.h"
+#include "testing/win32/win32/PngFile.h"
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/planner/model/PlannerDates.h"
+#include "ui/planner/tests/win32/PlannerWindow.h"
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+wintest::MemoryCanvas Paint(PlannerWindow& window) {
+  CRect client;
+  window.planner.GetClientRect(client);
+  wintest::MemoryCanvas canvas({client.Width(), client.Height()});
+  window.planner.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
+  return canvas;
+}
+
+void Solid(CDovoPlannerManagerCtrl& planner) {
+  planner.timeSlotFillMode = 2;
+  planner.useLookDrawFlags = FALSE;
+  planner.drawFlags = 0;
+}
+
+TEST(DayViewPaintTest, WorkingRowsAreFilledOnWeekdaysOnly) {
+  PlannerWindow window(SIZE{500, 600}, [](CDovoPlannerManagerCtrl& planner) {
+    Solid(planner);
+    planner.timeScale = 3;
+  });
+  CDovoPlannerViewDay* day = window.Day();
+  for (const int date : {6, 4}) {
+    SCOPED_TRACE(date == 6 ? "Monday" : "Saturday");
+    day->SetDate(May(date));
+    day->SetSelection(May(date), May(date, 23, 59, 59), FALSE);
+    // Both ends of the working rows, on two scroll positions.
+    ASSERT_GT(50 + day->scrollPage, 72);
+    ASSERT_LT(30 + day->scrollPage, 96);
+    for (const int first : {30, 50}) {
+      day->OnVScroll(SB_THUMBPOSITION, first, nullptr);
+      ASSERT_EQ(day->GetFirstVisibleRow(), first);
+      wintest::MemoryCanvas canvas = Paint(window);
+      const int x = day->dayRects[0].left + 20;
+      for (int row = first; row < first + day->scrollPage; ++row) {
+        const int y = day->dayRects[0].top + (row - first) * day->GetRowHeight() + day->GetRowHeight() / 2;
+        const bool working = date == 6 && row >= 36 && row < 72;
+        EXPECT_EQ(canvas.pixel(x, y), working ? dovoGlobalData.m_colorWindow : dovoGlobalData.m_colorFace)
+            << "row " << row;
+      }
+      if (first == 30)
+        EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/planner-day-" + std::to_string(date) + ".png"));
+    }
+  }
+}
+
+TEST(DayViewPaintTest, AWholeDaySelectionFillsOnlyTheAllDayCell) {
+  PlannerWindow window(SIZE{500, 600}, Solid);
+  CDovoPlannerViewDay* day = window.Day();
+  const int x = day->dayRects[0].left + 30;
+  const int allDayY = day->viewRect.top - day->allDayHeight / 2;
+  const int nineY = day->dayRects[0].top + 9 * day->GetRowHeight() + day->GetRowHeight() / 2;
+
+  day->SetSelection(May(6), May(6, 23, 59, 59), FALSE);
+  ASSERT_EQ(day->wholeDaySelected[0], 1);
+  wintest::MemoryCanvas whole = Paint(window);
+  EXPECT_EQ(whole.pixel(x, allDayY), dovoGlobalData.m_colorWindow);
+  EXPECT_EQ(whole.pixel(x, nineY), dovoGlobalData.m_colorWindow) << "the working fill, not the selection";
+
+  day->SetSelection(May(6, 9), May(6, 9, 59, 59), FALSE);
+  ASSERT_EQ(day->wholeDaySelected[0], 0);
+  wintest::MemoryCanvas row = Paint(window);
+  EXPECT_EQ(row.pixel(x, allDayY), dovoGlobalData.m_colorShadow);
+  EXPECT_EQ(row.pixel(x, nineY), dovoGlobalData.m_colorSelection);
+}
+
+COleDateTime TenThirty() { return COleDateTime(2024, 5, 6, 10, 30, 0); }
+
+TEST(DayViewPaintTest, TheCurrentTimeMarkerIsAQuarterRowEndingAtItsMinute) {
+  PlannerWindow window(SIZE{500, 600}, Solid);
+  const PlannerClock noon = PlannerSetClock(&TenThirty);
+  CDovoPlannerViewDay* day = window.Day();
+  ASSERT_TRUE(day->OnTimer(CDovoPlannerViewDay::TimeLineTimerId));
+  ASSERT_NE(day->timeLineTimer, 0u);
+  wintest::MemoryCanvas canvas = Paint(window);
+  const int row = day->GetRowHeight();
+  const int x = day->timeBarRect.left + 6;
+  const int firstHourTop = day->captionHeight + day->allDayHeight - 1;
+  const int bottom = firstHourTop + RoundToInt(10.5 * row);
+  const COLORREF marker = dovoGlobalData.m_colorActiveCaption;
+  EXPECT_EQ(canvas.countPixels(marker, {x, firstHourTop + 10 * row, x + 1, firstHourTop + 11 * row}), row / 4);
+  EXPECT_EQ(canvas.pixel(x, bottom - 1), marker);
+  EXPECT_NE(canvas.pixel(x, bottom - row / 4 - 1), marker);
+  PlannerSetClock(noon);
+}
+
+TEST(DayViewPaintTest, TheDurationBarCoversTheAppointmentsPartOfItsRows) {
+  PlannerWindow window(SIZE{500, 600}, [](CDovoPlannerManagerCtrl& planner) {
+    Solid(planner);
+    planner.timeScale = 1;
+  });
+  CDovoAppointment* meeting = PlannerWindow::Make(May(6, 9, 10), May(6, 9, 50));
+  meeting->SetDurationColor(kRed);
+  meeting->SetDescription(L"Budget");
+  ASSERT_TRUE(window.planner.AddAppointment(meeting));
+  CDovoAppointment* instant = PlannerWindow::Make(May(6, 14), May(6, 14));
+  instant->SetDurationColor(kRed);
+  ASSERT_TRUE(window.planner.AddAppointment(instant));
+  CDovoPlannerViewDay* day = window.Day();
+  day->OnVScroll(SB_THUMBPOSITION, 16, nullptr);
+  wintest::MemoryCanvas canvas = Paint(window);
+  EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/planner-day-bars.png"));
+
+  const CRect r = meeting->GetRectDraw();
+  ASSERT_EQ(r.Height(), 2 * day->GetRowHeight());
+  const int third = day->GetRowHeight() / 3;
+  const int x = r.left + 3;
+  const int barTop = r.top + third;
+  const int barBottom = r.bottom - third;
+  EXPECT_EQ(canvas.pixel(x, barTop + 1), kRed);
+  EXPECT_EQ(canvas.pixel(x, barBottom - 2), kRed);
+  EXPECT_NE(canvas.pixel(x, barTop - 1), kRed);
+  EXPECT_NE(canvas.pixel(x, barBottom + 1), kRed);
+  EXPECT_EQ(canvas.countPixels(kRed, {x, r.top, x + 1, r.bottom}), barBottom - barTop - 2);
+
+  const CRect mark = instant->GetRectDraw();
+  ASSERT_EQ(mark.Height(), day->GetRowHeight());
+  EXPECT_EQ(canvas.pixel(mark.left + 4, mark.top + 1), kRed) << "a triangle at the top";
+  EXPECT_NE(canvas.pixel(mark.left + 1, mark.top + 5), kRed);
+  EXPECT_EQ(canvas.countPixels(kRed, {mark.left, mark.top + 8, mark.left + 7, mark.bottom}), 0);
+}
+
+}  // namespace
