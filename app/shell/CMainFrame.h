@@ -224,7 +224,6 @@ class CMainFrame : public CDovoFrameWnd {
   CFinalPSTDialog m_pstFinishDialog{m_saveOptions, m_saveOutcome, this};
   UiThreadCalls m_uiCalls;  // how the list loads reach the grid
   ListLoadControl m_listLoads{m_workers, [this](HTREEITEM item) { return PrepareListLoad(item); }};
-  CString m_strLoadItemPath;
   // A close confirmed while a load was readied here waits for it to return.
   bool m_bCloseRequested = false;
   // The EML-folder loads: the one running here, the item the list shows and

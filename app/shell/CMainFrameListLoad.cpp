@@ -125,7 +125,6 @@ ListLoadControl::Work CMainFrame::PrepareListLoad(HTREEITEM item) {
   if (!m_loadList.IsEmpty()) {
     IgnoringPreviewFailures([this] { PreviewPane()->ShowPage(GetModuleFolder() + _T("Loading.html")); });
   }
-  m_strLoadItemPath = path;
 
   MailListLoadInputs inputs;
   for (POSITION position = m_loadList.GetHeadPosition(); position != nullptr;) {

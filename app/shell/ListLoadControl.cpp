@@ -26,7 +26,7 @@ void ListLoadControl::StopAndJoin() {
 
 void ListLoadControl::Start(HTREEITEM item) {
   Work work;
-  do {
+  for (;;) {
     m_pending = false;
     m_preparing = true;
     try {
@@ -37,9 +37,10 @@ void ListLoadControl::Start(HTREEITEM item) {
       throw;
     }
     m_preparing = false;
+    if (!m_pending) break;
     // A request met while this one was readied replaces it.
     item = m_pendingItem;
-  } while (m_pending);
+  }
   if (!work) return;
   m_workers.StopRequested = false;
   const WPARAM number = ++m_loadNumber;
