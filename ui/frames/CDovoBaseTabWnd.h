@@ -5,6 +5,7 @@
 
 #include "ui/foundation/CDovoWnd.h"
 #include "ui/frames/CDovoRestoredTabInfo.h"
+#include "ui/frames/CDovoTabDropTarget.h"
 #include "ui/frames/CDovoTabInfo.h"
 
 class CDovoBaseTabbedBar;
@@ -210,6 +211,17 @@ class CDovoBaseTabWnd : public CDovoWnd {
   // Tabs activate on the release of the button rather than on the press.
   virtual BOOL IsActivateOnMouseUp() const { return m_bActivateOnMouseUp; }
 
+  // --- A toolbar button dragged over the window during customization ---
+  // The drop target asks these only for such a button; here nothing is taken.
+  virtual DROPEFFECT OnDragEnter(COleDataObject* /*pDataObject*/, DWORD /*dwKeyState*/, CPoint /*point*/) {
+    return DROPEFFECT_NONE;
+  }
+  virtual DROPEFFECT OnDragOver(COleDataObject* /*pDataObject*/, DWORD /*dwKeyState*/, CPoint /*point*/) {
+    return DROPEFFECT_NONE;
+  }
+  virtual BOOL OnDrop(COleDataObject* /*pDataObject*/, DROPEFFECT /*dropEffect*/, CPoint /*point*/) { return FALSE; }
+  virtual void OnDragLeave() {}
+
   // --- Switches ---
   void EnableWrapping(BOOL bEnable) { m_bEnableWrapping = bEnable; }
   void SetDockingBarWrapperRTC(CRuntimeClass* pRTC) { m_pDockingBarWrapperRTC = pRTC; }
@@ -255,6 +267,7 @@ class CDovoBaseTabWnd : public CDovoWnd {
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnDestroy();
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
   afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
@@ -341,6 +354,8 @@ class CDovoBaseTabWnd : public CDovoWnd {
   BOOL m_bUserSelectedTab = FALSE;
   BOOL m_bWindowPosChanged = FALSE;
   BOOL m_bSetActiveTabByMouse = FALSE;
+  // Registered at creation once the application has started OLE.
+  CDovoTabDropTarget m_DropTarget;
 
  private:
   // Deletes the record and, when the window asks for it, the tab's window.

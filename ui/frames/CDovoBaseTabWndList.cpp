@@ -49,22 +49,12 @@ int CDovoBaseTabWnd::InsertTab(CWnd* pNewWnd, LPCTSTR lpszTabLabel, int nInsertB
   if (m_iTabsNum == 1) {
     if (!m_bIsMDITab) SetActiveTab(0);
   } else {
+    // The shown tab stays the active one: a tab put at or in front of its
+    // place moves it one on, and its index follows it. The parent heard of
+    // no change, and none happened.
+    if (nInsertBefore <= m_iActiveTab) m_iActiveTab++;
     m_iPrevActiveTab = m_iActiveTab;
-    if (nInsertBefore == m_iActiveTab) {
-      // The new tab takes the active place without a word to anyone.
-      m_iPrevActiveTab++;
-      if (m_bHideInactiveWindow && activeBefore != nullptr && activeBefore->GetSafeHwnd() != nullptr) {
-        activeBefore->ShowWindow(SW_HIDE);
-      }
-      if (newWindow != nullptr) ::ShowWindow(newWindow, SW_SHOWNORMAL);
-    } else {
-      if (nInsertBefore < m_iActiveTab) {
-        // The shown tab moved one place on: its index follows it.
-        m_iActiveTab++;
-        m_iPrevActiveTab = m_iActiveTab;
-      }
-      if (m_bHideInactiveWindow && newWindow != nullptr) ::ShowWindow(newWindow, SW_HIDE);
-    }
+    if (m_bHideInactiveWindow && newWindow != nullptr) ::ShowWindow(newWindow, SW_HIDE);
   }
   if (!m_bHideInactiveWindow && !m_bIsMDITab && activeBefore != nullptr && activeBefore->GetSafeHwnd() != nullptr) {
     activeBefore->BringWindowToTop();

@@ -4,6 +4,7 @@ IMPLEMENT_DYNAMIC(CDovoBaseTabWnd, CDovoWnd)
 
 BEGIN_MESSAGE_MAP(CDovoBaseTabWnd, CDovoWnd)
 ON_WM_CREATE()
+ON_WM_DESTROY()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_LBUTTONDBLCLK()
@@ -22,7 +23,14 @@ int CDovoBaseTabWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CDovoWnd::OnCreate(lpCreateStruct) == -1) return -1;
   // A wrapper pane can only float and dock inside a frame.
   if (GetParentFrame() == nullptr) m_bEnableWrapping = FALSE;
+  if (AfxOleGetMessageFilter() != nullptr) m_DropTarget.Register(this);
   return 0;
+}
+
+void CDovoBaseTabWnd::OnDestroy() {
+  // No drag may reach a window whose tabs are going.
+  m_DropTarget.Revoke();
+  CDovoWnd::OnDestroy();
 }
 
 void CDovoBaseTabWnd::RedrawAtOnce() {

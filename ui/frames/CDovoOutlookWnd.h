@@ -49,6 +49,10 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   BOOL IsTabDetachable(int iTab) const override;
   // New pages show a large button each until the count is chosen again.
   void OnChangeTabs() override { m_nVisiblePageButtons = -1; }
+  // An Outlook button dragged over a page button opens that page, where
+  // it can be dropped; anywhere else it is refused.
+  DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+  DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
 
   // Two buttons beside the active page's button and the next one, in the
   // classic layout only, that scroll the active page of an Outlook bar.

@@ -210,8 +210,8 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   // The close buttons on tabs follow the mouse from tab to tab.
   void OnHighlightedTabChanged(int iPrevHighlighted) override;
   // A dragged toolbar button opens the tab under it in a tabbed toolbar.
-  virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
-  virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+  DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+  DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
   // Ends a resize drag; unless cancelled the parent hears of the new size.
   void StopResize(BOOL bCancel);
   BOOL PreTranslateMessage(MSG* pMsg) override;

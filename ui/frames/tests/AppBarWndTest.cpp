@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "testing/win32/ui/SandboxedApplication.h"
@@ -233,6 +235,28 @@ TEST_F(AppBarWndTest, TheStateReadsBackFromTheRegistryWithTheTaskbarsOnTopValue)
   ASSERT_EQ(::RegGetValueW(HKEY_CURRENT_USER, key, L"IsAlwaysOnTop", RRF_RT_REG_DWORD, nullptr, &onTop, &size),
             ERROR_SUCCESS);
   EXPECT_EQ(onTop, 2u);
+  // Every value under its own name, as another reader of the key finds them.
+  std::set<std::wstring> names;
+  HKEY opened = nullptr;
+  ASSERT_EQ(::RegOpenKeyExW(HKEY_CURRENT_USER, key, 0, KEY_READ, &opened), ERROR_SUCCESS);
+  wchar_t name[64];
+  for (DWORD index = 0, length = 64;
+       ::RegEnumValueW(opened, index, name, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+       index++, length = 64) {
+    names.insert(name);
+  }
+  ::RegCloseKey(opened);
+  EXPECT_EQ(names, (std::set<std::wstring>{L"IsAutoHide", L"IsAlwaysOnTop", L"Side", L"RectFloat", L"DimsDock0",
+                                           L"DimsDock1", L"DimsDock2", L"DimsDock3"}));
+  DWORD side = 0;
+  size = sizeof(side);
+  ASSERT_EQ(::RegGetValueW(HKEY_CURRENT_USER, key, L"Side", RRF_RT_REG_DWORD, nullptr, &side, &size), ERROR_SUCCESS);
+  EXPECT_EQ(side, static_cast<DWORD>(ABE_RIGHT));
+  DWORD topHeight = 0;
+  size = sizeof(topHeight);
+  ASSERT_EQ(::RegGetValueW(HKEY_CURRENT_USER, key, L"DimsDock1", RRF_RT_REG_DWORD, nullptr, &topHeight, &size),
+            ERROR_SUCCESS);
+  EXPECT_EQ(topHeight, 44u) << "the height docked at the top";
 
   TestAppBar restored;
   restored.SetShell(&m_shell);

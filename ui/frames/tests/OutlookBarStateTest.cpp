@@ -165,4 +165,27 @@ TEST_F(OutlookBarStateTest, APagesOwnStateIsReadOnlyOutsideANavigationPane) {
   page.DestroyWindow();
 }
 
+// A page whose own state cannot be written.
+class UnsavablePage : public CDovoOutlookBarPane {
+ public:
+  BOOL SaveState(LPCTSTR, int, UINT) override { return FALSE; }
+};
+
+TEST_F(OutlookBarStateTest, ASaveThatCannotWriteEverythingAnswersFalse) {
+  UnsavablePage page;
+  ASSERT_TRUE(page.Create(&m_bar, WS_CHILD | WS_VISIBLE | CBRS_LEFT, 502, 0));
+  page.SetWindowText(L"Archive");
+  ASSERT_TRUE(m_bar.AddTab(&page, TRUE, FALSE, FALSE));
+  m_bar.m_lstCustomPages.AddTail(&page);
+  EXPECT_FALSE(m_bar.SaveState(nullptr, 7, 0x50)) << "a page of the bar kept nothing";
+  EXPECT_TRUE(Stored(L"sDOVOOutlookBar-750").empty()) << "no list that names a page whose state is missing";
+  m_bar.m_lstCustomPages.RemoveAll();
+  m_bar.RemoveControlBar(&page);
+  page.DestroyWindow();
+
+  ASSERT_TRUE(m_bar.SaveState(nullptr, 7, 0x51));
+  m_application.RemoveRegistryKey();
+  EXPECT_FALSE(m_bar.SaveState(nullptr, 7, 0x52)) << "no key to write to";
+}
+
 }  // namespace

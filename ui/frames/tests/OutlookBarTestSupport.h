@@ -9,6 +9,21 @@
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/frames/CDovoOutlookBar.h"
 
+// Notes what a command's update handler makes of its item.
+class EnableNotingCmdUI : public CCmdUI {
+ public:
+  explicit EnableNotingCmdUI(UINT id) { m_nID = id; }
+  void Enable(BOOL enable) override { m_enabled = enable; }
+  int m_enabled = -1;
+};
+
+// Whether the window enables the item: -1 when it leaves it alone.
+inline int EnabledBy(CWnd& window, UINT id) {
+  EnableNotingCmdUI item(id);
+  window.OnCmdMsg(id, static_cast<int>(CN_UPDATE_COMMAND_UI), &item, nullptr);
+  return item.m_enabled;
+}
+
 // An Outlook bar in navigation-pane mode with three plain pages, tall
 // enough for every page to have a large button.
 class OutlookWndNavigationPaneTest : public ::testing::Test {

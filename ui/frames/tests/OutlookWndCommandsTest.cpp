@@ -6,20 +6,6 @@
 
 namespace {
 
-class EnableNotingCmdUI : public CCmdUI {
- public:
-  explicit EnableNotingCmdUI(UINT id) { m_nID = id; }
-  void Enable(BOOL enable) override { m_enabled = enable; }
-  int m_enabled = -1;
-};
-
-// Whether the window enables the item: -1 when it leaves it alone.
-int EnabledBy(CWnd& window, UINT id) {
-  EnableNotingCmdUI item(id);
-  window.OnCmdMsg(id, static_cast<int>(CN_UPDATE_COMMAND_UI), &item, nullptr);
-  return item.m_enabled;
-}
-
 TEST_F(OutlookWndNavigationPaneTest, TheChevronCommandsChangeTheLargeButtonsWhileTheyMay) {
   const struct {
     UINT command;

@@ -1,6 +1,9 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "ui/bars/CDovoOutlookBarToolBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/frames/tests/OutlookBarTestSupport.h"
 
@@ -49,6 +52,19 @@ TEST_F(OutlookWndNavigationPaneTest, AtTheBottomNoFewerButtonsAreOfferedAndCance
   EXPECT_EQ(pages()->m_nVisiblePageButtons, 0);
   EXPECT_FALSE(pages()->CanShowFewerPageButtons());
   EXPECT_TRUE(pages()->CanShowMorePageButtons());
+  EXPECT_EQ(EnabledBy(*pages(), CDovoOutlookWnd::kShowFewerButtons), FALSE) << "Show Fewer Buttons";
+  // Every page has its small button on the toolbar instead.
+  CWnd* child = pages()->GetDlgItem(0xE800);
+  ASSERT_NE(child, nullptr);
+  auto* toolbar = dynamic_cast<CDovoOutlookBarToolBar*>(CWnd::FromHandlePermanent(child->GetSafeHwnd()));
+  ASSERT_NE(toolbar, nullptr);
+  std::set<int> onToolbar;
+  for (int button = 0; button < toolbar->GetCount(); button++) {
+    int page = -1;
+    if (toolbar->m_mapTabButtons.Lookup(button, page)) onToolbar.insert(page);
+  }
+  EXPECT_EQ(onToolbar, (std::set<int>{0, 1, 2}));
+  for (int page = 0; page < 3; page++) EXPECT_FALSE(HasLargeButton(page)) << page;
   pages()->SendMessage(WM_CANCELMODE);
   pages()->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(OnSplitter(*pages()) + CPoint(0, -1000)));
   EXPECT_EQ(pages()->m_nVisiblePageButtons, 0);

@@ -1,9 +1,15 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "testing/win32/ui/ArchivedObject.h"
+#include "testing/win32/win32/InputSeam.h"
+
 #include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/tests/DockedPaneTest.h"
+#include "ui/docking/tests/SerializedRecord.h"
 
 namespace {
 
@@ -97,6 +103,42 @@ TEST_F(TabBaseDetachTest, ADetachThatEndsTheTabWindowInItsOwnDoubleClickIsSafe) 
   EXPECT_FALSE(::IsWindow(m_tabbedWindow));
   EXPECT_NE(m_tab->GetParentMiniFrame(), nullptr);
   EXPECT_EQ(m_target->GetParent(), m_frame);
+}
+
+TEST_F(TabBaseDetachTest, AMouseDetachNeedsTheSystemDragDistanceInEitherDirection) {
+  wintest::InputSeam input;
+  ASSERT_TRUE(input.installed());
+  const int cx = ::GetSystemMetrics(SM_CXDRAG);
+  const int cy = ::GetSystemMetrics(SM_CYDRAG);
+  ASSERT_GT(cx, 1);
+  ASSERT_GT(cy, 1);
+  // No drag has begun: the drag started from the origin of the screen.
+  for (const POINT closeBy : {POINT{cx - 1, cy - 1}, POINT{1 - cx, 1 - cy}, POINT{0, 0}}) {
+    SCOPED_TRACE(testing::Message() << closeBy.x << ", " << closeBy.y);
+    input.setCursorPos(closeBy);
+    EXPECT_FALSE(m_tabs->DetachTab(CDovoBaseTabWnd::kDetachByMouse, TabOf(*m_tab), FALSE));
+    EXPECT_EQ(m_tabs->GetTabsNum(), 2);
+    EXPECT_EQ(m_tab->GetParentMiniFrame(), nullptr);
+  }
+  input.setCursorPos(POINT{0, cy});
+  EXPECT_TRUE(m_tabs->DetachTab(CDovoBaseTabWnd::kDetachByMouse, TabOf(*m_tab), FALSE));
+  EXPECT_NE(m_tab->GetParentMiniFrame(), nullptr);
+  ::ReleaseCapture();
+}
+
+TEST_F(TabBaseDetachTest, ASavedActiveTabThatIsGoneMakesTheFirstTabActive) {
+  ASSERT_TRUE(m_tabs->SetActiveTab(1));
+  docktest::Bytes saved = docktest::Store(*m_tabs);
+  // The active tab is the last but one value of the record.
+  const int gone = 7;
+  std::memcpy(saved.data() + saved.size() - 2 * sizeof(int), &gone, sizeof(gone));
+  ASSERT_EQ(docktest::Load(*m_tabs, saved), -1);
+  ASSERT_EQ(m_tabs->m_nRestoredActiveTabID, gone);
+
+  ASSERT_TRUE(m_tabs->ApplyRestoredTabInfo(FALSE));
+  EXPECT_EQ(m_tabs->GetActiveTab(), 0);
+  EXPECT_TRUE(m_tabs->GetTabWnd(0)->IsWindowVisible());
+  EXPECT_FALSE(m_tabs->GetTabWnd(1)->IsWindowVisible());
 }
 
 }  // namespace

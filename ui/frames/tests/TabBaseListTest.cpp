@@ -91,18 +91,18 @@ TEST_F(TabBaseListTest, RemovingTheOnlyTabStartsTheIdsAgainAndTellsMinusOne) {
   EXPECT_FALSE(m_tabs.RemoveTab(5));
 }
 
-TEST_F(TabBaseListTest, InsertingAtTheActivePlaceShowsTheNewTabWithoutNotice) {
+TEST_F(TabBaseListTest, InsertingAtTheActivePlaceKeepsTheShownTabActive) {
   AddPages(2);
   ASSERT_TRUE(m_tabs.SetActiveTab(1));
   CWnd* before = m_tabs.GetTabWnd(1);
   m_changes.clear();
   CWnd* inserted = NewPage(300);
   ASSERT_EQ(m_tabs.InsertTab(inserted, L"New", 1), 1);
-  EXPECT_EQ(m_tabs.GetActiveTab(), 1);
-  EXPECT_EQ(m_tabs.GetActiveWnd(), inserted);
-  EXPECT_TRUE(inserted->IsWindowVisible());
-  EXPECT_FALSE(before->IsWindowVisible());
-  EXPECT_TRUE(m_changes.empty());
+  EXPECT_EQ(m_tabs.GetActiveTab(), 2);
+  EXPECT_EQ(m_tabs.GetActiveWnd(), before);
+  EXPECT_FALSE(inserted->IsWindowVisible());
+  EXPECT_TRUE(before->IsWindowVisible());
+  EXPECT_TRUE(m_changes.empty()) << "the active tab did not change";
 }
 
 TEST_F(TabBaseListTest, InsertingBeforeTheActiveTabKeepsItActiveAndShown) {
@@ -113,7 +113,7 @@ TEST_F(TabBaseListTest, InsertingBeforeTheActiveTabKeepsItActiveAndShown) {
     int expectedActive;
   };
   const Case cases[] = {
-      {2, 1, 0, 2}, {4, 3, 1, 4}, {3, 2, 2, 2}, {3, 0, 2, 0}, {3, 1, -1, 1},
+      {2, 1, 0, 2}, {4, 3, 1, 4}, {3, 2, 2, 3}, {3, 0, 0, 1}, {3, 0, 2, 0}, {3, 1, -1, 1},
   };
   for (const Case& c : cases) {
     m_tabs.RemoveAllTabs();
@@ -125,11 +125,9 @@ TEST_F(TabBaseListTest, InsertingBeforeTheActiveTabKeepsItActiveAndShown) {
     SCOPED_TRACE(testing::Message() << "active " << c.active << ", inserted at " << inserted);
     EXPECT_EQ(m_tabs.GetActiveTab(), c.expectedActive);
     EXPECT_TRUE(m_changes.empty());
-    if (c.insertBefore != c.active) {
-      EXPECT_EQ(m_tabs.GetActiveWnd(), shownBefore);
-      EXPECT_TRUE(shownBefore->IsWindowVisible());
-      EXPECT_FALSE(m_tabs.GetTabWnd(inserted)->IsWindowVisible());
-    }
+    EXPECT_EQ(m_tabs.GetActiveWnd(), shownBefore);
+    EXPECT_TRUE(shownBefore->IsWindowVisible());
+    EXPECT_FALSE(m_tabs.GetTabWnd(inserted)->IsWindowVisible());
   }
 }
 
@@ -176,6 +174,41 @@ TEST_F(TabBaseListTest, ANewOrderIsTakenOnlyWhenItNamesEveryTabOnce) {
   EXPECT_EQ(m_tabs.GetTabWnd(0), before[2]);
   EXPECT_EQ(m_tabs.GetTabWnd(1), before[0]);
   EXPECT_EQ(m_tabs.GetActiveTab(), 1) << "the active tab moved with its record";
+}
+
+// A strip that offers the new-tab placeholder as its last tab.
+class NewTabStrip : public CDovoTabWnd {
+ public:
+  BOOL IsNewTabEnabled() const override { return TRUE; }
+};
+
+TEST(TabBaseNewTabTest, AddedTabsGoBeforeTheNewTabPlaceholderWhichNoSwapMoves) {
+  wintest::TestWindow parent{SIZE{320, 220}};
+  NewTabStrip tabs;
+  ASSERT_TRUE(tabs.Create(0, CRect(0, 0, 300, 200), CWnd::FromHandle(parent.handle()), 1));
+  std::vector<std::unique_ptr<CWnd>> pages;
+  auto page = [&](UINT id) {
+    pages.push_back(std::make_unique<CWnd>());
+    pages.back()->Create(_T("STATIC"), _T(""), WS_CHILD, CRect(0, 0, 10, 10), &tabs, id);
+    return pages.back().get();
+  };
+  tabs.AddTab(page(100), L"One");
+  tabs.SetNewTabPlaceholder(TRUE);
+  ASSERT_TRUE(tabs.IsNewTab(1));
+
+  EXPECT_EQ(tabs.AddTab(page(101), L"Two"), 1);
+  EXPECT_EQ(tabs.AddTab(page(102), L"Three"), 2);
+  ASSERT_EQ(tabs.GetTabsNum(), 4);
+  EXPECT_EQ(tabs.GetTabWnd(2), pages[2].get());
+  EXPECT_TRUE(tabs.IsNewTab(3));
+
+  tabs.SwapTabs(0, 3);
+  tabs.SwapTabs(3, 1);
+  EXPECT_TRUE(tabs.IsNewTab(3)) << "the placeholder stays last";
+  EXPECT_EQ(tabs.GetTabWnd(0), pages[0].get());
+  EXPECT_EQ(tabs.GetTabWnd(1), pages[1].get());
+  tabs.DestroyWindow();
+  AfxDeleteTempMaps();
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ class FixedStripTabWnd : public CDovoTabWnd {
   void SetMDITabs(BOOL bMDITabs) { m_bIsMDITab = bMDITabs; }
   CToolTipCtrl* TabToolTip() const { return m_pToolTip; }
   CToolTipCtrl* CloseToolTip() const { return m_pToolTipClose; }
+  CDovoTabDropTarget& DropTarget() { return m_DropTarget; }
   // The last tab becomes the placeholder that asks for a new tab.
   void MakeLastTabPlaceholder() {
     m_arTabs[m_iTabsNum - 1]->m_bIsNewTab = TRUE;
