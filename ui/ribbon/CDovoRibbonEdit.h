@@ -117,6 +117,9 @@ class CDovoRibbonEdit : public CDovoRibbonButton {
   // The command rectangle (a copy of the element's), where the edit window goes.
   CRect GetEditWindowRect() const;
   void PlaceClearButton();
+  // Makes the edit window at the first layout, in plain-text mode with the
+  // ribbon's font and the text; FALSE when there is none.
+  BOOL EnsureEditWindow();
   // The ribbon keeps the keyboard, or the popup that holds the element does.
   void GiveFocusAway();
 

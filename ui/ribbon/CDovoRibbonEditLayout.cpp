@@ -83,18 +83,7 @@ void CDovoRibbonEdit::OnAfterChangeRect(CDC* pDC) {
   const CRect oldCommand = m_rectCommand;
   m_rectCommand = m_rect;
 
-  if (m_pWndEdit == nullptr) {
-    CWnd* parent = GetParentWnd();
-    if (parent == nullptr) return;
-    m_pWndEdit = CreateEdit(parent, kEditStyle | static_cast<DWORD>(m_nAlign));
-    if (m_pWndEdit == nullptr) return;
-    m_pWndEdit->SetTextMode(TM_PLAINTEXT);
-    m_pWndEdit->SetEventMask(m_pWndEdit->GetEventMask() | ENM_CHANGE);
-    if (CDovoRibbonBar* ribbon = GetTopLevelRibbonBar()) {
-      m_pWndEdit->SendMessage(WM_SETFONT, ribbon->SendMessage(WM_GETFONT), TRUE);
-    }
-    m_pWndEdit->SetWindowText(m_strEdit);
-  }
+  if (!EnsureEditWindow()) return;
   if (m_rectCommand == oldCommand && m_pWndEdit->IsWindowVisible()) return;
 
   const CRect rectEdit = GetEditWindowRect();
@@ -107,6 +96,21 @@ void CDovoRibbonEdit::OnAfterChangeRect(CDC* pDC) {
     m_pWndSpin->ShowWindow(SW_SHOWNOACTIVATE);
   }
   PlaceClearButton();
+}
+
+BOOL CDovoRibbonEdit::EnsureEditWindow() {
+  if (m_pWndEdit != nullptr) return TRUE;
+  CWnd* parent = GetParentWnd();
+  if (parent == nullptr) return FALSE;
+  m_pWndEdit = CreateEdit(parent, kEditStyle | static_cast<DWORD>(m_nAlign));
+  if (m_pWndEdit == nullptr) return FALSE;
+  m_pWndEdit->SetTextMode(TM_PLAINTEXT);
+  m_pWndEdit->SetEventMask(m_pWndEdit->GetEventMask() | ENM_CHANGE);
+  if (CDovoRibbonBar* ribbon = GetTopLevelRibbonBar()) {
+    m_pWndEdit->SendMessage(WM_SETFONT, ribbon->SendMessage(WM_GETFONT), TRUE);
+  }
+  m_pWndEdit->SetWindowText(m_strEdit);
+  return TRUE;
 }
 
 CDovoRibbonEditCtrl* CDovoRibbonEdit::CreateEdit(CWnd* pWndParent, DWORD dwEditStyle) {
