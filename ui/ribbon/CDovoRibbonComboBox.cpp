@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "ui/controls/DovoEditImages.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoDropDownList.h"
+#include "ui/pickers/CDovoCalculatorPopup.h"
 #include "ui/ribbon/CDovoClearButton.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
@@ -185,7 +187,61 @@ BOOL CDovoRibbonComboBox::FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRe
   return TRUE;
 }
 
-int CDovoRibbonComboBox::GetDropDownImageWidth() const { return CDovoRibbonEdit::GetDropDownImageWidth(); }
+int CDovoRibbonComboBox::GetDropDownImageWidth() const {
+  if (m_bIsCalculator && m_imagesCalc.GetCount() > 0) return m_imagesCalc.GetImageSize().cx;
+  return CDovoRibbonEdit::GetDropDownImageWidth();
+}
+
+void CDovoRibbonComboBox::EnableCalculator(BOOL bEnable, const CStringList* pLstAdditionalButtons,
+                                           const CList<UINT, UINT>* pLstAdditionalButtonsIDs,
+                                           LPCTSTR lpszDisplayFormat) {
+  if (!m_bHasEditBox) return;
+  m_bIsCalculator = bEnable;
+  m_lstCalcAdditional.RemoveAll();
+  m_lstCalcAdditionalIDs.RemoveAll();
+  if (bEnable && pLstAdditionalButtons != nullptr) m_lstCalcAdditional.AddTail(pLstAdditionalButtons);
+  if (pLstAdditionalButtonsIDs != nullptr) m_lstCalcAdditionalIDs.AddTail(pLstAdditionalButtonsIDs);
+  if (lpszDisplayFormat != nullptr) m_strCalcDisplayFormat = lpszDisplayFormat;
+  // The browse strip's third image is the calculator.
+  if (bEnable && m_imagesCalc.GetCount() == 0) DovoLoadBrowseImages(m_imagesCalc);
+}
+
+void CDovoRibbonComboBox::OnCalculatorClosed(CWnd* pPopup) {
+  if (pPopup == nullptr || pPopup != m_pCalcPopup) return;
+  m_pCalcPopup = nullptr;
+  SetDroppedDown(nullptr);
+}
+
+void CDovoRibbonComboBox::ToggleCalculator() {
+  if (m_pCalcPopup != nullptr) {
+    m_pCalcPopup->SendMessage(WM_CLOSE);
+    m_pCalcPopup = nullptr;
+    SetDroppedDown(nullptr);
+    return;
+  }
+  CString number = m_strEdit;
+  number.Replace(_T(','), _T('.'));
+  double value = 0.0;
+  if (number.IsEmpty() || _stscanf_s(number, _T("%lf"), &value) != 1) value = 0.0;
+  CWnd* parent = GetParentWnd();
+  if (m_pWndEdit == nullptr || m_pWndEdit->GetSafeHwnd() == nullptr || parent == nullptr) return;
+  auto* popup = new CDovoCalculatorPopup(value, 0, this);
+  CDovoCalculator& calculator = popup->GetCalculator();
+  if (!m_lstCalcAdditional.IsEmpty()) calculator.SetExtraStringList(m_lstCalcAdditional);
+  if (!m_lstCalcAdditionalIDs.IsEmpty()) calculator.SetExtraCommandIdList(m_lstCalcAdditionalIDs);
+  if (!m_strCalcDisplayFormat.IsEmpty()) calculator.SetDisplayFormat(m_strCalcDisplayFormat);
+  CRect window;
+  m_pWndEdit->GetWindowRect(window);
+  m_pCalcPopup = popup;
+  if (!popup->Create(parent, window.left - m_szMargin.cx, window.bottom + m_szMargin.cy, nullptr, FALSE, TRUE)) {
+    // A popup whose creation failed is still the caller's.
+    delete popup;
+    m_pCalcPopup = nullptr;
+    return;
+  }
+  SetDroppedDown(popup);
+  calculator.SetFocus();
+}
 
 CSize CDovoRibbonComboBox::GetIntermediateSize(CDC* pDC) {
   CSize size = CDovoRibbonEdit::GetIntermediateSize(pDC);
@@ -264,6 +320,7 @@ void CDovoRibbonComboBox::OnDraw(CDC* pDC) {
   const BOOL editFocused = hasWindow && ::GetFocus() == m_pWndEdit->GetSafeHwnd();
   const BOOL hot = m_bIsMenuHighlighted || m_bIsFocused || editFocused || (m_bIsHighlighted && !m_bHasEditBox);
   look->OnDrawComboDropButton(pDC, m_rectMenu, m_bIsDisabled, m_bIsDroppedDown, hot, nullptr);
+  if (m_bIsCalculator && m_imagesCalc.GetCount() > 2) m_imagesCalc.DrawEx(pDC, m_rectMenu, 2, 1, 1);
   m_rect = savedRect;
   m_bIsHighlighted = savedHighlight;
 }
@@ -284,6 +341,10 @@ void CDovoRibbonComboBox::DropDownList() {
     return;
   }
   if (!CDovoBaseRibbonElement::OnShowPopupMenu()) return;
+  if (m_bIsCalculator) {
+    ToggleCalculator();
+    return;
+  }
   CWnd* parent = GetParentWnd();
   if (parent == nullptr) return;
 
@@ -332,4 +393,12 @@ void CDovoRibbonComboBox::CopyFrom(const CDovoBaseRibbonElement& src) {
   m_nDropDownWidth = combo->m_nDropDownWidth;
   m_bResizeDropDownList = combo->m_bResizeDropDownList;
   m_nSortOrder = combo->m_nSortOrder;
+  m_bIsCalculator = combo->m_bIsCalculator;
+  m_lstCalcAdditional.RemoveAll();
+  m_lstCalcAdditional.AddTail(&combo->m_lstCalcAdditional);
+  m_lstCalcAdditionalIDs.RemoveAll();
+  m_lstCalcAdditionalIDs.AddTail(&combo->m_lstCalcAdditionalIDs);
+  m_strCalcDisplayFormat = combo->m_strCalcDisplayFormat;
+  m_imagesCalc.Clear();
+  const_cast<CDovoToolBarImages&>(combo->m_imagesCalc).CopyTo(m_imagesCalc);
 }

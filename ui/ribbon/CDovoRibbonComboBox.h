@@ -1,10 +1,17 @@
 #pragma once
 #include <afxwin.h>
 
+#include <afxcoll.h>
+#include <afxtempl.h>
+
 #include <vector>
+
+#include "ui/foundation/CDovoToolBarImages.h"
 
 #include "ui/ribbon/CDovoRibbonEdit.h"
 
+class CDovoCalculator;
+class CDovoCalculatorPopup;
 class CDovoToolbarMenuButton;
 
 // A ribbon edit with a drop-down button and a list of items, each a text
@@ -50,6 +57,20 @@ class CDovoRibbonComboBox : public CDovoRibbonEdit {
   // element has none.
   virtual CWnd* GetEditWindow() const;
 
+  // --- Calculator mode: the drop-down button opens a calculator ---
+  // Only with an edit box; the extra keys' labels and commands, and the
+  // display's printf format, are handed to each calculator it opens.
+  void EnableCalculator(BOOL bEnable = TRUE, const CStringList* pLstAdditionalButtons = nullptr,
+                        const CList<UINT, UINT>* pLstAdditionalButtonsIDs = nullptr,
+                        LPCTSTR lpszDisplayFormat = nullptr);
+  BOOL IsCalculatorEnabled() const { return m_bIsCalculator; }
+  // Null while none is open.
+  CDovoCalculatorPopup* GetCalculatorPopup() const { return m_pCalcPopup; }
+  // One of the calculator's extra keys was pressed.
+  virtual void OnCalculatorUserCommand(CDovoCalculator* /*pCalculator*/, UINT /*uiCmd*/) {}
+  // The calculator's window goes.
+  void OnCalculatorClosed(CWnd* pPopup);
+
   // --- The list's questions ---
   // The user chose the item in the open list: it becomes the selection and
   // the command is sent; the keyboard goes back to the frame.
@@ -88,8 +109,18 @@ class CDovoRibbonComboBox : public CDovoRibbonEdit {
   // takes the keyboard.
   void LeaveAfterChoice();
 
+  // Opens the calculator at the number of the text, or closes it.
+  void ToggleCalculator();
+
   std::vector<CString> m_lstItems;
   std::vector<DWORD_PTR> m_lstItemData;
   BOOL m_bHasEditBox = FALSE;
   int m_nSortOrder = SortNone;
+  BOOL m_bIsCalculator = FALSE;
+  // The open calculator; it deletes itself with its window.
+  CDovoCalculatorPopup* m_pCalcPopup = nullptr;
+  CStringList m_lstCalcAdditional;
+  CList<UINT, UINT> m_lstCalcAdditionalIDs;
+  CString m_strCalcDisplayFormat;
+  CDovoToolBarImages m_imagesCalc;
 };

@@ -17,6 +17,7 @@
 #include "ui/ribbon/CDovoRibbonEditCtrl.h"
 #include "ui/ribbon/CDovoRibbonFontComboBox.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
+#include "ui/pickers/CDovoCalculatorPopup.h"
 #include "ui/pickers/CDovoToolbarFontCombo.h"
 #include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
 
@@ -189,6 +190,39 @@ TEST_F(RibbonComboBoxTest, ChoosingAnItemSelectsItEverywhereAndSendsTheCommandWi
   EXPECT_EQ(m_combo->GetNotifyReason(), CDovoRibbonComboBox::NotifyItemChosen);
   EXPECT_EQ(m_frame->m_commands, (std::vector<UINT>{kFolder}));
   EXPECT_FALSE(m_combo->IsDroppedDown());
+}
+
+TEST_F(RibbonComboBoxTest, ACalculatorOpensAtTheNumberOfTheTextAndWritesItsResultBack) {
+  m_combo->EnableCalculator();
+  ASSERT_TRUE(m_combo->IsCalculatorEnabled());
+  m_combo->SetEditText(L"1,5");
+  ASSERT_NO_FATAL_FAILURE(LayOut(*m_combo, CRect(10, 10, 220, 32)));
+  EXPECT_EQ(m_combo->GetDropDownImageWidth(), 16) << "the calculator's glyph is the drop-down button";
+  m_combo->DropDownList();
+  CDovoCalculatorPopup* popup = m_combo->GetCalculatorPopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(m_combo->IsDroppedDown());
+  EXPECT_DOUBLE_EQ(popup->GetCalculator().GetValue(), 1.5);
+  const HWND window = popup->GetSafeHwnd();
+  popup->GetCalculator().SendMessage(WM_KEYDOWN, '2', 0);
+  popup->GetCalculator().SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+  wintest::pumpPendingMessages();
+  EXPECT_FALSE(::IsWindow(window)) << "the result closes it";
+  EXPECT_EQ(m_combo->GetCalculatorPopup(), nullptr);
+  EXPECT_FALSE(m_combo->IsDroppedDown());
+  EXPECT_STREQ(m_combo->GetEditText().GetString(), L"2");
+  CString shown;
+  m_combo->GetEditCtrl()->GetWindowText(shown);
+  EXPECT_STREQ(shown.GetString(), L"2");
+
+  // An unreadable text opens it at 0; a second press closes it.
+  m_combo->SetEditText(L"many");
+  m_combo->DropDownList();
+  ASSERT_NE(m_combo->GetCalculatorPopup(), nullptr);
+  EXPECT_DOUBLE_EQ(m_combo->GetCalculatorPopup()->GetCalculator().GetValue(), 0.0);
+  m_combo->DropDownList();
+  wintest::pumpPendingMessages();
+  EXPECT_EQ(m_combo->GetCalculatorPopup(), nullptr);
 }
 
 // Fonts as the machine has them: a face under several scripts, and the
