@@ -6,6 +6,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
+#include "ui/ribbon/CDovoRibbonComboBox.h"
 
 namespace {
 
@@ -88,6 +89,9 @@ END_MESSAGE_MAP()
 CDovoCalculator::CDovoCalculator(double dblValue, UINT /*nID*/, CDovoEdit* pParentEdit)
     : m_engine(dblValue), m_pParentEdit(pParentEdit) {}
 
+CDovoCalculator::CDovoCalculator(double dblValue, UINT /*nID*/, CDovoRibbonComboBox* pParentCombo)
+    : m_engine(dblValue), m_pParentEdit(nullptr), m_pParentCombo(pParentCombo) {}
+
 void CDovoCalculator::SetExtraStringList(const CStringList& lstStrings) {
   m_lstExtraStrings.RemoveAll();
   m_lstExtraStrings.AddTail(&lstStrings);
@@ -164,6 +168,7 @@ void CDovoCalculator::ExecuteCommand(UINT nCommand) {
     m_engine.PressDigit(static_cast<int>(nCommand - kCommandDigit0));
   } else if (IsUserCommand(nCommand)) {
     if (m_pParentEdit != nullptr) m_pParentEdit->OnCalculatorUserCommand(this, nCommand);
+    if (m_pParentCombo != nullptr) m_pParentCombo->OnCalculatorUserCommand(this, nCommand);
   } else {
     switch (nCommand) {
       case kCommandPoint:
@@ -193,7 +198,7 @@ void CDovoCalculator::ExecuteCommand(UINT nCommand) {
       case kCommandResult:
         m_engine.PressResult();
         // A failed calculation stays on the display and writes nothing.
-        if (m_pParentEdit != nullptr && !m_engine.HasError()) {
+        if (HasOwner() && !m_engine.HasError()) {
           PutResultIntoEdit();
           ClosePopup();
         }
@@ -206,6 +211,10 @@ void CDovoCalculator::ExecuteCommand(UINT nCommand) {
 }
 
 void CDovoCalculator::PutResultIntoEdit() {
+  if (m_pParentCombo != nullptr) {
+    m_pParentCombo->SetEditText(GetDisplayText());
+    return;
+  }
   if (m_pParentEdit->GetSafeHwnd() == nullptr) return;
   const CString result = GetDisplayText();
   CString current;
@@ -223,7 +232,7 @@ void CDovoCalculator::ClosePopup() {
 
 void CDovoCalculator::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
   if (nChar == VK_ESCAPE) {
-    if (m_pParentEdit != nullptr) ClosePopup();
+    if (HasOwner()) ClosePopup();
     return;
   }
   const UINT command = CommandOfKey(nChar);
@@ -253,6 +262,7 @@ void CDovoCalculator::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
 }
 
 void CDovoCalculator::OnDestroy() {
+  if (m_pParentCombo != nullptr) m_pParentCombo->OnCalculatorClosed(GetParent());
   if (m_pParentEdit != nullptr && m_pParentEdit->m_pCalcPopup == GetParent()) {
     m_pParentEdit->m_pCalcPopup = nullptr;
     if (m_pParentEdit->GetSafeHwnd() != nullptr) m_pParentEdit->SetFocus();

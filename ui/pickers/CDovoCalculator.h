@@ -9,6 +9,7 @@
 #include "ui/pickers/DovoCalculatorEngine.h"
 
 class CDovoEdit;
+class CDovoRibbonComboBox;
 
 // The calculator's bar: a display over a pad of keys, in a popup or standing
 // alone. Under an edit, its result goes into the edit, Escape closes it
@@ -33,6 +34,8 @@ class CDovoCalculator : public CDovoPopupMenuBar {
 
   // The edit is not owned; null for a calculator of its own.
   explicit CDovoCalculator(double dblValue = 0.0, UINT nID = 0, CDovoEdit* pParentEdit = nullptr);
+  // Under a ribbon combo box, not owned: the result becomes its text.
+  CDovoCalculator(double dblValue, UINT nID, CDovoRibbonComboBox* pParentCombo);
 
   // Keys after the calculator's own, with these labels and, in the same
   // order, these command IDs.
@@ -84,7 +87,11 @@ class CDovoCalculator : public CDovoPopupMenuBar {
   void DrawKey(CDC& dc, const Key& key, CRect rect, int state);
 
   DovoCalculatorEngine m_engine;
+  // It works for the one or the other.
+  BOOL HasOwner() const { return m_pParentEdit != nullptr || m_pParentCombo != nullptr; }
+
   CDovoEdit* m_pParentEdit;
+  CDovoRibbonComboBox* m_pParentCombo = nullptr;
   CStringList m_lstExtraStrings;
   CList<UINT, UINT> m_lstExtraCommands;
   CString m_strDisplayFormat;

@@ -7,6 +7,9 @@ END_MESSAGE_MAP()
 CDovoCalculatorPopup::CDovoCalculatorPopup(double dblValue, UINT nID, CDovoEdit* pParentEdit)
     : m_wndCalculator(dblValue, nID, pParentEdit) {}
 
+CDovoCalculatorPopup::CDovoCalculatorPopup(double dblValue, UINT nID, CDovoRibbonComboBox* pParentCombo)
+    : m_wndCalculator(dblValue, nID, pParentCombo) {}
+
 BOOL CDovoCalculatorPopup::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked, BOOL bOwnMessage) {
   if (!CDovoPopupMenu::Create(pWndParent, x, y, hMenu, bLocked, bOwnMessage)) return FALSE;
   // Before this, a failed creation leaves the object to the caller.

@@ -5,6 +5,7 @@
 #include "ui/pickers/CDovoCalculator.h"
 
 class CDovoEdit;
+class CDovoRibbonComboBox;
 
 // The popup that hosts a calculator under an edit. Once created, it deletes
 // itself when its window goes. Keys a dialog hands the popup are the
@@ -12,6 +13,7 @@ class CDovoEdit;
 class CDovoCalculatorPopup : public CDovoPopupMenu {
  public:
   CDovoCalculatorPopup(double dblValue, UINT nID, CDovoEdit* pParentEdit);
+  CDovoCalculatorPopup(double dblValue, UINT nID, CDovoRibbonComboBox* pParentCombo);
 
   BOOL Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked = FALSE, BOOL bOwnMessage = FALSE) override;
   CDovoPopupMenuBar* GetMenuBar() override { return &m_wndCalculator; }

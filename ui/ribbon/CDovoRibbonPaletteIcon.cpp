@@ -216,3 +216,9 @@ void CDovoRibbonPaletteIcon::DrawItem(CDC* pDC) {
   }
   if (buttonLook) OnDrawBorder(pDC);
 }
+
+void CDovoRibbonPaletteIcon::OnHighlight(BOOL bHighlight) {
+  if (bHighlight && !IsSpecial() && m_pOwner != nullptr && m_pParentMenu != nullptr) {
+    m_pOwner->NotifyHighlightListItem(m_nIndex);
+  }
+}

@@ -48,6 +48,8 @@ class CDovoRibbonPaletteIcon : public CDovoRibbonButton {
   void OnLButtonDown(CPoint point) override;
   BOOL OnProcessKey(UINT nChar) override;
   void OnClick(CPoint point) override;
+  // In an open popup, the gallery hears which of its items the user is on.
+  void OnHighlight(BOOL bHighlight) override;
 
   // Where the check box goes inside the cell; empty without one or when the cell is too small.
   void RecalcCheckRect();

@@ -287,7 +287,9 @@ class RecordingCombo : public CDovoRibbonComboBox {
   CSize OnGetDropListItemSize(CDC* /*pDC*/, int nIndex, CDovoToolbarMenuButton* /*pItem*/, CSize sizeDefault) override {
     return nIndex == 3 ? CSize(kWidth, sizeDefault.cy) : CSize(0, 0);
   }
+  CWnd* GetEditWindow() const override { return m_window; }
   std::vector<std::pair<int, bool>> m_drawn;
+  CWnd* m_window = nullptr;
 };
 
 class RibbonComboListTest : public ::testing::Test {
@@ -295,10 +297,14 @@ class RibbonComboListTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(m_owner.handle(), nullptr);
     m_edit.Attach(m_owner.handle());
-    m_combo.m_pWndEdit = &m_edit;
+    m_combo.m_window = &m_edit;
     m_combo.m_bIsDroppedDown = TRUE;
     m_list = std::make_unique<CDovoDropDownList>(&m_combo);
-    for (const wchar_t* folder : kFolders) m_list->AddString(folder);
+    // The combo fills its list with its own items.
+    for (const wchar_t* folder : kFolders) {
+      m_combo.AddItem(folder);
+      m_list->AddString(folder);
+    }
   }
   void TearDown() override {
     if (m_list->GetSafeHwnd() != nullptr) m_list->DestroyWindow();

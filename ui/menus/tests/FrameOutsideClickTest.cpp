@@ -17,6 +17,13 @@ class PlainView : public CView {
   void OnDraw(CDC* /*dc*/) override {}
 };
 
+// A ribbon combo whose edit window is the test's text box.
+class TextBoxCombo : public CDovoRibbonComboBox {
+ public:
+  CWnd* GetEditWindow() const override { return m_window; }
+  CWnd* m_window = nullptr;
+};
+
 // A frame with a text box, and a view and another child away from it; the
 // text box's list opens under it.
 class FrameOutsideClickTest : public ::testing::Test {
@@ -29,7 +36,7 @@ class FrameOutsideClickTest : public ::testing::Test {
     ASSERT_TRUE(m_elsewhere.Create(L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(300, 200, 450, 260), m_frame, 2));
     m_view = new PlainView;
     ASSERT_TRUE(m_view->Create(nullptr, L"View", WS_CHILD | WS_VISIBLE, CRect(250, 80, 450, 180), m_frame, 3));
-    m_combo.m_pWndEdit = &m_textBox;
+    m_combo.m_window = &m_textBox;
   }
   void TearDown() override {
     if (m_list != nullptr && m_list->GetSafeHwnd() != nullptr) m_list->DestroyWindow();
@@ -40,7 +47,11 @@ class FrameOutsideClickTest : public ::testing::Test {
 
   void Open(BOOL ribbon) {
     m_list = ribbon ? std::make_unique<CDovoDropDownList>(&m_combo) : std::make_unique<CDovoDropDownList>(&m_textBox);
-    for (const wchar_t* item : {L"Inbox", L"Sent", L"Drafts"}) m_list->AddString(item);
+    for (const wchar_t* item : {L"Inbox", L"Sent", L"Drafts"}) {
+      // A ribbon combo fills its list with its own items.
+      if (ribbon) m_combo.AddItem(item);
+      m_list->AddString(item);
+    }
     CRect below;
     m_textBox.GetWindowRect(below);
     ASSERT_TRUE(m_list->Track(CPoint(below.left, below.bottom), &m_textBox));
@@ -60,7 +71,7 @@ class FrameOutsideClickTest : public ::testing::Test {
   CWnd m_textBox;
   CWnd m_elsewhere;
   CView* m_view = nullptr;  // deletes itself with its window
-  CDovoRibbonComboBox m_combo;
+  TextBoxCombo m_combo;
   std::unique_ptr<CDovoDropDownList> m_list;
 };
 

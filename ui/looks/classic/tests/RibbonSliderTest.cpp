@@ -121,7 +121,7 @@ TEST_F(RibbonSliderTest, ChannelAndThumbAreTheSliderControlsOnesWithoutAWindow) 
       {CDovoRibbonSlider::kTicksBothSides | CDovoRibbonSlider::kTicksTopLeft, FALSE, FALSE, TRUE, TRUE}};
   ClassicCanvas canvas;
   for (const Case& c : cases) {
-    CDovoRibbonSlider slider(c.style);
+    CDovoRibbonSlider slider(0, 100, c.style);
     slider.m_bQuickAccessMode = c.onToolbar;
     SliderRecordingLook look;
     CDovoToolBarImages::SetDrawingOnGlass(c.onToolbar);

@@ -600,12 +600,12 @@ const std::vector<LookOperation>& LookOperations() {
        }},
       {"OnDrawRibbonSliderChannel", L::kAll,
        [](LookCall& c) {
-         CDovoRibbonSlider slider(c.checked ? DWORD{CDovoRibbonSlider::kVertical} : 0);
+         CDovoRibbonSlider slider(0, 100, c.checked ? DWORD{CDovoRibbonSlider::kVertical} : 0);
          c.look.OnDrawRibbonSliderChannel(c.dc, &slider, c.rect);
        }},
       {"OnDrawRibbonSliderThumb", L::kAll,
        [](LookCall& c) {
-         CDovoRibbonSlider slider(c.checked ? DWORD{CDovoRibbonSlider::kTicksBothSides} : 0);
+         CDovoRibbonSlider slider(0, 100, c.checked ? DWORD{CDovoRibbonSlider::kTicksBothSides} : 0);
          c.look.OnDrawRibbonSliderThumb(c.dc, &slider, c.rect, c.hot, c.pressed, c.disabled);
        }},
       // Pressed is full, checked infinite, disabled vertical; the others are at 60 %.

@@ -64,7 +64,7 @@ TEST_F(RibbonSliderDrawingTest, ThumbSkinFollowsTheTicksAndTheDirection) {
     SCOPED_TRACE(test.name);
     RibbonElementState state;
     state.onQuickAccessToolbar = test.onToolbar;
-    RibbonStateElement<CDovoRibbonSlider> slider(kPart, state, test.style);
+    RibbonStateElement<CDovoRibbonSlider> slider(kPart, state, 0u, 100, test.style);
     EXPECT_EQ(CentreAfter([&](CDC& dc) { look_->OnDrawRibbonSliderThumb(&dc, &slider, kPart, FALSE, FALSE, FALSE); }),
               (FrameOracle::Part{test.image, 0, 4}));
   }
@@ -107,7 +107,7 @@ TEST_F(RibbonSliderDrawingTest, ChannelRunsAlongTheSliderWithACentreMark) {
   const auto draw = [&](DWORD style, BOOL onToolbar) {
     RibbonElementState state;
     state.onQuickAccessToolbar = onToolbar;
-    RibbonStateElement<CDovoRibbonSlider> slider(channel, state, style);
+    RibbonStateElement<CDovoRibbonSlider> slider(channel, state, 0u, 100, style);
     wintest::MemoryCanvas canvas(kCanvas);
     CDC& dc = *CDC::FromHandle(canvas.dc());
     dc.FillSolidRect(0, 0, kCanvas.cx, kCanvas.cy, kPaper);
