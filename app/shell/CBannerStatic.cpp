@@ -1,5 +1,6 @@
 #include "app/shell/CBannerStatic.h"
 
+#include "app/shell/DrawBitmapAtTopLeft.h"
 #include "app/shell/ProgramWebPage.h"
 
 // The banner family carries no class information of its own.
@@ -33,13 +34,5 @@ void CBannerStatic::OnClicked() {
 // what lies under it.
 void CBannerStatic::OnPaint() {
   CPaintDC dc(this);
-  CBitmap bitmap;
-  if (!bitmap.LoadBitmap(m_bitmapId)) return;
-  BITMAP size = {};
-  bitmap.GetBitmap(&size);
-  CDC memoryDc;
-  if (!memoryDc.CreateCompatibleDC(&dc)) return;
-  CBitmap* previous = memoryDc.SelectObject(&bitmap);
-  dc.BitBlt(0, 0, size.bmWidth, size.bmHeight, &memoryDc, 0, 0, SRCCOPY);
-  memoryDc.SelectObject(previous);
+  DrawBitmapAtTopLeft(dc, m_bitmapId);
 }

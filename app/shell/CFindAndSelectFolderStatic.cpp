@@ -1,5 +1,6 @@
 #include "app/shell/CFindAndSelectFolderStatic.h"
 
+#include "app/shell/DrawBitmapAtTopLeft.h"
 #include "resources/app/DialogResourceIds.h"
 
 BEGIN_MESSAGE_MAP(CFindAndSelectFolderStatic, CDovoStatic)
@@ -8,13 +9,5 @@ END_MESSAGE_MAP()
 
 void CFindAndSelectFolderStatic::OnPaint() {
   CPaintDC dc(this);
-  CBitmap bitmap;
-  if (!bitmap.LoadBitmap(IDB_SEARCH_EML_BANNER)) return;
-  BITMAP size = {};
-  bitmap.GetBitmap(&size);
-  CDC memoryDc;
-  if (!memoryDc.CreateCompatibleDC(&dc)) return;
-  CBitmap* previous = memoryDc.SelectObject(&bitmap);
-  dc.BitBlt(0, 0, size.bmWidth, size.bmHeight, &memoryDc, 0, 0, SRCCOPY);
-  memoryDc.SelectObject(previous);
+  DrawBitmapAtTopLeft(dc, IDB_SEARCH_EML_BANNER);
 }

@@ -4,8 +4,9 @@
 
 namespace {
 
-// The preview and the list loads read messages through CDO: the stand-in
-// beside the program is registered for the run, as the program's set-up does.
+// The stand-ins are copied beside the program, as they ship; the tests
+// register those copies for the run, as the program's set-up does: the
+// browser for the preview, CDO for the list loads and the preview's header.
 const std::wstring& ProgramFolder() {
   static const std::wstring folder = [] {
     wchar_t path[MAX_PATH] = {};
@@ -16,7 +17,9 @@ const std::wstring& ProgramFolder() {
   return folder;
 }
 
-testing::Environment* const environment =
+testing::Environment* const browser =
+    testing::AddGlobalTestEnvironment(new ComServerEnvironment(ProgramFolder().c_str(), L"BrowserServer.dll"));
+testing::Environment* const cdo =
     testing::AddGlobalTestEnvironment(new ComServerEnvironment(ProgramFolder().c_str(), L"CdoServer.dll"));
 
 }  // namespace
