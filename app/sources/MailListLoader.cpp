@@ -1,5 +1,7 @@
 #include "app/sources/MailListLoader.h"
 
+#include <objbase.h>
+
 #include <memory>
 #include <string>
 
@@ -17,6 +19,23 @@ bool KeepsOneMessagePerFile(const CString& clientKey) {
   return clientKey == L"ClawsMail" || clientKey == L"Sylpheedail" || clientKey == L"GyazMail" ||
          clientKey == L"Sparrow";
 }
+
+// Keeps the worker's COM apartment, and the CDO server in it, alive for the
+// whole load: each message's reading initialises COM for itself, and
+// without an apartment around them every message would build one and tear
+// it down again, freeing the server's library with it.
+class LoadApartment {
+ public:
+  LoadApartment() : m_initialised(SUCCEEDED(::CoInitialize(nullptr))) {}
+  LoadApartment(const LoadApartment&) = delete;
+  LoadApartment& operator=(const LoadApartment&) = delete;
+  ~LoadApartment() {
+    if (m_initialised) ::CoUninitialize();
+  }
+
+ private:
+  bool m_initialised;
+};
 
 // Copies each message the splitter cuts into the message file, then lists
 // it. The file is written anew for every message.
@@ -105,6 +124,7 @@ MailListLoader::MailListLoader(MailListLoadInputs inputs, MessageLocatorList& lo
     : m_inputs(std::move(inputs)), m_locators(locators), m_output(output) {}
 
 LoadResult MailListLoader::Run() {
+  const LoadApartment apartment;
   for (const CString& path : m_inputs.files) {
     const LoadResult result = m_output.IsStopped()  ? LoadResult::Stopped
                               : IsMessageFile(path) ? LoadMessageFile(path)

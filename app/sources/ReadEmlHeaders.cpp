@@ -2,6 +2,10 @@
 
 #include "app/sources/CdoMessageFile.h"
 
+// The automation library's switch for its cache of freed strings; its
+// headers do not declare it.
+extern "C" __declspec(dllimport) void SetOaNoCache();
+
 namespace {
 
 using TextGetter = HRESULT (STDMETHODCALLTYPE CdoMessageInterface::*)(BSTR*);
@@ -70,6 +74,11 @@ void ReadFields(const CString& path, CdoMessageInterface* message, CString* bcc,
 void ReadEmlHeaders(CString path, CString, CString* bcc, CString* cc, CString* from, CString* to, CString* htmlBody,
                     CString* textBody, CString* subject, double* date) {
   *date = 0;
+  // Every message's bodies come back as strings that are freed at once. The
+  // automation cache keeps several freed strings of each size, so a load of
+  // many messages of many sizes would hold hundreds of megabytes of bodies
+  // no one reads again: freed strings go straight back to the heap.
+  SetOaNoCache();
   CoInitialize(nullptr);
   {
     CdoMessageFile file;

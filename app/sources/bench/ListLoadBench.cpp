@@ -4,7 +4,9 @@
 // by tools/bench-list-load.
 #include <afx.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "app/sources/CFile64.h"
 #include "app/sources/MailListLoader.h"
@@ -38,10 +40,47 @@ unsigned long long HeapBytesInUse() {
   return used;
 }
 
+// When each of the last messages of the load ended, in a ring made before
+// the load so that the heap per row does not count it: the rate at the
+// start and at the end of the load show whether a message costs more as the
+// load goes on.
+class MessageClock {
+ public:
+  static constexpr long kWindow = 1000;
+
+  MessageClock() : m_ends(kWindow) {}
+  void Start() { ::QueryPerformanceCounter(&m_start); }
+  void OnMessage() {
+    m_ends[m_count % kWindow] = Seconds(m_start);
+    ++m_count;
+    if (m_count == kWindow) m_firstRate = LastRate();
+  }
+  long Count() const { return m_count; }
+  // Messages a second over the first and over the last window of messages
+  // (the whole load when it is shorter).
+  double FirstRate() const { return m_count >= kWindow ? m_firstRate : LastRate(); }
+  double LastRate() const {
+    if (m_count == 0) return 0;
+    const double end = m_ends[(m_count - 1) % kWindow];
+    if (m_count <= kWindow) return m_count / end;
+    return (kWindow - 1) / (end - m_ends[m_count % kWindow]);
+  }
+
+ private:
+  LARGE_INTEGER m_start = {};
+  std::vector<double> m_ends;
+  long m_count = 0;
+  double m_firstRate = 0;
+};
+
 class ListOutput : public MailListLoadOutput {
  public:
-  explicit ListOutput(CDovoReportCtrl& list) : m_list(list) {}
-  bool Continue() override { return true; }
+  ListOutput(CDovoReportCtrl& list, MessageClock& clock) : m_list(list), m_clock(clock) {}
+  // Asked once at the end of every message.
+  bool Continue() override {
+    m_clock.OnMessage();
+    return true;
+  }
   bool IsStopped() const override { return false; }
   void AddRow(const MessageRow& row) override { row.AddTo(m_list); }
   void AddTemporaryFile(const CString&) override {}
@@ -49,6 +88,7 @@ class ListOutput : public MailListLoadOutput {
 
  private:
   CDovoReportCtrl& m_list;
+  MessageClock& m_clock;
 };
 
 }  // namespace
@@ -85,9 +125,11 @@ int wmain(int argc, wchar_t** argv) {
   inputs.clientKey = argc > 3 ? argv[3] : L"Thunderbird";
   inputs.tempFolder = temp;
   MessageLocatorList locators;
-  ListOutput output(list);
+  MessageClock clock;
+  ListOutput output(list, clock);
   const unsigned long long before = HeapBytesInUse();
   ::QueryPerformanceCounter(&start);
+  clock.Start();
   const LoadResult result = MailListLoader(inputs, locators, output).Run();
   const double loadSeconds = Seconds(start);
   const unsigned long long after = HeapBytesInUse();
@@ -100,6 +142,9 @@ int wmain(int argc, wchar_t** argv) {
   std::printf("list load: %d rows, %lld locators, %.2f s, %.0f rows/s, %.1f times the plain read%s\n", rows,
               static_cast<long long>(locators.GetCount()), loadSeconds, rows / loadSeconds, loadSeconds / readSeconds,
               result == LoadResult::Finished ? "" : " (incomplete)");
+  std::printf("messages a second: %.0f over the first %ld, %.0f over the last %ld\n", clock.FirstRate(),
+              std::min(clock.Count(), MessageClock::kWindow), clock.LastRate(),
+              std::min(clock.Count(), MessageClock::kWindow));
   std::printf("memory: %.1f MB for the rows, %.0f bytes a row\n", (after - before) / 1e6,
               rows > 0 ? static_cast<double>(after - before) / rows : 0.0);
   std::printf("last row: %ls\n", lastSubject.GetString());

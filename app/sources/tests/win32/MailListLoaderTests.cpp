@@ -228,6 +228,31 @@ TEST(MailListLoader, CollectingForASaveCutsAndLocatesButListsNothing) {
   EXPECT_EQ(locators.GetCount(), 4);
 }
 
+// Notes, at each row, whether the thread's COM apartment was already there.
+class ApartmentOutput : public RecordingOutput {
+ public:
+  void AddRow(const MessageRow& content) override {
+    const HRESULT result = ::CoInitialize(nullptr);
+    if (SUCCEEDED(result)) ::CoUninitialize();
+    apartmentHeld.push_back(result == S_FALSE);
+    RecordingOutput::AddRow(content);
+  }
+
+  std::vector<bool> apartmentHeld;
+};
+
+// Every message's reading finds the apartment, and the CDO server in it,
+// that the load keeps for all of them; the load takes it down again.
+TEST(MailListLoader, KeepsOneComApartmentForTheWholeLoad) {
+  MessageLocatorList locators;
+  ApartmentOutput output;
+  ASSERT_EQ(MailListLoader(Inputs({Fixture(L"inbox.mbox")}), locators, output).Run(), LoadResult::Finished);
+  EXPECT_EQ(output.apartmentHeld, std::vector<bool>(4, true));
+  const HRESULT after = ::CoInitialize(nullptr);
+  EXPECT_EQ(after, S_OK);
+  if (SUCCEEDED(after)) ::CoUninitialize();
+}
+
 struct LineEndCase {
   const wchar_t* client;
   std::string mailbox;
