@@ -35,15 +35,32 @@ struct HeldSave {
   }
 };
 
+// The program's main frame made in this process, the main window of the
+// application, with the start-up wizard left out; each test closes it.
+class FrameClose : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (AfxGetApp() == nullptr) ownApp_ = std::make_unique<CWinApp>(L"FrameCloseTests");
+    frame_ = static_cast<CMainFrame*>(RUNTIME_CLASS(CMainFrame)->CreateObject());
+    ASSERT_TRUE(frame_->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, nullptr));
+    frame_->KillTimer(kWizardTimer);
+    AfxGetApp()->m_pMainWnd = frame_;
+  }
+  void TearDown() override {
+    AfxGetApp()->m_pMainWnd = nullptr;
+    // The main window's end ends the program's message loop; not this test's.
+    MSG quit;
+    ::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  }
+
+  std::unique_ptr<CWinApp> ownApp_;
+  CMainFrame* frame_ = nullptr;  // deleted by its own close
+};
+
 // No to the close question leaves the save held where it was; Yes stops it
 // and the frame goes only once the save's thread has ended.
-TEST(FrameSaveClose, NoLeavesTheSaveRunningAndYesWaitsForItsEnd) {
-  std::unique_ptr<CWinApp> ownApp;
-  if (AfxGetApp() == nullptr) ownApp = std::make_unique<CWinApp>(L"FrameSaveCloseTests");
-  auto* frame = static_cast<CMainFrame*>(RUNTIME_CLASS(CMainFrame)->CreateObject());
-  ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, nullptr));
-  frame->KillTimer(kWizardTimer);
-  AfxGetApp()->m_pMainWnd = frame;
+TEST_F(FrameClose, NoLeavesTheSaveRunningAndYesWaitsForItsEnd) {
+  CMainFrame* frame = frame_;
   const HWND window = frame->GetSafeHwnd();
   HeldSave save;
   ASSERT_TRUE(save.StartOn(*frame));
@@ -64,10 +81,20 @@ TEST(FrameSaveClose, NoLeavesTheSaveRunningAndYesWaitsForItsEnd) {
   EXPECT_TRUE(save.ended);
   EXPECT_TRUE(save.reportReachedTheFrame) << "the frame went before the save's thread ended";
   EXPECT_EQ(boxes.calls().size(), 2u);
-  AfxGetApp()->m_pMainWnd = nullptr;
-  // The main window's end ends the program's message loop; not this test's.
-  MSG quit;
-  ::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+}
+
+// The copy of the message the preview's browser showed goes with the frame.
+TEST_F(FrameClose, YesDeletesThePreviewsPageFile) {
+  const CString page = frame_->m_strTempFolder + L"frame-close-page.mht";
+  const HANDLE file = ::CreateFileW(page, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  ::CloseHandle(file);
+  frame_->m_strPreviewPage = page;
+  wintest::MessageBoxHook boxes;
+  boxes.answer(IDYES);
+  frame_->SendMessage(WM_CLOSE);
+  EXPECT_EQ(::GetFileAttributesW(page), INVALID_FILE_ATTRIBUTES);
+  ::DeleteFileW(page);
 }
 
 }  // namespace
