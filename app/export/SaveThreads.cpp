@@ -25,44 +25,28 @@ class ThreadApartment {
 
 SaveJob& JobOf(LPVOID job) { return *static_cast<SaveJob*>(job); }
 
+// Every save thread runs in an apartment of its own: its destination is
+// reached through COM, and the rules read messages through it too.
+template <typename Save, typename... Layout>
+UINT RunSave(LPVOID job, Layout... layout) {
+  ThreadApartment apartment;
+  Save(JobOf(job), layout...).Run();
+  return 0;
+}
+
 }  // namespace
 
-UINT AFX_CDECL SaveToOffice365Thread(LPVOID job) {
-  ThreadApartment apartment;
-  Office365SaveThread(JobOf(job), false).Run();
-  return 0;
-}
+UINT AFX_CDECL SaveToOffice365Thread(LPVOID job) { return RunSave<Office365SaveThread>(job, false); }
 
-UINT AFX_CDECL SaveToOffice365HierarchyThread(LPVOID job) {
-  ThreadApartment apartment;
-  Office365SaveThread(JobOf(job), true).Run();
-  return 0;
-}
+UINT AFX_CDECL SaveToOffice365HierarchyThread(LPVOID job) { return RunSave<Office365SaveThread>(job, true); }
 
-UINT AFX_CDECL SaveToPstThread(LPVOID job) {
-  ThreadApartment apartment;
-  PstSaveThread(JobOf(job), false).Run();
-  return 0;
-}
+UINT AFX_CDECL SaveToPstThread(LPVOID job) { return RunSave<PstSaveThread>(job, false); }
 
-UINT AFX_CDECL SaveToPstHierarchyThread(LPVOID job) {
-  ThreadApartment apartment;
-  PstSaveThread(JobOf(job), true).Run();
-  return 0;
-}
+UINT AFX_CDECL SaveToPstHierarchyThread(LPVOID job) { return RunSave<PstSaveThread>(job, true); }
 
-UINT AFX_CDECL SaveToMsgThread(LPVOID job) {
-  ThreadApartment apartment;
-  MsgSaveThread(JobOf(job)).Run();
-  return 0;
-}
+UINT AFX_CDECL SaveToMsgThread(LPVOID job) { return RunSave<MsgSaveThread>(job); }
 
-UINT AFX_CDECL SaveToEmlThread(LPVOID job) {
-  // The rules read each message through the message layer's objects.
-  ThreadApartment apartment;
-  EmlSaveThread(JobOf(job)).Run();
-  return 0;
-}
+UINT AFX_CDECL SaveToEmlThread(LPVOID job) { return RunSave<EmlSaveThread>(job); }
 
 AFX_THREADPROC SaveThreadFor(int saveType, int keepHierarchy) {
   switch (saveType) {
