@@ -31,27 +31,37 @@ class HungCases {
   std::vector<std::string> names_;
 };
 
+// Waits for the watchdog's first report, however slow the machine; the limit
+// only ends a run in which it never comes.
+std::vector<std::string> firstReport(HungCases& hung) {
+  const auto giveUp = std::chrono::steady_clock::now() + 60s;
+  while (hung.names().empty() && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(10ms);
+  return hung.names();
+}
+
 TEST(CaseWatchdogTest, ACaseRunningPastTheLimitIsHandedOverOnceByName) {
   HungCases hung;
   CaseWatchdog watchdog(50ms, hung.handler());
   watchdog.Started("Suite.Quick");
   watchdog.Ended();
   watchdog.Started("Suite.Stuck");
-  std::this_thread::sleep_for(400ms);
-  EXPECT_EQ(hung.names(), std::vector<std::string>{"Suite.Stuck"});
+  EXPECT_EQ(firstReport(hung), std::vector<std::string>{"Suite.Stuck"});
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(hung.names(), std::vector<std::string>{"Suite.Stuck"}) << "handed over once";
 }
 
 TEST(CaseWatchdogTest, EachCaseGetsTheWholeLimitAndNoCaseRunningMeansNoReport) {
   HungCases hung;
   {
-    CaseWatchdog watchdog(1000ms, hung.handler());
-    // Together longer than the limit, each alone well within it.
-    for (int i = 0; i < 4; ++i) {
+    // Together longer than the limit, each alone far within it: a case would
+    // have to be held up for more than a second to be reported.
+    CaseWatchdog watchdog(1500ms, hung.handler());
+    for (int i = 0; i < 8; ++i) {
       watchdog.Started("Suite.Case" + std::to_string(i));
-      std::this_thread::sleep_for(300ms);
+      std::this_thread::sleep_for(250ms);
       watchdog.Ended();
     }
-    std::this_thread::sleep_for(1200ms);
+    std::this_thread::sleep_for(1700ms);
   }
   EXPECT_TRUE(hung.names().empty());
 }

@@ -20,7 +20,9 @@ class ModalDriver {
 
   // Windows of the class that exist now are not awaited. The watch stops
   // after `limit`; a menu still up then is cancelled so the test goes on.
-  ModalDriver(Awaited awaited, Action action, std::chrono::milliseconds limit = std::chrono::seconds(5));
+  // The limit only ends a watch that failed, so it is generous: a loaded
+  // machine can take seconds to show a window.
+  ModalDriver(Awaited awaited, Action action, std::chrono::milliseconds limit = std::chrono::seconds(60));
   ~ModalDriver();
 
   ModalDriver(const ModalDriver&) = delete;
