@@ -2,6 +2,7 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonCmdUI.h"
+#include "ui/ribbon/RibbonEditPress.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ BOOL IsNavigationKey(WPARAM key) {
 
 BOOL CDovoRibbonBar::PreTranslateMessage(MSG* pMsg) {
   if (m_wndToolTip.GetSafeHwnd() != nullptr && IsRelayedToToolTip(pMsg->message)) m_wndToolTip.RelayEvent(pMsg);
+  LeaveRibbonEditOnPress(*this, *pMsg);
   if (pMsg->message != WM_KEYDOWN) return CDovoControlBar::PreTranslateMessage(pMsg);
 
   const WPARAM key = pMsg->wParam;

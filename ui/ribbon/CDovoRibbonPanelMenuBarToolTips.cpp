@@ -6,6 +6,7 @@
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
+#include "ui/ribbon/RibbonEditPress.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ BOOL CDovoRibbonPanelMenuBar::PreTranslateMessage(MSG* pMsg) {
       DovoIsClientToolTipMessage(pMsg->message)) {
     m_pRibbonToolTip->RelayEvent(pMsg);
   }
+  LeaveRibbonEditOnPress(*this, *pMsg);
   return CDovoPopupMenuBar::PreTranslateMessage(pMsg);
 }
 

@@ -300,4 +300,23 @@ TEST_F(RibbonEditTest, SettingTheTextReachesTheQuickAccessCopyWithTheSameReason)
   EXPECT_EQ(m_edit->GetNotifyReason(), CDovoRibbonEdit::NotifyEnter);
 }
 
+// A press elsewhere on the ribbon ends the typing; one on the edit's own box
+// (where its window sits) leaves it typing.
+TEST_F(RibbonEditTest, APressElsewhereOnTheRibbonEndsTheTypingOneOnTheEditDoesNot) {
+  ASSERT_NO_FATAL_FAILURE(LayOut(*m_edit, CRect(10, 10, 150, 32)));
+  const auto press = [this](int x, int y) {
+    MSG msg{m_ribbon.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y), 0, {}};
+    m_ribbon.PreTranslateMessage(&msg);
+    wintest::pumpPendingMessages();
+  };
+  Window().SetFocus();
+  ASSERT_TRUE(m_edit->IsEditing());
+  press(20, 20);
+  EXPECT_TRUE(m_edit->IsEditing());
+  EXPECT_EQ(::GetFocus(), Window().GetSafeHwnd());
+  press(200, 20);
+  EXPECT_FALSE(m_edit->IsEditing());
+  EXPECT_NE(::GetFocus(), Window().GetSafeHwnd());
+}
+
 }  // namespace
