@@ -67,10 +67,11 @@ BOOL CDovoTagManager::ParseInt(const CString& text, int& value) {
   return TRUE;
 }
 
+// Read as unsigned, so that what WriteUInt wrote above 2^31 comes back whole
+// rather than stopped at the largest signed number.
 BOOL CDovoTagManager::ParseUInt(const CString& text, UINT& value) {
-  int signedValue = 0;
-  if (!ParseInt(text, signedValue)) return FALSE;
-  value = static_cast<UINT>(signedValue);
+  if (text.IsEmpty()) return FALSE;
+  value = static_cast<UINT>(wcstoul(text, nullptr, 10));
   return TRUE;
 }
 

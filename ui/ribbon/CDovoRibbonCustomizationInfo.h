@@ -4,11 +4,15 @@
 #include <map>
 #include <vector>
 
+#include "ui/ribbon/CDovoBaseInfo.h"
+
 // The stored form of a ribbon customization: a "DOVO_RIBBON_CUSTOMIZATION"
 // tag document. Items that hold their default are left out when written and
 // keep it when read, so a document carries only what the user changed.
-class CDovoRibbonCustomizationInfo {
+class CDovoRibbonCustomizationInfo : public CDovoBaseInfo {
  public:
+  CDovoRibbonCustomizationInfo() : CDovoBaseInfo(1, 0) {}
+
   static constexpr UINT kNoPanelKey = 0xFFFFFFFF;
 
   struct XCustomElement {
@@ -63,12 +67,10 @@ class CDovoRibbonCustomizationInfo {
   };
 
   // FALSE, with nothing read, for text without the root item or its header.
-  BOOL FromTag(const CString& strText);
+  BOOL FromTag(const CString& strText) override;
   // Appends the whole document.
-  void ToTag(CString& strOut) const;
+  void ToTag(CString& strOut) const override;
 
-  UINT m_uiVersion = 1;
-  UINT m_uiVersionStamp = 0;
   XDataCategory m_Category;
   XDataPanel m_Panel;
 };

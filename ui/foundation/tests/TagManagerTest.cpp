@@ -68,6 +68,33 @@ TEST(TagManagerTest, Booleans) {
   }
 }
 
+// What the unsigned writer puts down reads back whole, above 2^31 too; a
+// negative number keeps its two's complement, as a cast of it would.
+TEST(TagManagerTest, UnsignedNumbersRoundTripOverTheirWholeRange) {
+  const struct {
+    const wchar_t* text;
+    UINT value;
+  } cases[] = {{L"0", 0u},
+               {L"2147483647", 2147483647u},
+               {L"2147483648", 2147483648u},
+               {L"4294967295", 4294967295u},
+               {L"-1", 4294967295u},
+               {L" 12x", 12u}};
+  for (const auto& c : cases) {
+    UINT value = 7;
+    EXPECT_TRUE(Tags::ParseUInt(c.text, value)) << CStringA(c.text).GetString();
+    EXPECT_EQ(value, c.value) << CStringA(c.text).GetString();
+  }
+  for (const UINT written : {2147483648u, 4000000000u, 4294967295u}) {
+    UINT read = 0;
+    EXPECT_TRUE(Tags::ParseUInt(Tags::WriteUInt(written, 0), read));
+    EXPECT_EQ(read, written);
+  }
+  UINT unread = 7;
+  EXPECT_FALSE(Tags::ParseUInt(L"", unread));
+  EXPECT_EQ(unread, 7u);
+}
+
 TEST(TagManagerTest, Colours) {
   const struct {
     const wchar_t* item;
