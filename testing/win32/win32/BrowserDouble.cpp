@@ -32,7 +32,7 @@ VariantText DescribeVariant(const VARIANT& value) {
 
 namespace {
 
-class BrowserDouble : public IOleObject, public IOleInPlaceObject, public IWebBrowser2, public IViewObject {
+class BrowserDouble final : public IOleObject, public IOleInPlaceObject, public IWebBrowser2, public IViewObject {
  public:
   explicit BrowserDouble(BrowserDoubleLog& log) : m_log(log) { ++m_log.liveObjects; }
   ~BrowserDouble() {
@@ -326,7 +326,7 @@ class BrowserDouble : public IOleObject, public IOleInPlaceObject, public IWebBr
   std::map<DISPID, VARIANT> m_properties;  // each cleared with the object
 };
 
-class BrowserDoubleFactory : public IClassFactory {
+class BrowserDoubleFactory final : public IClassFactory {
  public:
   explicit BrowserDoubleFactory(BrowserDoubleLog& log) : m_log(log) {}
 

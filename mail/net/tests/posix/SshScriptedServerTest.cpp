@@ -256,7 +256,9 @@ TEST(SshScriptedServerTest, TheMessageQueueIsCapped) {
     EXPECT_EQ(replied, c.accepted);
     EXPECT_EQ(session.log.has("error Too many SSH messages are waiting in the queue."), !c.accepted);
     EXPECT_EQ(session.transport.getSocket().hasNoSocket(), !c.accepted);
-    if (c.accepted) EXPECT_EQ(readChannel(session.transport, session.channel, session.log, sent.size()), sent);
+    if (c.accepted) {
+      EXPECT_EQ(readChannel(session.transport, session.channel, session.log, sent.size()), sent);
+    }
   }
 }
 
