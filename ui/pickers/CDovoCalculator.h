@@ -32,6 +32,11 @@ class CDovoCalculator : public CDovoPopupMenuBar {
     kCommandPoint = 30
   };
 
+  // The names that ribbon descriptions give the keys by: empty for a code
+  // without one, and 0 for a name of no key (compared ignoring case).
+  static CString GetCommandName(UINT uiCmd);
+  static UINT GetCommandByName(LPCTSTR lpszName);
+
   // The edit is not owned; null for a calculator of its own.
   explicit CDovoCalculator(double dblValue = 0.0, UINT nID = 0, CDovoEdit* pParentEdit = nullptr);
   // Under a ribbon combo box, not owned: the result becomes its text.

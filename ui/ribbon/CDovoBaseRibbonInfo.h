@@ -1,0 +1,46 @@
+#pragma once
+#include <afxwin.h>
+
+#include <memory>
+
+#include "ui/ribbon/CDovoBaseInfo.h"
+
+// The scope of every object a ribbon description holds, and their factory by
+// element name. The objects are plain data read from and written to tag
+// text; they know nothing of windows.
+class CDovoBaseRibbonInfo : public CDovoBaseInfo {
+ public:
+  class XElement;
+  class XElementSeparator;
+  class XElementGroup;
+  class XElementButton;
+  class XElementLabel;
+  class XElementButtonCheck;
+  class XElementButtonRadio;
+  class XElementButtonMainPanel;
+  class XElementButtonHyperlink;
+  class XElementButtonLaunch;
+  class XElementButtonMain;
+  class XElementButtonCommand;
+  class XElementStatusPane;
+  class XElementEdit;
+  class XElementComboBox;
+  class XElementFontComboBox;
+  class XElementButtonPalette;
+  class XElementButtonColor;
+  class XElementButtonUndo;
+  class XElementSlider;
+  class XElementProgressBar;
+
+  // The object of the element name (compared exactly), with its defaults;
+  // null for a name of no kind.
+  static std::unique_ptr<XBase> CreateBaseFromName(const CString& strElementName);
+  // The object the text's "ELEMENT_NAME" names, read from the same text.
+  static std::unique_ptr<XBase> CreateBaseFromTag(const CString& strText);
+  // The same, for a list of elements: an object of another kind than an
+  // element is dropped, so it never reaches the list.
+  static std::unique_ptr<XElement> CreateElementFromTag(const CString& strText);
+
+ protected:
+  CDovoBaseRibbonInfo(UINT uiVersion, DWORD dwParts) : CDovoBaseInfo(uiVersion, dwParts) {}
+};

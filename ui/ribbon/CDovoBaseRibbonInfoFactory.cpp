@@ -1,0 +1,72 @@
+#include <map>
+
+#include "ui/ribbon/CDovoBaseRibbonInfo.h"
+#include "ui/ribbon/CDovoBaseRibbonInfoButtons.h"
+#include "ui/ribbon/CDovoBaseRibbonInfoEdits.h"
+#include "ui/ribbon/CDovoBaseRibbonInfoElement.h"
+#include "ui/ribbon/CDovoBaseRibbonInfoPalettes.h"
+#include "ui/ribbon/CDovoBaseRibbonInfoValues.h"
+
+namespace {
+
+using Element = CDovoBaseRibbonInfo::XElement;
+
+template <typename Kind>
+std::unique_ptr<Element> Make() {
+  return std::make_unique<Kind>();
+}
+
+using Maker = std::unique_ptr<Element> (*)();
+
+// Type names compare exactly; two older names make the kinds that took
+// their place and are written back under the new names.
+const std::map<CString, Maker>& ElementKinds() {
+  static const std::map<CString, Maker> kinds = {
+      {L"Button", Make<CDovoBaseRibbonInfo::XElementButton>},
+      {L"Button_Check", Make<CDovoBaseRibbonInfo::XElementButtonCheck>},
+      {L"Button_Radio", Make<CDovoBaseRibbonInfo::XElementButtonRadio>},
+      {L"Button_Color", Make<CDovoBaseRibbonInfo::XElementButtonColor>},
+      {L"Button_Undo", Make<CDovoBaseRibbonInfo::XElementButtonUndo>},
+      {L"Button_Palette", Make<CDovoBaseRibbonInfo::XElementButtonPalette>},
+      {L"Button_Gallery", Make<CDovoBaseRibbonInfo::XElementButtonPalette>},
+      {L"Button_Hyperlink", Make<CDovoBaseRibbonInfo::XElementButtonHyperlink>},
+      {L"Button_LinkCtrl", Make<CDovoBaseRibbonInfo::XElementButtonHyperlink>},
+      {L"Button_Main", Make<CDovoBaseRibbonInfo::XElementButtonMain>},
+      {L"Button_Main_Panel", Make<CDovoBaseRibbonInfo::XElementButtonMainPanel>},
+      {L"Button_Command", Make<CDovoBaseRibbonInfo::XElementButtonCommand>},
+      {L"Button_Launch", Make<CDovoBaseRibbonInfo::XElementButtonLaunch>},
+      {L"Label", Make<CDovoBaseRibbonInfo::XElementLabel>},
+      {L"Edit", Make<CDovoBaseRibbonInfo::XElementEdit>},
+      {L"ComboBox", Make<CDovoBaseRibbonInfo::XElementComboBox>},
+      {L"ComboBox_Font", Make<CDovoBaseRibbonInfo::XElementFontComboBox>},
+      {L"Slider", Make<CDovoBaseRibbonInfo::XElementSlider>},
+      {L"Progress", Make<CDovoBaseRibbonInfo::XElementProgressBar>},
+      {L"Separator", Make<CDovoBaseRibbonInfo::XElementSeparator>},
+      {L"Group", Make<CDovoBaseRibbonInfo::XElementGroup>},
+      {L"StatusPane", Make<CDovoBaseRibbonInfo::XElementStatusPane>},
+  };
+  return kinds;
+}
+
+}  // namespace
+
+std::unique_ptr<CDovoBaseRibbonInfo::XElement> CDovoBaseRibbonInfo::XElement::CreateFromName(
+    const CString& strElementName) {
+  const auto& kinds = ElementKinds();
+  const auto kind = kinds.find(strElementName);
+  return kind != kinds.end() ? kind->second() : nullptr;
+}
+
+std::unique_ptr<CDovoBaseInfo::XBase> CDovoBaseRibbonInfo::CreateBaseFromName(const CString& strElementName) {
+  return XElement::CreateFromName(strElementName);
+}
+
+std::unique_ptr<CDovoBaseInfo::XBase> CDovoBaseRibbonInfo::CreateBaseFromTag(const CString& strText) {
+  return XBase::CreateFromTag(strText, CreateBaseFromName);
+}
+
+std::unique_ptr<CDovoBaseRibbonInfo::XElement> CDovoBaseRibbonInfo::CreateElementFromTag(const CString& strText) {
+  std::unique_ptr<XBase> made = CreateBaseFromTag(strText);
+  if (dynamic_cast<XElement*>(made.get()) == nullptr) return nullptr;
+  return std::unique_ptr<XElement>(static_cast<XElement*>(made.release()));
+}
