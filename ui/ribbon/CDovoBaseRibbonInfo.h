@@ -31,15 +31,20 @@ class CDovoBaseRibbonInfo : public CDovoBaseInfo {
   class XElementButtonUndo;
   class XElementSlider;
   class XElementProgressBar;
+  class XQAT;
+  class XPanel;
+  class XCategory;
+  class XCategoryMain;
+  class XCategoryBackstage;
+  class XContext;
+  class XRibbonBar;
+  class XStatusBar;
 
   // The object of the element name (compared exactly), with its defaults;
   // null for a name of no kind.
   static std::unique_ptr<XBase> CreateBaseFromName(const CString& strElementName);
   // The object the text's "ELEMENT_NAME" names, read from the same text.
   static std::unique_ptr<XBase> CreateBaseFromTag(const CString& strText);
-  // The same, for a list of elements: an object of another kind than an
-  // element is dropped, so it never reaches the list.
-  static std::unique_ptr<XElement> CreateElementFromTag(const CString& strText);
 
  protected:
   CDovoBaseRibbonInfo(UINT uiVersion, DWORD dwParts) : CDovoBaseInfo(uiVersion, dwParts) {}

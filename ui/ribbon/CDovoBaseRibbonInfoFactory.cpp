@@ -1,6 +1,7 @@
 #include <map>
 
 #include "ui/ribbon/CDovoBaseRibbonInfo.h"
+#include "ui/ribbon/CDovoBaseRibbonInfoBars.h"
 #include "ui/ribbon/CDovoBaseRibbonInfoButtons.h"
 #include "ui/ribbon/CDovoBaseRibbonInfoEdits.h"
 #include "ui/ribbon/CDovoBaseRibbonInfoElement.h"
@@ -57,16 +58,38 @@ std::unique_ptr<CDovoBaseRibbonInfo::XElement> CDovoBaseRibbonInfo::XElement::Cr
   return kind != kinds.end() ? kind->second() : nullptr;
 }
 
+namespace {
+
+template <typename Kind>
+std::unique_ptr<CDovoBaseInfo::XBase> MakeContainer() {
+  return std::make_unique<Kind>();
+}
+
+using ContainerMaker = std::unique_ptr<CDovoBaseInfo::XBase> (*)();
+
+const std::map<CString, ContainerMaker>& ContainerKinds() {
+  static const std::map<CString, ContainerMaker> kinds = {
+      {L"Panel", MakeContainer<CDovoBaseRibbonInfo::XPanel>},
+      {L"Category_Main", MakeContainer<CDovoBaseRibbonInfo::XCategoryMain>},
+      {L"Category_Backstage", MakeContainer<CDovoBaseRibbonInfo::XCategoryBackstage>},
+      {L"Category", MakeContainer<CDovoBaseRibbonInfo::XCategory>},
+      {L"RibbonBar", MakeContainer<CDovoBaseRibbonInfo::XRibbonBar>},
+      {L"StatusBar", MakeContainer<CDovoBaseRibbonInfo::XStatusBar>},
+      {L"QAT", MakeContainer<CDovoBaseRibbonInfo::XQAT>},
+      {L"Context", MakeContainer<CDovoBaseRibbonInfo::XContext>},
+  };
+  return kinds;
+}
+
+}  // namespace
+
 std::unique_ptr<CDovoBaseInfo::XBase> CDovoBaseRibbonInfo::CreateBaseFromName(const CString& strElementName) {
+  const auto& kinds = ContainerKinds();
+  const auto kind = kinds.find(strElementName);
+  if (kind != kinds.end()) return kind->second();
   return XElement::CreateFromName(strElementName);
 }
 
 std::unique_ptr<CDovoBaseInfo::XBase> CDovoBaseRibbonInfo::CreateBaseFromTag(const CString& strText) {
   return XBase::CreateFromTag(strText, CreateBaseFromName);
-}
-
-std::unique_ptr<CDovoBaseRibbonInfo::XElement> CDovoBaseRibbonInfo::CreateElementFromTag(const CString& strText) {
-  std::unique_ptr<XBase> made = CreateBaseFromTag(strText);
-  if (dynamic_cast<XElement*>(made.get()) == nullptr) return nullptr;
-  return std::unique_ptr<XElement>(static_cast<XElement*>(made.release()));
 }

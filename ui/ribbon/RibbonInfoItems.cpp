@@ -45,16 +45,6 @@ void WriteImage(CString& out, LPCTSTR tag, const CDovoBaseInfo::XImage& image) {
   Tags::AppendTag(out, tag, content);
 }
 
-void WriteElements(CString& out, LPCTSTR tag, const CDovoRibbonInfoElements& elements) {
-  CString list;
-  for (const auto& element : elements) {
-    CString content;
-    element->ToTag(content);
-    Tags::AppendTag(list, L"ELEMENT", content);
-  }
-  Tags::AppendTag(out, tag, list);
-}
-
 void ReadId(CDovoTagManager& tags, LPCTSTR tag, CDovoBaseInfo::XID& id) {
   CString content;
   if (tags.ExcludeTag(tag, content)) id.FromTag(content);
@@ -63,16 +53,6 @@ void ReadId(CDovoTagManager& tags, LPCTSTR tag, CDovoBaseInfo::XID& id) {
 void ReadImage(CDovoTagManager& tags, LPCTSTR tag, CDovoBaseInfo::XImage& image) {
   CString content;
   if (tags.ExcludeTag(tag, content)) image.FromTag(content);
-}
-
-void ReadElements(CDovoTagManager& tags, LPCTSTR tag, CDovoRibbonInfoElements& elements) {
-  CString list;
-  if (!tags.ExcludeTag(tag, list)) return;
-  CDovoTagManager items(list);
-  CString content;
-  while (items.ExcludeTag(L"ELEMENT", content)) {
-    if (auto element = CDovoBaseRibbonInfo::CreateElementFromTag(content)) elements.push_back(std::move(element));
-  }
 }
 
 int ClampChoice(int value, int last) { return std::min(std::max(value, 0), last); }

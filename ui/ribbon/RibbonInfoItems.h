@@ -1,6 +1,9 @@
 #pragma once
 #include <afxwin.h>
 
+#include <memory>
+#include <vector>
+
 #include "ui/foundation/CDovoTagManager.h"
 #include "ui/ribbon/CDovoBaseRibbonInfoElement.h"
 
@@ -18,14 +21,39 @@ void WriteSize(CString& out, LPCTSTR tag, const CSize& value, const CSize& defau
 void WriteColor(CString& out, LPCTSTR tag, COLORREF value, COLORREF defaultValue);
 void WriteId(CString& out, LPCTSTR tag, const CDovoBaseInfo::XID& id);
 void WriteImage(CString& out, LPCTSTR tag, const CDovoBaseInfo::XImage& image);
-// One "ELEMENT" block per element, in order, inside the tag's block.
-void WriteElements(CString& out, LPCTSTR tag, const CDovoRibbonInfoElements& elements);
 
 void ReadId(CDovoTagManager& tags, LPCTSTR tag, CDovoBaseInfo::XID& id);
 void ReadImage(CDovoTagManager& tags, LPCTSTR tag, CDovoBaseInfo::XImage& image);
-// Every "ELEMENT" item of the tag's block, made into an element and
-// appended; items of no element kind are skipped.
-void ReadElements(CDovoTagManager& tags, LPCTSTR tag, CDovoRibbonInfoElements& elements);
+// Every item of the list's tag inside the block's tag, made into an object of
+// the kind its "ELEMENT_NAME" names and appended when it is of the list's
+// kind; other items are skipped, so nothing reaches a list as the wrong kind.
+template <typename Kind>
+void ReadList(CDovoTagManager& tags, LPCTSTR blockTag, LPCTSTR itemTag, std::vector<std::unique_ptr<Kind>>& list) {
+  CString block;
+  if (!tags.ExcludeTag(blockTag, block)) return;
+  CDovoTagManager items(block);
+  CString content;
+  while (items.ExcludeTag(itemTag, content)) {
+    std::unique_ptr<CDovoBaseInfo::XBase> made = CDovoBaseRibbonInfo::CreateBaseFromTag(content);
+    if (dynamic_cast<Kind*>(made.get()) != nullptr) list.emplace_back(static_cast<Kind*>(made.release()));
+  }
+}
+
+inline void ReadElements(CDovoTagManager& tags, LPCTSTR tag, CDovoRibbonInfoElements& elements) {
+  ReadList(tags, tag, L"ELEMENT", elements);
+}
+
+// One block of the item tag per object, in order, inside the block's tag.
+template <typename Kind>
+void WriteList(CString& out, LPCTSTR blockTag, LPCTSTR itemTag, const std::vector<std::unique_ptr<Kind>>& list) {
+  CString block;
+  for (const auto& object : list) {
+    CString content;
+    object->ToTag(content);
+    CDovoTagManager::AppendTag(block, itemTag, content);
+  }
+  CDovoTagManager::AppendTag(out, blockTag, block);
+}
 
 // A stored choice of a few values: below the first is the first, above the
 // last the last.
@@ -33,5 +61,9 @@ int ClampChoice(int value, int last);
 // A position kept within the range; with the minimum above the maximum it
 // is the maximum.
 int ClampPosition(int position, int minimum, int maximum);
+
+inline void WriteElements(CString& out, LPCTSTR tag, const CDovoRibbonInfoElements& elements) {
+  WriteList(out, tag, L"ELEMENT", elements);
+}
 
 }  // namespace ribboninfo

@@ -24,7 +24,11 @@ class UnformattedTags : public testing::Test {
   }
   void TearDown() override { CDovoTagManager::s_formatOutput = m_formatted; }
 
-  static std::unique_ptr<Info::XElement> Read(const CString& text) { return Info::CreateElementFromTag(text); }
+  static std::unique_ptr<Info::XElement> Read(const CString& text) {
+    std::unique_ptr<CDovoBaseInfo::XBase> made = Info::CreateBaseFromTag(text);
+    if (dynamic_cast<Info::XElement*>(made.get()) == nullptr) return nullptr;
+    return std::unique_ptr<Info::XElement>(static_cast<Info::XElement*>(made.release()));
+  }
   template <typename Kind>
   static Kind& As(const std::unique_ptr<Info::XElement>& element) {
     auto* kind = dynamic_cast<Kind*>(element.get());

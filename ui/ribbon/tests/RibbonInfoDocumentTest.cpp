@@ -1,0 +1,198 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ui/foundation/CDovoTagManager.h"
+#include "ui/ribbon/CDovoBaseRibbonInfoEdits.h"
+#include "ui/ribbon/CDovoBaseRibbonInfoPalettes.h"
+#include "ui/ribbon/CDovoRibbonInfo.h"
+
+namespace {
+
+using Info = CDovoBaseRibbonInfo;
+
+CString Wrapped(const CString& root, const CString& content) {
+  return L"<" + root + L">" + content + L"</" + root + L">";
+}
+
+CString Written(const CDovoRibbonInfo& info) {
+  CString text;
+  info.ToTag(text);
+  return text;
+}
+
+CString Golden(const char* name) {
+  std::ifstream in(std::string(TESTDATA_DIR "/ui/") + name, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return CString(std::wstring(bytes.begin(), bytes.end()).c_str());
+}
+
+const wchar_t* const kHeader = L"<HEADER><VERSION>1</VERSION></HEADER>";
+
+TEST(RibbonInfoDocument, ANewDescriptionIsWrittenInTheLaidOutForm) {
+  CDovoRibbonInfo info;
+  const CString written = Written(info);
+  EXPECT_STREQ(written.GetString(), Golden("ribbon-description-new.txt").GetString());
+  EXPECT_EQ(written.Find(L"SIZES"), -1);
+}
+
+TEST(RibbonInfoDocument, TheOtherRootReadsAlikeAndIsWrittenBackUnderTheOwnRoot) {
+  const CString bar = L"<RIBBON_BAR><ENABLE_KEYS>FALSE</ENABLE_KEYS></RIBBON_BAR>";
+  CDovoRibbonInfo own;
+  CDovoRibbonInfo other;
+  ASSERT_TRUE(own.FromTag(Wrapped(L"DOVO_RIBBON", kHeader + bar)));
+  ASSERT_TRUE(other.FromTag(Wrapped(L"AFX_RIBBON", kHeader + bar)));
+  EXPECT_FALSE(other.m_RibbonBar.m_bKeyTips);
+  EXPECT_STREQ(Written(other).GetString(), Written(own).GetString());
+  EXPECT_EQ(Written(other).Find(L"AFX_RIBBON"), -1);
+}
+
+TEST(RibbonInfoDocument, WithoutAHeaderNothingIsReadAndWithoutTheBarItsDefaultsStay) {
+  CDovoRibbonInfo headless;
+  EXPECT_FALSE(headless.FromTag(Wrapped(L"DOVO_RIBBON", L"<RIBBON_BAR><ENABLE_KEYS>FALSE</ENABLE_KEYS></RIBBON_BAR>")));
+  EXPECT_TRUE(headless.m_RibbonBar.m_bKeyTips);
+  EXPECT_FALSE(headless.FromTag(L"<OTHER>x</OTHER>"));
+
+  CDovoRibbonInfo barless;
+  EXPECT_TRUE(barless.FromTag(Wrapped(L"DOVO_RIBBON", L"<HEADER><VERSION_STAMP>9</VERSION_STAMP></HEADER>")));
+  EXPECT_EQ(barless.m_uiVersionStamp, 9u);
+  EXPECT_TRUE(barless.m_RibbonBar.m_arCategories.empty());
+  EXPECT_TRUE(barless.m_RibbonBar.m_bKeyTips);
+
+  CDovoRibbonInfo nothingSelected;
+  nothingSelected.SetParts(0);
+  EXPECT_FALSE(nothingSelected.FromTag(Wrapped(L"DOVO_RIBBON", kHeader)));
+  EXPECT_TRUE(Written(nothingSelected).IsEmpty());
+}
+
+TEST(RibbonInfoDocument, OnlyTheSelectedPartIsReadAndWritten) {
+  const CString text = Wrapped(L"DOVO_RIBBON", CString(kHeader) +
+                                                   L"<RIBBON_BAR><ENABLE_KEYS>FALSE</ENABLE_KEYS></RIBBON_BAR>"
+                                                   L"<STATUS_BAR><IMAGE>IDB_STATUS</IMAGE></STATUS_BAR>");
+  CDovoRibbonInfo statusOnly;
+  statusOnly.SetParts(CDovoBaseInfo::PartStatusBar);
+  ASSERT_TRUE(statusOnly.FromTag(text));
+  EXPECT_TRUE(statusOnly.m_RibbonBar.m_bKeyTips);
+  EXPECT_STREQ(statusOnly.m_StatusBar.m_Images.m_ID.m_Name.GetString(), L"IDB_STATUS");
+  EXPECT_EQ(Written(statusOnly).Find(L"RIBBON_BAR"), -1);
+  EXPECT_NE(Written(statusOnly).Find(L"STATUS_BAR"), -1);
+}
+
+// The small size reaches the bar's strip, every category's (contexts' too)
+// and the groups right in panels; a group inside a button keeps its own.
+TEST(RibbonInfoDocument, TheSmallImageSizeReachesEveryStripCutAtIt) {
+  const CString group = L"<ELEMENT><ELEMENT_NAME>Group</ELEMENT_NAME></ELEMENT>";
+  const CString panel = L"<PANEL><ELEMENT_NAME>Panel</ELEMENT_NAME><ELEMENTS>" + group +
+                        L"<ELEMENT><ELEMENT_NAME>Button</ELEMENT_NAME><ELEMENTS>" + group +
+                        L"</ELEMENTS></ELEMENT></ELEMENTS></PANEL>";
+  const CString category = L"<CATEGORY><ELEMENT_NAME>Category</ELEMENT_NAME><PANELS>" + panel + L"</PANELS></CATEGORY>";
+  CDovoRibbonInfo info;
+  ASSERT_TRUE(info.FromTag(
+      Wrapped(L"DOVO_RIBBON",
+              L"<HEADER><SIZES><IMAGE_SMALL>20, 20</IMAGE_SMALL></SIZES></HEADER><RIBBON_BAR><CATEGORIES>" + category +
+                  L"</CATEGORIES><CONTEXTS><CONTEXT><ELEMENT_NAME>Context</ELEMENT_NAME><COLOR>3</COLOR><CATEGORIES>" +
+                  category +
+                  L"</CATEGORIES></CONTEXT><CONTEXT><ELEMENT_NAME>Context</ELEMENT_NAME></CONTEXT></CONTEXTS>"
+                  L"</RIBBON_BAR>")));
+  const CSize small(20, 20);
+  EXPECT_EQ(info.m_RibbonBar.m_Images.m_Image.GetImageSize(), small);
+  ASSERT_EQ(info.m_RibbonBar.m_arContexts.size(), 2u);
+  EXPECT_EQ(info.m_RibbonBar.m_arContexts[0]->m_Color, 3);
+  EXPECT_EQ(info.m_RibbonBar.m_arContexts[1]->m_Color, 0);
+  for (const Info::XCategory* read :
+       {info.m_RibbonBar.m_arCategories.at(0).get(), info.m_RibbonBar.m_arContexts[0]->m_arCategories.at(0).get()}) {
+    EXPECT_EQ(read->m_SmallImages.m_Image.GetImageSize(), small);
+    EXPECT_EQ(read->m_LargeImages.m_Image.GetImageSize(), CSize(32, 32));
+    const auto& elements = read->m_arPanels.at(0)->m_arElements;
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(static_cast<Info::XElementGroup&>(*elements[0]).m_Images.m_Image.GetImageSize(), small);
+    const auto& nested = static_cast<Info::XElementButton&>(*elements[1]).m_arSubItems.at(0);
+    EXPECT_NE(static_cast<Info::XElementGroup&>(*nested).m_Images.m_Image.GetImageSize(), small);
+  }
+}
+
+TEST(RibbonInfoDocument, ListsTakeOnlyTheirOwnKindAndSkipWhatNamesNone) {
+  CDovoRibbonInfo info;
+  ASSERT_TRUE(info.FromTag(Wrapped(
+      L"DOVO_RIBBON", CString(kHeader) + L"<RIBBON_BAR><CATEGORIES>"
+                                         L"<CATEGORY><NAME>No kind</NAME></CATEGORY>"
+                                         L"<CATEGORY><ELEMENT_NAME>Panel</ELEMENT_NAME></CATEGORY>"
+                                         L"<CATEGORY><ELEMENT_NAME>Category</ELEMENT_NAME><NAME>Home</NAME><ELEMENTS>"
+                                         L"<ELEMENT><ELEMENT_NAME>Category</ELEMENT_NAME></ELEMENT>"
+                                         L"<ELEMENT><ELEMENT_NAME>Label</ELEMENT_NAME></ELEMENT></ELEMENTS>"
+                                         L"<COLLAPSE_ORDER>3; ;x</COLLAPSE_ORDER></CATEGORY>"
+                                         L"</CATEGORIES></RIBBON_BAR>")));
+  ASSERT_EQ(info.m_RibbonBar.m_arCategories.size(), 1u);
+  const Info::XCategory& home = *info.m_RibbonBar.m_arCategories[0];
+  EXPECT_STREQ(home.m_strName.GetString(), L"Home");
+  ASSERT_EQ(home.m_arElements.size(), 1u);
+  EXPECT_STREQ(home.m_arElements[0]->GetElementName().GetString(), L"Label");
+  EXPECT_EQ(home.m_arCollapseOrder, (std::vector<int>{3, 0}));
+}
+
+TEST(RibbonInfoDocument, AQuickAccessItemWithoutACommandStaysVisible) {
+  Info::XQAT qat;
+  qat.FromTag(
+      L"<ITEMS><ITEM><VISIBLE>FALSE</VISIBLE></ITEM><ITEM><ID><VALUE>200</VALUE></ID><VISIBLE>FALSE</VISIBLE></ITEM>"
+      L"</ITEMS><QAT_TOP>FALSE</QAT_TOP>");
+  ASSERT_EQ(qat.m_arItems.size(), 2u);
+  EXPECT_TRUE(qat.m_arItems[0].m_ID.IsEmpty());
+  EXPECT_TRUE(qat.m_arItems[0].m_bVisible);
+  EXPECT_EQ(qat.m_arItems[1].m_ID.m_Value, 200u);
+  EXPECT_FALSE(qat.m_arItems[1].m_bVisible);
+  EXPECT_FALSE(qat.m_bOnTop);
+}
+
+TEST(RibbonInfoDocument, EmptyMenusAndLaunchButtonsLeaveNoBlocks) {
+  CDovoRibbonInfo info;
+  info.m_RibbonBar.m_MainCategory = std::make_unique<Info::XCategoryMain>();
+  info.m_RibbonBar.m_MainCategory->m_bSearchEnable = TRUE;
+  info.m_RibbonBar.m_BackstageCategory = std::make_unique<Info::XCategoryBackstage>();
+  auto panel = std::make_unique<Info::XPanel>();
+  panel->m_btnLaunch.m_ID.m_Name = L"ID_LAUNCH";
+  auto category = std::make_unique<Info::XCategory>();
+  category->m_arPanels.push_back(std::move(panel));
+  info.m_RibbonBar.m_arCategories.push_back(std::move(category));
+  const CString written = Written(info);
+  EXPECT_EQ(written.Find(L"CATEGORY_MAIN"), -1);
+  EXPECT_EQ(written.Find(L"CATEGORY_BACKSTAGE"), -1);
+  EXPECT_EQ(written.Find(L"BUTTON_LAUNCH"), -1);
+  EXPECT_NE(written.Find(L"<ELEMENT_NAME>Panel</ELEMENT_NAME>"), -1);
+}
+
+// A description read, written and read again gives the same text: names with
+// markup and line breaks, sub-items, status-bar labels and every container.
+TEST(RibbonInfoDocument, ARichDescriptionRoundTrips) {
+  CDovoRibbonInfo first;
+  ASSERT_TRUE(first.FromTag(Golden("ribbon-description-rich.txt")));
+  ASSERT_EQ(first.m_RibbonBar.m_arCategories.size(), 2u);
+  EXPECT_STREQ(first.m_RibbonBar.m_arCategories[0]->m_strName.GetString(), L"A <b> & c\r\nnext");
+  ASSERT_EQ(first.m_StatusBar.m_Elements.m_arElements.size(), 2u);
+  EXPECT_STREQ(first.m_StatusBar.m_Elements.m_arLabels[1].GetString(), L"Zoom");
+  EXPECT_FALSE(first.m_StatusBar.m_Elements.m_arVisible[0]);
+  const CString written = Written(first);
+  EXPECT_NE(written.Find(L"A &lt;b&gt; &amp; c&#0A;&#0D;next"), -1);
+  CDovoRibbonInfo second;
+  ASSERT_TRUE(second.FromTag(written));
+  EXPECT_STREQ(Written(second).GetString(), written.GetString());
+}
+
+// The loader loads these, in this order.
+TEST(RibbonInfoDocument, TheImagesAreCollectedInLoadingOrder) {
+  CDovoRibbonInfo info;
+  ASSERT_TRUE(info.FromTag(Golden("ribbon-description-rich.txt")));
+  std::vector<CDovoBaseInfo::XImage*> images;
+  info.CollectImages(images);
+  std::vector<CString> names;
+  for (const auto* image : images) names.push_back(image->m_ID.m_Name);
+  EXPECT_EQ(names,
+            (std::vector<CString>{L"IDB_BAR", L"IDB_MAIN", L"IDB_MAIN_SCENIC", L"IDB_MENU_SMALL", L"IDB_MENU_LARGE",
+                                  L"IDB_HOME_SMALL", L"IDB_HOME_LARGE", L"IDB_STYLES", L"IDB_GROUP",
+                                  L"IDB_NESTED_PALETTE", L"", L"", L"IDB_STATUS", L"IDB_STATUS_GROUP"}));
+}
+
+}  // namespace
