@@ -4,14 +4,14 @@
 #include <map>
 #include <vector>
 
-#include "ui/ribbon/CDovoBaseInfo.h"
+#include "ui/ribbon/CDovoBaseRibbonInfo.h"
 
 // The stored form of a ribbon customization: a "DOVO_RIBBON_CUSTOMIZATION"
 // tag document. Items that hold their default are left out when written and
 // keep it when read, so a document carries only what the user changed.
-class CDovoRibbonCustomizationInfo : public CDovoBaseInfo {
+class CDovoRibbonCustomizationInfo : public CDovoBaseRibbonInfo {
  public:
-  CDovoRibbonCustomizationInfo() : CDovoBaseInfo(1, 0) {}
+  CDovoRibbonCustomizationInfo() : CDovoBaseRibbonInfo(1, 0) {}
 
   static constexpr UINT kNoPanelKey = 0xFFFFFFFF;
 
