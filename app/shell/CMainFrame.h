@@ -173,7 +173,6 @@ class CMainFrame : public CDovoFrameWnd {
   afx_msg LRESULT OnLoadPending(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnMailListLoaded(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnLoadEmlFolder(WPARAM wParam, LPARAM lParam);
-  afx_msg void OnSaveListHtml();
   DECLARE_MESSAGE_MAP()
 
  private:

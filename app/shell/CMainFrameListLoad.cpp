@@ -174,5 +174,3 @@ LRESULT CMainFrame::OnMailListLoaded(WPARAM, LPARAM) {
   m_nListRowCount = m_pListView->UpdateItemCount();
   return 0;
 }
-
-void CMainFrame::OnSaveListHtml() { m_pListView->SaveListReport(); }

@@ -3,12 +3,15 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/shell/CMainFrame.h"
+#include "app/shell/DriveTypes.h"
 #include "app/shell/ListHtmlReport.h"
 #include "app/shell/ShellFileDialogs.h"
 #include "app/shell/ShellMessages.h"
 #include "app/sources/MessageRow.h"
+#include "resources/app/ListViewResourceIds.h"
 #include "resources/app/ShellResourceIds.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
@@ -21,19 +24,33 @@ ON_WM_SIZE()
 ON_WM_ERASEBKGND()
 ON_WM_CTLCOLOR()
 ON_NOTIFY(LVN_ITEMCHANGED, 400, OnGridRowChanged)
+ON_COMMAND(ID_SAVE_LIST_HTML, OnSaveListHtml)
+ON_UPDATE_COMMAND_UI(ID_SAVE_LIST_HTML, OnUpdateSaveListHtml)
+ON_COMMAND(ID_STOP_SAVE, OnStopCurrentProcess)
+ON_UPDATE_COMMAND_UI(ID_STOP_SAVE, OnUpdateStopCurrentProcess)
 END_MESSAGE_MAP()
 
 namespace {
 
 constexpr UINT kCaptionId = 300;
 constexpr UINT kGridId = 400;
+constexpr UINT kBusyId = 500;
+constexpr UINT kToolBarId = 0xE800;
 constexpr int kStripHeight = 21;
-// Left of the caption: room for the view's two buttons, then the busy mark.
+// Left of the caption: the toolbar, then the busy animation while a load
+// runs.
 constexpr int kButtonsWidth = 75;
-constexpr int kBusyWidth = 19;
+constexpr int kBusySize = 19;
+// The style of the grid's scroll bars: drawn by the look.
+constexpr int kLookScrollBars = 1;
 const COLORREF kCaptionBackground = RGB(229, 230, 237);
 const COLORREF kTransparent = RGB(255, 0, 255);
 const wchar_t kSixBlanks[] = L"      ";
+
+// After the six images of the cells' bitmap: journal, task, calendar,
+// contact, two images without a type of their own, and contact again.
+const UINT kItemIcons[] = {IDI_ITEM_JOURNAL, IDI_ITEM_TASK,    IDI_ITEM_CALENDAR, IDI_ITEM_CONTACT,
+                           IDI_ITEM_NOTE,    IDI_ITEM_CONTACT, IDI_ITEM_SHEET};
 
 struct ColumnSpec {
   const wchar_t* caption;
@@ -65,11 +82,30 @@ CString CellText(CDovoGridRow& row, int column) {
 int CZephodeListView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CView::OnCreate(lpCreateStruct) == -1) return -1;
   m_wndGrid.Create(WS_CHILD | WS_VISIBLE | 0x0819, CRect(0, 0, 0, 0), this, kGridId);
+  m_wndGrid.SetScrollBarsStyle(kLookScrollBars, TRUE);
   CreateImageLists();
   CreateColumns();
   if (!m_wndCaption.Create(_T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, kCaptionId)) return -1;
+  CreateBusyAnimation();
+  CreateToolBar();
   m_wndGrid.EnableFilterBar(TRUE, L"<NO FILTER>");
   return 0;
+}
+
+// Plays all the time; it is only seen while the strip makes room for it.
+void CZephodeListView::CreateBusyAnimation() {
+  m_wndBusy.Create(WS_CHILD | WS_VISIBLE | ACS_AUTOPLAY, CRect(0, 0, 0, 0), this, kBusyId);
+  m_wndBusy.Open(IDR_LIST_BUSY_ANIMATION);
+  m_wndBusy.Play(0, 0xFFFF, static_cast<UINT>(-1));
+}
+
+// Its own images and sizes: locked, so the main toolbar's stay as they are.
+void CZephodeListView::CreateToolBar() {
+  const DWORD style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_TOOLTIPS | CBRS_FLYBY;
+  if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, style, CRect(1, 1, 1, 1), kToolBarId)) return;
+  m_wndToolBar.LoadToolBar(IDR_LIST_TOOLBAR, 0, 0, TRUE);
+  const UINT commands[] = {ID_SAVE_LIST_HTML, ID_STOP_SAVE};
+  m_wndToolBar.SetButtons(commands, static_cast<int>(std::size(commands)));
 }
 
 void CZephodeListView::CreateImageLists() {
@@ -82,6 +118,13 @@ void CZephodeListView::CreateImageLists() {
   m_cellImages.Create(16, 16, ILC_COLOR24 | ILC_MASK, 0, 0);
   CBitmap cells;
   if (cells.LoadBitmap(IDB_LIST_CELLS)) m_cellImages.Add(&cells, kTransparent);
+  for (const UINT id : kItemIcons) {
+    const auto icon = static_cast<HICON>(
+        ::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(id), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+    if (icon == nullptr) continue;
+    m_cellImages.Add(icon);  // the list keeps a copy
+    ::DestroyIcon(icon);
+  }
   m_wndGrid.SetImageList(&m_cellImages);
 }
 
@@ -102,15 +145,20 @@ void CZephodeListView::LayOutStrip() {
   if (m_wndCaption.GetSafeHwnd() == nullptr) return;
   CRect client;
   GetClientRect(&client);
-  const int captionLeft = kButtonsWidth + (m_bBusy ? kBusyWidth : 0);
+  const int captionLeft = kButtonsWidth + (m_bBusy ? kBusySize : 0);
+  if (m_wndToolBar.GetSafeHwnd() != nullptr) m_wndToolBar.MoveWindow(0, -1, kButtonsWidth, kStripHeight + 1);
+  if (m_wndBusy.GetSafeHwnd() != nullptr) {
+    m_wndBusy.MoveWindow(kButtonsWidth, 0, m_bBusy ? kBusySize : 0, m_bBusy ? kBusySize : 0);
+  }
   m_wndCaption.MoveWindow(captionLeft, 0, std::max(0, client.Width() - captionLeft), kStripHeight);
   m_wndGrid.MoveWindow(0, kStripHeight, client.Width(), std::max(0, client.Height() - kStripHeight));
 }
 
 BOOL CZephodeListView::OnEraseBkgnd(CDC*) { return TRUE; }
 
+// Below the animation, which is lower than the strip.
 void CZephodeListView::OnDraw(CDC* pDC) {
-  pDC->FillSolidRect(0, 0, kButtonsWidth + (m_bBusy ? kBusyWidth : 0), kStripHeight, kCaptionBackground);
+  if (m_bBusy) pDC->FillSolidRect(kButtonsWidth, 0, kBusySize, kStripHeight, kCaptionBackground);
 }
 
 HBRUSH CZephodeListView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
@@ -140,7 +188,7 @@ int CZephodeListView::UpdateItemCount() {
 void CZephodeListView::ShowBusyIndicator(BOOL busy) {
   m_bBusy = busy ? 1 : 0;
   LayOutStrip();
-  if (GetSafeHwnd() != nullptr) InvalidateRect(CRect(0, 0, kButtonsWidth + kBusyWidth, kStripHeight), FALSE);
+  if (GetSafeHwnd() != nullptr) InvalidateRect(CRect(kButtonsWidth, 0, kButtonsWidth + kBusySize, kStripHeight), FALSE);
 }
 
 void CZephodeListView::OnGridRowChanged(NMHDR*, LRESULT* pResult) {
@@ -191,11 +239,30 @@ void CZephodeListView::SaveListReport() {
   CString folder = ShellFileDialogs::System().PickFolder(this, L"Select location to save HTML file");
   if (folder.IsEmpty()) return;
   if (folder.Right(1) != L"\\") folder += L"\\";
-  if (::GetDriveTypeW(folder.Left(1) + L":\\") == DRIVE_CDROM) {
+  if (DriveTypes::System().TypeOf(folder.Left(1) + L":\\") == DRIVE_CDROM) {
     MessageBox(L"Please appropriate path for saving HTML file", kMessageCaption, MB_OK | MB_ICONINFORMATION);
     return;
   }
   const CString path = NextListReportPath(folder);
   if (!WriteListReport(m_wndGrid, path)) return;
   ::ShellExecuteW(nullptr, L"open", path, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void CZephodeListView::OnSaveListHtml() { SaveListReport(); }
+
+// The toolbar repaints with every update, so that it shows the state the
+// list is in.
+void CZephodeListView::OnUpdateSaveListHtml(CCmdUI* pCmdUI) {
+  pCmdUI->Enable(m_nRowCount != 0);
+  if (m_wndToolBar.GetSafeHwnd() != nullptr) m_wndToolBar.Invalidate();
+}
+
+// Stops the running load as the main frame stops a save.
+void CZephodeListView::OnStopCurrentProcess() {
+  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(UWM_STOP_SAVE, 0, 0);
+}
+
+void CZephodeListView::OnUpdateStopCurrentProcess(CCmdUI* pCmdUI) {
+  pCmdUI->Enable(m_bBusy);
+  if (m_wndToolBar.GetSafeHwnd() != nullptr) m_wndToolBar.Invalidate();
 }

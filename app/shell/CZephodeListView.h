@@ -3,12 +3,14 @@
 #include <afxwin.h>
 
 #include "app/shell/CDovoReportCtrlEx.h"
+#include "ui/bars/CDovoToolBar.h"
 
 class CDovoGridRow;
 
-// The upper right pane: a caption with the loaded mailbox's name and
-// message count above the list of its messages. Selecting a row previews
-// its message.
+// The upper right pane: a strip with the pane's toolbar (the HTML report
+// and Stop), a busy animation while a load runs and a caption with the
+// loaded mailbox's name and message count, above the list of its messages.
+// Selecting a row previews its message.
 class CZephodeListView : public CView {
   DECLARE_DYNCREATE(CZephodeListView)
 
@@ -36,6 +38,8 @@ class CZephodeListView : public CView {
 
   CStatic m_wndCaption;
   CDovoReportCtrlEx m_wndGrid;
+  CAnimateCtrl m_wndBusy;
+  CDovoToolBar m_wndToolBar;
 
  protected:
   CZephodeListView() = default;
@@ -47,11 +51,17 @@ class CZephodeListView : public CView {
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   afx_msg void OnGridRowChanged(NMHDR* pNotify, LRESULT* pResult);
+  afx_msg void OnSaveListHtml();
+  afx_msg void OnUpdateSaveListHtml(CCmdUI* pCmdUI);
+  afx_msg void OnStopCurrentProcess();
+  afx_msg void OnUpdateStopCurrentProcess(CCmdUI* pCmdUI);
   DECLARE_MESSAGE_MAP()
 
  private:
   void CreateImageLists();
   void CreateColumns();
+  void CreateBusyAnimation();
+  void CreateToolBar();
   void LayOutStrip();
   CString MessageTextOf(CDovoGridRow& row) const;
 
