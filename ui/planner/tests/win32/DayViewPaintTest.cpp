@@ -1,12 +1,15 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PngFile.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/planner/model/PlannerDates.h"
+#include "ui/planner/model/PlannerLocale.h"
 #include "ui/planner/tests/win32/PlannerWindow.h"
 
 namespace {
@@ -131,6 +134,82 @@ TEST(DayViewPaintTest, TheDurationBarCoversTheAppointmentsPartOfItsRows) {
   EXPECT_EQ(canvas.pixel(mark.left + 4, mark.top + 1), kRed) << "a triangle at the top";
   EXPECT_NE(canvas.pixel(mark.left + 1, mark.top + 5), kRed);
   EXPECT_EQ(canvas.countPixels(kRed, {mark.left, mark.top + 8, mark.left + 7, mark.bottom}), 0);
+}
+
+CString TwelveHourLocale(LCTYPE type) {
+  switch (type) {
+    case LOCALE_ITIME:
+      return L"0";
+    case LOCALE_S1159:
+      return L"AM";
+    case LOCALE_S2359:
+      return L"PM";
+    case LOCALE_STIME:
+      return L":";
+    default:
+      return L"";
+  }
+}
+
+CString TwentyFourHourLocale(LCTYPE type) { return type == LOCALE_ITIME ? CString(L"1") : TwelveHourLocale(type); }
+
+// Whether the minute box of the hour's label in the time bar shows text, as
+// the same text drawn on the bar's own fill in the view's font shows it.
+// The box's top row carries the hour line above it and is left out.
+::testing::AssertionResult MinuteLabelReads(const wintest::MemoryCanvas& canvas, CDovoPlannerViewDay* day, int hour,
+                                            const CString& text) {
+  const CRect bar = day->timeBarRect;
+  const int rowsPerHour = 60 / day->GetMinutesPerRow();
+  const int row = day->GetRowHeight();
+  const int top = bar.top + day->captionHeight + day->allDayHeight - day->scrollPos * row - 1 +
+                  (hour - day->GetFirstViewHour()) * rowsPerHour * row;
+  const int right = bar.right - 5;
+  wintest::MemoryCanvas reference({bar.Width(), row});
+  CDC* dc = CDC::FromHandle(reference.dc());
+  HGDIOBJ oldFont = ::SelectObject(reference.dc(), day->GetFont(FALSE));
+  const int minuteWidth = std::max(static_cast<int>(dc->GetTextExtent(L"000").cx), 18);
+  COLORREF line = dovoGlobalData.m_colorShadow;
+  dc->SetTextColor(
+      CDovoVisualManager::GetInstance()->OnFillPlannerUpperArea(dc, day, CRect(0, 0, bar.Width(), row), line));
+  dc->SetBkMode(TRANSPARENT);
+  CRect box(right - minuteWidth - bar.left, 0, right - bar.left, row);
+  dc->DrawText(text, box, DT_CENTER | DT_SINGLELINE);
+  ::SelectObject(reference.dc(), oldFont);
+  for (int y = 1; y < row; ++y) {
+    for (int x = box.left; x < box.right; ++x) {
+      if (canvas.pixel(bar.left + x, top + y) != reference.pixel(x, y))
+        return ::testing::AssertionFailure() << "the label of " << hour << " differs from \""
+                                             << CStringA(text).GetString() << "\" at (" << x << ", " << y << ")";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(DayViewPaintTest, TwelveHourLabelsShowTheDesignatorAtNoonAndOnTheFirstLabel) {
+  for (const bool twelve : {true, false}) {
+    SCOPED_TRACE(twelve ? "12-hour clock" : "24-hour clock");
+    const PlannerLocaleReader previous = PlannerSetLocaleReader(twelve ? TwelveHourLocale : TwentyFourHourLocale);
+    {
+      PlannerWindow window(SIZE{500, 600}, [](CDovoPlannerManagerCtrl& planner) {
+        Solid(planner);
+        planner.timeScale = 1;
+      });
+      CDovoPlannerViewDay* day = window.Day();
+      day->OnVScroll(SB_THUMBPOSITION, 14, nullptr);
+      ASSERT_EQ(day->GetFirstVisibleRow(), 14);
+      ASSERT_GT(day->scrollPage, 14);
+      wintest::MemoryCanvas canvas = Paint(window);
+      if (twelve) {
+        EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/planner-day-12-hours.png"));
+      }
+      EXPECT_TRUE(MinuteLabelReads(canvas, day, 7, twelve ? L"am" : L"00"));
+      EXPECT_TRUE(MinuteLabelReads(canvas, day, 8, L"00"));
+      EXPECT_TRUE(MinuteLabelReads(canvas, day, 11, L"00"));
+      EXPECT_TRUE(MinuteLabelReads(canvas, day, 12, twelve ? L"pm" : L"00"));
+      EXPECT_TRUE(MinuteLabelReads(canvas, day, 13, L"00"));
+    }
+    PlannerSetLocaleReader(previous);
+  }
 }
 
 }  // namespace
