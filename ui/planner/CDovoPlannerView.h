@@ -93,9 +93,21 @@ class CDovoPlannerView : public CObject {
   virtual void OnDrawDayCaption(CDC* pDC, const CRect& rect, const COleDateTime& day, COLORREF clrText, int align,
                                 BOOL bHighlight);
   virtual COLORREF GetHourLineColor(BOOL bWorkingRow, BOOL bHourLine);
-  // Paints one part of an appointment. The week and month shapes are not
-  // built yet, so the base paints nothing; the day view paints its own.
-  virtual void DrawAppointment(CDC* /*pDC*/, CDovoAppointment* /*pApp*/, CDovoAppointmentDrawStruct* /*pEntry*/) {}
+  // Paints one part of an appointment as a bar of a week or month row; the
+  // day views paint their own boxes.
+  virtual void DrawAppointment(CDC* pDC, CDovoAppointment* pApp, CDovoAppointmentDrawStruct* pEntry);
+  // Marks each appointment of day (every appointment for the zero date)
+  // visible when enough of it lies inside clip, or all of it with
+  // bWholeOnly.
+  virtual void AdjustAppointmentsVisibility(const COleDateTime& day, const CRect& clip, BOOL bWholeOnly);
+  // Arrows on the days with hidden appointments; with bBelowOnly every
+  // hidden one counts as below.
+  virtual void CheckVisibleAppointments(BOOL bBelowOnly);
+  // Paints the appointments of day (all of them for the zero date) and
+  // answers where hidden ones lie: bit 1 above, bit 2 below clip.
+  virtual BYTE OnDrawAppointments(CDC* pDC, const CRect& clip, const COleDateTime& day);
+  // Places the arrows of one day; flags as OnDrawAppointments answers.
+  virtual void AddUpDownRect(int /*flags*/, const CRect& /*day*/) {}
   virtual void OnFillBackground(CDC* pDC, const CRect& rect, BOOL bWorking);
   virtual COLORREF OnFillCaption(CDC* pDC, const CRect& rect, BOOL bToday, BOOL bSelected, BOOL bNoBottomLine);
   virtual BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
@@ -179,6 +191,9 @@ class CDovoPlannerView : public CObject {
 
  protected:
   void PlaceScrollBars(const CRect& client);
+  // Whether the preview of an outside drag takes part in layout and
+  // painting.
+  BOOL IsPreviewInUse() const;
   // Whole days from `from` to `to`, rounded at half a second.
   static int WholeDays(const COleDateTime& from, const COleDateTime& to);
   static COleDateTime DatePart(const COleDateTime& date);

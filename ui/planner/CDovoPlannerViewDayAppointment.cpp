@@ -4,11 +4,11 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/planner/AppointmentPaintHelpers.h"
 #include "ui/planner/CDovoAppointmentDrawStructEx.h"
 #include "ui/planner/CDovoPlannerManagerCtrl.h"
 #include "ui/planner/CDovoPlannerViewDay.h"
 #include "ui/planner/model/CDovoAppointment.h"
-#include "ui/planner/model/PlannerLocale.h"
 
 namespace {
 
@@ -21,27 +21,7 @@ constexpr DWORD kDrawNoImages = 0x40;
 constexpr DWORD kDrawNoRecurrenceImage = 0x80;
 constexpr int kBarWidth = 6;
 
-COleDateTime Midnight(const COleDateTime& date) {
-  return COleDateTime(date.GetYear(), date.GetMonth(), date.GetDay(), 0, 0, 0);
-}
-
-bool HasTimeOfDay(const COleDateTime& date) { return date.GetHour() != 0 || date.GetMinute() != 0; }
-
 double MinuteOfDay(const COleDateTime& date) { return date.GetHour() * 60.0 + date.GetMinute(); }
-
-void Line(CDC* dc, int x1, int y1, int x2, int y2) {
-  dc->MoveTo(x1, y1);
-  dc->LineTo(x2, y2);
-}
-
-// The widest time text of the locale, to size the time boxes.
-int WidestTimeWidth(CDC* dc) {
-  const COleDateTime sample(2005, 1, 1, 23, 59, 0);
-  CString text = sample.Format(L"%H") + GetLocaleTimeSeparator() + sample.Format(L"%M");
-  if (!IsLocale24Hours()) text += sample.Format(L"%p");
-  text.MakeLower();
-  return dc->GetTextExtent(text).cx;
-}
 
 // Where in its rows a timed appointment's duration bar runs.
 struct Bar {
@@ -56,7 +36,7 @@ Bar MeasureBar(const CDovoAppointment& app, const CRect& r, int border, int minu
   bar.rect = CRect(r.left, r.top, r.left + kBarWidth, r.bottom);
   COleDateTime start = app.GetStart();
   COleDateTime finish = app.GetFinish();
-  const bool crossesMidnight = Midnight(start) != Midnight(finish);
+  const bool crossesMidnight = MidnightOf(start) != MidnightOf(finish);
   double startRow = MinuteOfDay(start) / minutesPerRow;
   double endRow = (crossesMidnight ? 1440.0 : MinuteOfDay(finish)) / minutesPerRow;
   if (crossesMidnight && border == CDovoAppointmentDrawStruct::BorderFinish) {
@@ -143,13 +123,13 @@ void CDovoPlannerViewDay::DrawAppointment(CDC* pDC, CDovoAppointment* pApp, CDov
         CRgn region;
         region.CreatePolygonRgn(triangle, 3, WINDING);
         pDC->FillRgn(&region, &brush);
-        Line(pDC, triangle[0].x, triangle[0].y, triangle[2].x, triangle[2].y);
+        DrawLine(pDC, triangle[0].x, triangle[0].y, triangle[2].x, triangle[2].y);
       } else {
         const CRect filled(duration.rect.left, duration.rect.top, duration.rect.right + 1, duration.rect.bottom);
         pDC->FillRect(filled, &brush);
         pDC->Draw3dRect(filled, frame1, frame1);
       }
-      Line(pDC, duration.rect.right, r.top, duration.rect.right, r.bottom);
+      DrawLine(pDC, duration.rect.right, r.top, duration.rect.right, r.bottom);
       pDC->SelectObject(oldPen);
     }
     r.left = duration.rect.right + 1;
@@ -302,14 +282,14 @@ void CDovoPlannerViewDay::DrawAppointment(CDC* pDC, CDovoAppointment* pApp, CDov
     if (begins && ends) {
       pDC->Draw3dRect(r, frame2, frame2);
     } else {
-      Line(pDC, r.left, r.top, r.right, r.top);
-      Line(pDC, r.left, r.bottom - 1, r.right, r.bottom - 1);
-      if (begins) Line(pDC, r.left, r.top, r.left, r.bottom);
-      if (ends) Line(pDC, r.right - 1, r.top, r.right - 1, r.bottom);
+      DrawLine(pDC, r.left, r.top, r.right, r.top);
+      DrawLine(pDC, r.left, r.bottom - 1, r.right, r.bottom - 1);
+      if (begins) DrawLine(pDC, r.left, r.top, r.left, r.bottom);
+      if (ends) DrawLine(pDC, r.right - 1, r.top, r.right - 1, r.bottom);
     }
     if (selected) {
-      Line(pDC, r.left - (begins ? 0 : 1), r.top - 1, r.right + (ends ? 0 : 1), r.top - 1);
-      Line(pDC, r.left - (begins ? 0 : 1), r.bottom, r.right + (ends ? 0 : 1), r.bottom);
+      DrawLine(pDC, r.left - (begins ? 0 : 1), r.top - 1, r.right + (ends ? 0 : 1), r.top - 1);
+      DrawLine(pDC, r.left - (begins ? 0 : 1), r.bottom, r.right + (ends ? 0 : 1), r.bottom);
     }
     pDC->SelectObject(oldPen);
   }

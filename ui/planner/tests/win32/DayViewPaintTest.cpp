@@ -54,8 +54,9 @@ TEST(DayViewPaintTest, WorkingRowsAreFilledOnWeekdaysOnly) {
         EXPECT_EQ(canvas.pixel(x, y), working ? dovoGlobalData.m_colorWindow : dovoGlobalData.m_colorFace)
             << "row " << row;
       }
-      if (first == 30)
+      if (first == 30) {
         EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/planner-day-" + std::to_string(date) + ".png"));
+      }
     }
   }
 }
