@@ -2,6 +2,8 @@
 
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoLocalResource.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/controls/CDovoTooltipManager.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/planner/CDovoPlannerClockIcons.h"
 #include "ui/planner/CDovoPlannerViewDay.h"
@@ -30,6 +32,8 @@ ON_MESSAGE(WM_GETFONT, OnGetFont)
 ON_WM_PAINT()
 ON_WM_ERASEBKGND()
 ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnNeedToolTipText)
+ON_REGISTERED_MESSAGE(DOVO_WM_UPDATETOOLTIPS, OnUpdateToolTipSettings)
 END_MESSAGE_MAP()
 
 namespace {
@@ -208,11 +212,14 @@ int CDovoPlannerManagerCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   const CRect none(0, 0, 0, 0);
   scrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, none, this, ScrollBarId);
   headerScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, none, this, HeaderScrollBarId);
+  CreateToolTips();
   AdjustLayout(FALSE);
   return 0;
 }
 
 void CDovoPlannerManagerCtrl::OnDestroy() {
+  CDovoTooltipManager::DeleteToolTip(toolTip);
+  toolTipCount = 0;
   RemoveAllAppointments(FALSE);
   if (currentView != nullptr) currentView->OnDeactivate(this);
   DeleteViews();

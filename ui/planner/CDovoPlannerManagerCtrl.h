@@ -103,6 +103,14 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   // Deletes the occurrence copies of the last query and forgets the rest.
   virtual void ClearQuery();
 
+  // Tooltip tools over the appointments the last paint could not show
+  // whole (over all of them with toolTipAlways).
+  virtual void UpdateToolTips();
+  virtual void AddToolTip(CDovoAppointment* pApp);
+  virtual BOOL AddToolTipRect(const CRect& rect);
+  virtual void ClearToolTips();
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+
   DWORD GetDrawFlags() const;
   UINT GetCurrentResourceID() const { return 0; }
   CDovoPlannerView* GetCurrentView() const { return currentView; }
@@ -148,6 +156,11 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   // NULL: the parent window. Not owned.
   CWnd* notifyWnd = nullptr;
   int changeOperation = 0;
+  // Made with the window, owned through the tooltip manager.
+  CToolTipCtrl* toolTip = nullptr;
+  int toolTipCount = 0;
+  BOOL showToolTips = TRUE;
+  BOOL toolTipAlways = FALSE;
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -164,6 +177,8 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   // The rectangle painted: the client area left of the scroll bars.
   CRect GetPaintRect() const;
   afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+  afx_msg BOOL OnNeedToolTipText(UINT id, NMHDR* pNMHDR, LRESULT* pResult);
+  afx_msg LRESULT OnUpdateToolTipSettings(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
   // How much of the view a change of the appointment lays out again: 2 the
@@ -171,6 +186,8 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   int LayoutDepth(const CDovoAppointment* pApp) const;
   void Relayout(int depth);
   void DeleteViews();
+  void CreateToolTips();
+  BOOL HasToolTipWindow() const;
 
   enum { ViewCount = 5 };
   CDovoPlannerView* views[ViewCount] = {};

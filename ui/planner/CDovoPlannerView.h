@@ -125,6 +125,13 @@ class CDovoPlannerView : public CObject {
   virtual BOOL IsCaptureStartPoint() const;
   virtual BOOL HasHeaderScrollBar() const { return FALSE; }
   virtual CString GetName() const { return CString(); }
+  // The view's own tooltip tools, beside the appointments' ones.
+  virtual void UpdateToolTips() {}
+  // The tip of the appointment under the point, else empty.
+  virtual CString GetToolTipText(CPoint point) const;
+  // Rebuilds the control's tooltips when the last layout changed them.
+  void UpdateToolTipsIfNeeded();
+  void AddToolTipRect(const CRect& rect);
   // The selection as a date range text; the control's accessible value.
   virtual CString GetSelectionText() const;
 

@@ -229,7 +229,7 @@ void CDovoPlannerViewDay::DrawAppointment(CDC* pDC, CDovoAppointment* pApp, CDov
         box = CRect(entryRect.left + 4 + (bar ? 7 : 0), r.top + 1 + lineHeight, r.right - 1, r.bottom);
       }
       UINT format = DT_NOPREFIX;
-      if (width > box.Width() - 5 && box.Height() > lineHeight) {
+      if (width > box.Width() - 5 && box.Height() >= 2 * lineHeight) {
         box.bottom = box.top + box.Height() / lineHeight * lineHeight;
         format |= DT_WORDBREAK;
       }

@@ -66,6 +66,7 @@ void CDovoPlannerViewDay::OnPaint(CDC* pDC, const CRect& rect) {
   if (!timeBarRect.IsRectEmpty()) OnDrawTimeBar(pDC, timeBarRect, IsCurrentTimeVisible());
   OnDrawUpDownIcons(pDC);
   if (captionHeight != 0) OnDrawDayCaptions(pDC, CRect(viewRect.left, rect.top, rect.right, rect.top + captionHeight));
+  UpdateToolTipsIfNeeded();
 }
 
 void CDovoPlannerViewDay::OnDrawClient(CDC* pDC, const CRect& rect) {
