@@ -213,4 +213,76 @@ TEST(DayViewPaintTest, TwelveHourLabelsShowTheDesignatorAtNoonAndOnTheFirstLabel
   }
 }
 
+TEST(DayViewPaintTest, RoundedBoxesCutTheirCorners) {
+  for (const DWORD flags : {DWORD(0), DWORD(0x2)}) {
+    const bool rounded = flags != 0;
+    SCOPED_TRACE(rounded ? "rounded" : "square");
+    PlannerWindow window(SIZE{500, 600}, [](CDovoPlannerManagerCtrl& planner) { Solid(planner); });
+    window.planner.drawFlags = flags;
+    CDovoAppointment* talk = PlannerWindow::Make(May(6, 9), May(6, 10));
+    talk->SetBackgroundColor(RGB(200, 230, 255));
+    ASSERT_TRUE(window.planner.AddAppointment(talk));
+    for (const BOOL selected : {FALSE, TRUE}) {
+      SCOPED_TRACE(selected ? "selected" : "unselected");
+      window.planner.SelectAppointment(talk, selected, FALSE);
+      wintest::MemoryCanvas canvas = Paint(window);
+      if (rounded && selected) {
+        EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/planner-day-rounded.png"));
+      }
+      const CRect r = talk->GetRectDraw();
+      ASSERT_FALSE(r.IsRectEmpty());
+      const COLORREF corner = canvas.pixel(r.left, r.top);
+      if (selected) {
+        EXPECT_NE(corner, dovoGlobalData.m_colorWindow) << "the box grows by its handles";
+      } else if (rounded) {
+        EXPECT_EQ(corner, dovoGlobalData.m_colorWindow) << "the working fill shows through the corner";
+      } else {
+        EXPECT_EQ(corner, dovoGlobalData.m_colorWindowFrame);
+      }
+      EXPECT_EQ(canvas.pixel(r.left + 20, r.top), dovoGlobalData.m_colorWindowFrame) << "the frame runs along the top";
+      EXPECT_EQ(canvas.pixel(r.left + 20, r.top + 3), RGB(200, 230, 255));
+    }
+  }
+}
+
+TEST(DayViewPaintTest, AStripBarShapesTheBoxAroundIt) {
+  // Without the day columns' own strip at the left, so that the rows show
+  // wherever the box leaves them.
+  for (const DWORD flags : {DWORD(0x100), DWORD(0x110)}) {
+    const bool strip = flags != 0x100;
+    SCOPED_TRACE(strip ? "strip bar" : "plain bar");
+    PlannerWindow window(SIZE{500, 600}, [](CDovoPlannerManagerCtrl& planner) {
+      Solid(planner);
+      planner.timeScale = 1;
+    });
+    window.planner.drawFlags = flags;
+    // Before the working hours, where the rows show the button face.
+    CDovoAppointment* early = PlannerWindow::Make(May(6, 7, 10), May(6, 7, 50));
+    early->SetDurationColor(kRed);
+    CDovoAppointment* instant = PlannerWindow::Make(May(6, 6), May(6, 6));
+    instant->SetDurationColor(kRed);
+    ASSERT_TRUE(window.planner.AddAppointment(early));
+    ASSERT_TRUE(window.planner.AddAppointment(instant));
+    CDovoPlannerViewDay* day = window.Day();
+    day->OnVScroll(SB_THUMBPOSITION, 11, nullptr);
+    wintest::MemoryCanvas canvas = Paint(window);
+    if (strip) {
+      EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/planner-day-strip-bars.png"));
+    }
+    const COLORREF beside = strip ? dovoGlobalData.m_colorFace : dovoGlobalData.m_colorWindow;
+
+    const CRect r = early->GetRectDraw();
+    ASSERT_EQ(r.Height(), 2 * day->GetRowHeight());
+    const int third = day->GetRowHeight() / 3;
+    EXPECT_EQ(canvas.pixel(r.left + 3, r.top + 1), beside) << "above the bar";
+    EXPECT_EQ(canvas.pixel(r.left + 3, r.bottom - 2), beside) << "below the bar";
+    EXPECT_EQ(canvas.pixel(r.left + 3, r.top + third + 2), kRed);
+    EXPECT_EQ(canvas.pixel(r.left + 3, r.bottom - third - 3), kRed);
+
+    const CRect mark = instant->GetRectDraw();
+    EXPECT_EQ(canvas.pixel(mark.left + 4, mark.top + 1), kRed) << "a triangle at the top";
+    EXPECT_EQ(canvas.pixel(mark.left + 1, mark.top + 5), beside);
+  }
+}
+
 }  // namespace
