@@ -6,6 +6,7 @@
 #include "ui/controls/CDovoTooltipManager.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/planner/CDovoPlannerClockIcons.h"
+#include "ui/planner/CDovoPlannerManagerView.h"
 #include "ui/planner/CDovoPlannerViewDay.h"
 #include "ui/planner/model/CDovoAppointment.h"
 #include "ui/planner/model/CDovoAppointmentMultiStorage.h"
@@ -283,8 +284,8 @@ DWORD CDovoPlannerManagerCtrl::GetDrawFlags() const {
 }
 
 BOOL CDovoPlannerManagerCtrl::SetImages(UINT nResourceID, COLORREF clrTransparent) {
-  upDownIconSize =
-      LoadImageStrip(upDownImages, nResourceID != 0 ? nResourceID : UpDownImagesResource, 0, clrTransparent);
+  upDownIconSize = LoadImageStrip(
+      upDownImages, nResourceID != 0 ? nResourceID : static_cast<UINT>(UpDownImagesResource), 0, clrTransparent);
   return upDownImages.GetSafeHandle() != nullptr;
 }
 
@@ -357,4 +358,10 @@ void CDovoPlannerManagerCtrl::OnDraw(CDC* pDC) {
 
 void CDovoPlannerManagerCtrl::OnDrawPlanner(CDC* pDC) {
   if (currentView != nullptr) currentView->OnPaint(pDC, GetPaintRect());
+}
+
+BOOL CDovoPlannerManagerCtrl::GetUserColors(int key, const COleDateTime& start, const COleDateTime& end,
+                                            PlannerUserColors& colours) {
+  auto* host = dynamic_cast<CDovoPlannerManagerView*>(GetParent());
+  return host != nullptr ? host->GetUserColors(key, start, end, colours) : FALSE;
 }

@@ -103,6 +103,9 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   // Deletes the occurrence copies of the last query and forgets the rest.
   virtual void ClearQuery();
 
+  // The host view's colours for the slots, when the parent is a planner
+  // view; FALSE otherwise.
+  virtual BOOL GetUserColors(int key, const COleDateTime& start, const COleDateTime& end, PlannerUserColors& colours);
   // Tooltip tools over the appointments the last paint could not show
   // whole (over all of them with toolTipAlways).
   virtual void UpdateToolTips();

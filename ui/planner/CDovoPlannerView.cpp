@@ -404,3 +404,11 @@ void CDovoPlannerView::UpdateToolTipsIfNeeded() {
 void CDovoPlannerView::AddToolTipRect(const CRect& rect) {
   if (ctrl != nullptr) ctrl->AddToolTipRect(rect);
 }
+
+BOOL CDovoPlannerView::GetUserColors(UINT resourceID, const COleDateTime& start, const COleDateTime& end,
+                                     PlannerUserColors& colours) const {
+  colours.work = CLR_DEFAULT;
+  colours.nonWork = CLR_DEFAULT;
+  // The answer is a code, not only a yes or no: pass it on whole.
+  return ctrl != nullptr ? ctrl->GetUserColors(static_cast<int>(resourceID), start, end, colours) : FALSE;
+}

@@ -29,6 +29,13 @@ enum PlannerHitCode {
   HitAppointmentRight = 16,
 };
 
+// Colours a host gives a stretch of time slots; CLR_DEFAULT keeps the
+// planner's own.
+struct PlannerUserColors {
+  COLORREF work = CLR_DEFAULT;
+  COLORREF nonWork = CLR_DEFAULT;
+};
+
 // Whether the appointment shows on day: an appointment that ends exactly at
 // midnight does not belong to the day that midnight begins.
 BOOL IsAppointmentInDay(const CDovoAppointment* appointment, const COleDateTime& day);
@@ -125,6 +132,10 @@ class CDovoPlannerView : public CObject {
   virtual BOOL IsCaptureStartPoint() const;
   virtual BOOL HasHeaderScrollBar() const { return FALSE; }
   virtual CString GetName() const { return CString(); }
+  // Asks the control's host for the colours of the slots from start to
+  // end; both colours start as CLR_DEFAULT.
+  BOOL GetUserColors(UINT resourceID, const COleDateTime& start, const COleDateTime& end,
+                     PlannerUserColors& colours) const;
   // The view's own tooltip tools, beside the appointments' ones.
   virtual void UpdateToolTips() {}
   // The tip of the appointment under the point, else empty.
