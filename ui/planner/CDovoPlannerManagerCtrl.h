@@ -11,6 +11,7 @@
 
 class CDovoAppointment;
 class CDovoAppointmentBaseStorage;
+class CDovoCalendar;
 class CDovoPlannerClockIcons;
 
 // The planner window: it owns the appointment storage, one view for each
@@ -106,6 +107,9 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   // The host view's colours for the slots, when the parent is a planner
   // view; FALSE otherwise.
   virtual BOOL GetUserColors(int key, const COleDateTime& start, const COleDateTime& end, PlannerUserColors& colours);
+  // Bolds the days of the linked calendar's months (or of pCalendar's) on
+  // which appointments fall.
+  void UpdateCalendarMarks(CDovoCalendar* pCalendar = nullptr);
   // Tooltip tools over the appointments the last paint could not show
   // whole (over all of them with toolTipAlways).
   virtual void UpdateToolTips();
@@ -159,6 +163,8 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   // NULL: the parent window. Not owned.
   CWnd* notifyWnd = nullptr;
   int changeOperation = 0;
+  // A month calendar that shows the planner's days; not owned.
+  CDovoCalendar* calendar = nullptr;
   // Made with the window, owned through the tooltip manager.
   CToolTipCtrl* toolTip = nullptr;
   int toolTipCount = 0;
