@@ -153,7 +153,11 @@ void CDovoPlannerManagerCtrl::SetStorageRTC(CRuntimeClass* pClass, BOOL bDeleteO
   storage = dynamic_cast<CDovoAppointmentBaseStorage*>(made);
   if (storage == nullptr) {
     delete made;
-    storage = new CDovoAppointmentStorage;
+    if (multiResource) {
+      storage = new CDovoAppointmentMultiStorage;
+    } else {
+      storage = new CDovoAppointmentStorage;
+    }
   }
   storageIsMulti = storage->IsKindOf(RUNTIME_CLASS(CDovoAppointmentBaseMultiStorage));
 }
@@ -364,4 +368,16 @@ BOOL CDovoPlannerManagerCtrl::GetUserColors(int key, const COleDateTime& start, 
                                             PlannerUserColors& colours) {
   auto* host = dynamic_cast<CDovoPlannerManagerView*>(GetParent());
   return host != nullptr ? host->GetUserColors(key, start, end, colours) : FALSE;
+}
+
+int CDovoPlannerManagerCtrl::HitTest(CPoint point) const {
+  return currentView != nullptr ? currentView->HitTest(point) : HitNowhere;
+}
+
+int CDovoPlannerManagerCtrl::HitTestArea(CPoint point) const {
+  return currentView != nullptr ? currentView->HitTestArea(point) : HitNowhere;
+}
+
+int CDovoPlannerManagerCtrl::HitTestAppointment(CPoint point) const {
+  return currentView != nullptr ? currentView->HitTestAppointment(point) : HitNowhere;
 }

@@ -118,6 +118,11 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   virtual void ClearToolTips();
   BOOL PreTranslateMessage(MSG* pMsg) override;
 
+  // What lies under the point of the current view (PlannerHitCode).
+  virtual int HitTest(CPoint point) const;
+  virtual int HitTestArea(CPoint point) const;
+  virtual int HitTestAppointment(CPoint point) const;
+
   DWORD GetDrawFlags() const;
   UINT GetCurrentResourceID() const { return 0; }
   CDovoPlannerView* GetCurrentView() const { return currentView; }
@@ -165,6 +170,8 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   int changeOperation = 0;
   // A month calendar that shows the planner's days; not owned.
   CDovoCalendar* calendar = nullptr;
+  // The library's own storage keeps appointments by resource.
+  BOOL multiResource = FALSE;
   // Made with the window, owned through the tooltip manager.
   CToolTipCtrl* toolTip = nullptr;
   int toolTipCount = 0;
