@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/win32/win32/MemoryCanvas.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/planner/PlannerCursor.h"
 #include "ui/planner/tests/win32/PlannerWindow.h"
 
@@ -103,6 +104,27 @@ TEST(PlannerToolTipsTest, TheTipOfTheAppointmentUnderTheCursorIsItsTimesAndText)
   planner.showToolTips = FALSE;
   EXPECT_EQ(ask(rect.CenterPoint(), tip), L"");
   PlannerSetCursorReader(previous);
+}
+
+TEST(PlannerToolTipsTest, NewTooltipSettingsRemakeThePlannersTooltipWithItsTools) {
+  NarrowDay day;
+  CDovoPlannerManagerCtrl& planner = day.window.planner;
+  Paint(day.window);
+  ASSERT_EQ(planner.toolTipCount, 1);
+  const HWND before = planner.toolTip->GetSafeHwnd();
+  planner.SendMessage(DOVO_WM_UPDATETOOLTIPS, 0x1);
+  EXPECT_EQ(planner.toolTip->GetSafeHwnd(), before) << "another type of tooltip changed";
+  planner.SendMessage(DOVO_WM_UPDATETOOLTIPS, 0x100);
+  ASSERT_NE(planner.toolTip, nullptr);
+  EXPECT_FALSE(::IsWindow(before));
+  EXPECT_NE(planner.toolTip->GetSafeHwnd(), nullptr);
+  EXPECT_EQ(planner.toolTipCount, 1);
+  EXPECT_EQ(planner.toolTip->GetToolCount(), 1);
+
+  const HWND made = planner.toolTip->GetSafeHwnd();
+  planner.DestroyWindow();
+  EXPECT_EQ(planner.toolTip, nullptr);
+  EXPECT_FALSE(::IsWindow(made));
 }
 
 }  // namespace
