@@ -88,4 +88,23 @@ TEST(AppointmentEditTest, LosingTheFocusKeepsTheText) {
   EXPECT_EQ(edited.Edit(), nullptr);
 }
 
+TEST(AppointmentEditTest, AnEditTallerThanARowWrapsItsLinesAndTakesThePlannersFont) {
+  for (const int hours : {1, 3}) {
+    SCOPED_TRACE(hours);
+    PlannerWindow window;
+    CDovoAppointment* app = window.Add(May(6, 9), May(6, 9 + hours));
+    window.planner.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    window.planner.SelectAppointment(app, TRUE, FALSE);
+    ASSERT_TRUE(app->BeginEdit(&window.planner));
+    CWnd* edit = window.planner.GetDlgItem(2);
+    ASSERT_NE(edit, nullptr);
+    const DWORD style = edit->GetStyle();
+    EXPECT_EQ((style & ES_MULTILINE) != 0, hours > 1);
+    EXPECT_EQ((style & ES_AUTOHSCROLL) != 0, hours == 1);
+    EXPECT_EQ(edit->SendMessage(WM_GETFONT), window.planner.SendMessage(WM_GETFONT));
+    EXPECT_TRUE(app->EndEdit(TRUE));
+    EXPECT_FALSE(app->EndEdit(TRUE)) << "nothing left to end";
+  }
+}
+
 }  // namespace
