@@ -2,8 +2,11 @@
 
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoLocalResource.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/controls/CDovoTooltipManager.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/planner/CDovoPlannerClockIcons.h"
+#include "ui/planner/CDovoPlannerManagerView.h"
 #include "ui/planner/CDovoPlannerViewDay.h"
 #include "ui/planner/model/CDovoAppointment.h"
 #include "ui/planner/model/CDovoAppointmentMultiStorage.h"
@@ -30,6 +33,8 @@ ON_MESSAGE(WM_GETFONT, OnGetFont)
 ON_WM_PAINT()
 ON_WM_ERASEBKGND()
 ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnNeedToolTipText)
+ON_REGISTERED_MESSAGE(DOVO_WM_UPDATETOOLTIPS, OnUpdateToolTipSettings)
 END_MESSAGE_MAP()
 
 namespace {
@@ -148,7 +153,11 @@ void CDovoPlannerManagerCtrl::SetStorageRTC(CRuntimeClass* pClass, BOOL bDeleteO
   storage = dynamic_cast<CDovoAppointmentBaseStorage*>(made);
   if (storage == nullptr) {
     delete made;
-    storage = new CDovoAppointmentStorage;
+    if (multiResource) {
+      storage = new CDovoAppointmentMultiStorage;
+    } else {
+      storage = new CDovoAppointmentStorage;
+    }
   }
   storageIsMulti = storage->IsKindOf(RUNTIME_CLASS(CDovoAppointmentBaseMultiStorage));
 }
@@ -208,11 +217,14 @@ int CDovoPlannerManagerCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   const CRect none(0, 0, 0, 0);
   scrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, none, this, ScrollBarId);
   headerScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, none, this, HeaderScrollBarId);
+  CreateToolTips();
   AdjustLayout(FALSE);
   return 0;
 }
 
 void CDovoPlannerManagerCtrl::OnDestroy() {
+  CDovoTooltipManager::DeleteToolTip(toolTip);
+  toolTipCount = 0;
   RemoveAllAppointments(FALSE);
   if (currentView != nullptr) currentView->OnDeactivate(this);
   DeleteViews();
@@ -276,8 +288,8 @@ DWORD CDovoPlannerManagerCtrl::GetDrawFlags() const {
 }
 
 BOOL CDovoPlannerManagerCtrl::SetImages(UINT nResourceID, COLORREF clrTransparent) {
-  upDownIconSize =
-      LoadImageStrip(upDownImages, nResourceID != 0 ? nResourceID : UpDownImagesResource, 0, clrTransparent);
+  upDownIconSize = LoadImageStrip(
+      upDownImages, nResourceID != 0 ? nResourceID : static_cast<UINT>(UpDownImagesResource), 0, clrTransparent);
   return upDownImages.GetSafeHandle() != nullptr;
 }
 
@@ -350,4 +362,22 @@ void CDovoPlannerManagerCtrl::OnDraw(CDC* pDC) {
 
 void CDovoPlannerManagerCtrl::OnDrawPlanner(CDC* pDC) {
   if (currentView != nullptr) currentView->OnPaint(pDC, GetPaintRect());
+}
+
+BOOL CDovoPlannerManagerCtrl::GetUserColors(int key, const COleDateTime& start, const COleDateTime& end,
+                                            PlannerUserColors& colours) {
+  auto* host = dynamic_cast<CDovoPlannerManagerView*>(GetParent());
+  return host != nullptr ? host->GetUserColors(key, start, end, colours) : FALSE;
+}
+
+int CDovoPlannerManagerCtrl::HitTest(CPoint point) const {
+  return currentView != nullptr ? currentView->HitTest(point) : HitNowhere;
+}
+
+int CDovoPlannerManagerCtrl::HitTestArea(CPoint point) const {
+  return currentView != nullptr ? currentView->HitTestArea(point) : HitNowhere;
+}
+
+int CDovoPlannerManagerCtrl::HitTestAppointment(CPoint point) const {
+  return currentView != nullptr ? currentView->HitTestAppointment(point) : HitNowhere;
 }

@@ -11,6 +11,7 @@
 
 class CDovoAppointment;
 class CDovoAppointmentBaseStorage;
+class CDovoCalendar;
 class CDovoPlannerClockIcons;
 
 // The planner window: it owns the appointment storage, one view for each
@@ -103,6 +104,25 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   // Deletes the occurrence copies of the last query and forgets the rest.
   virtual void ClearQuery();
 
+  // The host view's colours for the slots, when the parent is a planner
+  // view; FALSE otherwise.
+  virtual BOOL GetUserColors(int key, const COleDateTime& start, const COleDateTime& end, PlannerUserColors& colours);
+  // Bolds the days of the linked calendar's months (or of pCalendar's) on
+  // which appointments fall.
+  void UpdateCalendarMarks(CDovoCalendar* pCalendar = nullptr);
+  // Tooltip tools over the appointments the last paint could not show
+  // whole (over all of them with toolTipAlways).
+  virtual void UpdateToolTips();
+  virtual void AddToolTip(CDovoAppointment* pApp);
+  virtual BOOL AddToolTipRect(const CRect& rect);
+  virtual void ClearToolTips();
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+
+  // What lies under the point of the current view (PlannerHitCode).
+  virtual int HitTest(CPoint point) const;
+  virtual int HitTestArea(CPoint point) const;
+  virtual int HitTestAppointment(CPoint point) const;
+
   DWORD GetDrawFlags() const;
   UINT GetCurrentResourceID() const { return 0; }
   CDovoPlannerView* GetCurrentView() const { return currentView; }
@@ -148,6 +168,15 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   // NULL: the parent window. Not owned.
   CWnd* notifyWnd = nullptr;
   int changeOperation = 0;
+  // A month calendar that shows the planner's days; not owned.
+  CDovoCalendar* calendar = nullptr;
+  // The library's own storage keeps appointments by resource.
+  BOOL multiResource = FALSE;
+  // Made with the window, owned through the tooltip manager.
+  CToolTipCtrl* toolTip = nullptr;
+  int toolTipCount = 0;
+  BOOL showToolTips = TRUE;
+  BOOL toolTipAlways = FALSE;
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -164,6 +193,8 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   // The rectangle painted: the client area left of the scroll bars.
   CRect GetPaintRect() const;
   afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+  afx_msg BOOL OnNeedToolTipText(UINT id, NMHDR* pNMHDR, LRESULT* pResult);
+  afx_msg LRESULT OnUpdateToolTipSettings(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
   // How much of the view a change of the appointment lays out again: 2 the
@@ -171,6 +202,8 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   int LayoutDepth(const CDovoAppointment* pApp) const;
   void Relayout(int depth);
   void DeleteViews();
+  void CreateToolTips();
+  BOOL HasToolTipWindow() const;
 
   enum { ViewCount = 5 };
   CDovoPlannerView* views[ViewCount] = {};

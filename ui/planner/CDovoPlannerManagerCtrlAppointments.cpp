@@ -65,6 +65,7 @@ BOOL CDovoPlannerManagerCtrl::AddAppointment(CDovoAppointment* pApp, BOOL bReque
   if (!storage->AddAppointment(pApp)) return FALSE;
   if (bRequery) RequeryAppointments();
   if (bRedraw) Relayout(depth);
+  if (bRequery) UpdateCalendarMarks();
   return TRUE;
 }
 
@@ -83,6 +84,7 @@ BOOL CDovoPlannerManagerCtrl::UpdateAppointment(CDovoAppointment* pApp, const CO
   }
   if (bRedraw) Relayout(1);
   NotifyParent(DOVO_WM_PLANNER_UPDATED_ALL_APPOINTMENTS, 0, 0, TRUE);
+  if (bRequery) UpdateCalendarMarks();
   return TRUE;
 }
 
@@ -129,6 +131,7 @@ void CDovoPlannerManagerCtrl::RemoveSelectedAppointments(BOOL bRequery, BOOL bRe
   selectedAppointments.RemoveAll();
   if (bRequery) RequeryAppointments();
   if (bRedraw) Relayout(depth);
+  if (bRequery) UpdateCalendarMarks();
 }
 
 BOOL CDovoPlannerManagerCtrl::RemoveAllAppointments(BOOL bRedraw) {
@@ -139,6 +142,7 @@ BOOL CDovoPlannerManagerCtrl::RemoveAllAppointments(BOOL bRedraw) {
   selectedAppointments.RemoveAll();
   if (bRedraw && GetSafeHwnd() != nullptr) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   if (!wasEmpty) NotifyParent(DOVO_WM_PLANNER_REMOVE_ALL_APPOINTMENTS, 0, 0);
+  UpdateCalendarMarks();
   return TRUE;
 }
 

@@ -389,3 +389,26 @@ CString CDovoPlannerView::GetSelectionText() const {
   const COleDateTime& high = ordered ? selection[1] : selection[0];
   return FormatDateRangeText(low, high + COleDateTimeSpan(0, 0, 0, 1));
 }
+
+CString CDovoPlannerView::GetToolTipText(CPoint point) const {
+  const CDovoAppointment* app = GetAppointmentFromPoint(point);
+  return app != nullptr ? app->GetToolTipText() : CString();
+}
+
+void CDovoPlannerView::UpdateToolTipsIfNeeded() {
+  if (!toolTipsDirty) return;
+  if (ctrl != nullptr) ctrl->UpdateToolTips();
+  toolTipsDirty = FALSE;
+}
+
+void CDovoPlannerView::AddToolTipRect(const CRect& rect) {
+  if (ctrl != nullptr) ctrl->AddToolTipRect(rect);
+}
+
+BOOL CDovoPlannerView::GetUserColors(UINT resourceID, const COleDateTime& start, const COleDateTime& end,
+                                     PlannerUserColors& colours) const {
+  colours.work = CLR_DEFAULT;
+  colours.nonWork = CLR_DEFAULT;
+  // The answer is a code, not only a yes or no: pass it on whole.
+  return ctrl != nullptr ? ctrl->GetUserColors(static_cast<int>(resourceID), start, end, colours) : FALSE;
+}

@@ -29,6 +29,13 @@ enum PlannerHitCode {
   HitAppointmentRight = 16,
 };
 
+// Colours a host gives a stretch of time slots; CLR_DEFAULT keeps the
+// planner's own.
+struct PlannerUserColors {
+  COLORREF work = CLR_DEFAULT;
+  COLORREF nonWork = CLR_DEFAULT;
+};
+
 // Whether the appointment shows on day: an appointment that ends exactly at
 // midnight does not belong to the day that midnight begins.
 BOOL IsAppointmentInDay(const CDovoAppointment* appointment, const COleDateTime& day);
@@ -93,9 +100,21 @@ class CDovoPlannerView : public CObject {
   virtual void OnDrawDayCaption(CDC* pDC, const CRect& rect, const COleDateTime& day, COLORREF clrText, int align,
                                 BOOL bHighlight);
   virtual COLORREF GetHourLineColor(BOOL bWorkingRow, BOOL bHourLine);
-  // Paints one part of an appointment. The week and month shapes are not
-  // built yet, so the base paints nothing; the day view paints its own.
-  virtual void DrawAppointment(CDC* /*pDC*/, CDovoAppointment* /*pApp*/, CDovoAppointmentDrawStruct* /*pEntry*/) {}
+  // Paints one part of an appointment as a bar of a week or month row; the
+  // day views paint their own boxes.
+  virtual void DrawAppointment(CDC* pDC, CDovoAppointment* pApp, CDovoAppointmentDrawStruct* pEntry);
+  // Marks each appointment of day (every appointment for the zero date)
+  // visible when enough of it lies inside clip, or all of it with
+  // bWholeOnly.
+  virtual void AdjustAppointmentsVisibility(const COleDateTime& day, const CRect& clip, BOOL bWholeOnly);
+  // Arrows on the days with hidden appointments; with bBelowOnly every
+  // hidden one counts as below.
+  virtual void CheckVisibleAppointments(BOOL bBelowOnly);
+  // Paints the appointments of day (all of them for the zero date) and
+  // answers where hidden ones lie: bit 1 above, bit 2 below clip.
+  virtual BYTE OnDrawAppointments(CDC* pDC, const CRect& clip, const COleDateTime& day);
+  // Places the arrows of one day; flags as OnDrawAppointments answers.
+  virtual void AddUpDownRect(int /*flags*/, const CRect& /*day*/) {}
   virtual void OnFillBackground(CDC* pDC, const CRect& rect, BOOL bWorking);
   virtual COLORREF OnFillCaption(CDC* pDC, const CRect& rect, BOOL bToday, BOOL bSelected, BOOL bNoBottomLine);
   virtual BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
@@ -113,6 +132,17 @@ class CDovoPlannerView : public CObject {
   virtual BOOL IsCaptureStartPoint() const;
   virtual BOOL HasHeaderScrollBar() const { return FALSE; }
   virtual CString GetName() const { return CString(); }
+  // Asks the control's host for the colours of the slots from start to
+  // end; both colours start as CLR_DEFAULT.
+  BOOL GetUserColors(UINT resourceID, const COleDateTime& start, const COleDateTime& end,
+                     PlannerUserColors& colours) const;
+  // The view's own tooltip tools, beside the appointments' ones.
+  virtual void UpdateToolTips() {}
+  // The tip of the appointment under the point, else empty.
+  virtual CString GetToolTipText(CPoint point) const;
+  // Rebuilds the control's tooltips when the last layout changed them.
+  void UpdateToolTipsIfNeeded();
+  void AddToolTipRect(const CRect& rect);
   // The selection as a date range text; the control's accessible value.
   virtual CString GetSelectionText() const;
 
@@ -179,6 +209,9 @@ class CDovoPlannerView : public CObject {
 
  protected:
   void PlaceScrollBars(const CRect& client);
+  // Whether the preview of an outside drag takes part in layout and
+  // painting.
+  BOOL IsPreviewInUse() const;
   // Whole days from `from` to `to`, rounded at half a second.
   static int WholeDays(const COleDateTime& from, const COleDateTime& to);
   static COleDateTime DatePart(const COleDateTime& date);

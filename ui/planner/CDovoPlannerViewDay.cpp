@@ -185,11 +185,6 @@ void CDovoPlannerViewDay::SetSelection(const COleDateTime& startIn, const COleDa
 
 // Layout of the caption row, the all-day area, the time bar and the rows.
 
-BOOL CDovoPlannerViewDay::IsPreviewInUse() const {
-  if (dropPreviewAppointments.IsEmpty()) return FALSE;
-  return !(IsOwnDragDrop() && (GetOwnDropEffect() & DROPEFFECT_COPY) == 0 && IsCaptureStartPoint());
-}
-
 void CDovoPlannerViewDay::CollectLaidOut(CArray<CDovoAppointment*, CDovoAppointment*>& result) const {
   result.RemoveAll();
   result.Append(GetVisibleAppointments());

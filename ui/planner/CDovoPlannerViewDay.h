@@ -32,24 +32,24 @@ class CDovoPlannerViewDay : public CDovoPlannerView {
   void UpdateScrollBars() override;
   int HitTest(CPoint point) const override;
   int HitTestArea(CPoint point) const override;
-  virtual void AdjustAppointmentsVisibility(const COleDateTime& day, const CRect& clip, BOOL bWholeOnly);
+  void AdjustAppointmentsVisibility(const COleDateTime& day, const CRect& clip, BOOL bWholeOnly) override;
   void ClearUpDownRects() override;
-  virtual void CheckVisibleAppointments(BOOL bBelowOnly);
+  void CheckVisibleAppointments(BOOL bBelowOnly) override;
   BOOL OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
   virtual BOOL OnTimer(UINT_PTR nIDEvent);
   CRect GetViewRect() const override;
   void OnActivate(CDovoPlannerManagerCtrl* pCtrl, const CDovoPlannerView* pPrevious) override;
   void OnDeactivate(CDovoPlannerManagerCtrl* pCtrl) override;
   COleDateTimeSpan GetMinimumDuration() const override;
-  virtual void AddUpDownRect(int flags, const CRect& area);
+  void AddUpDownRect(int flags, const CRect& area) override;
   BOOL HasHeaderScrollBar() const override { return TRUE; }
   CString GetName() const override { return L"Day View"; }
 
   void OnPaint(CDC* pDC, const CRect& rect) override;
   virtual void OnDrawClient(CDC* pDC, const CRect& rect);
-  virtual BYTE OnDrawAppointments(CDC* pDC, const CRect& clip, const COleDateTime& day);
+  BYTE OnDrawAppointments(CDC* pDC, const CRect& clip, const COleDateTime& day) override;
   void OnDrawUpDownIcons(CDC* pDC) override;
-  virtual void DrawAppointment(CDC* pDC, CDovoAppointment* pApp, CDovoAppointmentDrawStruct* pEntry);
+  void DrawAppointment(CDC* pDC, CDovoAppointment* pApp, CDovoAppointmentDrawStruct* pEntry) override;
 
   virtual void OnDrawDayCaptions(CDC* pDC, const CRect& captionRow);
   virtual void OnDrawAllDayArea(CDC* pDC, const CRect& allDayArea);
@@ -86,8 +86,6 @@ class CDovoPlannerViewDay : public CDovoPlannerView {
   CArray<int, int> wholeDaySelected;
 
  protected:
-  // Whether the preview of an outside drag takes part in the layout.
-  BOOL IsPreviewInUse() const;
   // The appointments the layout takes: the control's, then the preview's.
   void CollectLaidOut(CArray<CDovoAppointment*, CDovoAppointment*>& result) const;
   int CountAllDayRows() const;

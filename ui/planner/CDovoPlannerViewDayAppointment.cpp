@@ -4,15 +4,16 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/planner/AppointmentPaintHelpers.h"
 #include "ui/planner/CDovoAppointmentDrawStructEx.h"
 #include "ui/planner/CDovoPlannerManagerCtrl.h"
 #include "ui/planner/CDovoPlannerViewDay.h"
 #include "ui/planner/model/CDovoAppointment.h"
-#include "ui/planner/model/PlannerLocale.h"
 
 namespace {
 
 constexpr DWORD kDrawGradient = 0x1;
+constexpr DWORD kDrawRounded = 0x2;
 constexpr DWORD kDrawPlainSelection = 0x4;
 constexpr DWORD kDrawTimesAsText = 0x8;
 constexpr DWORD kDrawBarStrip = 0x10;
@@ -21,27 +22,7 @@ constexpr DWORD kDrawNoImages = 0x40;
 constexpr DWORD kDrawNoRecurrenceImage = 0x80;
 constexpr int kBarWidth = 6;
 
-COleDateTime Midnight(const COleDateTime& date) {
-  return COleDateTime(date.GetYear(), date.GetMonth(), date.GetDay(), 0, 0, 0);
-}
-
-bool HasTimeOfDay(const COleDateTime& date) { return date.GetHour() != 0 || date.GetMinute() != 0; }
-
 double MinuteOfDay(const COleDateTime& date) { return date.GetHour() * 60.0 + date.GetMinute(); }
-
-void Line(CDC* dc, int x1, int y1, int x2, int y2) {
-  dc->MoveTo(x1, y1);
-  dc->LineTo(x2, y2);
-}
-
-// The widest time text of the locale, to size the time boxes.
-int WidestTimeWidth(CDC* dc) {
-  const COleDateTime sample(2005, 1, 1, 23, 59, 0);
-  CString text = sample.Format(L"%H") + GetLocaleTimeSeparator() + sample.Format(L"%M");
-  if (!IsLocale24Hours()) text += sample.Format(L"%p");
-  text.MakeLower();
-  return dc->GetTextExtent(text).cx;
-}
 
 // Where in its rows a timed appointment's duration bar runs.
 struct Bar {
@@ -56,7 +37,7 @@ Bar MeasureBar(const CDovoAppointment& app, const CRect& r, int border, int minu
   bar.rect = CRect(r.left, r.top, r.left + kBarWidth, r.bottom);
   COleDateTime start = app.GetStart();
   COleDateTime finish = app.GetFinish();
-  const bool crossesMidnight = Midnight(start) != Midnight(finish);
+  const bool crossesMidnight = MidnightOf(start) != MidnightOf(finish);
   double startRow = MinuteOfDay(start) / minutesPerRow;
   double endRow = (crossesMidnight ? 1440.0 : MinuteOfDay(finish)) / minutesPerRow;
   if (crossesMidnight && border == CDovoAppointmentDrawStruct::BorderFinish) {
@@ -76,242 +57,436 @@ Bar MeasureBar(const CDovoAppointment& app, const CRect& r, int border, int minu
   return bar;
 }
 
-}  // namespace
-
-void CDovoPlannerViewDay::DrawAppointment(CDC* pDC, CDovoAppointment* pApp, CDovoAppointmentDrawStruct* pEntry) {
-  if (pDC == nullptr || pDC->GetSafeHdc() == nullptr || pApp == nullptr || pEntry == nullptr || ctrl == nullptr) return;
-  auto* entry = dynamic_cast<CDovoAppointmentDrawStructEx*>(pEntry);
-  const DWORD flags = ctrl->GetDrawFlags();
-  const bool gradient = (flags & kDrawGradient) != 0;
-  const bool bar = (flags & kDrawNoBar) == 0;
-  const bool stripBar = (flags & kDrawBarStrip) != 0 && bar;
-  const bool plain = (flags & kDrawPlainSelection) != 0 || stripBar;
-  const bool isLong = pApp->IsAllDay() || pApp->IsMultiDay();
-  const bool timedDay = IsDayLayout() && !isLong;
-  const bool selected = pApp->IsSelected() != FALSE;
-  const int border = pEntry->border;
-  const bool begins = (border & CDovoAppointmentDrawStruct::BorderStart) != 0;
-  const bool ends = (border & CDovoAppointmentDrawStruct::BorderFinish) != 0;
-  const CRect entryRect = pEntry->rect;
-  CRect r = entryRect;
-  int partial = 0;
-
-  Bar duration;
-  if (!isLong && bar) duration = MeasureBar(*pApp, r, border, GetMinutesPerRow());
-  const bool zero = !isLong && duration.zero;
-  if (isLong) r.DeflateRect(4, 0);
-
-  COLORREF back1 = pApp->GetBackgroundColor();
-  COLORREF back2 = back1;
-  COLORREF frame1 = dovoGlobalData.m_colorWindowFrame;
-  COLORREF frame2 = frame1;
-  COLORREF text = pApp->GetForegroundColor();
-  CDovoVisualManager* look = CDovoVisualManager::GetInstance();
-  look->PreparePlannerAppointmentColors(this, selected, !isLong, flags, back1, back2, frame1, frame2, text);
-
-  if (timedDay && (!selected || plain)) {
-    CDovoDrawManager manager(*pDC);
-    manager.DrawShadow(r, 5, 100, 70);
+// The DC's clip region, taken back when the object goes.
+class SavedClip {
+ public:
+  explicit SavedClip(CDC& dc) : dc_(dc) {
+    region_.CreateRectRgn(0, 0, 0, 0);
+    had_ = ::GetClipRgn(dc.GetSafeHdc(), static_cast<HRGN>(region_.GetSafeHandle())) == 1;
   }
-  if (gradient && !(selected && isLong && !plain)) {
-    CRect inner = r;
-    inner.DeflateRect(1, 1);
-    CDovoDrawManager manager(*pDC);
-    manager.FillGradient(inner, back1, back2, TRUE, 0, 0);
-  } else {
-    CBrush fill(back1);
-    pDC->FillRect(r, &fill);
+  ~SavedClip() { Restore(); }
+  SavedClip(const SavedClip&) = delete;
+  SavedClip& operator=(const SavedClip&) = delete;
+
+  void Restore() { dc_.SelectClipRgn(had_ ? &region_ : nullptr); }
+
+ private:
+  CDC& dc_;
+  CRgn region_;
+  bool had_ = false;
+};
+
+void AddRect(CRgn& region, const CRect& rect) {
+  CRgn piece;
+  piece.CreateRectRgnIndirect(rect);
+  region.CombineRgn(&region, &piece, RGN_OR);
+}
+
+void AddPolygon(CRgn& region, const POINT* points, int count) {
+  CRgn piece;
+  piece.CreatePolygonRgn(const_cast<POINT*>(points), count, WINDING);
+  region.CombineRgn(&region, &piece, RGN_OR);
+}
+
+// One appointment box of a day column, painted in the steps the day view
+// gives it; each step leaves `r_` as the room the next one may use.
+class DayBoxPainter {
+ public:
+  DayBoxPainter(CDovoPlannerViewDay& view, CDC& dc, CDovoAppointment& app, CDovoAppointmentDrawStruct& entry,
+                DWORD flags)
+      : view_(view), dc_(dc), app_(app), entry_(entry), flags_(flags), clip_(dc), r_(entry.rect) {
+    gradient_ = (flags & kDrawGradient) != 0;
+    rounded_ = (flags & kDrawRounded) != 0;
+    bar_ = (flags & kDrawNoBar) == 0;
+    stripBar_ = (flags & kDrawBarStrip) != 0 && bar_;
+    plain_ = (flags & kDrawPlainSelection) != 0 || stripBar_;
+    isLong_ = app.IsAllDay() || app.IsMultiDay();
+    selected_ = app.IsSelected() != FALSE;
+    begins_ = (entry.border & CDovoAppointmentDrawStruct::BorderStart) != 0;
+    ends_ = (entry.border & CDovoAppointmentDrawStruct::BorderFinish) != 0;
+    if (!isLong_ && bar_) duration_ = MeasureBar(app, r_, entry.border, view.GetMinutesPerRow());
+    zero_ = !isLong_ && duration_.zero;
+    durationColour_ = app.GetDurationColor() != CLR_DEFAULT ? app.GetDurationColor() : dovoGlobalData.m_colorWindow;
   }
 
-  const COLORREF durationColour =
-      pApp->GetDurationColor() != CLR_DEFAULT ? pApp->GetDurationColor() : dovoGlobalData.m_colorWindow;
-  CPen framePen(PS_SOLID, 0, frame1);
-  if (!isLong && bar) {
-    if (stripBar) {
-      if (pApp->GetDurationColor() != CLR_DEFAULT) {
-        CBrush brush(durationColour);
-        pDC->FillRect(CRect(duration.rect.left, duration.rect.top, duration.rect.right + 1, duration.rect.bottom),
-                      &brush);
-      }
-    } else {
-      pDC->FillRect(CRect(r.left, r.top, duration.rect.right, r.bottom), &dovoGlobalData.m_brushWindow);
-      CBrush brush(durationColour);
-      CPen* oldPen = pDC->SelectObject(&framePen);
-      if (zero) {
-        POINT triangle[3] = {
-            {r.left, r.top}, {duration.rect.right, r.top}, {duration.rect.right, r.top + duration.rect.right - r.left}};
-        CRgn region;
-        region.CreatePolygonRgn(triangle, 3, WINDING);
-        pDC->FillRgn(&region, &brush);
-        Line(pDC, triangle[0].x, triangle[0].y, triangle[2].x, triangle[2].y);
+  void Paint() {
+    Clip();
+    PickColours();
+    Shadow();
+    Fill();
+    DurationBar();
+    const COLORREF oldText = dc_.SetTextColor(text_);
+    if (isLong_ && !app_.IsAllDay()) LongTimes();
+    const bool cut = Images();
+    if (!cut && !isLong_) StartTime();
+    Describe(cut);
+    dc_.SetTextColor(oldText);
+    PlaceInnerRects();
+    Frame();
+    if (auto* ex = dynamic_cast<CDovoAppointmentDrawStructEx*>(&entry_)) ex->partial = partial_;
+  }
+
+ private:
+  bool HasRegion() const { return region_.GetSafeHandle() != nullptr; }
+
+  void Clip() {
+    if (rounded_) {
+      if (isLong_) {
+        RoundedLongRegion();
       } else {
-        const CRect filled(duration.rect.left, duration.rect.top, duration.rect.right + 1, duration.rect.bottom);
-        pDC->FillRect(filled, &brush);
-        pDC->Draw3dRect(filled, frame1, frame1);
+        RoundedTimedRegion();
       }
-      Line(pDC, duration.rect.right, r.top, duration.rect.right, r.bottom);
-      pDC->SelectObject(oldPen);
+    } else if (isLong_) {
+      r_.DeflateRect(4, 0);
+    } else if (stripBar_) {
+      region_.CreateRectRgn(r_.left + (duration_.full ? 0 : kBarWidth), r_.top, r_.right, r_.bottom);
+      AddBarToRegion(0);
     }
-    r.left = duration.rect.right + 1;
+    if (HasRegion()) dc_.SelectClipRgn(&region_, RGN_AND);
   }
 
-  const COLORREF oldText = pDC->SetTextColor(text);
-  const CSize clock = GetClockIconSize();
-  if (isLong && !pApp->IsAllDay()) {
-    const bool asText = ((flags & kDrawTimesAsText) != 0 && !IsTimeAsClocks()) || clock == CSize(0, 0);
+  void RoundedLongRegion() {
+    if (begins_) r_.left += 4;
+    if (ends_) r_.right -= 4;
+    if (selected_) r_.InflateRect(0, 1);
+    region_.CreateRoundRectRgn(r_.left, r_.top, r_.right + 1, r_.bottom + 1, 5, 5);
+    // A side where the appointment goes on stays square.
+    if (!begins_) AddRect(region_, CRect(r_.left, r_.top, r_.left + 3, r_.bottom + 1));
+    if (!ends_) AddRect(region_, CRect(r_.right - 2, r_.top, r_.right + 1, r_.bottom + 1));
+  }
+
+  void RoundedTimedRegion() {
+    // Room for the resize handles above and below.
+    const int handles = selected_ && !plain_ ? 5 : 0;
+    r_.InflateRect(0, handles);
+    const int left = r_.left + (stripBar_ && !duration_.full ? kBarWidth : 0);
+    region_.CreateRoundRectRgn(left, r_.top, r_.right + 1, r_.bottom + 1, 5, 5);
+    if (!begins_) AddRect(region_, CRect(left, r_.top, r_.right + 1, r_.top + 3));
+    if (!ends_) AddRect(region_, CRect(left, r_.bottom - 4, r_.right + 1, r_.bottom + 1));
+    if (stripBar_ && !duration_.full) AddBarToRegion(3);
+    r_.DeflateRect(0, handles);
+  }
+
+  // The separate strip joins the box's region; `extra` widens it to meet
+  // the rounded corner.
+  void AddBarToRegion(int extra) {
+    const CRect& b = duration_.rect;
+    if (zero_) {
+      const POINT triangle[3] = {
+          {b.left, b.top}, {b.right + extra, b.top}, {b.right + extra, b.top + b.right - b.left + extra}};
+      AddPolygon(region_, triangle, 3);
+      return;
+    }
+    CRect strip(b.left, b.top, b.right + 1 + extra, b.bottom);
+    if (strip.Height() < 3) {
+      strip.bottom = std::min<LONG>(strip.top + 3, r_.bottom);
+      strip.top = strip.bottom - 3;
+    }
+    AddRect(region_, strip);
+  }
+
+  void PickColours() {
+    back1_ = back2_ = app_.GetBackgroundColor();
+    frame1_ = frame2_ = dovoGlobalData.m_colorWindowFrame;
+    text_ = app_.GetForegroundColor();
+    CDovoVisualManager::GetInstance()->PreparePlannerAppointmentColors(&view_, selected_, !isLong_, flags_, back1_,
+                                                                       back2_, frame1_, frame2_, text_);
+  }
+
+  void Shadow() {
+    if (!view_.IsDayLayout() || isLong_ || (selected_ && !plain_)) return;
+    CRect shade = r_;
+    if (!dovoGlobalData.m_isWin2000Plus) shade.bottom += 1;
+    CDovoDrawManager manager(dc_);
+    if (!rounded_ && !stripBar_) {
+      manager.DrawShadow(shade, 5, 100, 70);
+      return;
+    }
+    // The shadow takes the box's shape: the clip follows it down and right.
+    ::OffsetClipRgn(dc_.GetSafeHdc(), 5, 5);
+    shade.OffsetRect(-3, -3);
+    manager.DrawShadow(shade, 8, 100, 50);
+    ::OffsetClipRgn(dc_.GetSafeHdc(), -5, -5);
+  }
+
+  void Fill() {
+    if (gradient_ && !(selected_ && isLong_ && !plain_)) {
+      CRect inner = r_;
+      inner.DeflateRect(1, 1);
+      CDovoDrawManager manager(dc_);
+      manager.FillGradient(inner, back1_, back2_, TRUE, 0, 0);
+    } else {
+      dc_.FillSolidRect(r_, back1_);
+    }
+    if (rounded_ && isLong_) r_.DeflateRect(1, 0);
+  }
+
+  void DurationBar() {
+    if (isLong_ || !bar_) return;
+    const CRect& b = duration_.rect;
+    if (stripBar_) {
+      if (app_.GetDurationColor() != CLR_DEFAULT)
+        dc_.FillSolidRect(CRect(b.left, b.top, b.right + 1, b.bottom), durationColour_);
+      r_.left = b.right + 1;
+      return;
+    }
+    dc_.FillRect(CRect(r_.left, r_.top, b.right, r_.bottom), &dovoGlobalData.m_brushWindow);
+    CBrush brush(durationColour_);
+    CPen pen(PS_SOLID, 0, frame1_);
+    CPen* oldPen = dc_.SelectObject(&pen);
+    if (zero_) {
+      POINT triangle[3] = {{r_.left, r_.top}, {b.right, r_.top}, {b.right, r_.top + b.right - r_.left}};
+      CRgn mark;
+      mark.CreatePolygonRgn(triangle, 3, WINDING);
+      dc_.FillRgn(&mark, &brush);
+      DrawLine(&dc_, triangle[0].x, triangle[0].y, triangle[2].x, triangle[2].y);
+    } else {
+      const CRect filled(b.left, b.top, b.right + 1, b.bottom);
+      dc_.FillRect(filled, &brush);
+      dc_.Draw3dRect(filled, frame1_, frame1_);
+    }
+    DrawLine(&dc_, b.right, r_.top, b.right, r_.bottom);
+    dc_.SelectObject(oldPen);
+    r_.left = b.right + 1;
+  }
+
+  // Where the timed appointment's time texts go, in the look's colour.
+  COLORREF UseTimeColour() {
+    const COLORREF colour =
+        CDovoVisualManager::GetInstance()->GetPlannerAppointmentTimeColor(&view_, selected_, !isLong_, flags_);
+    return colour != CLR_DEFAULT ? dc_.SetTextColor(colour) : dc_.GetTextColor();
+  }
+
+  void LongTimes() {
+    const CSize clock = view_.GetClockIconSize();
+    const bool asText = ((flags_ & kDrawTimesAsText) != 0 && !view_.IsTimeAsClocks()) || clock == CSize(0, 0);
     if (!asText) {
-      const int y = r.top + (r.Height() - clock.cy) / 2;
-      if (begins && HasTimeOfDay(pApp->GetStart())) {
-        DrawClockIcon(pDC, CPoint(r.left + 1, y), pApp->GetStart());
-        r.left += clock.cx + 3;
+      const int y = r_.top + (r_.Height() - clock.cy) / 2;
+      if (begins_ && HasTimeOfDay(app_.GetStart())) {
+        view_.DrawClockIcon(&dc_, CPoint(r_.left + 1, y), app_.GetStart());
+        r_.left += clock.cx + 3;
       }
-      if (ends && HasTimeOfDay(pApp->GetFinish())) {
-        DrawClockIcon(pDC, CPoint(r.right - clock.cx - 1, y), pApp->GetFinish());
-        r.right -= clock.cx + 3;
+      if (ends_ && HasTimeOfDay(app_.GetFinish())) {
+        view_.DrawClockIcon(&dc_, CPoint(r_.right - clock.cx - 1, y), app_.GetFinish());
+        r_.right -= clock.cx + 3;
       }
-    } else {
-      const COLORREF timeColour = look->GetPlannerAppointmentTimeColor(this, selected, !isLong, flags);
-      const COLORREF before = timeColour != CLR_DEFAULT ? pDC->SetTextColor(timeColour) : pDC->GetTextColor();
-      const int timeWidth = WidestTimeWidth(pDC);
-      const int space = pDC->GetTextExtent(L" ").cx;
-      const UINT format = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
-      if (r.Width() < 3 * (timeWidth + space)) {
-        partial = 1;
-      } else {
-        if (begins && HasTimeOfDay(pApp->GetStart())) {
-          CRect box(r.left + 2, r.top, r.left + 2 + timeWidth, r.bottom - 1);
-          pDC->DrawText(pApp->GetStartText(), box, format);
-          r.left = box.right + space;
-        }
-        if (ends && HasTimeOfDay(pApp->GetFinish())) {
-          CRect box(r.right - 3 - timeWidth, r.top, r.right - 3, r.bottom - 1);
-          pDC->DrawText(pApp->GetFinishText(), box, format);
-          r.right = box.left - space;
-        }
-      }
-      pDC->SetTextColor(before);
+      return;
     }
+    const COLORREF before = UseTimeColour();
+    const int timeWidth = WidestTimeWidth(&dc_);
+    const int space = dc_.GetTextExtent(L" ").cx;
+    const UINT format = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+    if (r_.Width() < 3 * (timeWidth + space)) {
+      partial_ = 1;
+    } else {
+      if (begins_ && HasTimeOfDay(app_.GetStart())) {
+        CRect box(r_.left + 2, r_.top, r_.left + 2 + timeWidth, r_.bottom - 1);
+        dc_.DrawText(app_.GetStartText(), box, format);
+        r_.left = box.right + space;
+      }
+      if (ends_ && HasTimeOfDay(app_.GetFinish())) {
+        CRect box(r_.right - 3 - timeWidth, r_.top, r_.right - 3, r_.bottom - 1);
+        dc_.DrawText(app_.GetFinishText(), box, format);
+        r_.right = box.left - space;
+      }
+    }
+    dc_.SetTextColor(before);
   }
 
-  bool cut = false;
-  const CSize imageSize = CDovoPlannerManagerCtrl::GetAppointmentImageSize();
-  if (imageSize != CSize(0, 0)) {
+  // Answers whether an image that did not fit cuts the description off.
+  bool Images() {
+    const CSize size = CDovoPlannerManagerCtrl::GetAppointmentImageSize();
+    if (size == CSize(0, 0)) return false;
+    bool cut = false;
     CArray<int, int> images;
-    int x = r.left + 1 + (isLong ? 0 : 3);
-    if (pApp->IsRecurrenceClone() && (flags & kDrawNoRecurrenceImage) == 0 && imageSize.cx * 1.5 < r.right - x) {
-      images.Add(pApp->IsChangedOccurrence() ? 1 : 0);
-      x += imageSize.cx;
+    const int first = r_.left + 1 + (isLong_ ? 0 : 3);
+    int x = first;
+    if (app_.IsRecurrenceClone() && (flags_ & kDrawNoRecurrenceImage) == 0 && size.cx * 1.5 < r_.right - x) {
+      images.Add(app_.IsChangedOccurrence() ? 1 : 0);
+      x += size.cx;
     }
-    if ((flags & kDrawNoImages) == 0) {
-      for (POSITION pos = pApp->GetImages().GetHeadPosition(); pos != nullptr;) {
-        const int index = pApp->GetImages().GetNext(pos);
-        if (imageSize.cx >= r.right - x) {
+    if ((flags_ & kDrawNoImages) == 0) {
+      for (POSITION pos = app_.GetImages().GetHeadPosition(); pos != nullptr;) {
+        const int index = app_.GetImages().GetNext(pos);
+        if (size.cx >= r_.right - x) {
           cut = true;
           break;
         }
         images.Add(index);
-        x += imageSize.cx;
+        x += size.cx;
       }
     }
-    if (!images.IsEmpty()) {
-      int left = r.left + 1 + (isLong ? 0 : 3);
-      const int y = isLong ? r.top + (r.Height() - imageSize.cy) / 2 : r.top + 1;
-      for (INT_PTR i = 0; i < images.GetSize(); ++i, left += imageSize.cx)
-        CDovoPlannerManagerCtrl::DrawAppointmentImage(pDC, CPoint(left, y), images[i]);
-      r.left = left + 1;
+    if (images.IsEmpty()) return cut;
+    int left = first;
+    const int y = isLong_ ? r_.top + (r_.Height() - size.cy) / 2 : r_.top + 1;
+    for (INT_PTR i = 0; i < images.GetSize(); ++i, left += size.cx)
+      CDovoPlannerManagerCtrl::DrawAppointmentImage(&dc_, CPoint(left, y), images[i]);
+    r_.left = left + 1;
+    return cut;
+  }
+
+  void StartTime() {
+    const CSize clock = view_.GetClockIconSize();
+    if (view_.IsTimeAsClocks() && clock != CSize(0, 0)) {
+      if (r_.Width() < 3 * clock.cx) return;
+      view_.DrawClockIcon(&dc_, CPoint(r_.left + 1, r_.top + 1), app_.GetStart());
+      r_.left += clock.cx + 3;
+      if (r_.Width() >= 4 * clock.cx && view_.IsShowEndTime()) {
+        view_.DrawClockIcon(&dc_, CPoint(r_.left + 1, r_.top + 1), app_.GetFinish());
+        r_.left += clock.cx + 3;
+      }
+      return;
     }
+    if (!duration_.misaligned || app_.GetStartText().IsEmpty()) return;
+    CString times = app_.GetStartText();
+    if (!app_.GetFinishText().IsEmpty() && !zero_) times += L"-" + app_.GetFinishText();
+    const COLORREF before = UseTimeColour();
+    CRect box(r_.left + 4, r_.top + 1, r_.right - 1, r_.bottom);
+    dc_.DrawText(times, box, DT_NOPREFIX);
+    dc_.SetTextColor(before);
+    r_.left += 4 + dc_.GetTextExtent(times).cx + dc_.GetTextExtent(L" ").cx;
   }
 
-  const int space = pDC->GetTextExtent(L" ").cx;
-  if (!isLong && duration.misaligned && !pApp->GetStartText().IsEmpty() && !cut) {
-    CString times = pApp->GetStartText();
-    if (!pApp->GetFinishText().IsEmpty() && !zero) times += L"-" + pApp->GetFinishText();
-    const COLORREF timeColour = look->GetPlannerAppointmentTimeColor(this, selected, !isLong, flags);
-    const COLORREF before = timeColour != CLR_DEFAULT ? pDC->SetTextColor(timeColour) : pDC->GetTextColor();
-    CRect box(r.left + 4, r.top + 1, r.right - 1, r.bottom);
-    pDC->DrawText(times, box, DT_NOPREFIX);
-    pDC->SetTextColor(before);
-    r.left += 4 + pDC->GetTextExtent(times).cx + space;
-  }
-
-  const CString& description = pApp->GetDescription();
-  if (!description.IsEmpty() && !cut) {
-    const int width = pDC->GetTextExtent(description).cx;
-    const int lineHeight = pDC->GetTextExtent(L"Xg").cy;
-    if (isLong) {
-      CRect box(r.left + 4, r.top, r.right - 1, r.bottom - 1);
+  void Describe(bool cut) {
+    const CString& description = app_.GetDescription();
+    if (description.IsEmpty()) return;
+    if (cut) {
+      partial_ = 1;
+      return;
+    }
+    const int width = dc_.GetTextExtent(description).cx;
+    if (isLong_) {
+      CRect box(r_.left + 4, r_.top, r_.right - 1, r_.bottom - 1);
       if (width < box.Width()) box.left += (box.Width() - width) / 2;
-      pDC->DrawText(description, box, DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
-      if (box.Width() < width) partial = 1;
-    } else {
-      CRect box(r.left + 4, r.top + 1, r.right - 1, r.bottom);
-      if (duration.misaligned && r.Width() < width + 4 && r.Height() >= 2 * lineHeight) {
-        box = CRect(entryRect.left + 4 + (bar ? 7 : 0), r.top + 1 + lineHeight, r.right - 1, r.bottom);
-      }
-      UINT format = DT_NOPREFIX;
-      if (width > box.Width() - 5 && box.Height() > lineHeight) {
-        box.bottom = box.top + box.Height() / lineHeight * lineHeight;
-        format |= DT_WORDBREAK;
-      }
-      pDC->DrawText(description, box, format);
-      if (box.Width() < width && (format & DT_WORDBREAK) == 0) partial = 1;
+      dc_.DrawText(description, box, DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
+      if (box.Width() < width) partial_ = 1;
+      return;
     }
-  } else if (!description.IsEmpty()) {
-    partial = 1;
-  }
-  pDC->SetTextColor(oldText);
-
-  r.left = entryRect.left;
-  if (isLong) {
-    r.right = entryRect.right;
-    r.DeflateRect(4, 0);
-  }
-  CRect inner = r;
-  if (isLong) {
-    if (!begins) inner.left -= 1;
-    if (!ends) inner.right += 1;
-    inner.InflateRect(0, 1);
-  } else {
-    inner.left = entryRect.left + (bar && !(stripBar && duration.full) ? 8 : 1);
-    if (plain) inner.DeflateRect(0, 1, 1, 1);
-    inner.IntersectRect(inner, viewRect);
-  }
-  if (!isLong && inner.top == viewRect.top) {
-    inner.DeflateRect(1, 0, 1, 1);
-  } else {
-    inner.DeflateRect(1, 1);
-  }
-  if (entry != nullptr) {
-    entry->editRect = inner;
-    entry->textRect = inner;
-    if (isLong) entry->textRect.DeflateRect(0, 1);
+    const int lineHeight = dc_.GetTextExtent(L"Xg").cy;
+    CRect box(r_.left + 4, r_.top + 1, r_.right - 1, r_.bottom);
+    // Below the times when the text would not fit beside them.
+    if (duration_.misaligned && r_.Width() < width + 4 && r_.Height() >= 2 * lineHeight)
+      box = CRect(entry_.rect.left + 4 + (bar_ ? 7 : 0), r_.top + 1 + lineHeight, r_.right - 1, r_.bottom);
+    UINT format = DT_NOPREFIX;
+    if (width > box.Width() - 5 && box.Height() >= 2 * lineHeight) {
+      box.bottom = box.top + box.Height() / lineHeight * lineHeight;
+      format |= DT_WORDBREAK;
+    }
+    dc_.DrawText(description, box, format);
+    if (box.Width() < width && (format & DT_WORDBREAK) == 0) partial_ = 1;
   }
 
-  if (!isLong) {
-    const COLORREF frame = selected && plain ? frame2 : frame1;
-    pDC->Draw3dRect(r, frame, frame);
-    if (selected && !plain) {
-      CBrush handle(durationColour);
-      if (begins) pDC->FillRect(CRect(r.left + 1, r.top - 5, r.right - 1, r.top - 1), &handle);
-      if (ends) pDC->FillRect(CRect(r.left + 1, r.bottom + 1, r.right - 1, r.bottom + 5), &handle);
-      pDC->Draw3dRect(r, frame2, frame2);
+  void PlaceInnerRects() {
+    const CRect& entryRect = entry_.rect;
+    r_.left = entryRect.left;
+    if (isLong_) {
+      r_.right = entryRect.right;
+      r_.DeflateRect(4, 0);
     }
-  } else {
-    CPen pen(PS_SOLID, 0, frame2);
-    CPen* oldPen = pDC->SelectObject(&pen);
-    if (begins && ends) {
-      pDC->Draw3dRect(r, frame2, frame2);
+    CRect inner = r_;
+    if (isLong_ && rounded_) {
+      inner.DeflateRect(1, 0);
+      if (!begins_) inner.left = entryRect.left + 1;
+      if (!ends_) inner.right = entryRect.right - 1;
+    } else if (isLong_) {
+      if (!begins_) inner.left -= 1;
+      if (!ends_) inner.right += 1;
+      inner.InflateRect(0, 1);
     } else {
-      Line(pDC, r.left, r.top, r.right, r.top);
-      Line(pDC, r.left, r.bottom - 1, r.right, r.bottom - 1);
-      if (begins) Line(pDC, r.left, r.top, r.left, r.bottom);
-      if (ends) Line(pDC, r.right - 1, r.top, r.right - 1, r.bottom);
+      inner.left = entryRect.left + (bar_ && !(stripBar_ && duration_.full) ? 8 : 1);
+      if (rounded_ || plain_) inner.DeflateRect(0, 1, 1, 1);
+      inner.IntersectRect(inner, view_.viewRect);
     }
-    if (selected) {
-      Line(pDC, r.left - (begins ? 0 : 1), r.top - 1, r.right + (ends ? 0 : 1), r.top - 1);
-      Line(pDC, r.left - (begins ? 0 : 1), r.bottom, r.right + (ends ? 0 : 1), r.bottom);
+    if (!isLong_ && inner.top == view_.viewRect.top) {
+      inner.DeflateRect(1, 0, 1, 1);
+    } else {
+      inner.DeflateRect(1, 1);
     }
-    pDC->SelectObject(oldPen);
+    if (auto* ex = dynamic_cast<CDovoAppointmentDrawStructEx*>(&entry_)) {
+      ex->editRect = inner;
+      ex->textRect = inner;
+      if (isLong_) ex->textRect.DeflateRect(0, 1);
+    }
   }
-  if (entry != nullptr) entry->partial = partial;
+
+  void Frame() {
+    if (isLong_) {
+      if (!rounded_) FrameLong();
+    } else {
+      FrameTimed();
+    }
+    if (!rounded_ && !stripBar_) return;
+    clip_.Restore();
+    CBrush brush(frame2_);
+    const int width = selected_ && (plain_ || isLong_) ? 2 : 1;
+    dc_.FrameRgn(&region_, &brush, width, width);
+  }
+
+  void FrameTimed() {
+    const COLORREF frame = selected_ && plain_ ? frame2_ : frame1_;
+    dc_.Draw3dRect(r_, frame, frame);
+    if (!selected_) return;
+    if (!plain_) {
+      CBrush handle(durationColour_);
+      if (begins_) dc_.FillRect(CRect(r_.left + 1, r_.top - 5, r_.right - 1, r_.top - 1), &handle);
+      if (ends_) dc_.FillRect(CRect(r_.left + 1, r_.bottom + 1, r_.right - 1, r_.bottom + 5), &handle);
+    }
+    if (rounded_) return;
+    CRect selection = r_;
+    if (plain_) selection.DeflateRect(1, 1);
+    dc_.Draw3dRect(selection, frame2_, frame2_);
+  }
+
+  void FrameLong() {
+    CPen pen(PS_SOLID, 0, frame2_);
+    CPen* oldPen = dc_.SelectObject(&pen);
+    const CRect& r = r_;
+    if (begins_ && ends_) {
+      dc_.Draw3dRect(r, frame2_, frame2_);
+    } else {
+      DrawLine(&dc_, r.left, r.top, r.right, r.top);
+      DrawLine(&dc_, r.left, r.bottom - 1, r.right, r.bottom - 1);
+      if (begins_) DrawLine(&dc_, r.left, r.top, r.left, r.bottom);
+      if (ends_) DrawLine(&dc_, r.right - 1, r.top, r.right - 1, r.bottom);
+    }
+    if (selected_) {
+      DrawLine(&dc_, r.left - (begins_ ? 0 : 1), r.top - 1, r.right + (ends_ ? 0 : 1), r.top - 1);
+      DrawLine(&dc_, r.left - (begins_ ? 0 : 1), r.bottom, r.right + (ends_ ? 0 : 1), r.bottom);
+    }
+    dc_.SelectObject(oldPen);
+  }
+
+  CDovoPlannerViewDay& view_;
+  CDC& dc_;
+  CDovoAppointment& app_;
+  CDovoAppointmentDrawStruct& entry_;
+  const DWORD flags_;
+  SavedClip clip_;
+  CRect r_;
+  CRgn region_;
+  bool gradient_ = false;
+  bool rounded_ = false;
+  bool bar_ = true;
+  bool stripBar_ = false;
+  bool plain_ = false;
+  bool isLong_ = false;
+  bool selected_ = false;
+  bool begins_ = false;
+  bool ends_ = false;
+  bool zero_ = false;
+  Bar duration_;
+  COLORREF durationColour_ = CLR_DEFAULT;
+  COLORREF back1_ = CLR_DEFAULT;
+  COLORREF back2_ = CLR_DEFAULT;
+  COLORREF frame1_ = CLR_DEFAULT;
+  COLORREF frame2_ = CLR_DEFAULT;
+  COLORREF text_ = CLR_DEFAULT;
+  int partial_ = 0;
+};
+
+}  // namespace
+
+void CDovoPlannerViewDay::DrawAppointment(CDC* pDC, CDovoAppointment* pApp, CDovoAppointmentDrawStruct* pEntry) {
+  if (pDC == nullptr || pDC->GetSafeHdc() == nullptr || pApp == nullptr || pEntry == nullptr || ctrl == nullptr) return;
+  DayBoxPainter(*this, *pDC, *pApp, *pEntry, ctrl->GetDrawFlags()).Paint();
 }

@@ -66,6 +66,7 @@ void CDovoPlannerViewDay::OnPaint(CDC* pDC, const CRect& rect) {
   if (!timeBarRect.IsRectEmpty()) OnDrawTimeBar(pDC, timeBarRect, IsCurrentTimeVisible());
   OnDrawUpDownIcons(pDC);
   if (captionHeight != 0) OnDrawDayCaptions(pDC, CRect(viewRect.left, rect.top, rect.right, rect.top + captionHeight));
+  UpdateToolTipsIfNeeded();
 }
 
 void CDovoPlannerViewDay::OnDrawClient(CDC* pDC, const CRect& rect) {
@@ -94,18 +95,36 @@ void CDovoPlannerViewDay::OnDrawClient(CDC* pDC, const CRect& rect) {
   const bool wholeDay = earlier == Midnight(earlier) && later == Midnight(earlier) + COleDateTimeSpan(0, 23, 59, 59);
   const int strip = (ctrl->GetDrawFlags() & kDrawNoDurationStrip) != 0 ? 0 : kStripWidth;
 
+  const COLORREF lookWork = look->GetPlannerDefaultColor();
+  const UINT resource = ctrl->GetCurrentResourceID();
   for (int d = 0; d < dayRects.GetSize(); ++d) {
     const COleDateTime day = dateStart + COleDateTimeSpan(d, 0, 0, 0);
     const int weekDay = day.GetDayOfWeek();
     const bool weekend = weekDay == 1 || weekDay == 7;
     CRect row(dayRects[d].left + strip, dayRects[d].top, dayRects[d].right, dayRects[d].top + rowHeight - 1);
+    // One question for the day; only a day without an answer asks row by
+    // row.
+    PlannerUserColors colours;
+    const BOOL dayAnswer = GetUserColors(resource, day + COleDateTimeSpan(0, 0, firstRow * step, 0),
+                                         day + COleDateTimeSpan(0, 0, lastRow * step - 1, 59), colours);
     for (int r = firstRow; r < lastRow; ++r) {
-      const bool working = !weekend && firstWorking <= r && r < lastWorking;
       const COleDateTime rowStart = day + COleDateTimeSpan(0, 0, r * step, 0);
+      BOOL answer = dayAnswer;
+      if (answer == 0)
+        answer = GetUserColors(resource, rowStart, rowStart + COleDateTimeSpan(0, 0, step - 1, 59), colours);
+      const bool inWorkingHours = firstWorking <= r && r < lastWorking;
+      bool working = !weekend && inWorkingHours;
+      if (answer == 1) working = false;
+      if (answer == 2) working = true;
+      if (answer == 3) working = inWorkingHours;
       if (!wholeDay && IsDateInSelection(rowStart)) {
         pDC->FillRect(row, &selectionBrush);
-      } else if (working) {
+      } else if (working && colours.work == CLR_DEFAULT) {
         OnFillBackground(pDC, row, TRUE);
+      } else if (working) {
+        pDC->FillSolidRect(row, colours.work);
+      } else if (colours.nonWork != CLR_DEFAULT && colours.nonWork != lookWork) {
+        pDC->FillSolidRect(row, colours.nonWork);
       }
       const bool hourLine = (r + 1) % rowsPerHour == 0;
       pDC->SelectObject(working ? (hourLine ? &workingHourPen : &workingRowPen) : (hourLine ? &hourPen : &rowPen));

@@ -2,6 +2,7 @@
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/planner/CDovoPlannerManagerCtrl.h"
 #include "ui/planner/CDovoPlannerView.h"
+#include "ui/planner/model/CDovoAppointment.h"
 
 namespace {
 
@@ -12,7 +13,102 @@ void DrawIcons(CDC* pDC, HICON icon, const CArray<CRect, CRect&>& rects, const C
     ::DrawIconEx(pDC->GetSafeHdc(), rects[i].left, rects[i].top, icon, size.cx, size.cy, 0, nullptr, DI_NORMAL);
 }
 
+using AppointmentList = CArray<CDovoAppointment*, CDovoAppointment*>;
+
+bool IsZeroDate(const COleDateTime& date) { return static_cast<DATE>(date) == 0.0; }
+
 }  // namespace
+
+BOOL CDovoPlannerView::IsPreviewInUse() const {
+  if (dropPreviewAppointments.IsEmpty()) return FALSE;
+  return !(IsOwnDragDrop() && (GetOwnDropEffect() & DROPEFFECT_COPY) == 0 && IsCaptureStartPoint());
+}
+
+BYTE CDovoPlannerView::OnDrawAppointments(CDC* pDC, const CRect& clip, const COleDateTime& day) {
+  if (GetVisibleAppointments().IsEmpty() && dropPreviewAppointments.IsEmpty()) return 0;
+  const bool dated = !IsZeroDate(day);
+  const bool ownDrag = IsOwnDragDrop() != FALSE;
+  const DROPEFFECT effect = GetOwnDropEffect();
+  BYTE hidden = 0;
+  auto walk = [&](const AppointmentList& list, bool preview) {
+    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+      CDovoAppointment* app = list[i];
+      if (app == nullptr || (dated && !IsAppointmentInDay(app, day))) continue;
+      if (dated && !app->IsVisibleDraw(day)) {
+        if (clip.IsRectNull()) {
+          hidden |= 1;
+        } else {
+          hidden |= clip.top < app->GetRectDraw(day).bottom ? 2 : 1;
+        }
+        continue;
+      }
+      if (!ownDrag || effect == 0 || !app->IsSelected() || preview) {
+        app->OnDraw(pDC, this, day);
+      } else if ((effect & DROPEFFECT_COPY) != 0 || IsCaptureStartPoint()) {
+        // The original stays where the copy leaves it, unselected.
+        app->SetSelected(FALSE);
+        app->OnDraw(pDC, this, day);
+        app->SetSelected(TRUE);
+      }
+    }
+  };
+  walk(GetVisibleAppointments(), false);
+  if (!dropPreviewAppointments.IsEmpty()) walk(dropPreviewAppointments, true);
+  return hidden;
+}
+
+void CDovoPlannerView::AdjustAppointmentsVisibility(const COleDateTime& day, const CRect& clip, BOOL bWholeOnly) {
+  if (GetVisibleAppointments().IsEmpty() && dropPreviewAppointments.IsEmpty()) return;
+  const bool anyDay = IsZeroDate(day);
+  auto mark = [&](const AppointmentList& list) {
+    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+      CDovoAppointment* app = list[i];
+      if (app == nullptr || (!anyDay && !IsAppointmentInDay(app, day))) continue;
+      const CRect rect = app->GetRectDraw(day);
+      CRect shown;
+      shown.IntersectRect(rect, clip);
+      const BOOL visible = (!bWholeOnly && shown.Height() > 1) ||
+                           (bWholeOnly && shown.Height() == rect.Height() && shown.bottom < clip.bottom);
+      app->SetVisibleDraw(visible, day);
+    }
+  };
+  if (IsPreviewInUse()) mark(dropPreviewAppointments);
+  mark(GetVisibleAppointments());
+}
+
+void CDovoPlannerView::CheckVisibleAppointments(BOOL bBelowOnly) {
+  ClearUpDownRects();
+  if (ctrl == nullptr || ctrl->GetUpDownIconSize() == CSize(0, 0)) return;
+  if (GetVisibleAppointments().IsEmpty() && dropPreviewAppointments.IsEmpty()) return;
+  // While a moved preview stands in for them, the originals raise no arrow.
+  const bool movedAway = IsPreviewInUse() && GetOwnDropEffect() != 0 && (GetOwnDropEffect() & DROPEFFECT_COPY) == 0 &&
+                         !IsCaptureStartPoint();
+  for (int i = 0; i < GetDayCount() && i < dayRects.GetSize(); ++i) {
+    const COleDateTime date = dateStart + COleDateTimeSpan(i, 0, 0, 0);
+    const CRect& cell = dayRects[i];
+    int flags = 0;
+    auto count = [&](const AppointmentList& list, bool preview) {
+      for (INT_PTR k = 0; flags != 3 && k < list.GetSize(); ++k) {
+        const CDovoAppointment* app = list[k];
+        if (app == nullptr || !IsAppointmentInDay(app, date) || app->IsVisibleDraw(date)) continue;
+        if (movedAway && !preview && app->IsSelected()) continue;
+        if (bBelowOnly) {
+          flags |= 2;
+        } else if (!cell.IsRectNull()) {
+          const CRect rect = app->GetRectDraw(date);
+          if (cell.top >= rect.bottom) {
+            flags |= 1;
+          } else if (rect.top + 1 >= cell.bottom) {
+            flags |= 2;
+          }
+        }
+      }
+    };
+    count(GetVisibleAppointments(), false);
+    if (!dropPreviewAppointments.IsEmpty()) count(dropPreviewAppointments, true);
+    if (flags != 0) AddUpDownRect(flags, cell);
+  }
+}
 
 void CDovoPlannerView::OnDrawUpDownIcons(CDC* pDC) {
   if (ctrl == nullptr || pDC == nullptr || pDC->GetSafeHdc() == nullptr) return;

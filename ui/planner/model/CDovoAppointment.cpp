@@ -30,7 +30,7 @@ bool Differs(const COleDateTime& a, const COleDateTime& b) {
 
 CDovoAppointment::CDovoAppointment() : m_images(10) { Initialize(); }
 
-CDovoAppointment::~CDovoAppointment() = default;
+CDovoAppointment::~CDovoAppointment() { DestroyEditWindow(); }
 
 void CDovoAppointment::SetRecurrence(CDovoRecurrence* recurrence) {
   RemoveRecurrence();

@@ -138,6 +138,15 @@ class CDovoAppointment : public CObject {
   virtual void OnDraw(CDC* pDC, CDovoPlannerView* pView);
   virtual void OnDraw(CDC* pDC, CDovoPlannerView* pView, const COleDateTime& day);
 
+  // In-place editing of the description: an edit over the edit rectangle,
+  // for a selected appointment only. EndEdit keeps the typed text unless
+  // bCancel, asking the planner to accept it.
+  virtual BOOL BeginEdit(CWnd* pParent);
+  virtual BOOL EndEdit(BOOL bCancel);
+  virtual CWnd* CreateEditWindow(CWnd* pParent);
+  virtual void DestroyEditWindow();
+  BOOL IsEditing() const { return m_editWindow != nullptr; }
+
   // A clone of the master standing for day, owned by the caller; NULL for no
   // master, an occurrence or a master that no storage has filed.
   static CDovoAppointment* CreateOccurrence(const CDovoAppointment* master, const COleDateTime& day);
@@ -173,4 +182,6 @@ class CDovoAppointment : public CObject {
   int m_partial = 0;
   CDovoAppointmentDSExMap m_drawMap;
   CDovoAppointmentDSMap m_printMap;
+  // The open in-place edit; owned.
+  CWnd* m_editWindow = nullptr;
 };

@@ -1,12 +1,15 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PngFile.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/planner/model/PlannerDates.h"
+#include "ui/planner/model/PlannerLocale.h"
 #include "ui/planner/tests/win32/PlannerWindow.h"
 
 namespace {
@@ -51,8 +54,9 @@ TEST(DayViewPaintTest, WorkingRowsAreFilledOnWeekdaysOnly) {
         EXPECT_EQ(canvas.pixel(x, y), working ? dovoGlobalData.m_colorWindow : dovoGlobalData.m_colorFace)
             << "row " << row;
       }
-      if (first == 30)
+      if (first == 30) {
         EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/planner-day-" + std::to_string(date) + ".png"));
+      }
     }
   }
 }
@@ -131,6 +135,154 @@ TEST(DayViewPaintTest, TheDurationBarCoversTheAppointmentsPartOfItsRows) {
   EXPECT_EQ(canvas.pixel(mark.left + 4, mark.top + 1), kRed) << "a triangle at the top";
   EXPECT_NE(canvas.pixel(mark.left + 1, mark.top + 5), kRed);
   EXPECT_EQ(canvas.countPixels(kRed, {mark.left, mark.top + 8, mark.left + 7, mark.bottom}), 0);
+}
+
+CString TwelveHourLocale(LCTYPE type) {
+  switch (type) {
+    case LOCALE_ITIME:
+      return L"0";
+    case LOCALE_S1159:
+      return L"AM";
+    case LOCALE_S2359:
+      return L"PM";
+    case LOCALE_STIME:
+      return L":";
+    default:
+      return L"";
+  }
+}
+
+CString TwentyFourHourLocale(LCTYPE type) { return type == LOCALE_ITIME ? CString(L"1") : TwelveHourLocale(type); }
+
+// Whether the minute box of the hour's label in the time bar shows text, as
+// the same text drawn on the bar's own fill in the view's font shows it.
+// The box's top row carries the hour line above it and is left out.
+::testing::AssertionResult MinuteLabelReads(const wintest::MemoryCanvas& canvas, CDovoPlannerViewDay* day, int hour,
+                                            const CString& text) {
+  const CRect bar = day->timeBarRect;
+  const int rowsPerHour = 60 / day->GetMinutesPerRow();
+  const int row = day->GetRowHeight();
+  const int top = bar.top + day->captionHeight + day->allDayHeight - day->scrollPos * row - 1 +
+                  (hour - day->GetFirstViewHour()) * rowsPerHour * row;
+  const int right = bar.right - 5;
+  wintest::MemoryCanvas reference({bar.Width(), row});
+  CDC* dc = CDC::FromHandle(reference.dc());
+  HGDIOBJ oldFont = ::SelectObject(reference.dc(), day->GetFont(FALSE));
+  const int minuteWidth = std::max(static_cast<int>(dc->GetTextExtent(L"000").cx), 18);
+  COLORREF line = dovoGlobalData.m_colorShadow;
+  dc->SetTextColor(
+      CDovoVisualManager::GetInstance()->OnFillPlannerUpperArea(dc, day, CRect(0, 0, bar.Width(), row), line));
+  dc->SetBkMode(TRANSPARENT);
+  CRect box(right - minuteWidth - bar.left, 0, right - bar.left, row);
+  dc->DrawText(text, box, DT_CENTER | DT_SINGLELINE);
+  ::SelectObject(reference.dc(), oldFont);
+  for (int y = 1; y < row; ++y) {
+    for (int x = box.left; x < box.right; ++x) {
+      if (canvas.pixel(bar.left + x, top + y) != reference.pixel(x, y))
+        return ::testing::AssertionFailure() << "the label of " << hour << " differs from \""
+                                             << CStringA(text).GetString() << "\" at (" << x << ", " << y << ")";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(DayViewPaintTest, TwelveHourLabelsShowTheDesignatorAtNoonAndOnTheFirstLabel) {
+  for (const bool twelve : {true, false}) {
+    SCOPED_TRACE(twelve ? "12-hour clock" : "24-hour clock");
+    const PlannerLocaleReader previous = PlannerSetLocaleReader(twelve ? TwelveHourLocale : TwentyFourHourLocale);
+    {
+      PlannerWindow window(SIZE{500, 600}, [](CDovoPlannerManagerCtrl& planner) {
+        Solid(planner);
+        planner.timeScale = 1;
+      });
+      CDovoPlannerViewDay* day = window.Day();
+      day->OnVScroll(SB_THUMBPOSITION, 14, nullptr);
+      ASSERT_EQ(day->GetFirstVisibleRow(), 14);
+      ASSERT_GT(day->scrollPage, 14);
+      wintest::MemoryCanvas canvas = Paint(window);
+      if (twelve) {
+        EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/planner-day-12-hours.png"));
+      }
+      EXPECT_TRUE(MinuteLabelReads(canvas, day, 7, twelve ? L"am" : L"00"));
+      EXPECT_TRUE(MinuteLabelReads(canvas, day, 8, L"00"));
+      EXPECT_TRUE(MinuteLabelReads(canvas, day, 11, L"00"));
+      EXPECT_TRUE(MinuteLabelReads(canvas, day, 12, twelve ? L"pm" : L"00"));
+      EXPECT_TRUE(MinuteLabelReads(canvas, day, 13, L"00"));
+    }
+    PlannerSetLocaleReader(previous);
+  }
+}
+
+TEST(DayViewPaintTest, RoundedBoxesCutTheirCorners) {
+  for (const DWORD flags : {DWORD(0), DWORD(0x2)}) {
+    const bool rounded = flags != 0;
+    SCOPED_TRACE(rounded ? "rounded" : "square");
+    PlannerWindow window(SIZE{500, 600}, [](CDovoPlannerManagerCtrl& planner) { Solid(planner); });
+    window.planner.drawFlags = flags;
+    CDovoAppointment* talk = PlannerWindow::Make(May(6, 9), May(6, 10));
+    talk->SetBackgroundColor(RGB(200, 230, 255));
+    ASSERT_TRUE(window.planner.AddAppointment(talk));
+    for (const BOOL selected : {FALSE, TRUE}) {
+      SCOPED_TRACE(selected ? "selected" : "unselected");
+      window.planner.SelectAppointment(talk, selected, FALSE);
+      wintest::MemoryCanvas canvas = Paint(window);
+      if (rounded && selected) {
+        EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/planner-day-rounded.png"));
+      }
+      const CRect r = talk->GetRectDraw();
+      ASSERT_FALSE(r.IsRectEmpty());
+      const COLORREF corner = canvas.pixel(r.left, r.top);
+      if (selected) {
+        EXPECT_NE(corner, dovoGlobalData.m_colorWindow) << "the box grows by its handles";
+      } else if (rounded) {
+        EXPECT_EQ(corner, dovoGlobalData.m_colorWindow) << "the working fill shows through the corner";
+      } else {
+        EXPECT_EQ(corner, dovoGlobalData.m_colorWindowFrame);
+      }
+      EXPECT_EQ(canvas.pixel(r.left + 20, r.top), dovoGlobalData.m_colorWindowFrame) << "the frame runs along the top";
+      EXPECT_EQ(canvas.pixel(r.left + 20, r.top + 3), RGB(200, 230, 255));
+    }
+  }
+}
+
+TEST(DayViewPaintTest, AStripBarShapesTheBoxAroundIt) {
+  // Without the day columns' own strip at the left, so that the rows show
+  // wherever the box leaves them.
+  for (const DWORD flags : {DWORD(0x100), DWORD(0x110)}) {
+    const bool strip = flags != 0x100;
+    SCOPED_TRACE(strip ? "strip bar" : "plain bar");
+    PlannerWindow window(SIZE{500, 600}, [](CDovoPlannerManagerCtrl& planner) {
+      Solid(planner);
+      planner.timeScale = 1;
+    });
+    window.planner.drawFlags = flags;
+    // Before the working hours, where the rows show the button face.
+    CDovoAppointment* early = PlannerWindow::Make(May(6, 7, 10), May(6, 7, 50));
+    early->SetDurationColor(kRed);
+    CDovoAppointment* instant = PlannerWindow::Make(May(6, 6), May(6, 6));
+    instant->SetDurationColor(kRed);
+    ASSERT_TRUE(window.planner.AddAppointment(early));
+    ASSERT_TRUE(window.planner.AddAppointment(instant));
+    CDovoPlannerViewDay* day = window.Day();
+    day->OnVScroll(SB_THUMBPOSITION, 11, nullptr);
+    wintest::MemoryCanvas canvas = Paint(window);
+    if (strip) {
+      EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/planner-day-strip-bars.png"));
+    }
+    const COLORREF beside = strip ? dovoGlobalData.m_colorFace : dovoGlobalData.m_colorWindow;
+
+    const CRect r = early->GetRectDraw();
+    ASSERT_EQ(r.Height(), 2 * day->GetRowHeight());
+    const int third = day->GetRowHeight() / 3;
+    EXPECT_EQ(canvas.pixel(r.left + 3, r.top + 1), beside) << "above the bar";
+    EXPECT_EQ(canvas.pixel(r.left + 3, r.bottom - 2), beside) << "below the bar";
+    EXPECT_EQ(canvas.pixel(r.left + 3, r.top + third + 2), kRed);
+    EXPECT_EQ(canvas.pixel(r.left + 3, r.bottom - third - 3), kRed);
+
+    const CRect mark = instant->GetRectDraw();
+    EXPECT_EQ(canvas.pixel(mark.left + 4, mark.top + 1), kRed) << "a triangle at the top";
+    EXPECT_EQ(canvas.pixel(mark.left + 1, mark.top + 5), beside);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/planner/model/CDovoAppointmentBaseMultiStorage.h"
 #include "ui/planner/model/CDovoAppointmentBaseStorage.h"
 #include "ui/planner/model/tests/StorageFixtures.h"
 #include "ui/planner/tests/win32/PlannerWindow.h"
@@ -164,6 +165,43 @@ TEST(PlannerControlTest, FontsStayTheirSendersAndTheDerivedOnesGoWithThem) {
     window.planner.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), TRUE);
   }
   EXPECT_EQ(::GetObjectType(font.GetSafeHandle()), static_cast<DWORD>(OBJ_FONT)) << "the planner deleted its font";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlannerControlTest, TheControlAnswersWithItsViewsHitCodes) {
+  PlannerWindow window;
+  CDovoAppointment* talk = window.Add(May(6, 9), May(6, 10));
+  ASSERT_NE(talk, nullptr);
+  window.planner.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  CDovoPlannerViewDay* day = window.Day();
+  const CRect body = talk->GetRectDraw();
+  const struct {
+    CPoint point;
+    int code;
+  } cases[] = {
+      {day->timeBarRect.CenterPoint(), HitTimeBar},
+      {CPoint(body.CenterPoint().x, body.CenterPoint().y), HitAppointment},
+      {CPoint(day->viewRect.CenterPoint().x, day->viewRect.bottom - 2), HitClient},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(window.planner.HitTest(c.point), c.code) << c.point.x << "," << c.point.y;
+    EXPECT_EQ(window.planner.HitTestArea(c.point), day->HitTestArea(c.point));
+    EXPECT_EQ(window.planner.HitTestAppointment(c.point), day->HitTestAppointment(c.point));
+  }
+  EXPECT_GT(window.planner.HitTestAppointment(body.CenterPoint()), 10);
+  EXPECT_EQ(window.planner.HitTestAppointment(day->timeBarRect.CenterPoint()), HitNowhere);
+}
+
+TEST(PlannerControlTest, TheLibrarysStorageKeepsResourcesWhenAskedTo) {
+  for (const BOOL multi : {FALSE, TRUE}) {
+    CDovoPlannerManagerCtrl planner;
+    planner.multiResource = multi;
+    planner.SetStorageRTC(nullptr);
+    EXPECT_EQ(planner.GetStorage()->IsKindOf(RUNTIME_CLASS(CDovoAppointmentBaseMultiStorage)), multi);
+  }
 }
 
 }  // namespace
