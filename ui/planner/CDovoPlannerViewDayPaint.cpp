@@ -335,7 +335,9 @@ void CDovoPlannerViewDay::OnDrawTimeBar(CDC* pDC, const CRect& bar, BOOL bDrawTi
           CString text;
           text.Format(L"%d", n);
           pDC->SelectObject(&big);
-          CRect hourBox(row.left, row.top, row.right - minuteWidth, row.top + rowHeight);
+          // The digits are twice the text's height: their box takes the
+          // hour's first two rows, so that they are not cut at the first.
+          CRect hourBox(row.left, row.top, row.right - minuteWidth, row.top + 2 * rowHeight);
           pDC->DrawText(text, hourBox, DT_RIGHT | DT_SINGLELINE);
           pDC->SelectObject(regular);
         }

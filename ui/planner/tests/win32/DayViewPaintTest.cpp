@@ -186,6 +186,23 @@ CString TwentyFourHourLocale(LCTYPE type) { return type == LOCALE_ITIME ? CStrin
   return ::testing::AssertionSuccess();
 }
 
+// Whether an hour's digits reach into its second row: they are twice the
+// text's height, so a box of one row would cut them off.
+bool HourDigitsReachTheSecondRow(const wintest::MemoryCanvas& canvas, CDovoPlannerViewDay* day, int hour) {
+  const CRect bar = day->timeBarRect;
+  const int rowsPerHour = 60 / day->GetMinutesPerRow();
+  const int row = day->GetRowHeight();
+  const int top = bar.top + day->captionHeight + day->allDayHeight - day->scrollPos * row - 1 +
+                  (hour - day->GetFirstViewHour()) * rowsPerHour * row;
+  const COLORREF fill = canvas.pixel(bar.left + 6, top + row + 2);
+  for (int y = top + row + 1; y < top + 2 * row; ++y) {
+    for (int x = bar.left + 6; x < bar.right - 5 - 18; ++x) {
+      if (canvas.pixel(x, y) != fill) return true;
+    }
+  }
+  return false;
+}
+
 TEST(DayViewPaintTest, TwelveHourLabelsShowTheDesignatorAtNoonAndOnTheFirstLabel) {
   for (const bool twelve : {true, false}) {
     SCOPED_TRACE(twelve ? "12-hour clock" : "24-hour clock");
@@ -208,6 +225,7 @@ TEST(DayViewPaintTest, TwelveHourLabelsShowTheDesignatorAtNoonAndOnTheFirstLabel
       EXPECT_TRUE(MinuteLabelReads(canvas, day, 11, L"00"));
       EXPECT_TRUE(MinuteLabelReads(canvas, day, 12, twelve ? L"pm" : L"00"));
       EXPECT_TRUE(MinuteLabelReads(canvas, day, 13, L"00"));
+      EXPECT_TRUE(HourDigitsReachTheSecondRow(canvas, day, 8)) << "the hour's digits are cut at its first row";
     }
     PlannerSetLocaleReader(previous);
   }
