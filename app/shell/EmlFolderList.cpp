@@ -2,11 +2,11 @@
 
 #include "app/shell/FindFolderEntries.h"
 #include "app/shell/PumpWaitingMessages.h"
+#include "app/sources/ListLayoutThrottle.h"
 #include "app/sources/MailListLoader.h"
 #include "app/sources/MailboxPath.h"
 #include "app/sources/MessageFileCopy.h"
 #include "app/sources/MessageRow.h"
-#include "ui/grid/CDovoGridCtrl.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void AddTemporaryFile(CStringList& tempFiles, const CString& path) {
 }  // namespace
 
 void LoadEmlFolderMessages(const CString& folder, const CString& tempFolder, bool collectingForSave,
-                           const WorkerControl& workers, CDovoGridCtrl& grid, CStringList& tempFiles) {
+                           const WorkerControl& workers, ListLayoutThrottle& rows, CStringList& tempFiles) {
   if (folder.IsEmpty()) return;
   CFileFind finder;
   BOOL more = FindFolderEntries(finder, folder);
@@ -45,6 +45,6 @@ void LoadEmlFolderMessages(const CString& folder, const CString& tempFolder, boo
     }
     bool hasAttachments = false;
     const ParsedMessageHeader header = ReadMessageHeader(messageFile, tempFolder, hasAttachments);
-    if (!collectingForSave) MessageRow(header, hasAttachments, messageFile, CString(), folderCell).AddTo(grid);
+    if (!collectingForSave) rows.AddRow(MessageRow(header, hasAttachments, messageFile, CString(), folderCell));
   }
 }
