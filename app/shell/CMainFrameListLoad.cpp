@@ -27,8 +27,8 @@ bool IsSplitClient(const CString& clientKey) {
 // is laid out as rows come, its caption counting them, and at the end.
 class FrameLoadOutput : public MailListLoadOutput {
  public:
-  FrameLoadOutput(WorkerControl& workers, const UiThreadCalls& calls, CZephodeListView& view, CStringList& tempFiles,
-                  HWND frame)
+  FrameLoadOutput(WorkerControl& workers, const UiThreadCalls& calls, CZephodeListView& view,
+                  TemporaryFileList& tempFiles, HWND frame)
       : m_workers(workers),
         m_calls(calls),
         m_rows(view.m_wndGrid, [&view] { view.UpdateItemCount(); }),
@@ -40,11 +40,7 @@ class FrameLoadOutput : public MailListLoadOutput {
   void AddRow(const MessageRow& row) override {
     m_calls.Run([&] { m_rows.AddRow(row); });
   }
-  void AddTemporaryFile(const CString& path) override {
-    m_calls.Run([&] {
-      if (m_tempFiles.Find(path) == nullptr) m_tempFiles.AddTail(path);
-    });
-  }
+  void AddTemporaryFile(const CString& path) override { m_tempFiles.Add(path); }
   void ShowEmptyPage() override { ::SendMessageW(m_frame, UWM_SHOW_EMPTY_PAGE, 0, 0); }
   void ShowAllRows() {
     m_calls.Run([&] { m_rows.Flush(); });
@@ -54,7 +50,7 @@ class FrameLoadOutput : public MailListLoadOutput {
   WorkerControl& m_workers;
   const UiThreadCalls& m_calls;
   ListLayoutThrottle m_rows;  // used on the frame's thread only
-  CStringList& m_tempFiles;
+  TemporaryFileList& m_tempFiles;
   HWND m_frame;
 };
 

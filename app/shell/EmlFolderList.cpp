@@ -7,17 +7,10 @@
 #include "app/sources/MailboxPath.h"
 #include "app/sources/MessageFileCopy.h"
 #include "app/sources/MessageRow.h"
-
-namespace {
-
-void AddTemporaryFile(CStringList& tempFiles, const CString& path) {
-  if (tempFiles.Find(path) == nullptr) tempFiles.AddTail(path);
-}
-
-}  // namespace
+#include "app/sources/TemporaryFileList.h"
 
 void LoadEmlFolderMessages(const CString& folder, const CString& tempFolder, bool collectingForSave,
-                           const WorkerControl& workers, ListLayoutThrottle& rows, CStringList& tempFiles) {
+                           const WorkerControl& workers, ListLayoutThrottle& rows, TemporaryFileList& tempFiles) {
   if (folder.IsEmpty()) return;
   CFileFind finder;
   BOOL more = FindFolderEntries(finder, folder);
@@ -39,7 +32,7 @@ void LoadEmlFolderMessages(const CString& folder, const CString& tempFolder, boo
       // A copy cut short still lists what it holds.
       CopyEmlxMessage(finder.GetFilePath(), messageFile);
       if (workers.StopRequested) return;
-      AddTemporaryFile(tempFiles, messageFile);
+      tempFiles.Add(messageFile);
     } else if (workers.StopRequested) {
       return;
     }

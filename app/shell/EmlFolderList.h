@@ -5,6 +5,7 @@
 #include "app/shell/WorkerControl.h"
 
 class ListLayoutThrottle;
+class TemporaryFileList;
 
 // Lists the message files lying directly inside a folder: one row for each
 // ".eml" file, read where it lies, and for each ".emlx" file, read from its
@@ -13,4 +14,4 @@ class ListLayoutThrottle;
 // request handled meanwhile ends it; it never waits on a gate. The rows
 // that joined after the throttle's last layout are the caller's to show.
 void LoadEmlFolderMessages(const CString& folder, const CString& tempFolder, bool collectingForSave,
-                           const WorkerControl& workers, ListLayoutThrottle& rows, CStringList& tempFiles);
+                           const WorkerControl& workers, ListLayoutThrottle& rows, TemporaryFileList& tempFiles);

@@ -9,6 +9,7 @@
 #include "app/shell/tests/win32/SourceSamples.h"
 #include "app/sources/ListLayoutThrottle.h"
 #include "app/sources/MessageRow.h"
+#include "app/sources/TemporaryFileList.h"
 #include "platform/mfc/tests/CStringPrinting.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoReportCtrl.h"
@@ -77,7 +78,7 @@ class EmlFolderList : public ::testing::Test {
   CDovoReportCtrl m_list;
   ListLayoutThrottle m_rows{m_list};
   WorkerControl m_workers;
-  CStringList m_tempFiles;
+  TemporaryFileList m_tempFiles;
 };
 
 TEST_F(EmlFolderList, ListsTheEmlAndEmlxFilesOfTheFolderOnly) {
@@ -99,7 +100,7 @@ TEST_F(EmlFolderList, ListsTheEmlAndEmlxFilesOfTheFolderOnly) {
   for (const Listed& row : rows) EXPECT_EQ(row.locator, CString()) << row.subject.GetString();
   // Only the copy was written, and it goes when the program closes.
   ASSERT_EQ(m_tempFiles.GetCount(), 1);
-  EXPECT_EQ(m_tempFiles.GetHead(), temp + L"1041.eml");
+  EXPECT_EQ(m_tempFiles.GetPaths().front(), temp + L"1041.eml");
 }
 
 TEST_F(EmlFolderList, AnEmptyOrMissingFolderListsNothing) {

@@ -139,7 +139,7 @@ TEST_F(FrameListLoad, AMailboxFillsTheListAndItsFirstRowIsPreviewed) {
   EXPECT_EQ(frame_->m_strPreviewDate, Cell(0, kDateColumn));
   EXPECT_EQ(frame_->m_nPreviewImage, kMessageImage);
   EXPECT_EQ(sent_.emptyPages, 0);
-  EXPECT_NE(frame_->m_tempFiles.Find(frame_->m_strTempFolder + L"TavrelTextFile.eml"), nullptr);
+  EXPECT_TRUE(frame_->m_tempFiles.Contains(frame_->m_strTempFolder + L"TavrelTextFile.eml"));
 }
 
 // Rows show as they come, the caption counting them, while the load goes
