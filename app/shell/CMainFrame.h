@@ -25,6 +25,7 @@
 #include "app/shell/WorkerThread.h"
 #include "app/sources/LineEndConverter.h"
 #include "app/sources/MessageLocatorList.h"
+#include "app/sources/TemporaryFileList.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoSplitterWnd.h"
@@ -54,7 +55,7 @@ class CMainFrame : public CDovoFrameWnd {
   static constexpr UINT kDefaultLook = 32839;
 
   CString m_strTempFolder;                 // the system's temporary folder, with a trailing backslash
-  CStringList m_tempFiles;                 // temporary message files that the list loads made
+  TemporaryFileList m_tempFiles;           // temporary message files that the list loads made
   CString m_strWorkFile;                   // the current temporary message file
   CMyNewTreeCtl* m_pFolderTree = nullptr;  // the folder view's tree
   CString m_strRootFolder;                 // the folder the tree fills itself from

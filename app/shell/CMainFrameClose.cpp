@@ -33,8 +33,7 @@ void CMainFrame::FinishClose() {
 
 // A file already gone, or held open by another program, is left alone.
 void CMainFrame::DeleteTemporaryFiles() {
-  for (POSITION position = m_tempFiles.GetHeadPosition(); position != nullptr;) {
-    const CString& path = m_tempFiles.GetNext(position);
+  for (const CString& path : m_tempFiles.GetPaths()) {
     if (::GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES) ::DeleteFile(path);
   }
   if (!m_strWorkFile.IsEmpty()) ::DeleteFile(m_strWorkFile);

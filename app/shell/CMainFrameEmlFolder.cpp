@@ -4,6 +4,7 @@
 #include "app/shell/EmlFolderList.h"
 #include "app/shell/MailboxTreeItem.h"
 #include "app/shell/ShellMessages.h"
+#include "app/sources/ListLayoutThrottle.h"
 
 // While a load runs, a request for another folder stops it; an EML-folder
 // load then asks again for the latest request as it returns.
@@ -36,7 +37,10 @@ void CMainFrame::LoadEmlFolderList(HTREEITEM item) {
   const auto* record = reinterpret_cast<const MailboxTreeItem*>(m_pFolderTree->GetItemData(item));
   m_workers.StopRequested = false;
   if (record != nullptr) {
-    LoadEmlFolderMessages(record->path, m_strTempFolder, m_bCollectingForSave, m_workers, grid, m_tempFiles);
+    CZephodeListView& view = *m_pListView;
+    ListLayoutThrottle rows(grid, [&view] { view.UpdateItemCount(); });
+    LoadEmlFolderMessages(record->path, m_strTempFolder, m_bCollectingForSave, m_workers, rows, m_tempFiles);
+    rows.Flush();
   }
   if (!m_bCloseRequested) m_pListView->PreviewFirstRow();
   m_pListView->ShowBusyIndicator(FALSE);

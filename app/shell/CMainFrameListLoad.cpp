@@ -5,6 +5,7 @@
 #include "app/shell/GetModuleFolder.h"
 #include "app/shell/MailboxTreeItem.h"
 #include "app/shell/ShellMessages.h"
+#include "app/sources/ListLayoutThrottle.h"
 #include "app/sources/MailListLoader.h"
 #include "app/sources/MailboxDetection.h"
 
@@ -22,30 +23,34 @@ bool IsSplitClient(const CString& clientKey) {
 }
 
 // The load's side of the frame: windows are reached only on the frame's
-// thread, through its calls window; the worker waits for each.
+// thread, through its calls window; the worker waits for each. The list
+// is laid out as rows come, its caption counting them, and at the end.
 class FrameLoadOutput : public MailListLoadOutput {
  public:
-  FrameLoadOutput(WorkerControl& workers, const UiThreadCalls& calls, CDovoGridCtrl& grid, CStringList& tempFiles,
-                  HWND frame)
-      : m_workers(workers), m_calls(calls), m_grid(grid), m_tempFiles(tempFiles), m_frame(frame) {}
+  FrameLoadOutput(WorkerControl& workers, const UiThreadCalls& calls, CZephodeListView& view,
+                  TemporaryFileList& tempFiles, HWND frame)
+      : m_workers(workers),
+        m_calls(calls),
+        m_rows(view.m_wndGrid, [&view] { view.UpdateItemCount(); }),
+        m_tempFiles(tempFiles),
+        m_frame(frame) {}
 
   bool Continue() override { return m_workers.ContinueLoad(); }
   bool IsStopped() const override { return m_workers.StopRequested; }
   void AddRow(const MessageRow& row) override {
-    m_calls.Run([&] { row.AddTo(m_grid); });
+    m_calls.Run([&] { m_rows.AddRow(row); });
   }
-  void AddTemporaryFile(const CString& path) override {
-    m_calls.Run([&] {
-      if (m_tempFiles.Find(path) == nullptr) m_tempFiles.AddTail(path);
-    });
-  }
+  void AddTemporaryFile(const CString& path) override { m_tempFiles.Add(path); }
   void ShowEmptyPage() override { ::SendMessageW(m_frame, UWM_SHOW_EMPTY_PAGE, 0, 0); }
+  void ShowAllRows() {
+    m_calls.Run([&] { m_rows.Flush(); });
+  }
 
  private:
   WorkerControl& m_workers;
   const UiThreadCalls& m_calls;
-  CDovoGridCtrl& m_grid;
-  CStringList& m_tempFiles;
+  ListLayoutThrottle m_rows;  // used on the frame's thread only
+  TemporaryFileList& m_tempFiles;
   HWND m_frame;
 };
 
@@ -162,8 +167,9 @@ void CMainFrame::FillLoadList(int kind, const CString& path, const CString& item
 // On the worker. The end is sent, so the list is settled before the
 // control hears that the load is over.
 void CMainFrame::RunListLoad(const MailListLoadInputs& inputs) {
-  FrameLoadOutput output(m_workers, m_uiCalls, m_pListView->m_wndGrid, m_tempFiles, GetSafeHwnd());
+  FrameLoadOutput output(m_workers, m_uiCalls, *m_pListView, m_tempFiles, GetSafeHwnd());
   MailListLoader(inputs, m_messageLocators, output).Run();
+  output.ShowAllRows();
   ::SendMessageW(GetSafeHwnd(), UWM_MAIL_LIST_LOADED, 0, 0);
 }
 

@@ -2,22 +2,15 @@
 
 #include "app/shell/FindFolderEntries.h"
 #include "app/shell/PumpWaitingMessages.h"
+#include "app/sources/ListLayoutThrottle.h"
 #include "app/sources/MailListLoader.h"
 #include "app/sources/MailboxPath.h"
 #include "app/sources/MessageFileCopy.h"
 #include "app/sources/MessageRow.h"
-#include "ui/grid/CDovoGridCtrl.h"
-
-namespace {
-
-void AddTemporaryFile(CStringList& tempFiles, const CString& path) {
-  if (tempFiles.Find(path) == nullptr) tempFiles.AddTail(path);
-}
-
-}  // namespace
+#include "app/sources/TemporaryFileList.h"
 
 void LoadEmlFolderMessages(const CString& folder, const CString& tempFolder, bool collectingForSave,
-                           const WorkerControl& workers, CDovoGridCtrl& grid, CStringList& tempFiles) {
+                           const WorkerControl& workers, ListLayoutThrottle& rows, TemporaryFileList& tempFiles) {
   if (folder.IsEmpty()) return;
   CFileFind finder;
   BOOL more = FindFolderEntries(finder, folder);
@@ -39,12 +32,12 @@ void LoadEmlFolderMessages(const CString& folder, const CString& tempFolder, boo
       // A copy cut short still lists what it holds.
       CopyEmlxMessage(finder.GetFilePath(), messageFile);
       if (workers.StopRequested) return;
-      AddTemporaryFile(tempFiles, messageFile);
+      tempFiles.Add(messageFile);
     } else if (workers.StopRequested) {
       return;
     }
     bool hasAttachments = false;
     const ParsedMessageHeader header = ReadMessageHeader(messageFile, tempFolder, hasAttachments);
-    if (!collectingForSave) MessageRow(header, hasAttachments, messageFile, CString(), folderCell).AddTo(grid);
+    if (!collectingForSave) rows.AddRow(MessageRow(header, hasAttachments, messageFile, CString(), folderCell));
   }
 }

@@ -42,10 +42,40 @@ std::string ReportRow(CDovoGridRow& row, int serial) {
   return line + "</TR>\r\n";
 }
 
-bool WriteAll(HANDLE file, const std::string& bytes) {
-  DWORD written = 0;
-  return ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-         written == bytes.size();
+// Writes the report as it is made, a block at a time: a list of a million
+// rows is far larger than any one block.
+class ReportFile {
+ public:
+  explicit ReportFile(HANDLE file) : m_file(file) { m_pending.reserve(kBlock + 4096); }
+
+  bool Append(const std::string& bytes) {
+    m_pending += bytes;
+    return m_pending.size() < kBlock || Flush();
+  }
+  bool Flush() {
+    DWORD written = 0;
+    const bool whole = ::WriteFile(m_file, m_pending.data(), static_cast<DWORD>(m_pending.size()), &written, nullptr) &&
+                       written == m_pending.size();
+    m_pending.clear();
+    return whole;
+  }
+
+ private:
+  static constexpr size_t kBlock = 64 * 1024;
+
+  HANDLE m_file;
+  std::string m_pending;
+};
+
+bool WriteReport(const CDovoGridCtrl& grid, HANDLE file) {
+  ReportFile report(file);
+  if (!report.Append(kHeader)) return false;
+  const int count = grid.GetRowCount();
+  for (int index = 0; index < count; ++index) {
+    CDovoGridRow* row = grid.GetRow(index);
+    if (row != nullptr && !report.Append(ReportRow(*row, index + 1))) return false;
+  }
+  return report.Append(kFooter) && report.Flush();
 }
 
 }  // namespace
@@ -59,15 +89,9 @@ CString NextListReportPath(const CString& folder) {
 }
 
 bool WriteListReport(const CDovoGridCtrl& grid, const CString& path) {
-  std::string text = kHeader;
-  const int count = grid.GetRowCount();
-  for (int index = 0; index < count; ++index) {
-    if (CDovoGridRow* row = grid.GetRow(index)) text += ReportRow(*row, index + 1);
-  }
-  text += kFooter;
   const HANDLE file = ::CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
-  const bool written = WriteAll(file, text);
+  const bool written = WriteReport(grid, file);
   ::CloseHandle(file);
   if (!written) ::DeleteFileW(path);
   return written;

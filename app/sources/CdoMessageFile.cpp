@@ -1,5 +1,6 @@
 #include "app/sources/CdoMessageFile.h"
 
+#include "app/sources/ClassObjectCache.h"
 #include "platform/cdo/ComGuids.h"
 
 namespace {
@@ -8,8 +9,7 @@ namespace {
 template <class Interface>
 bool CreateRunning(const CLSID& classId, const IID& interfaceId, Interface** out) {
   IUnknown* object = nullptr;
-  if (FAILED(CoCreateInstance(classId, nullptr, CLSCTX_ALL, IID_IUnknown, reinterpret_cast<void**>(&object))))
-    return false;
+  if (FAILED(ClassObjectCache::CreateInstance(classId, IID_IUnknown, reinterpret_cast<void**>(&object)))) return false;
   HRESULT result = OleRun(object);
   if (SUCCEEDED(result)) result = object->QueryInterface(interfaceId, reinterpret_cast<void**>(out));
   object->Release();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/sources/CFile64.h"
+#include "app/sources/ClassObjectCache.h"
 #include "app/sources/LineEndConverter.h"
 #include "app/sources/MailboxPath.h"
 #include "app/sources/MboxSplitter.h"
@@ -125,6 +126,9 @@ MailListLoader::MailListLoader(MailListLoadInputs inputs, MessageLocatorList& lo
 
 LoadResult MailListLoader::Run() {
   const LoadApartment apartment;
+  // Every message creates the same reader objects; their classes are
+  // looked up once for the load, and let go before the apartment ends.
+  const ClassObjectCache classObjects;
   for (const CString& path : m_inputs.files) {
     const LoadResult result = m_output.IsStopped()  ? LoadResult::Stopped
                               : IsMessageFile(path) ? LoadMessageFile(path)

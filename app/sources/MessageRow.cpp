@@ -80,9 +80,7 @@ void MessageRow::Fill(CDovoGridRow& row) const {
 void MessageRow::AddTo(CDovoGridCtrl& list) const {
   CDovoGridRow* row = list.CreateRow(list.GetColumnCount());
   Fill(*row);
-  list.AddRow(row, TRUE);
-  if (list.GetSafeHwnd() != nullptr) list.Invalidate(TRUE);
-  list.AdjustLayout();
+  list.AddRow(row, FALSE);
 }
 
 CString GetRowMessageText(const CDovoGridRow& row, const CString& clientKey) {

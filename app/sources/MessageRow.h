@@ -48,7 +48,8 @@ class MessageRow {
   // Sets the cells of a row made by the list's CreateRow, without redrawing;
   // a cell the row does not have is skipped.
   void Fill(CDovoGridRow& row) const;
-  // Makes the row in the list, fills it, appends it, and redraws the list.
+  // Makes the row in the list, fills it and appends it, without a layout:
+  // a load lays the list out as it goes (ListLayoutThrottle).
   void AddTo(CDovoGridCtrl& list) const;
 
  private:

@@ -11,6 +11,7 @@
 #include "app/sources/CFile64.h"
 #include "app/sources/MailListLoader.h"
 #include "platform/cdo/tests/TestComServer.h"
+#include "testing/win32/win32/HeapBytesInUse.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoReportCtrl.h"
 #include "ui/grid/CDovoReportRow.h"
@@ -22,22 +23,6 @@ double Seconds(const LARGE_INTEGER& start) {
   ::QueryPerformanceFrequency(&frequency);
   ::QueryPerformanceCounter(&now);
   return static_cast<double>(now.QuadPart - start.QuadPart) / frequency.QuadPart;
-}
-
-// The bytes in use on every heap of the process.
-unsigned long long HeapBytesInUse() {
-  HANDLE heaps[64];
-  const DWORD count = ::GetProcessHeaps(64, heaps);
-  unsigned long long used = 0;
-  for (DWORD i = 0; i < count && i < 64; ++i) {
-    if (!::HeapLock(heaps[i])) continue;
-    PROCESS_HEAP_ENTRY entry = {};
-    while (::HeapWalk(heaps[i], &entry)) {
-      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) used += entry.cbData;
-    }
-    ::HeapUnlock(heaps[i]);
-  }
-  return used;
 }
 
 // When each of the last messages of the load ended, in a ring made before
@@ -127,12 +112,12 @@ int wmain(int argc, wchar_t** argv) {
   MessageLocatorList locators;
   MessageClock clock;
   ListOutput output(list, clock);
-  const unsigned long long before = HeapBytesInUse();
+  const unsigned long long before = wintest::heapBytesInUse();
   ::QueryPerformanceCounter(&start);
   clock.Start();
   const LoadResult result = MailListLoader(inputs, locators, output).Run();
   const double loadSeconds = Seconds(start);
-  const unsigned long long after = HeapBytesInUse();
+  const unsigned long long after = wintest::heapBytesInUse();
   cdo.unregisterClasses();
 
   const int rows = list.GetRowCount();

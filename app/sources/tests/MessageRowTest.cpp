@@ -126,11 +126,14 @@ TEST_F(MessageRowTest, TheListFindsARowsMessageByTheClientsCell) {
   }
 }
 
-TEST(MessageRowList, AddedRowsJoinTheWindowedList) {
+// A row joins the list as it is: the layout that numbers and places every
+// row is the load's to run (ListLayoutThrottle), not one per row.
+TEST(MessageRowList, AddedRowsJoinTheWindowedListWithoutALayout) {
   wintest::TestWindow host(SIZE{640, 360});
   CDovoReportCtrl list;
   ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 300), CWnd::FromHandle(host.handle()), 400));
   for (int i = 0; i < kMessageRowColumns; ++i) list.InsertColumn(i, L"column", 60);
+  list.AdjustLayout();
 
   const MessageRow first =
       MessageRow::ForMailboxMessage(SampleHeader(), false, L"C:\\t.eml", MessageLocator(L"D:\\Inbox", 0, 70));
@@ -142,9 +145,14 @@ TEST(MessageRowList, AddedRowsJoinTheWindowedList) {
   ASSERT_EQ(list.GetRowCount(), 2);
   EXPECT_EQ(list.GetRow(1)->GetItem(kLocatorColumn)->GetLabel(), CString(L"D:\\Inbox<POSITION>160"));
   EXPECT_EQ(list.GetRow(1)->GetItem(kAttachmentColumn)->GetImage(), kAttachmentImage);
-  // Laid out at once: the rows lie one under the other.
-  EXPECT_EQ(list.GetRow(1)->GetRect().top, list.GetRow(0)->GetRect().bottom);
+  EXPECT_TRUE(list.GetRow(0)->GetRect().IsRectEmpty());
+  EXPECT_TRUE(list.GetRow(1)->GetRect().IsRectEmpty());
+  // Nor is one asked for behind the caller's back.
+  MSG posted;
+  EXPECT_FALSE(::PeekMessageW(&posted, list.GetSafeHwnd(), 0, 0, PM_NOREMOVE | PM_QS_POSTMESSAGE));
+  list.AdjustLayout();
   EXPECT_FALSE(list.GetRow(0)->GetRect().IsRectEmpty());
+  EXPECT_EQ(list.GetRow(1)->GetRect().top, list.GetRow(0)->GetRect().bottom);
   list.DestroyWindow();
   AfxDeleteTempMaps();
 }

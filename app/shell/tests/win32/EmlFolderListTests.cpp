@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "app/shell/tests/win32/SourceSamples.h"
+#include "app/sources/ListLayoutThrottle.h"
 #include "app/sources/MessageRow.h"
+#include "app/sources/TemporaryFileList.h"
 #include "platform/mfc/tests/CStringPrinting.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoReportCtrl.h"
@@ -74,14 +76,15 @@ class EmlFolderList : public ::testing::Test {
   }
 
   CDovoReportCtrl m_list;
+  ListLayoutThrottle m_rows{m_list};
   WorkerControl m_workers;
-  CStringList m_tempFiles;
+  TemporaryFileList m_tempFiles;
 };
 
 TEST_F(EmlFolderList, ListsTheEmlAndEmlxFilesOfTheFolderOnly) {
   const CString folder = SampleFolder();
   const CString temp = TempFolder();
-  LoadEmlFolderMessages(folder, temp, false, m_workers, m_list, m_tempFiles);
+  LoadEmlFolderMessages(folder, temp, false, m_workers, m_rows, m_tempFiles);
   const std::vector<Listed> rows = Rows();
   ASSERT_EQ(rows.size(), 3u);
   CString upperFolder = folder;
@@ -97,18 +100,18 @@ TEST_F(EmlFolderList, ListsTheEmlAndEmlxFilesOfTheFolderOnly) {
   for (const Listed& row : rows) EXPECT_EQ(row.locator, CString()) << row.subject.GetString();
   // Only the copy was written, and it goes when the program closes.
   ASSERT_EQ(m_tempFiles.GetCount(), 1);
-  EXPECT_EQ(m_tempFiles.GetHead(), temp + L"1041.eml");
+  EXPECT_EQ(m_tempFiles.GetPaths().front(), temp + L"1041.eml");
 }
 
 TEST_F(EmlFolderList, AnEmptyOrMissingFolderListsNothing) {
   for (const CString& folder : {NewFolder(L"eml-folder-empty"), CString(L"C:\\no such folder"), CString()}) {
-    LoadEmlFolderMessages(folder, TempFolder(), false, m_workers, m_list, m_tempFiles);
+    LoadEmlFolderMessages(folder, TempFolder(), false, m_workers, m_rows, m_tempFiles);
     EXPECT_EQ(m_list.GetRowCount(), 0) << folder.GetString();
   }
 }
 
 TEST_F(EmlFolderList, CollectingForASaveListsNothing) {
-  LoadEmlFolderMessages(SampleFolder(), TempFolder(), true, m_workers, m_list, m_tempFiles);
+  LoadEmlFolderMessages(SampleFolder(), TempFolder(), true, m_workers, m_rows, m_tempFiles);
   EXPECT_EQ(m_list.GetRowCount(), 0);
 }
 
@@ -116,12 +119,12 @@ TEST_F(EmlFolderList, CollectingForASaveListsNothing) {
 TEST_F(EmlFolderList, AStopHandledDuringTheWalkEndsIt) {
   const CString folder = SampleFolder();
   m_workers.StopRequested = true;
-  LoadEmlFolderMessages(folder, TempFolder(), false, m_workers, m_list, m_tempFiles);
+  LoadEmlFolderMessages(folder, TempFolder(), false, m_workers, m_rows, m_tempFiles);
   EXPECT_EQ(m_list.GetRowCount(), 0);
   // A paused gate holds nothing on this thread.
   m_workers.StopRequested = false;
   m_workers.PauseSave(true);
-  LoadEmlFolderMessages(folder, TempFolder(), false, m_workers, m_list, m_tempFiles);
+  LoadEmlFolderMessages(folder, TempFolder(), false, m_workers, m_rows, m_tempFiles);
   m_workers.PauseSave(false);
   EXPECT_EQ(m_list.GetRowCount(), 3);
 }

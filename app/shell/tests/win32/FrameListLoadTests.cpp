@@ -139,7 +139,35 @@ TEST_F(FrameListLoad, AMailboxFillsTheListAndItsFirstRowIsPreviewed) {
   EXPECT_EQ(frame_->m_strPreviewDate, Cell(0, kDateColumn));
   EXPECT_EQ(frame_->m_nPreviewImage, kMessageImage);
   EXPECT_EQ(sent_.emptyPages, 0);
-  EXPECT_NE(frame_->m_tempFiles.Find(frame_->m_strTempFolder + L"TavrelTextFile.eml"), nullptr);
+  EXPECT_TRUE(frame_->m_tempFiles.Contains(frame_->m_strTempFolder + L"TavrelTextFile.eml"));
+}
+
+// Rows show as they come, the caption counting them, while the load goes
+// on; once it ends every row is laid out.
+TEST_F(FrameListLoad, RowsShowWhileTheLoadGoesOnAndAllAreLaidOutAtItsEnd) {
+  frame_->m_wizardState.CurrentClient = L"Thunderbird";
+  // Held at its first pass of the gate, after one row.
+  frame_->m_workers.PauseSave(true);
+  Select(Item(L"Inbox", kMailboxFileItem, ListLoads(L"inbox.mbox")));
+  const WorkerControl unused;
+  for (int tries = 0; tries < 20000 && Rows() == 0; ++tries) {
+    PumpWaitingMessages(unused);
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+  }
+  ASSERT_EQ(Rows(), 1);
+  EXPECT_TRUE(Loading());
+  EXPECT_EQ(Caption(), CString(L"      Inbox ( 1 )"));
+  EXPECT_FALSE(list_->m_wndGrid.GetRow(0)->GetRect().IsRectEmpty());
+  frame_->m_workers.PauseSave(false);
+  ASSERT_TRUE(WaitForLoad());
+  ASSERT_EQ(Rows(), 4);
+  EXPECT_EQ(Caption(), CString(L"      Inbox ( 4 )"));
+  for (int row = 1; row < Rows(); ++row) {
+    const CRect above = list_->m_wndGrid.GetRow(row - 1)->GetRect();
+    const CRect rect = list_->m_wndGrid.GetRow(row)->GetRect();
+    EXPECT_FALSE(rect.IsRectEmpty()) << row;
+    EXPECT_EQ(rect.top, above.bottom) << row;
+  }
 }
 
 // For a person to look at: the loaded list with its caption, columns and

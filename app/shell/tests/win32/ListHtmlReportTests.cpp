@@ -107,6 +107,28 @@ TEST_F(ListReportRows, EscapesEveryCellAndKeepsEveryCharacter) {
   EXPECT_EQ(ReadBytes(path), expected);
 }
 
+// A list far larger than one written block comes out whole and in order.
+TEST_F(ListReportRows, ALongListIsWrittenWholeAndInOrder) {
+  std::string expectedRows;
+  for (int serial = 1; serial <= 3000; ++serial) {
+    CString subject;
+    subject.Format(L"message %d \x00fc", serial);
+    Add(0, false, L"a@example.org", subject, L"", L"");
+    expectedRows += "<TR><TD>" + std::to_string(serial) +
+                    "</TD>\r\n<TD>Email</TD>\r\n<TD>&nbsp;</TD>\r\n<TD>a@example.org</TD>\r\n<TD>message " +
+                    std::to_string(serial) + " \xc3\xbc</TD>\r\n<TD>&nbsp;</TD>\r\n<TD>&nbsp;</TD>\r\n</TR>\r\n";
+  }
+  const CString path = TestFolder(L"report-long") + L"report.html";
+  ::DeleteFileW(path);
+  ASSERT_TRUE(WriteListReport(m_list, path));
+  const std::string written = ReadBytes(path);
+  ASSERT_GT(written.size(), 3u * 65536);
+  const std::string footer = "</TABLE BORDER=1>\r\n";
+  const size_t rowsStart = written.find("<TR><TD>1</TD>");
+  ASSERT_NE(rowsStart, std::string::npos);
+  EXPECT_EQ(written.substr(rowsStart), expectedRows + footer);
+}
+
 TEST_F(ListReportRows, AnExistingFileIsNeverReplaced) {
   Add(0, false, L"a@example.org", L"one", L"", L"");
   const CString path = TestFolder(L"report-kept") + L"kept.html";

@@ -6,10 +6,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/sources/FormatMailDate.h"
 #include "app/sources/tests/TestFiles.h"
+#include "platform/cdo/tests/TestComServer.h"
+#include "platform/mfc/tests/CStringPrinting.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoReportCtrl.h"
 #include "ui/grid/CDovoReportRow.h"
@@ -251,6 +254,58 @@ TEST(MailListLoader, KeepsOneComApartmentForTheWholeLoad) {
   const HRESULT after = ::CoInitialize(nullptr);
   EXPECT_EQ(after, S_OK);
   if (SUCCEEDED(after)) ::CoUninitialize();
+}
+
+// Takes the reader's classes out of the registry once the first row is
+// listed, and checks that a reader on another thread, which looks them up
+// there, can no longer make its objects.
+class UnregisteringOutput : public RecordingOutput {
+ public:
+  explicit UnregisteringOutput(const TestComServer& server) : m_server(server) {}
+  void AddRow(const MessageRow& content) override {
+    RecordingOutput::AddRow(content);
+    if (rows.size() != 1 || FAILED(m_server.unregisterClasses())) return;
+    const CString copy = TempFolder() + L"TavrelTextFile.eml";
+    std::thread([&] {
+      const HRESULT initialised = ::CoInitialize(nullptr);
+      bool hasAttachments = false;
+      subjectReadElsewhere = ReadMessageHeader(copy, TempFolder(), hasAttachments).subject;
+      if (SUCCEEDED(initialised)) ::CoUninitialize();
+    }).join();
+    unregistered = true;
+  }
+
+  bool unregistered = false;
+  CString subjectReadElsewhere = L"<not read>";
+
+ private:
+  const TestComServer& m_server;
+};
+
+// A load looks the reader's classes up once, not for every message: the
+// messages after the first are read whole while the classes are gone from
+// the registry.
+TEST(MailListLoader, LooksTheReadersClassesUpOncePerLoad) {
+  const TestComServer server(TEXT(CDO_SERVER_DIR), L"CdoServer.dll");
+  ASSERT_TRUE(server.loaded());
+  MessageLocatorList locators;
+  RecordingOutput registered;
+  ASSERT_EQ(MailListLoader(Inputs({Fixture(L"inbox.mbox")}), locators, registered).Run(), LoadResult::Finished);
+  UnregisteringOutput output(server);
+  const LoadResult result = MailListLoader(Inputs({Fixture(L"inbox.mbox")}), locators, output).Run();
+  ASSERT_EQ(server.registerClasses(), S_OK);
+  ASSERT_EQ(result, LoadResult::Finished);
+  ASSERT_TRUE(output.unregistered);
+  EXPECT_EQ(output.subjectReadElsewhere, CString()) << "the classes were still registered";
+  ASSERT_EQ(output.rows.size(), 4u);
+  ASSERT_EQ(registered.rows.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(output.rows[i].from, registered.rows[i].from) << i;
+    EXPECT_EQ(output.rows[i].subject, registered.rows[i].subject) << i;
+    EXPECT_EQ(output.rows[i].to, registered.rows[i].to) << i;
+    EXPECT_EQ(output.rows[i].date, registered.rows[i].date) << i;
+  }
+  EXPECT_EQ(output.rows[3].subject, "Header block only");
 }
 
 struct LineEndCase {

@@ -5,24 +5,9 @@
 #include "app/sources/ParsedMessageHeader.h"
 #include "app/sources/ReadEmlHeaders.h"
 #include "app/sources/tests/TestFiles.h"
+#include "testing/win32/win32/HeapBytesInUse.h"
 
 namespace {
-
-// The bytes in use on every heap of the process.
-unsigned long long HeapBytesInUse() {
-  HANDLE heaps[64];
-  const DWORD count = ::GetProcessHeaps(64, heaps);
-  unsigned long long used = 0;
-  for (DWORD i = 0; i < count && i < 64; ++i) {
-    if (!::HeapLock(heaps[i])) continue;
-    PROCESS_HEAP_ENTRY entry = {};
-    while (::HeapWalk(heaps[i], &entry)) {
-      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) used += entry.cbData;
-    }
-    ::HeapUnlock(heaps[i]);
-  }
-  return used;
-}
 
 // A message whose plain-text body is the given number of lines long.
 std::string MessageWithBody(int lines) {
@@ -45,10 +30,10 @@ TEST(ReadEmlHeadersMemory, ReadingManyMessagesOfManySizesKeepsNothing) {
     return read.textBody.GetLength();
   };
   ASSERT_GT(readMessage(1), 0);
-  const unsigned long long before = HeapBytesInUse();
+  const unsigned long long before = wintest::heapBytesInUse();
   constexpr int kMessages = 100;
   for (int i = 0; i < kMessages; ++i) ASSERT_GT(readMessage(20 + i * 3), 0) << i;
-  const long long kept = static_cast<long long>(HeapBytesInUse()) - static_cast<long long>(before);
+  const long long kept = static_cast<long long>(wintest::heapBytesInUse()) - static_cast<long long>(before);
   // The bodies read come to about 2 MB; a few kilobytes are the heaps' own
   // bookkeeping.
   EXPECT_LT(kept, 64 * 1024);
