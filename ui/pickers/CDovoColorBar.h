@@ -2,6 +2,8 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include <map>
+
 #include "ui/menus/CDovoPopupMenuBar.h"
 
 class CDovoColorMenuButton;
@@ -96,6 +98,10 @@ class CDovoColorBar : public CDovoPopupMenuBar {
   CPalette* SelectPalette(CDC* pDC);
   // A palette of the colours for 8-bit displays; FALSE on others.
   static BOOL BuildPalette(const CArray<COLORREF, COLORREF>& colors, CPalette& palette);
+
+  // Names of colours, shown by the ribbon's colour boxes in their tips; the
+  // program fills it, the library never does.
+  static inline std::map<COLORREF, CString> m_ColorNames;
 
   // Cleared for the popup of a colour button, which is drawn as a menu.
   BOOL m_bStandalone = TRUE;
