@@ -17,6 +17,10 @@ BOOL CDovoPropertySheetCtrl::OnInitDialog() {
   const BOOL result = CDovoPropertySheet::OnInitDialog();
   // The parent's dialog navigation goes on into the pages.
   ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+  // A control has no buttons of its own: its parent closes it.
+  for (const int id : {IDOK, IDCANCEL, static_cast<int>(ID_APPLY_NOW), IDHELP}) {
+    if (CWnd* button = GetDlgItem(id)) button->ShowWindow(SW_HIDE);
+  }
   AdjustLayout();
   return result;
 }

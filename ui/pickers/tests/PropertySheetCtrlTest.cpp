@@ -66,6 +66,10 @@ TEST_F(PropertySheetCtrlTest, AResizeStretchesEveryPageToTheClientAndKeepsItsPla
   CRect tabs;
   m_sheet->GetTabControl()->GetWindowRect(tabs);
   EXPECT_EQ(tabs.Size(), CSize(360, 380)) << "the tab control fills the sheet";
+  for (const int id : {IDOK, IDCANCEL, static_cast<int>(ID_APPLY_NOW)}) {
+    CWnd* button = m_sheet->GetDlgItem(id);
+    EXPECT_TRUE(button == nullptr || !button->IsWindowVisible()) << "no button " << id << " of the sheet's own";
+  }
 }
 
 TEST_F(PropertySheetCtrlTest, ATabSwitchFitsTheNewPage) {
