@@ -13,7 +13,9 @@
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoFrameWnd.h"
+#include "testing/win32/win32/ModalDriver.h"
 #include "ui/pickers/CDovoColorBar.h"
+#include "ui/pickers/CDovoColorDialog.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonColorButton.h"
@@ -299,6 +301,42 @@ TEST_F(RibbonColorButtonTest, TheFramesDocumentColoursFormAGroupThatIsGoneUnless
     EXPECT_EQ(m_button->GetHighlightedColor(), kAutomatic) << "reset at every opening";
     m_button->ClosePopupMenu();
     wintest::pumpPendingMessages();
+  }
+}
+
+// The colour dialog's choice goes to the element and its command; a cancel
+// changes nothing.
+TEST_F(RibbonColorButtonTest, TheOtherColoursItemTakesTheColourDialogsChoice) {
+  const struct {
+    const char* name;
+    int button;
+    COLORREF expected;
+    size_t commands;
+  } cases[] = {{"OK", IDOK, RGB(12, 34, 56), 1}, {"Cancel", IDCANCEL, RGB(200, 0, 0), 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_button->SetColor(RGB(200, 0, 0));
+    m_frame->m_commands.clear();
+    CDovoRibbonPanelMenu* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    CDovoRibbonColorMenuButton* other = Item(*popup, CDovoRibbonColorMenuButton::kOther);
+    ASSERT_NE(other, nullptr);
+    EXPECT_STREQ(other->GetToolTipText().GetString(), L"More Colours...");
+    COLORREF offered = 0;
+    wintest::ModalDriver driver(wintest::ModalDriver::Awaited::dialog, [&](HWND window) {
+      auto* dialog = dynamic_cast<CDovoColorDialog*>(CWnd::FromHandlePermanent(window));
+      ASSERT_NE(dialog, nullptr);
+      offered = dialog->GetColor();
+      dialog->SetNewColor(RGB(12, 34, 56));
+      dialog->EndDialog(c.button);
+    });
+    EXPECT_TRUE(m_button->OnClickPaletteSubItem(other, popup->GetRibbonBar()));
+    wintest::pumpPendingMessages();
+    EXPECT_TRUE(driver.ran());
+    EXPECT_EQ(offered, RGB(200, 0, 0)) << "the dialog opens on the current colour";
+    EXPECT_EQ(m_button->GetColor(), c.expected);
+    EXPECT_EQ(m_frame->m_commands.size(), c.commands);
+    EXPECT_EQ(m_button->m_pPopupMenu, nullptr) << "the popup closed for the dialog";
   }
 }
 
