@@ -1,6 +1,7 @@
 // The colour picker's mouse, keys, focus and palette messages.
 #include <algorithm>
 
+#include "ui/pickers/CDovoColorPage1.h"
 #include "ui/pickers/CDovoColorPickerCtrl.h"
 
 namespace {
@@ -134,9 +135,21 @@ void CDovoColorPickerCtrl::OnPaletteKey(UINT key) {
     for (int index = 0; index < GetCellCount() && target == nullptr; ++index) {
       if (GetCell(index)->HitTest(point)) target = GetCell(index);
     }
+    // Down from the hexagon's lowest cells goes on to the greys of its page.
+    auto* page = dynamic_cast<CDovoColorPage1*>(GetParent());
+    if (target == nullptr && key == VK_DOWN && page != nullptr && page->m_hexpickerGreyScale.GetCellCount() > 0) {
+      page->m_hexpickerGreyScale.SetFocus();
+      target = page->m_hexpickerGreyScale.GetCell(0);
+    }
   } else {
     if ((key == VK_RIGHT || key == VK_DOWN) && current + 1 < GetCellCount()) target = GetCell(current + 1);
     if ((key == VK_LEFT || key == VK_UP) && current > 0) target = GetCell(current - 1);
+    // Back from the first grey to the cell east of the hexagon's centre.
+    auto* page = dynamic_cast<CDovoColorPage1*>(GetParent());
+    if ((key == VK_LEFT || key == VK_UP) && current == 0 && page != nullptr && page->m_hexpicker.GetCellCount() > 1) {
+      page->m_hexpicker.SetFocus();
+      target = page->m_hexpicker.GetCell(1);
+    }
   }
   if (target == nullptr) return;
   SetColor(target->GetColor());

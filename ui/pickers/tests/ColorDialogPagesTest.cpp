@@ -115,6 +115,36 @@ TEST(ColorDialogPagesTest, ADoubleClickOnTheHexagonEndsWithOKAndOnTheLuminanceBa
   EXPECT_TRUE(stillOpen);
 }
 
+// Down below the hexagon's lowest cell reaches the greys; back from the
+// first grey comes to the hexagon's first ring.
+TEST(ColorDialogPagesTest, ArrowKeysCrossBetweenTheHexagonAndTheGreysOfTheStandardPage) {
+  CDovoColorDialog dialog(RGB(0, 0, 0));
+  RunWith(dialog, [&dialog] {
+    CDovoColorPage1& page = *dialog.GetStandardPage();
+    CDovoColorPickerCtrl& hexagon = page.m_hexpicker;
+    CDovoColorPickerCtrl& greys = page.m_hexpickerGreyScale;
+    ASSERT_EQ(hexagon.GetCellCount(), 127);
+    ASSERT_EQ(greys.GetCellCount(), 17);
+    // The lowest cell: nothing lies below it.
+    int lowest = 0;
+    for (int index = 1; index < hexagon.GetCellCount(); ++index) {
+      if (hexagon.GetCell(index)->GetCentre().y > hexagon.GetCell(lowest)->GetCentre().y) lowest = index;
+    }
+    hexagon.SetColor(hexagon.GetCell(lowest)->GetColor());
+    hexagon.SetFocus();
+    hexagon.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(::GetFocus(), greys.GetSafeHwnd());
+    EXPECT_EQ(dialog.GetColor(), RGB(255, 255, 255)) << "the first grey";
+    EXPECT_EQ(greys.GetColor(), RGB(255, 255, 255));
+
+    greys.SendMessage(WM_KEYDOWN, VK_LEFT, 0);
+    EXPECT_EQ(::GetFocus(), hexagon.GetSafeHwnd());
+    EXPECT_EQ(dialog.GetColor(), hexagon.GetCell(1)->GetColor()) << "ring 1, east of the centre";
+    EXPECT_EQ(hexagon.GetColor(), hexagon.GetCell(1)->GetColor());
+    dialog.EndDialog(IDCANCEL);
+  });
+}
+
 // What the pick's loop meets while it runs.
 std::function<void()> g_duringPick;
 
