@@ -112,6 +112,8 @@ class CDovoToolBarImages : public CObject {
     UpdateCount();
   }
   CSize GetImageSize() const { return m_imageSize; }
+  // Where the last image drawn went; empty before the first or after a failed one.
+  CRect GetLastDrawRect() const { return m_lastDrawRect; }
   CSize GetUnscaledImageSize() const { return m_unscaledImageSize; }
   int GetCount() const { return m_count; }
   // Where the images added from resource `id` begin, -1 when none were.

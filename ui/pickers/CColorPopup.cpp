@@ -1,6 +1,9 @@
 #include "ui/pickers/CColorPopup.h"
 
+#include <memory>
+
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/pickers/CDovoColorMenuButton.h"
 
 BEGIN_MESSAGE_MAP(CColorPopup, CDovoPopupMenu)
 ON_WM_CREATE()
@@ -28,4 +31,18 @@ int CColorPopup::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 void CColorPopup::PostNcDestroy() {
   CDovoPopupMenu::PostNcDestroy();
   if (m_bDeleteOnDestroy) delete this;
+}
+
+CDovoControlBar* CColorPopup::CreateTearOffBar(CFrameWnd* pWndMain, UINT uiID, LPCTSTR lpszName) {
+  const auto* button = dynamic_cast<const CDovoColorMenuButton*>(m_pParentBtn);
+  if (button == nullptr) return nullptr;
+  auto bar = std::make_unique<CDovoColorBar>(m_wndColorBar, button->m_nID);
+  if (!bar->Create(pWndMain, WS_CHILD | WS_VISIBLE | CBRS_GRIPPER | CBRS_HIDE_INPLACE, uiID, nullptr, -1, -1, -1)) {
+    bar->DestroyWindow();
+    return nullptr;
+  }
+  bar->SetWindowText(lpszName);
+  bar->SetBarStyle(bar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
+  bar->EnableDocking(CBRS_ALIGN_ANY);
+  return bar.release();
 }

@@ -16,6 +16,9 @@ class CColorPopup : public CDovoPopupMenu {
   BOOL Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked = FALSE, BOOL bOwnMessage = FALSE) override;
   CDovoPopupMenuBar* GetMenuBar() override { return &m_wndColorBar; }
   CDovoColorBar& GetColorBar() { return m_wndColorBar; }
+  // Only the popup of a colour menu button tears off: into a floating
+  // colour bar of the button's command. Null for any other popup.
+  CDovoControlBar* CreateTearOffBar(CFrameWnd* pWndMain, UINT uiID, LPCTSTR lpszName) override;
 
   // The grid whose colour cell opened the popup; null for other owners.
   CWnd* m_pOwnerGrid = nullptr;

@@ -6,6 +6,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
+#include "ui/pickers/DovoNumberFormat.h"
 #include "ui/ribbon/CDovoRibbonComboBox.h"
 
 namespace {
@@ -103,7 +104,9 @@ void CDovoCalculator::SetExtraCommandIdList(const CList<UINT, UINT>& lstCommands
 }
 
 void CDovoCalculator::SetDisplayFormat(LPCTSTR lpszFormat) {
-  m_strDisplayFormat = lpszFormat != nullptr ? lpszFormat : L"";
+  // Ribbon descriptions and owners hand formats in from outside: one that
+  // would make printf read what is not there is not used.
+  m_strDisplayFormat = DovoIsSingleNumberFormat(lpszFormat) ? lpszFormat : L"";
 }
 
 CString CDovoCalculator::GetDisplayText() const {

@@ -14,6 +14,8 @@ ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_LBUTTONDBLCLK()
+ON_WM_QUERYNEWPALETTE()
+ON_WM_PALETTECHANGED()
 END_MESSAGE_MAP()
 
 namespace {
@@ -40,6 +42,22 @@ CDovoColorBar::CDovoColorBar(const CArray<COLORREF, COLORREF>& colors, COLORREF 
   m_locked = TRUE;
   m_colors.Copy(colors);
   m_lstDocColors.AddTail(&documentColors);
+}
+
+CDovoColorBar::CDovoColorBar(const CDovoColorBar& source, UINT commandId)
+    : m_nNumColumns(source.m_nNumColumns),
+      m_nNumRowsHorzDocked(source.m_nNumRowsHorzDocked),
+      m_nNumColumnsVertDocked(source.m_nNumColumnsVertDocked),
+      m_colorSelected(source.m_colorSelected),
+      m_colorAutomatic(source.m_colorAutomatic),
+      m_strAutoColor(source.m_strAutoColor),
+      m_strOtherColor(source.m_strOtherColor),
+      m_strDocColors(source.m_strDocColors),
+      m_nCommandID(commandId),
+      m_bStdColorDlg(source.m_bStdColorDlg) {
+  m_locked = TRUE;
+  m_colors.Copy(source.m_colors);
+  m_lstDocColors.AddTail(&source.m_lstDocColors);
 }
 
 int CDovoColorBar::InitColorsFromPalette(CArray<COLORREF, COLORREF>& colors, CPalette* pPalette) {
@@ -228,6 +246,20 @@ CPalette* CDovoColorBar::SelectPalette(CDC* pDC) {
   CPalette* previous = pDC->SelectPalette(&m_Palette, FALSE);
   pDC->RealizePalette();
   return previous;
+}
+
+BOOL CDovoColorBar::OnQueryNewPalette() {
+  Invalidate();
+  UpdateWindow();
+  return CDovoPopupMenuBar::OnQueryNewPalette();
+}
+
+void CDovoColorBar::OnPaletteChanged(CWnd* pFocusWnd) {
+  CDovoPopupMenuBar::OnPaletteChanged(pFocusWnd);
+  if (pFocusWnd != nullptr && pFocusWnd->GetSafeHwnd() != GetSafeHwnd()) {
+    Invalidate();
+    UpdateWindow();
+  }
 }
 
 void CDovoColorBar::DoPaint(CDC* pDC) {

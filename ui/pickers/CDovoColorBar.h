@@ -2,8 +2,11 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include <map>
+
 #include "ui/menus/CDovoPopupMenuBar.h"
 
+class CDovoColorMenuButton;
 class CDovoToolBarColorButton;
 
 // The colour chooser: a grid of colour cells, optionally headed by an
@@ -22,6 +25,13 @@ class CDovoColorBar : public CDovoPopupMenuBar {
   CDovoColorBar(const CArray<COLORREF, COLORREF>& colors, COLORREF color, LPCTSTR autoColorLabel,
                 LPCTSTR otherColorLabel, LPCTSTR documentColorsLabel, const CList<COLORREF, COLORREF>& documentColors,
                 int columns, int horzDockRows, int vertDockColumns, COLORREF colorAutomatic, UINT commandId);
+  // A torn-off copy of the source bar, in toolbar mode, with the command.
+  CDovoColorBar(const CDovoColorBar& source, UINT commandId);
+
+  // The toolbar part, then the counts, labels, command and colours; the
+  // current and document colours are not kept. A record read short or
+  // holding more colours than its bytes leaves the bar as it was.
+  void Serialize(CArchive& ar) override;
 
   // A bar without colours takes the counts and the palette's colours (the
   // system's default palette without one); one that has colours keeps them.
@@ -56,6 +66,7 @@ class CDovoColorBar : public CDovoPopupMenuBar {
   const CString& GetAutomaticLabel() const { return m_strAutoColor; }
   const CString& GetOtherLabel() const { return m_strOtherColor; }
   BOOL IsSystemColorDialog() const { return m_bStdColorDlg; }
+  void SetSystemColorDialog(BOOL useSystemDialog) { m_bStdColorDlg = useSystemDialog; }
   int GetColumns() const { return m_nNumColumns; }
   UINT GetCommandID() const { return m_nCommandID; }
   CSize GetCellSize() const { return CSize(m_nBoxWidth, m_nBoxHeight); }
@@ -74,14 +85,23 @@ class CDovoColorBar : public CDovoPopupMenuBar {
   BOOL OnSendCommand(CDovoToolbarButton* pButton) override;
   // Enter chooses the hot cell.
   BOOL OnKey(UINT nChar) override;
+  // The status bar shows the bar's own command, whatever cell is hot.
+  void ShowCommandPrompt(UINT nID) override;
   // The colour of a plain cell as its tip.
   BOOL OnUserToolTip(CDovoToolbarButton* pButton, CString& strText) const override;
   void DoPaint(CDC* pDC) override;
+  // In toolbar mode the command's handler enables or disables every cell.
+  void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+  BOOL IsEnabled() const { return m_bIsEnabled; }
   // On 8-bit displays the bar's palette, selected and realized; answers the
   // previous one, for the caller to select back. Null elsewhere.
   CPalette* SelectPalette(CDC* pDC);
   // A palette of the colours for 8-bit displays; FALSE on others.
   static BOOL BuildPalette(const CArray<COLORREF, COLORREF>& colors, CPalette& palette);
+
+  // Names of colours, shown by the ribbon's colour boxes in their tips; the
+  // program fills it, the library never does.
+  static inline std::map<COLORREF, CString> m_ColorNames;
 
   // Cleared for the popup of a colour button, which is drawn as a menu.
   BOOL m_bStandalone = TRUE;
@@ -94,6 +114,8 @@ class CDovoColorBar : public CDovoPopupMenuBar {
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
   afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg BOOL OnQueryNewPalette();
+  afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -105,6 +127,8 @@ class CDovoColorBar : public CDovoPopupMenuBar {
   // The other button was chosen: a colour from the dialog, FALSE when none was.
   BOOL ChooseOtherColor(COLORREF& color);
   void FocusFrame();
+  // The colour menu button whose popup the bar sits in, if any.
+  CDovoColorMenuButton* GetParentColorButton() const;
 
   int m_nNumColumns = 0;
   int m_nNumRowsHorzDocked = 0;
@@ -123,6 +147,7 @@ class CDovoColorBar : public CDovoPopupMenuBar {
   UINT m_nCommandID = 0;
   BOOL m_bStdColorDlg = FALSE;
   BOOL m_bShowDocColorsWhenDocked = FALSE;
+  BOOL m_bIsEnabled = TRUE;
   int m_nHorzOffset = 0;
   int m_nVertOffset = 0;
   int m_nVertMargin = 4;

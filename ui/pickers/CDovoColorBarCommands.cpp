@@ -7,6 +7,7 @@
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/pickers/CDovoColorBar.h"
 #include "ui/pickers/CDovoColorDialog.h"
+#include "ui/pickers/CDovoColorMenuButton.h"
 #include "ui/pickers/CDovoToolBarColorButton.h"
 
 namespace {
@@ -65,7 +66,13 @@ BOOL CDovoColorBar::OnUserToolTip(CDovoToolbarButton* pButton, CString& strText)
   return TRUE;
 }
 
+CDovoColorMenuButton* CDovoColorBar::GetParentColorButton() const {
+  CDovoPopupMenu* popup = GetParentMenu();
+  return popup != nullptr ? dynamic_cast<CDovoColorMenuButton*>(popup->m_pParentBtn) : nullptr;
+}
+
 BOOL CDovoColorBar::OpenColorDialog(COLORREF colorDefault, COLORREF& colorRes) {
+  if (CDovoColorMenuButton* button = GetParentColorButton()) return button->OpenColorDialog(colorDefault, colorRes);
   if (m_bStdColorDlg) {
     CColorDialog dialog(colorDefault, kSystemDialogFlags);
     if (dialog.DoModal() != IDOK) return FALSE;
@@ -87,6 +94,7 @@ void CDovoColorBar::FocusFrame() {
 BOOL CDovoColorBar::ChooseOtherColor(COLORREF& color) {
   SetInCommand(TRUE);
   CDovoPopupMenu* popup = GetParentMenu();
+  CDovoColorMenuButton* button = GetParentColorButton();
   if (popup != nullptr) popup->ShowWindow(SW_HIDE);
   Invalidate();
   UpdateWindow();
@@ -95,6 +103,11 @@ BOOL CDovoColorBar::ChooseOtherColor(COLORREF& color) {
   // The dialog's message loop may have closed the bar meanwhile.
   if (!::IsWindow(self)) return FALSE;
   SetInCommand(FALSE);
+  if (button != nullptr) {
+    // A cancel closes the button's menu; a choice closes it with the command.
+    if (!chosen) InvokeMenuCommand(0, nullptr);
+    return chosen;
+  }
   // A popup hidden for the dialog is not shown again.
   if (popup != nullptr) popup->PostMessage(WM_CLOSE);
   if (!chosen && popup == nullptr) FocusFrame();
@@ -107,9 +120,24 @@ BOOL CDovoColorBar::OnSendCommand(CDovoToolbarButton* pButton) {
   COLORREF color = cell->m_bIsAutomatic ? kNoColor : cell->m_Color;
   if (cell->m_bIsOther && !ChooseOtherColor(color)) return TRUE;
 
+  if (CDovoColorMenuButton* button = GetParentColorButton()) {
+    button->SetColor(color, TRUE);
+    // The menu closes and its owner hears the button's command.
+    InvokeMenuCommand(button->m_nID, nullptr);
+    return TRUE;
+  }
   SetColor(color);
+  CDovoColorMenuButton::ForEachOfCommand(m_nCommandID,
+                                         [color](CDovoColorMenuButton& other) { other.SetColor(color, FALSE); });
   const HWND self = GetSafeHwnd();
   if (CWnd* owner = GetOwner()) owner->SendMessage(WM_COMMAND, MAKEWPARAM(m_nCommandID, 0), 0);
   if (::IsWindow(self)) FocusFrame();
   return TRUE;
+}
+
+void CDovoColorBar::ShowCommandPrompt(UINT /*nID*/) {
+  CWnd* owner = GetOwner();
+  if (owner == nullptr) return;
+  owner->SendMessage(WM_SETMESSAGESTRING,
+                     m_nCommandID == static_cast<UINT>(-1) ? static_cast<UINT>(AFX_IDS_IDLEMESSAGE) : m_nCommandID);
 }

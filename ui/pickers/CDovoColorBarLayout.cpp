@@ -145,8 +145,9 @@ void CDovoColorBar::FitCellsToClient(BOOL bSquare, BOOL bCenter) {
   };
   fit(m_nBoxHeight, client.Height(), TRUE);
   fit(m_nBoxWidth, client.Width(), FALSE);
-  m_nBoxWidth--;
-  m_nBoxHeight--;
+  // A client smaller than the margins leaves the cells one pixel wide.
+  m_nBoxWidth = std::max(m_nBoxWidth - 1, 1);
+  m_nBoxHeight = std::max(m_nBoxHeight - 1, 1);
   UpdateTextButtonHeight();
   if (bSquare) {
     m_nBoxWidth = m_nBoxHeight = std::min(m_nBoxWidth, m_nBoxHeight);

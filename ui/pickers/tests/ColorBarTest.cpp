@@ -145,6 +145,16 @@ TEST_F(ColorBarControlTest, ADialogControlFillsItsRectangleWithSquareCellsInItsC
   }
 }
 
+// The fitting ends at one-pixel cells, however small the client.
+TEST_F(ColorBarControlTest, ARectangleSmallerThanTheMarginsGetsOnePixelCells) {
+  for (const CRect& rect : {CRect(0, 0, 6, 6), CRect(0, 0, 1, 1), CRect(0, 0, 200, 3)}) {
+    SCOPED_TRACE(testing::Message() << rect.Width() << " x " << rect.Height());
+    Fresh();
+    ASSERT_TRUE(m_bar->CreateControl(Host(), rect, kBarId, 5, nullptr));
+    EXPECT_EQ(m_bar->GetCellSize(), CSize(1, 1));
+  }
+}
+
 TEST_F(ColorBarControlTest, AColourOutsideThePaletteShowsInTheCustomCellBesideTheOtherButton) {
   m_bar->SetOtherButton(L"Other", TRUE);
   m_bar->SetVertMargin(1);

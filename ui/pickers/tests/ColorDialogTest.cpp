@@ -2,6 +2,7 @@
 #include <colordlg.h>
 #include <gtest/gtest.h>
 
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/pickers/CDovoColorDialog.h"
 
 namespace {
@@ -57,7 +58,10 @@ COLORREF SystemColorDialogAnswer::s_color = 0;
 int SystemColorDialogAnswer::s_button = IDOK;
 HWND SystemColorDialogAnswer::s_dialog = nullptr;
 
+// Below 8 bits per pixel the system's dialog stands in.
 TEST(ColorDialogTest, TheSystemDialogChoosesAndItsButtonDecides) {
+  const int savedBits = dovoGlobalData.m_bitsPerPixel;
+  dovoGlobalData.m_bitsPerPixel = 4;
   struct Case {
     int button;
     INT_PTR result;
@@ -75,6 +79,7 @@ TEST(ColorDialogTest, TheSystemDialogChoosesAndItsButtonDecides) {
     EXPECT_EQ(dialog.GetColor(), c.expected);
     EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
   }
+  dovoGlobalData.m_bitsPerPixel = savedBits;
 }
 
 }  // namespace
