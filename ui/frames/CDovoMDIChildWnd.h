@@ -20,6 +20,8 @@ class CDovoMDIChildWnd : public CMDIChildWnd {
   // The docking pane the child shows as its document; null when it shows
   // a view. Not owned: the pane goes back to its dock site.
   CDovoDockingControlBar* m_pHostedBar = nullptr;
+  // Set once the MDI client has begun to destroy the child: no tab for it again.
+  BOOL m_bBeingDestroyed = FALSE;
   void RecalcLayout(BOOL bNotify = TRUE) override;
 
  protected:

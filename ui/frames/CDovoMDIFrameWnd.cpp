@@ -14,6 +14,38 @@ BOOL CDovoMDIFrameWnd::CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindo
   return TRUE;
 }
 
+void CDovoMDIFrameWnd::RecalcLayout(BOOL bNotify) {
+  if (m_bInRecalcLayout || IsIconic()) return;
+  m_bInRecalcLayout = TRUE;
+  if (!m_dockManager.IsPrintPreviewValid() && m_pNotifyHook == nullptr) {
+    m_dockManager.RecalcLayout(bNotify);
+  } else {
+    CMDIFrameWnd::RecalcLayout(bNotify);
+  }
+  AdjustClientArea();
+  m_bInRecalcLayout = FALSE;
+}
+
+void CDovoMDIFrameWnd::AdjustDockingLayout(HDWP hdwp) {
+  if (m_dockManager.m_bAdjustingLayout) return;
+  m_dockManager.AdjustDockingLayout(hdwp);
+  AdjustClientArea();
+}
+
+void CDovoMDIFrameWnd::AdjustClientArea() {
+  CRect rect = m_dockManager.m_rectClientAreaBounds;
+  rect.left += m_rectBorder.left;
+  rect.top += m_rectBorder.top;
+  rect.right -= m_rectBorder.right;
+  rect.bottom -= m_rectBorder.bottom;
+  if (m_wndClientArea.GetSafeHwnd() != nullptr) {
+    m_wndClientArea.CalcWindowRect(rect, CWnd::adjustBorder);
+  } else if (m_hWndMDIClient != nullptr) {
+    ::SetWindowPos(m_hWndMDIClient, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                   SWP_NOACTIVATE | SWP_NOZORDER);
+  }
+}
+
 BOOL CDovoMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
   if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F4 && (::GetKeyState(VK_CONTROL) & 0x8000) != 0) {
     if (HWND capture = ::GetCapture()) CancelCaptureWindow(CWnd::FromHandle(capture));

@@ -26,6 +26,12 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   // Null stands for the frame's own menu.
   virtual BOOL OnSetMenu(HMENU hmenu);
 
+  // The dock manager's bars, then the client area in what they leave.
+  // Nothing while minimized: the bars keep their places.
+  void RecalcLayout(BOOL bNotify = TRUE) override;
+  virtual void AdjustDockingLayout(HDWP hdwp = nullptr);
+  virtual void AdjustClientArea();
+
   // Ctrl+F4 first ends what holds the mouse (a tab being dragged), then
   // reaches the MDI client's own keys and the accelerators.
   BOOL PreTranslateMessage(MSG* pMsg) override;
