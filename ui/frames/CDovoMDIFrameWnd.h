@@ -32,6 +32,13 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   virtual void AdjustDockingLayout(HDWP hdwp = nullptr);
   virtual void AdjustClientArea();
 
+  // The frame may paint the MDI client's background itself: TRUE when it
+  // did. The library's frame leaves it to the look.
+  virtual BOOL OnEraseMDIClientBackground(CDC* pDC) {
+    (void)pDC;
+    return FALSE;
+  }
+
   // Ctrl+F4 first ends what holds the mouse (a tab being dragged), then
   // reaches the MDI client's own keys and the accelerators.
   BOOL PreTranslateMessage(MSG* pMsg) override;

@@ -2,6 +2,8 @@
 
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/CDovoMenuBar.h"
 
 IMPLEMENT_DYNAMIC(CDovoMainClientAreaWnd, CWnd)
 
@@ -192,6 +194,25 @@ LRESULT CDovoMainClientAreaWnd::OnMDIDestroy(HWND child) {
   return result;
 }
 
+LRESULT CDovoMainClientAreaWnd::OnEraseBackground(HDC dc) {
+  CDC* pDC = CDC::FromHandle(dc);
+  auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
+  if (frame != nullptr && frame->OnEraseMDIClientBackground(pDC)) return TRUE;
+  CRect client;
+  GetClientRect(client);
+  if (CDovoVisualManager::GetInstance()->OnEraseMDIClientArea(pDC, client)) return TRUE;
+  return Default();
+}
+
+LRESULT CDovoMainClientAreaWnd::OnMDIRefreshMenu() {
+  const LRESULT result = Default();
+  auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
+  if (frame == nullptr) return result;
+  CDovoMenuBar* bar = frame->m_Impl.m_pMenuBar;
+  if (bar != nullptr && bar->GetSafeHwnd() != nullptr) frame->m_hmenuWindow = frame->GetWindowMenuPopup(bar->GetMenu());
+  return result;
+}
+
 LRESULT CDovoMainClientAreaWnd::OnMDINext(HWND current, BOOL previous) {
   const int count = m_wndTab.GetTabsNum();
   if (count == 0) return 0;
@@ -213,6 +234,10 @@ LRESULT CDovoMainClientAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM l
         if (frame != nullptr && frame->OnSetMenu(reinterpret_cast<HMENU>(wParam))) wParam = 0;
       }
       break;
+    case WM_MDIREFRESHMENU:
+      return OnMDIRefreshMenu();
+    case WM_ERASEBKGND:
+      return OnEraseBackground(reinterpret_cast<HDC>(wParam));
     case WM_MDIDESTROY:
       return OnMDIDestroy(reinterpret_cast<HWND>(wParam));
     case WM_MDINEXT:

@@ -44,6 +44,10 @@ class CDovoMainClientAreaWnd : public CWnd {
   // The frame's own layout, when the client has a frame.
   void RecalcParentLayout();
   LRESULT OnMDIDestroy(HWND child);
+  // The frame, then the look, may paint the background; else the system.
+  LRESULT OnEraseBackground(HDC dc);
+  // The Window popup the frame copies into its menu bar's Window menu.
+  LRESULT OnMDIRefreshMenu();
   // The next tab's child, wrapping at either end.
   LRESULT OnMDINext(HWND current, BOOL previous);
   // Each tabbed child's client area covers the client's client area.

@@ -101,6 +101,19 @@ TEST_F(MDIFrameWndTest, AnMdiMenuReachesTheWindowsMenuBarOnlyWithoutTheLibrarysM
   }
 }
 
+// The menu bar's Window popup is the one the frame copies the children
+// from, again after every refresh of the MDI client's list.
+TEST_F(MDIFrameWndTest, ARefreshOfTheWindowMenuFindsTheMenuBarsWindowPopup) {
+  ASSERT_TRUE(m_bar.Create(m_frame));
+  const HMENU menu = MakeMenu(L"&Mail");
+  ::SendMessageW(m_frame->m_hWndMDIClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(menu),
+                 reinterpret_cast<LPARAM>(::GetSubMenu(menu, 0)));
+  ASSERT_EQ(m_bar.GetMenu(), menu);
+  m_frame->m_hmenuWindow = nullptr;
+  ::SendMessageW(m_frame->m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0);
+  EXPECT_EQ(m_frame->m_hmenuWindow, ::GetSubMenu(menu, 0));
+}
+
 // Ctrl+F4 while a window holds the mouse (a tab being dragged) ends its
 // capture before the MDI client closes the active child.
 TEST_F(MDIFrameWndTest, CtrlF4EndsTheCaptureBeforeClosingTheActiveChild) {
