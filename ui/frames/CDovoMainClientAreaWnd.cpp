@@ -107,8 +107,9 @@ void CDovoMainClientAreaWnd::UpdateTabs(BOOL setActiveTabVisible) {
       }
       continue;
     }
+    const BOOL shownInTabs = libraryChild == nullptr || libraryChild->IsShownInMDITabs();
     const BOOL beingDestroyed = libraryChild != nullptr && libraryChild->m_bBeingDestroyed;
-    if ((child->GetStyle() & WS_VISIBLE) == 0 || beingDestroyed) continue;
+    if ((child->GetStyle() & WS_VISIBLE) == 0 || beingDestroyed || !shownInTabs) continue;
     m_wndTab.AddTab(child, label, static_cast<UINT>(-1), TRUE);
     m_wndTab.SetActiveTab(m_wndTab.GetTabsNum() - 1);
     changed = TRUE;

@@ -88,6 +88,33 @@ TEST_F(MDITabsTest, ClosingTheLastChildTakesTheStripAwayAndGivesTheClientTheWhol
   EXPECT_EQ(clientWindow, frameClient);
 }
 
+// The tab follows its child without anyone asking for an update.
+TEST_F(MDITabsTest, AChildsNewTitleAndItsActivationReachItsTab) {
+  CDovoMDIChildWnd* inbox = Open(L"Inbox");
+  Open(L"Sent");
+  ASSERT_EQ(tabs().GetActiveTab(), 1);
+  inbox->SetWindowText(L"Inbox (3)");
+  CString label;
+  ASSERT_TRUE(tabs().GetTabLabel(0, label));
+  EXPECT_EQ(label, CString(L"Inbox (3)"));
+  inbox->MDIActivate();
+  EXPECT_EQ(tabs().GetActiveTab(), 0);
+}
+
+// A document frame that keeps off the tabs.
+class UntabbedChild : public CDovoMDIChildWnd {
+ public:
+  BOOL IsShownInMDITabs() override { return FALSE; }
+};
+
+TEST_F(MDITabsTest, AChildThatKeepsOffTheTabsGetsNoTab) {
+  CDovoMDIChildWnd* inbox = Open(L"Inbox");
+  auto* notes = new UntabbedChild;
+  ASSERT_TRUE(notes->Create(nullptr, L"Notes", kTabbedChild, CFrameWnd::rectDefault, m_frame));
+  client().UpdateTabs(FALSE);
+  EXPECT_EQ(TabWindows(), std::vector<HWND>{inbox->GetSafeHwnd()});
+}
+
 // Ctrl+Tab and Ctrl+Shift+Tab reach the client as WM_MDINEXT.
 TEST_F(MDITabsTest, TheNextAndPreviousChildWrapAroundTheTabs) {
   Open(L"Inbox");
