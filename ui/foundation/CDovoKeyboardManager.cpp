@@ -58,8 +58,6 @@ HACCEL ResourceTable(UINT id) {
 BOOL CDovoKeyboardManager::s_allShortcuts = FALSE;
 BOOL CDovoKeyboardManager::s_alwaysAskLayout = FALSE;
 BOOL CDovoKeyboardManager::s_allowReassign = TRUE;
-CDovoKeyboardManager::TableCache CDovoKeyboardManager::s_caches[2];
-
 BOOL CDovoKeyboardManager::UpdateAccelTable(CDocTemplate* docTemplate, LPACCEL entries, int count, CFrameWnd* frame) {
   // The system makes no table of no entries.
   if (count <= 0) return SetAccelTable(docTemplate, nullptr, frame);

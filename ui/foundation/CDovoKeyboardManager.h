@@ -54,12 +54,7 @@ class CDovoKeyboardManager : public CObject {
   static BOOL s_allowReassign;
 
  private:
-  struct TableCache {
-    HACCEL source = nullptr;
-    std::vector<ACCEL> entries;
-  };
   static const std::vector<ACCEL>* CachedEntries(CFrameWnd* frame, BOOL defaultTable);
 
-  static TableCache s_caches[2];
   static inline CDovoKeyboardManager* s_instance = nullptr;
 };

@@ -1,6 +1,7 @@
 #include <cctype>
 
 #include "ui/foundation/CDovoKeyboardManager.h"
+#include "ui/foundation/DovoAcceleratorCopies.h"
 #include "ui/menus/CDovoKeyHelper.h"
 
 namespace {
@@ -17,7 +18,7 @@ const std::vector<ACCEL>* CDovoKeyboardManager::CachedEntries(CFrameWnd* frame, 
   if (frame == nullptr) return nullptr;
   HACCEL table = frame->GetDefaultAccelerator();
   if (table == nullptr) return nullptr;
-  TableCache& cache = s_caches[defaultTable ? 1 : 0];
+  DovoAcceleratorCopy& cache = dovoAcceleratorCopies[defaultTable ? 1 : 0];
   if (cache.source != table) {
     const int count = ::CopyAcceleratorTableW(table, nullptr, 0);
     cache.entries.assign(static_cast<size_t>(count > 0 ? count : 0), ACCEL{});
@@ -75,5 +76,5 @@ UINT CDovoKeyboardManager::TranslateCharToUpper(UINT virtualKey) {
 }
 
 void CDovoKeyboardManager::CleanUp() {
-  for (TableCache& cache : s_caches) cache = TableCache();
+  for (DovoAcceleratorCopy& copy : dovoAcceleratorCopies) copy = DovoAcceleratorCopy();
 }

@@ -7,6 +7,7 @@
 #include "ui/foundation/CDovoKeyboardManager.h"
 #include "ui/foundation/CDovoMenuHash.h"
 #include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/foundation/DovoAcceleratorCopies.h"
 
 // Every class of the library that an archive creates by its stored name;
 // naming them here links them into any program that uses the library, so

@@ -229,6 +229,10 @@ class CDovoBaseTabWnd : public CDovoWnd {
   void AutoDestroyWindow(BOOL bAutoDestroy) { m_bAutoDestroyWindow = bAutoDestroy; }
   void EnableActivateLastVisible(BOOL bLastVisible) { m_bActivateLastVisibleTab = bLastVisible; }
   void EnableActivatePrevTab(BOOL bPrevTab) { m_bActivatePrevTab = bPrevTab; }
+  void EnableTabSwap(BOOL bSwap) { m_bTabsSwapByDrag = bSwap; }
+  void SetHideInactiveWindow(BOOL bHide) { m_bHideInactiveWindow = bHide; }
+  // The tabs show MDI children.
+  void SetMDITab(BOOL bMDITab) { m_bIsMDITab = bMDITab; }
   BOOL IsHideSingleTab() const { return m_bHideSingleTab; }
   Location GetLocation() const { return static_cast<Location>(m_location); }
 

@@ -20,12 +20,20 @@ class CDovoMDIChildWnd : public CMDIChildWnd {
   // The docking pane the child shows as its document; null when it shows
   // a view. Not owned: the pane goes back to its dock site.
   CDovoDockingControlBar* m_pHostedBar = nullptr;
+  // Set once the MDI client has begun to destroy the child: no tab for it again.
+  BOOL m_bBeingDestroyed = FALSE;
   void RecalcLayout(BOOL bNotify = TRUE) override;
+  // FALSE keeps the child off the MDI tabs.
+  virtual BOOL IsShownInMDITabs() { return TRUE; }
 
  protected:
   // The hosted pane fills the client area.
   void AdjustClientArea();
   afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
   afx_msg void OnDestroy();
+  // The child's tab becomes the active one with it.
+  afx_msg void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
+  // A new title reaches the child's tab.
+  afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 };

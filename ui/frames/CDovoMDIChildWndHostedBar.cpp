@@ -33,6 +33,8 @@ void CDovoMDIChildWnd::OnDestroy() {
   CDovoDockingControlBar* bar = m_pHostedBar;
   m_pHostedBar = nullptr;
   auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(GetMDIFrame());
+  // A child that goes during its preview leaves the frame nothing to close.
+  if (frame != nullptr && frame->m_pPrintPreviewChild == this) frame->m_pPrintPreviewChild = nullptr;
   if (bar != nullptr && bar->GetSafeHwnd() != nullptr && bar->GetParent() == this && frame != nullptr) {
     // Closing the document hides the pane, it does not end it: the pane
     // waits in its frame to become a document again when shown.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/frames/CDovoFrameHooks.h"
+#include "ui/frames/CDovoMainClientAreaWnd.h"
 
 class CDovoDockingControlBar;
 class CDovoMDIChildWnd;
@@ -11,7 +12,44 @@ class CDovoPopupMenu;
 
 // The library's MDI main frame window.
 class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
+  DECLARE_DYNCREATE(CDovoMDIFrameWnd)
+
  public:
+  // Makes the MDI client and, with m_bDoSubclass, hands it to the client
+  // area object.
+  BOOL CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindowMenu) override;
+  // The MDI client's window, subclassed.
+  CDovoMainClientAreaWnd m_wndClientArea;
+  BOOL m_bDoSubclass = TRUE;
+  // A menu the MDI client is about to put on the frame goes to the menu bar
+  // instead: TRUE when it did, and the client must set no frame menu.
+  // Null stands for the frame's own menu.
+  virtual BOOL OnSetMenu(HMENU hmenu);
+
+  // The dock manager's bars, then the client area in what they leave.
+  // Nothing while minimized: the bars keep their places.
+  void RecalcLayout(BOOL bNotify = TRUE) override;
+  virtual void AdjustDockingLayout(HDWP hdwp = nullptr);
+  virtual void AdjustClientArea();
+
+  // The frame may paint the MDI client's background itself: TRUE when it
+  // did. The library's frame leaves it to the look.
+  virtual BOOL OnEraseMDIClientBackground(CDC* pDC) {
+    (void)pDC;
+    return FALSE;
+  }
+
+  // Ctrl+F4 first ends what holds the mouse (a tab being dragged), then
+  // reaches the MDI client's own keys and the accelerators.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  virtual void CancelCaptureWindow(CWnd* pWnd);
+
+  // The MDI child that shows print preview, which closing the frame ends
+  // first; the child sets and clears it.
+  CMDIChildWnd* m_pPrintPreviewChild = nullptr;
+  // Set while WM_CLOSE closes the frame.
+  BOOL m_bClosing = FALSE;
+
   // With a menu bar the menu of the active child, or the frame's own, goes
   // to the bar; the window keeps no menu, and the MDI client lists the
   // children in that menu's Window popup.
@@ -50,6 +88,10 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   void AddHiddenTabbedBar(HWND bar);
   void RemoveHiddenTabbedBar(HWND bar);
   BOOL IsHiddenTabbedBar(HWND bar) const;
+
+ protected:
+  afx_msg void OnClose();
+  DECLARE_MESSAGE_MAP()
 
  private:
   std::vector<HWND> m_hiddenTabbedBars;

@@ -1,23 +1,31 @@
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/menus/CDovoMenuBar.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
 
+namespace {
+
+BOOL IsShown(const CWnd* bar) { return bar != nullptr && bar->GetSafeHwnd() != nullptr && bar->IsWindowVisible(); }
+
+}  // namespace
+
+// The MDI client is sent the menu, and hands it to OnSetMenu.
 void CDovoMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt) {
+  CMDIFrameWnd::OnUpdateFrameMenu(hMenuAlt);
+  if (IsShown(m_Impl.m_pMenuBar) || IsShown(m_Impl.m_pRibbonBar)) SetMenu(nullptr);
+}
+
+BOOL CDovoMDIFrameWnd::OnSetMenu(HMENU hmenu) {
+  if (IsShown(m_Impl.m_pRibbonBar) || m_Impl.IsFullScreen()) {
+    SetMenu(nullptr);
+    return TRUE;
+  }
   CDovoMenuBar* bar = m_Impl.m_pMenuBar;
-  if (bar == nullptr || bar->GetSafeHwnd() == nullptr) {
-    CMDIFrameWnd::OnUpdateFrameMenu(hMenuAlt);
-    return;
-  }
-  HMENU menu = hMenuAlt;
-  if (menu == nullptr) {
-    if (CMDIChildWnd* child = MDIGetActive()) menu = child->m_hMenuShared;
-  }
-  if (menu == nullptr) menu = m_hMenuDefault;
-  if (menu == nullptr) return;
-  // No frame menu for the client to set: the bar shows it.
-  if (m_hWndMDIClient != nullptr) {
-    ::SendMessage(m_hWndMDIClient, WM_MDISETMENU, 0, reinterpret_cast<LPARAM>(GetWindowMenuPopup(menu)));
-  }
-  bar->CreateFromMenu(menu, menu == m_hMenuDefault);
+  if (bar == nullptr || bar->GetSafeHwnd() == nullptr) return FALSE;
+  SetMenu(nullptr);
+  HMENU menu = hmenu;
+  if (menu == nullptr) menu = m_Impl.m_hDefaultMenu != nullptr ? m_Impl.m_hDefaultMenu : m_hMenuDefault;
+  if (menu != nullptr) bar->CreateFromMenu(menu, menu == m_hMenuDefault);
+  return TRUE;
 }
 
 HMENU CDovoMDIFrameWnd::GetWindowMenuPopup(HMENU hMenuBar) {

@@ -1,3 +1,261 @@
 #include "ui/frames/CDovoMainClientAreaWnd.h"
 
+#include "ui/frames/CDovoMDIChildWnd.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/CDovoMenuBar.h"
+
 IMPLEMENT_DYNAMIC(CDovoMainClientAreaWnd, CWnd)
+
+namespace {
+
+constexpr UINT kRedrawAll = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME;
+
+// A child is tabbed exactly while it has no system menu.
+BOOL IsTabbed(HWND window) { return (::GetWindowLongPtrW(window, GWL_STYLE) & WS_SYSMENU) == 0; }
+
+}  // namespace
+
+void CDovoMainClientAreaWnd::PreSubclassWindow() { CreateTabGroup(&m_wndTab); }
+
+BOOL CDovoMainClientAreaWnd::CreateTabGroup(CDovoTabWnd* tabWnd) {
+  // The MDI tab window is a sibling of the MDI client, in the frame.
+  CWnd* frame = CWnd::FromHandle(::GetParent(m_hWnd));
+  const auto location = static_cast<CDovoBaseTabWnd::Location>(m_options.m_nTabLocation);
+  if (!tabWnd->Create(m_options.m_nTabStyle, CRect(), frame, static_cast<UINT>(-1), location,
+                      m_options.m_bTabCloseButton)) {
+    return FALSE;
+  }
+  ApplyMDITabOptions(*tabWnd);
+  if (!m_bTabsOn) tabWnd->ShowWindow(SW_HIDE);
+  return TRUE;
+}
+
+void CDovoMainClientAreaWnd::ApplyMDITabOptions(CDovoTabWnd& tabWnd) {
+  tabWnd.ModifyTabStyle(m_options.m_nTabStyle);
+  tabWnd.SetLocation(m_options.m_nTabLocation);
+  int closeButtons = m_options.m_nTabCloseButtons;
+  if (closeButtons == 0 && m_options.m_bActiveTabCloseButton) closeButtons = 1;
+  tabWnd.SetCloseOnTabMode(closeButtons);
+  tabWnd.EnableAutoColor(m_options.m_bAutoColor);
+  tabWnd.EnableTabSwap(m_options.m_bTabsSwapByDrag);
+  tabWnd.SetTabBorderSize(m_options.m_nTabBorderSize, TRUE);
+  // Inactive children stay shown; the active one comes to the top.
+  tabWnd.SetHideInactiveWindow(FALSE);
+  tabWnd.SetHideWhenNoTabs(TRUE);
+  tabWnd.AutoDestroyWindow(FALSE);
+  tabWnd.SetDrawFlag(TRUE, FALSE);
+  tabWnd.SetBoldActiveTab(m_options.m_bActiveTabBoldFont);
+  tabWnd.EnableActivateLastVisible(TRUE);
+  tabWnd.EnableActivateOnRightClick(TRUE);
+  tabWnd.SetLargeTabFont(m_options.m_bLargeTabFont);
+  tabWnd.SetMDITab(TRUE);
+}
+
+void CDovoMainClientAreaWnd::EnableMDITabs(BOOL enable, const CDovoMDITabOptions& options) {
+  m_bMDITabs = m_bTabsOn = enable;
+  m_options = options;
+  if (m_wndTab.GetSafeHwnd() != nullptr) ApplyMDITabOptions(m_wndTab);
+  if (enable) {
+    UpdateTabs(FALSE);
+    if (!IsUntabbedChildActive()) ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
+  } else if (!IsUntabbedChildActive()) {
+    ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
+  }
+  // The next layout hides it again when the tabs are off.
+  if (m_wndTab.GetSafeHwnd() != nullptr) m_wndTab.ShowWindow(SW_SHOW);
+  if (GetSafeHwnd() == nullptr) return;
+  BringWindowToTop();
+  RecalcParentLayout();
+  if (m_wndTab.GetSafeHwnd() != nullptr) m_wndTab.RedrawWindow(nullptr, nullptr, kRedrawAll);
+  RedrawWindow(nullptr, nullptr, kRedrawAll);
+}
+
+BOOL CDovoMainClientAreaWnd::IsUntabbedChildActive() const {
+  if (GetSafeHwnd() == nullptr) return FALSE;
+  const HWND active = reinterpret_cast<HWND>(::SendMessageW(m_hWnd, WM_MDIGETACTIVE, 0, 0));
+  return active != nullptr && !IsTabbed(active);
+}
+
+void CDovoMainClientAreaWnd::RecalcParentLayout() {
+  if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd)))) {
+    frame->RecalcLayout(TRUE);
+  }
+}
+
+void CDovoMainClientAreaWnd::UpdateTabs(BOOL setActiveTabVisible) {
+  if (m_bBlockUpdates || m_wndTab.GetSafeHwnd() == nullptr || !m_bTabsOn) return;
+  BOOL changed = FALSE;
+  const BOOL hadNoTabs = m_wndTab.GetTabsNum() == 0;
+  for (HWND window = ::GetWindow(m_hWnd, GW_CHILD); window != nullptr; window = ::GetWindow(window, GW_HWNDNEXT)) {
+    CWnd* child = CWnd::FromHandle(window);
+    auto* libraryChild = dynamic_cast<CDovoMDIChildWnd*>(CWnd::FromHandlePermanent(window));
+    CString label;
+    child->GetWindowText(label);
+    const int tab = m_wndTab.GetTabFromHwnd(window);
+    if (tab >= 0) {
+      if ((child->GetStyle() & WS_VISIBLE) == 0) {
+        m_wndTab.RemoveTab(tab, TRUE);
+        changed = TRUE;
+        continue;
+      }
+      CString shown;
+      m_wndTab.GetTabLabel(tab, shown);
+      if (shown != label) {
+        m_wndTab.SetTabLabel(tab, label);
+        changed = TRUE;
+      }
+      continue;
+    }
+    const BOOL shownInTabs = libraryChild == nullptr || libraryChild->IsShownInMDITabs();
+    const BOOL beingDestroyed = libraryChild != nullptr && libraryChild->m_bBeingDestroyed;
+    if ((child->GetStyle() & WS_VISIBLE) == 0 || beingDestroyed || !shownInTabs) continue;
+    m_wndTab.AddTab(child, label, static_cast<UINT>(-1), TRUE);
+    m_wndTab.SetActiveTab(m_wndTab.GetTabsNum() - 1);
+    changed = TRUE;
+  }
+  if (CWnd* active = GetActiveWindow()) active->BringWindowToTop();
+  if (changed) RecalcParentLayout();
+  if (setActiveTabVisible) m_wndTab.EnsureVisible(m_wndTab.GetActiveTab());
+  if ((hadNoTabs && m_wndTab.GetTabsNum() > 0) || m_wndTab.GetTabsNum() == 0) {
+    RecalcParentLayout();
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+  }
+}
+
+void CDovoMainClientAreaWnd::ActivateChildTab(HWND hwndChild) {
+  if (m_bBlockUpdates || !m_bMDITabs) return;
+  const int tab = m_wndTab.GetTabFromHwnd(hwndChild);
+  if (tab >= 0) m_wndTab.SetActiveTab(tab);
+}
+
+void CDovoMainClientAreaWnd::CalcWindowRect(LPRECT lpClientRect, UINT /*nAdjustType*/) {
+  if (m_bBlockUpdates || m_wndTab.GetSafeHwnd() == nullptr) return;
+  CRect rect(lpClientRect);
+  if (m_bTabsOn) {
+    m_wndTab.SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE | SWP_NOZORDER);
+    CRect area;
+    m_wndTab.GetWndArea(area);
+    CRect tabClient;
+    m_wndTab.GetClientRect(tabClient);
+    rect.DeflateRect(area.left - tabClient.left, area.top - tabClient.top, tabClient.right - area.right,
+                     tabClient.bottom - area.bottom);
+    m_wndTab.ShowWindow(SW_SHOWNA);
+  } else {
+    m_wndTab.ShowWindow(SW_HIDE);
+  }
+  SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE | SWP_NOZORDER);
+  *lpClientRect = rect;
+  FitTabbedChildren();
+}
+
+void CDovoMainClientAreaWnd::FitTabbedChildren() {
+  CRect client;
+  GetClientRect(client);
+  const HWND active = m_wndTab.GetActiveWnd() != nullptr ? m_wndTab.GetActiveWnd()->GetSafeHwnd() : nullptr;
+  for (int i = 0; i < m_wndTab.GetTabsNum(); i++) {
+    CWnd* child = m_wndTab.GetTabWnd(i);
+    if (child == nullptr || child->GetSafeHwnd() == nullptr || !IsTabbed(child->GetSafeHwnd())) continue;
+    if (child->IsIconic()) child->ShowWindow(SW_RESTORE);
+    // The child's frame lies outside the client: its client area covers ours.
+    CRect window;
+    child->GetWindowRect(window);
+    CRect childClient;
+    child->GetClientRect(childClient);
+    child->ClientToScreen(childClient);
+    CRect target = client;
+    target.InflateRect(childClient.left - window.left, childClient.top - window.top, window.right - childClient.right,
+                       window.bottom - childClient.bottom);
+    // Both in the client's coordinates: a child already in place is left,
+    // and the others still get theirs.
+    ScreenToClient(window);
+    if (window == target) continue;
+    const BOOL isActive = child->GetSafeHwnd() == active;
+    child->SetWindowPos(&wndTop, target.left, target.top, target.Width(), target.Height(),
+                        isActive ? SWP_NOACTIVATE : SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOREDRAW);
+  }
+}
+
+LRESULT CDovoMainClientAreaWnd::OnMDIDestroy(HWND child) {
+  auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
+  BOOL relayout = FALSE;
+  if (m_wndTab.GetSafeHwnd() != nullptr) {
+    const int heightBefore = m_wndTab.GetTabsHeight();
+    const int tab = m_wndTab.GetTabFromHwnd(child);
+    if (tab >= 0) {
+      if (auto* libraryChild = dynamic_cast<CDovoMDIChildWnd*>(CWnd::FromHandlePermanent(child))) {
+        libraryChild->m_bBeingDestroyed = TRUE;
+      }
+      m_wndTab.RemoveTab(tab, TRUE);
+    }
+    relayout = m_wndTab.GetTabsHeight() != heightBefore;
+  }
+  const LRESULT result = Default();
+  if (relayout && frame != nullptr) frame->RecalcLayout(TRUE);
+  return result;
+}
+
+LRESULT CDovoMainClientAreaWnd::OnEraseBackground(HDC dc) {
+  CDC* pDC = CDC::FromHandle(dc);
+  auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
+  if (frame != nullptr && frame->OnEraseMDIClientBackground(pDC)) return TRUE;
+  CRect client;
+  GetClientRect(client);
+  if (CDovoVisualManager::GetInstance()->OnEraseMDIClientArea(pDC, client)) return TRUE;
+  return Default();
+}
+
+LRESULT CDovoMainClientAreaWnd::OnMDIRefreshMenu() {
+  const LRESULT result = Default();
+  auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
+  if (frame == nullptr) return result;
+  CDovoMenuBar* bar = frame->m_Impl.m_pMenuBar;
+  if (bar != nullptr && bar->GetSafeHwnd() != nullptr) frame->m_hmenuWindow = frame->GetWindowMenuPopup(bar->GetMenu());
+  return result;
+}
+
+LRESULT CDovoMainClientAreaWnd::OnMDINext(HWND current, BOOL previous) {
+  const int count = m_wndTab.GetTabsNum();
+  if (count == 0) return 0;
+  int next = m_wndTab.GetActiveTab() + (previous ? -1 : 1);
+  if (next < 0) next = count - 1;
+  if (next >= count) next = 0;
+  CWnd* window = m_wndTab.GetTabWnd(next);
+  if (window == nullptr || window->GetSafeHwnd() == current) return 0;
+  ActivateChildTab(window->GetSafeHwnd());
+  return 0;
+}
+
+LRESULT CDovoMainClientAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_MDISETMENU:
+      // No frame menu in the message leaves the frame's menu, and so the bar's, as it is.
+      if (wParam != 0) {
+        auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(GetParent());
+        if (frame != nullptr && frame->OnSetMenu(reinterpret_cast<HMENU>(wParam))) wParam = 0;
+      }
+      break;
+    case WM_MDIREFRESHMENU:
+      return OnMDIRefreshMenu();
+    case WM_ERASEBKGND:
+      return OnEraseBackground(reinterpret_cast<HDC>(wParam));
+    case WM_MDIDESTROY:
+      return OnMDIDestroy(reinterpret_cast<HWND>(wParam));
+    case WM_MDINEXT:
+      if (!m_bMDITabs) break;
+      return OnMDINext(reinterpret_cast<HWND>(wParam), lParam != 0);
+    case WM_STYLECHANGING:
+      // The sunken edge only round ordinary children.
+      if (wParam == static_cast<WPARAM>(GWL_EXSTYLE) && !IsUntabbedChildActive()) {
+        auto* styles = reinterpret_cast<STYLESTRUCT*>(lParam);
+        styles->styleNew = styles->styleOld & ~WS_EX_CLIENTEDGE;
+      }
+      break;
+    case kUpdateTabsMessage:
+      UpdateTabs(FALSE);
+      return 0;
+    default:
+      break;
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
+}

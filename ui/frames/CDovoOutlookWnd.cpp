@@ -100,13 +100,18 @@ void CDovoOutlookWnd::LayOutNavigationPane(const CRect& client) {
   if (m_nVisiblePageButtons == -1 || m_nVisiblePageButtons > pages) m_nVisiblePageButtons = pages;
   m_nMaxVisiblePageButtons = std::min(pages, std::max(0, (client.Height() - height - toolbar) / (2 * height)));
   const int largeButtons = std::min(m_nMaxVisiblePageButtons, m_nVisiblePageButtons);
+  CDovoVisualManager* look = CDovoVisualManager::GetInstance();
+  // A look with the gap keeps a strip of face colour above the caption.
+  const int gap = look->IsOutlookBarCaptionBorder(this) ? kCaptionGap : 0;
   if (m_bShowCaption) {
-    m_rectCaption = CRect(client.left, client.top, client.right, client.top + dovoGlobalData.m_textHeight + 8);
+    const int textHeight = look->IsLargeCaptionFont() ? dovoGlobalData.m_largeTextHeight : dovoGlobalData.m_textHeight;
+    m_rectCaption = CRect(client.left, client.top, client.right, client.top + textHeight + 8);
+    m_rectCaption.OffsetRect(0, gap);
   }
   const int splitterBottom = client.bottom - largeButtons * height - toolbar;
-  const int splitterHeight = CDovoVisualManager::GetInstance()->GetOutlookBarSplitterHeight();
+  const int splitterHeight = look->GetOutlookBarSplitterHeight();
   m_rectSplitter = CRect(client.left, splitterBottom - splitterHeight, client.right, splitterBottom);
-  m_rectWnd.top = m_bShowCaption ? m_rectCaption.bottom : client.top;
+  m_rectWnd.top = m_bShowCaption ? m_rectCaption.bottom : client.top + gap;
   m_rectWnd.bottom = m_rectSplitter.top;
 }
 

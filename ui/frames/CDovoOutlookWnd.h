@@ -144,6 +144,11 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   CRect m_rectWnd;
   // Navigation-pane mode only; empty otherwise.
   CRect m_rectCaption;
+  // With a look that has the caption gap, the caption and the page start
+  // this much lower, and a band of face colour this high lies above the
+  // caption, over the border.
+  static constexpr int kCaptionGap = 3;
+  static constexpr int kCaptionGapFill = 5;
   CRect m_rectSplitter;
   BOOL m_borderLine = TRUE;
   CDovoOutlookBarToolBar m_wndToolBar{this};

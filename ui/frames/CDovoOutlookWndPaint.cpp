@@ -142,11 +142,21 @@ int CDovoOutlookWnd::DrawPageImage(CDC& dc, int iTab, const CRect& button) {
 
 void CDovoOutlookWnd::DrawCaption(CDC& dc) {
   if (m_rectCaption.IsRectEmpty()) return;
+  CDovoVisualManager* look = CDovoVisualManager::GetInstance();
+  if (look->IsOutlookBarCaptionBorder(this)) {
+    // Over the caption's own frame too, which the look draws one pixel out.
+    const CRect gap(m_rectCaption.left, m_rectCaption.top - kCaptionGapFill, m_rectCaption.right + 1,
+                    m_rectCaption.top);
+    dc.FillRect(gap, &dovoGlobalData.m_brushFace);
+  }
   COLORREF text = dovoGlobalData.m_colorBtnText;
-  CDovoVisualManager::GetInstance()->OnFillOutlookBarCaption(&dc, m_rectCaption, text);
+  look->OnFillOutlookBarCaption(&dc, m_rectCaption, text);
   if (!IsTabIndex(m_iActiveTab)) return;
   CRect label = m_rectCaption;
   label.DeflateRect(4, 4);
   dc.SetTextColor(text);
+  CFont* oldFont =
+      dc.SelectObject(look->IsLargeCaptionFont() ? &dovoGlobalData.m_fontLarge : &dovoGlobalData.m_fontMain);
   dc.DrawText(m_arTabs[m_iActiveTab]->m_strText, label, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+  dc.SelectObject(oldFont);
 }

@@ -51,14 +51,14 @@ TEST(LibraryStartupTest, ObjectsStartInOrderAndEndInReverseAfterTheirCleanUps) {
   Log log;
   { StartedLibrary library(log); }
   const Log expected = {
-      "construct CDovoGlobalData",         "construct CDovoGlobalUtils",
-      "construct DovoGlyphStrips",         "register CDovoToolBarImages::CleanUp",
-      "construct CDovoMenuHash",           "construct CDovoGestureManager",
-      "construct CDovoCommandManager",     "register CDovoKeyboardManager::CleanUp",
-      "run CDovoKeyboardManager::CleanUp", "destroy CDovoCommandManager",
-      "destroy CDovoGestureManager",       "destroy CDovoMenuHash",
-      "run CDovoToolBarImages::CleanUp",   "destroy DovoGlyphStrips",
-      "destroy CDovoGlobalUtils",          "destroy CDovoGlobalData",
+      "construct CDovoGlobalData",       "construct CDovoGlobalUtils",
+      "construct DovoGlyphStrips",       "register CDovoToolBarImages::CleanUp",
+      "construct CDovoMenuHash",         "construct CDovoGestureManager",
+      "construct CDovoCommandManager",   "construct DovoAcceleratorCopies",
+      "destroy DovoAcceleratorCopies",   "destroy CDovoCommandManager",
+      "destroy CDovoGestureManager",     "destroy CDovoMenuHash",
+      "run CDovoToolBarImages::CleanUp", "destroy DovoGlyphStrips",
+      "destroy CDovoGlobalUtils",        "destroy CDovoGlobalData",
   };
   EXPECT_EQ(log, expected);
 }

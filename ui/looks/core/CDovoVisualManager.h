@@ -630,6 +630,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
                                     BOOL /*bHighlighted*/, BOOL /*bPressed*/, BOOL /*bDisabled*/) {}
   // TRUE when the look painted the MDI client area; the classic look leaves it to Windows.
   virtual BOOL OnEraseMDIClientArea(CDC* /*pDC*/, CRect /*rectClient*/) { return FALSE; }
+  // The border of MDI tab windows; -1 leaves them theirs.
+  virtual int GetMDITabBorderSize() const { return -1; }
   // Fills params with how the look wants a tooltip of kind nType drawn.
   virtual BOOL GetToolTipStyle(CDovoToolTipStyle& params, UINT nType = static_cast<UINT>(-1));
   virtual void OnErasePopupWindowBackground(CDC* pDC, CRect rect);

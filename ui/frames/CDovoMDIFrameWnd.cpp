@@ -1,0 +1,78 @@
+#include "ui/frames/CDovoMDIFrameWnd.h"
+
+#include <afxpriv.h>
+
+IMPLEMENT_DYNCREATE(CDovoMDIFrameWnd, CMDIFrameWnd)
+
+BEGIN_MESSAGE_MAP(CDovoMDIFrameWnd, CMDIFrameWnd)
+ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+BOOL CDovoMDIFrameWnd::CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindowMenu) {
+  if (!CMDIFrameWnd::CreateClient(lpCreateStruct, pWindowMenu)) return FALSE;
+  if (m_bDoSubclass) m_wndClientArea.SubclassWindow(m_hWndMDIClient);
+  return TRUE;
+}
+
+void CDovoMDIFrameWnd::RecalcLayout(BOOL bNotify) {
+  if (m_bInRecalcLayout || IsIconic()) return;
+  m_bInRecalcLayout = TRUE;
+  if (!m_dockManager.IsPrintPreviewValid() && m_pNotifyHook == nullptr) {
+    m_dockManager.RecalcLayout(bNotify);
+  } else {
+    CMDIFrameWnd::RecalcLayout(bNotify);
+  }
+  AdjustClientArea();
+  m_bInRecalcLayout = FALSE;
+}
+
+void CDovoMDIFrameWnd::AdjustDockingLayout(HDWP hdwp) {
+  if (m_dockManager.m_bAdjustingLayout) return;
+  m_dockManager.AdjustDockingLayout(hdwp);
+  AdjustClientArea();
+}
+
+void CDovoMDIFrameWnd::AdjustClientArea() {
+  CRect rect = m_dockManager.m_rectClientAreaBounds;
+  rect.left += m_rectBorder.left;
+  rect.top += m_rectBorder.top;
+  rect.right -= m_rectBorder.right;
+  rect.bottom -= m_rectBorder.bottom;
+  if (m_wndClientArea.GetSafeHwnd() != nullptr) {
+    m_wndClientArea.CalcWindowRect(rect, CWnd::adjustBorder);
+  } else if (m_hWndMDIClient != nullptr) {
+    ::SetWindowPos(m_hWndMDIClient, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                   SWP_NOACTIVATE | SWP_NOZORDER);
+  }
+}
+
+BOOL CDovoMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F4 && (::GetKeyState(VK_CONTROL) & 0x8000) != 0) {
+    if (HWND capture = ::GetCapture()) CancelCaptureWindow(CWnd::FromHandle(capture));
+  }
+  BOOL translate = TRUE;
+  if (m_Impl.PreTranslateFrameMessage(*pMsg, translate)) return TRUE;
+  // The MDI client's keys (Ctrl+F4, Ctrl+F6) are never held back.
+  return CMDIFrameWnd::PreTranslateMessage(pMsg);
+}
+
+void CDovoMDIFrameWnd::CancelCaptureWindow(CWnd* pWnd) {
+  if (pWnd != nullptr) pWnd->SendMessage(WM_CANCELMODE);
+}
+
+void CDovoMDIFrameWnd::OnClose() {
+  // A child in print preview: the close ends the preview only.
+  if (m_pPrintPreviewChild != nullptr) {
+    m_pPrintPreviewChild->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+    m_pPrintPreviewChild = nullptr;
+    return;
+  }
+  if (!m_Impl.InPrintPreview()) {
+    m_bClosing = TRUE;
+    m_Impl.HandleFrameClose();
+  }
+  const HWND window = m_hWnd;
+  CMDIFrameWnd::OnClose();
+  // A refused close leaves the frame to lay out as before.
+  if (::IsWindow(window) && CWnd::FromHandlePermanent(window) == this) m_bClosing = FALSE;
+}

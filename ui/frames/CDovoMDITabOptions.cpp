@@ -1,0 +1,5 @@
+#include "ui/frames/CDovoMDITabOptions.h"
+
+#include "ui/looks/core/CDovoVisualManager.h"
+
+CDovoMDITabOptions::CDovoMDITabOptions() : m_nTabBorderSize(CDovoVisualManager::GetInstance()->GetMDITabBorderSize()) {}

@@ -1,0 +1,25 @@
+#pragma once
+#include <afxwin.h>
+
+// How an MDI frame's tabs look and behave, given when the tabs are switched
+// on and kept by the client area.
+struct CDovoMDITabOptions {
+  CDovoMDITabOptions();
+
+  // 1 at the top, 0 at the bottom.
+  int m_nTabLocation = 1;
+  // The tab window's style number, 1 to 8.
+  int m_nTabStyle = 3;
+  // The tab window's close-buttons mode; 0 none.
+  int m_nTabCloseButtons = 0;
+  // A close button at the end of the strip.
+  BOOL m_bTabCloseButton = TRUE;
+  BOOL m_bAutoColor = FALSE;
+  BOOL m_bTabsSwapByDrag = TRUE;
+  // The look's border size for MDI tab windows; -1 keeps the window's own.
+  int m_nTabBorderSize;
+  // With no close-buttons mode: a close button on the active tab.
+  BOOL m_bActiveTabCloseButton = FALSE;
+  BOOL m_bActiveTabBoldFont = TRUE;
+  BOOL m_bLargeTabFont = FALSE;
+};

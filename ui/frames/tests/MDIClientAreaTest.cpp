@@ -1,0 +1,92 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/Rendering.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/looks/core/CDovoVisualManager.h"
+
+namespace {
+
+// A look that paints the MDI client and gives MDI tab windows a border.
+class GroundLook : public CDovoVisualManager {
+  DECLARE_DYNCREATE(GroundLook)
+
+ public:
+  static constexpr COLORREF kGround = RGB(30, 160, 90);
+  BOOL OnEraseMDIClientArea(CDC* pDC, CRect rectClient) override {
+    pDC->FillSolidRect(rectClient, kGround);
+    return TRUE;
+  }
+  int GetMDITabBorderSize() const override { return 2; }
+};
+
+IMPLEMENT_DYNCREATE(GroundLook, CDovoVisualManager)
+
+// A frame that may paint its client's background itself.
+class GroundFrame : public CDovoMDIFrameWnd {
+ public:
+  static constexpr COLORREF kGround = RGB(200, 40, 160);
+  static inline BOOL m_paints = FALSE;
+  BOOL OnEraseMDIClientBackground(CDC* pDC) override {
+    if (!m_paints) return FALSE;
+    CRect client;
+    m_wndClientArea.GetClientRect(client);
+    pDC->FillSolidRect(client, kGround);
+    return TRUE;
+  }
+};
+
+class MDIClientAreaTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (AfxGetApp() == nullptr) m_ownApp = std::make_unique<CWinApp>(L"MDIClientAreaTest");
+    m_frame = new GroundFrame;
+    ASSERT_TRUE(m_frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 460, 360)));
+    m_frameHandle = m_frame->GetSafeHwnd();
+  }
+  void TearDown() override {
+    GroundFrame::m_paints = FALSE;
+    CDovoVisualManager::SetDefaultManager(nullptr);
+    if (::IsWindow(m_frameHandle)) ::DestroyWindow(m_frameHandle);
+    wintest::pumpPendingMessages();
+  }
+
+  std::unique_ptr<CWinApp> m_ownApp;
+  GroundFrame* m_frame = nullptr;  // deletes itself with its window
+  HWND m_frameHandle = nullptr;
+};
+
+// The frame paints the client's background first, then the look, and
+// without either the system does.
+TEST_F(MDIClientAreaTest, TheFrameOrElseTheLookPaintsTheClientsBackground) {
+  const struct {
+    const char* painter;
+    BOOL framePaints;
+    CRuntimeClass* look;
+    COLORREF ground;
+  } cases[] = {
+      {"the system", FALSE, nullptr, ::GetSysColor(COLOR_APPWORKSPACE)},
+      {"the look", FALSE, RUNTIME_CLASS(GroundLook), GroundLook::kGround},
+      {"the frame", TRUE, RUNTIME_CLASS(GroundLook), GroundFrame::kGround},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.painter);
+    GroundFrame::m_paints = c.framePaints;
+    CDovoVisualManager::SetDefaultManager(c.look);
+    m_frame->m_wndClientArea.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const wintest::MemoryCanvas canvas = wintest::captureClient(m_frame->m_hWndMDIClient);
+    ASSERT_TRUE(canvas.valid());
+    EXPECT_EQ(canvas.pixel(20, 20), c.ground);
+  }
+}
+
+TEST_F(MDIClientAreaTest, TabOptionsTakeTheBorderSizeOfTheCurrentLook) {
+  EXPECT_EQ(CDovoMDITabOptions().m_nTabBorderSize, -1) << "the base look leaves the tab window its own";
+  CDovoVisualManager::SetDefaultManager(RUNTIME_CLASS(GroundLook));
+  EXPECT_EQ(CDovoMDITabOptions().m_nTabBorderSize, 2);
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include <afxpriv.h>
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/TestWindow.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/menus/CDovoMenuBar.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A document frame that notes the preview's close command and its own
+// close by the system command.
+class NotingChild : public CMDIChildWnd {
+ public:
+  explicit NotingChild(Log& log) : m_log(log) {}
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_COMMAND && LOWORD(wParam) == AFX_ID_PREVIEW_CLOSE) m_log.push_back("preview closed");
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) {
+      m_log.push_back("child closed");
+      return 0;
+    }
+    return CMDIChildWnd::WindowProc(message, wParam, lParam);
+  }
+  Log& m_log;
+};
+
+// A shown MDI frame of the library with one open child.
+class MDIFrameWndTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (AfxGetApp() == nullptr) m_ownApp = std::make_unique<CWinApp>(L"MDIFrameWndTest");
+    m_frame = new CDovoMDIFrameWnd;
+    ASSERT_TRUE(m_frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 560, 420)));
+    m_frameHandle = m_frame->GetSafeHwnd();
+    m_child = new NotingChild(m_log);
+    ASSERT_TRUE(m_child->Create(nullptr, L"Mailbox", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                CFrameWnd::rectDefault, m_frame));
+    m_child->MDIActivate();
+  }
+  void TearDown() override {
+    if (m_bar.GetSafeHwnd() != nullptr) m_bar.DestroyWindow();
+    if (::IsWindow(m_frameHandle)) ::DestroyWindow(m_frameHandle);
+    wintest::pumpPendingMessages();
+    for (HMENU menu : m_menus) {
+      if (::IsMenu(menu)) ::DestroyMenu(menu);
+    }
+  }
+  // A menu bar of one popup whose Window popup the MDI client may fill.
+  HMENU MakeMenu(const wchar_t* popupText) {
+    HMENU popup = ::CreatePopupMenu();
+    ::AppendMenuW(popup, MF_STRING, ID_WINDOW_CASCADE, L"&Cascade");
+    HMENU menu = ::CreateMenu();
+    ::AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), popupText);
+    m_menus.push_back(menu);
+    return menu;
+  }
+
+  std::unique_ptr<CWinApp> m_ownApp;
+  CDovoMDIFrameWnd* m_frame = nullptr;  // deletes itself with its window
+  HWND m_frameHandle = nullptr;
+  Log m_log;
+  NotingChild* m_child = nullptr;  // deletes itself with its window
+  CDovoMenuBar m_bar;
+  std::vector<HMENU> m_menus;
+};
+
+TEST_F(MDIFrameWndTest, ACloseDuringAChildsPrintPreviewEndsOnlyThePreview) {
+  m_frame->m_pPrintPreviewChild = m_child;
+  m_frame->SendMessage(WM_CLOSE);
+  EXPECT_EQ(m_log, Log{"preview closed"});
+  ASSERT_TRUE(::IsWindow(m_frameHandle));
+  EXPECT_EQ(m_frame->m_pPrintPreviewChild, nullptr);
+  EXPECT_FALSE(m_frame->m_bClosing);
+
+  ::SendMessageW(m_frameHandle, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(::IsWindow(m_frameHandle)) << "the next close closes the frame";
+}
+
+// A menu the MDI client is given for the frame goes to the menu bar while
+// the frame has one, and only then.
+TEST_F(MDIFrameWndTest, AnMdiMenuReachesTheWindowsMenuBarOnlyWithoutTheLibrarysMenuBar) {
+  for (const BOOL withBar : {TRUE, FALSE}) {
+    SCOPED_TRACE(withBar ? "with the menu bar" : "without a menu bar");
+    if (withBar) ASSERT_TRUE(m_bar.Create(m_frame));
+    if (!withBar) m_bar.DestroyWindow();
+    const HMENU menu = MakeMenu(withBar ? L"&Mail" : L"&Post");
+    const HMENU windowPopup = ::GetSubMenu(menu, 0);
+    ::SendMessageW(m_frame->m_hWndMDIClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(menu),
+                   reinterpret_cast<LPARAM>(windowPopup));
+    EXPECT_EQ(::GetMenu(m_frameHandle), withBar ? nullptr : menu);
+    if (withBar) EXPECT_EQ(m_bar.GetMenu(), menu);
+  }
+}
+
+// The menu bar's Window popup is the one the frame copies the children
+// from, again after every refresh of the MDI client's list.
+TEST_F(MDIFrameWndTest, ARefreshOfTheWindowMenuFindsTheMenuBarsWindowPopup) {
+  ASSERT_TRUE(m_bar.Create(m_frame));
+  const HMENU menu = MakeMenu(L"&Mail");
+  ::SendMessageW(m_frame->m_hWndMDIClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(menu),
+                 reinterpret_cast<LPARAM>(::GetSubMenu(menu, 0)));
+  ASSERT_EQ(m_bar.GetMenu(), menu);
+  m_frame->m_hmenuWindow = nullptr;
+  ::SendMessageW(m_frame->m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0);
+  EXPECT_EQ(m_frame->m_hmenuWindow, ::GetSubMenu(menu, 0));
+}
+
+// Ctrl+F4 while a window holds the mouse (a tab being dragged) ends its
+// capture before the MDI client closes the active child.
+TEST_F(MDIFrameWndTest, CtrlF4EndsTheCaptureBeforeClosingTheActiveChild) {
+  wintest::TestWindow holder(m_frameHandle, RECT{0, 0, 20, 20}, [this](HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_CANCELMODE) {
+      m_log.push_back("capture cancelled");
+      ::ReleaseCapture();
+    }
+    return ::DefWindowProcW(w, m, wp, lp);
+  });
+  BYTE keys[256] = {};
+  ASSERT_TRUE(::GetKeyboardState(keys));
+  BYTE pressed[256];
+  std::copy(std::begin(keys), std::end(keys), std::begin(pressed));
+  pressed[VK_CONTROL] = 0x80;
+  ::SetKeyboardState(pressed);
+  for (const BOOL captured : {FALSE, TRUE}) {
+    SCOPED_TRACE(captured ? "while a window holds the mouse" : "with nothing holding the mouse");
+    m_log.clear();
+    if (captured) ::SetCapture(holder.handle());
+    MSG msg{m_child->GetSafeHwnd(), WM_KEYDOWN, VK_F4, 0, 0, {0, 0}};
+    EXPECT_TRUE(m_frame->PreTranslateMessage(&msg));
+    const Log expected = captured ? Log{"capture cancelled", "child closed"} : Log{"child closed"};
+    EXPECT_EQ(m_log, expected);
+  }
+  ::SetKeyboardState(keys);
+  ::ReleaseCapture();
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
+#include "ui/frames/CDovoMDIChildWnd.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
+
+namespace {
+
+// Tabbed children have no system menu; the caption and the frame give them
+// a non-client area around the part that must cover the client.
+constexpr DWORD kTabbedChild = WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME;
+
+// A library MDI frame with its MDI tabs on, over Wine's own MDI client.
+class MDITabsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (AfxGetApp() == nullptr) m_ownApp = std::make_unique<CWinApp>(L"MDITabsTest");
+    m_frame = new CDovoMDIFrameWnd;
+    ASSERT_TRUE(m_frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 560, 420)));
+    m_frameHandle = m_frame->GetSafeHwnd();
+    ASSERT_NE(client().m_wndTab.GetSafeHwnd(), nullptr) << "the tab window comes with the client";
+    client().EnableMDITabs(TRUE, CDovoMDITabOptions());
+  }
+  void TearDown() override {
+    if (::IsWindow(m_frameHandle)) ::DestroyWindow(m_frameHandle);
+    wintest::pumpPendingMessages();
+  }
+  CDovoMainClientAreaWnd& client() { return m_frame->m_wndClientArea; }
+  CDovoTabWnd& tabs() { return client().m_wndTab; }
+  CDovoMDIChildWnd* Open(const wchar_t* title) {
+    auto* child = new CDovoMDIChildWnd;
+    EXPECT_TRUE(child->Create(nullptr, title, kTabbedChild, CFrameWnd::rectDefault, m_frame));
+    child->MDIActivate();
+    client().UpdateTabs(FALSE);
+    return child;
+  }
+  std::vector<HWND> TabWindows() {
+    std::vector<HWND> windows;
+    for (int i = 0; i < tabs().GetTabsNum(); i++) windows.push_back(tabs().GetTabWnd(i)->GetSafeHwnd());
+    return windows;
+  }
+  CRect ScreenClientRect(HWND window) {
+    CRect rect;
+    ::GetClientRect(window, rect);
+    ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+  }
+
+  std::unique_ptr<CWinApp> m_ownApp;
+  CDovoMDIFrameWnd* m_frame = nullptr;  // deletes itself with its window
+  HWND m_frameHandle = nullptr;
+};
+
+TEST_F(MDITabsTest, AHiddenChildLosesItsTabAndGetsOneAtTheEndWhenShownAgain) {
+  CDovoMDIChildWnd* inbox = Open(L"Inbox");
+  CDovoMDIChildWnd* sent = Open(L"Sent");
+  CDovoMDIChildWnd* drafts = Open(L"Drafts");
+  ASSERT_EQ(TabWindows(), (std::vector<HWND>{inbox->GetSafeHwnd(), sent->GetSafeHwnd(), drafts->GetSafeHwnd()}));
+
+  inbox->ShowWindow(SW_HIDE);
+  EXPECT_EQ(TabWindows().size(), 3u) << "the tab goes at the next update";
+  client().UpdateTabs(FALSE);
+  EXPECT_EQ(TabWindows(), (std::vector<HWND>{sent->GetSafeHwnd(), drafts->GetSafeHwnd()}));
+
+  inbox->ShowWindow(SW_SHOW);
+  client().SendMessage(CDovoMainClientAreaWnd::kUpdateTabsMessage);
+  EXPECT_EQ(TabWindows(), (std::vector<HWND>{sent->GetSafeHwnd(), drafts->GetSafeHwnd(), inbox->GetSafeHwnd()}));
+  EXPECT_EQ(tabs().GetActiveTab(), 2);
+}
+
+TEST_F(MDITabsTest, ClosingTheLastChildTakesTheStripAwayAndGivesTheClientTheWholeArea) {
+  CDovoMDIChildWnd* inbox = Open(L"Inbox");
+  CRect frameClient = ScreenClientRect(m_frameHandle);
+  CRect clientWindow;
+  client().GetWindowRect(clientWindow);
+  ASSERT_GT(clientWindow.top, frameClient.top) << "the strip above the client";
+
+  inbox->MDIDestroy();
+  wintest::pumpPendingMessages();
+  EXPECT_EQ(tabs().GetTabsNum(), 0);
+  client().GetWindowRect(clientWindow);
+  EXPECT_EQ(clientWindow, frameClient);
+}
+
+// The tab follows its child without anyone asking for an update.
+TEST_F(MDITabsTest, AChildsNewTitleAndItsActivationReachItsTab) {
+  CDovoMDIChildWnd* inbox = Open(L"Inbox");
+  Open(L"Sent");
+  ASSERT_EQ(tabs().GetActiveTab(), 1);
+  inbox->SetWindowText(L"Inbox (3)");
+  CString label;
+  ASSERT_TRUE(tabs().GetTabLabel(0, label));
+  EXPECT_EQ(label, CString(L"Inbox (3)"));
+  inbox->MDIActivate();
+  EXPECT_EQ(tabs().GetActiveTab(), 0);
+}
+
+// A document frame that keeps off the tabs.
+class UntabbedChild : public CDovoMDIChildWnd {
+ public:
+  BOOL IsShownInMDITabs() override { return FALSE; }
+};
+
+TEST_F(MDITabsTest, AChildThatKeepsOffTheTabsGetsNoTab) {
+  CDovoMDIChildWnd* inbox = Open(L"Inbox");
+  auto* notes = new UntabbedChild;
+  ASSERT_TRUE(notes->Create(nullptr, L"Notes", kTabbedChild, CFrameWnd::rectDefault, m_frame));
+  client().UpdateTabs(FALSE);
+  EXPECT_EQ(TabWindows(), std::vector<HWND>{inbox->GetSafeHwnd()});
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab reach the client as WM_MDINEXT.
+TEST_F(MDITabsTest, TheNextAndPreviousChildWrapAroundTheTabs) {
+  Open(L"Inbox");
+  Open(L"Sent");
+  Open(L"Drafts");
+  const struct {
+    const char* step;
+    int from;
+    LPARAM previous;
+    int to;
+  } cases[] = {
+      {"next from the last", 2, 0, 0},
+      {"previous from the first", 0, 1, 2},
+      {"next in the middle", 0, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    ASSERT_TRUE(tabs().SetActiveTab(c.from));
+    const HWND current = tabs().GetActiveWnd()->GetSafeHwnd();
+    client().SendMessage(WM_MDINEXT, reinterpret_cast<WPARAM>(current), c.previous);
+    EXPECT_EQ(tabs().GetActiveTab(), c.to);
+  }
+}
+
+// Every tabbed child's client area covers the MDI client's, also when
+// another child was in place already.
+TEST_F(MDITabsTest, EachTabbedChildCoversTheClientAreaExactly) {
+  CDovoMDIChildWnd* inbox = Open(L"Inbox");
+  CDovoMDIChildWnd* sent = Open(L"Sent");
+  m_frame->RecalcLayout(TRUE);
+  const CRect clientArea = ScreenClientRect(client().GetSafeHwnd());
+  for (CWnd* child : {static_cast<CWnd*>(inbox), static_cast<CWnd*>(sent)}) {
+    EXPECT_EQ(ScreenClientRect(child->GetSafeHwnd()), clientArea);
+  }
+  m_frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+  const wintest::MemoryCanvas shot = wintest::captureWindow(m_frameHandle);
+  EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/mdi-tabs.png"));
+  // The first tab's child stays in place, the second's is moved off.
+  sent->SetWindowPos(nullptr, 5, 5, 100, 80, SWP_NOZORDER | SWP_NOACTIVATE);
+  m_frame->RecalcLayout(TRUE);
+  for (CWnd* child : {static_cast<CWnd*>(inbox), static_cast<CWnd*>(sent)}) {
+    EXPECT_EQ(ScreenClientRect(child->GetSafeHwnd()), clientArea);
+  }
+}
+
+}  // namespace
