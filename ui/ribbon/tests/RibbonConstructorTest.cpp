@@ -193,7 +193,8 @@ TEST(RibbonConstructor, TheStatusBarTakesItsElementsAndSeparators) {
   const CString hiddenPane = Element(
       L"<ELEMENT_NAME>StatusPane</ELEMENT_NAME><ID><VALUE>201</VALUE></ID><LABEL>Count</LABEL><VISIBLE>FALSE</"
       L"VISIBLE>");
-  const CString separator = Element(L"<ELEMENT_NAME>Separator</ELEMENT_NAME>");
+  // A horizontal line, which only the element itself keeps.
+  const CString separator = Element(L"<ELEMENT_NAME>Separator</ELEMENT_NAME><HORIZ>TRUE</HORIZ>");
   const CString status = L"<ELEMENT_NAME>StatusBar</ELEMENT_NAME><ELEMENTS>" + pane + separator + hiddenPane +
                          L"</ELEMENTS><ELEMENTS_EXTENDED>" + separator + pane + L"</ELEMENTS_EXTENDED>";
   CDovoRibbonStatusBar bar;
@@ -202,11 +203,15 @@ TEST(RibbonConstructor, TheStatusBarTakesItsElementsAndSeparators) {
   ASSERT_EQ(bar.GetCount(), 3);
   EXPECT_EQ(bar.GetElement(0)->GetID(), 200u);
   EXPECT_EQ(bar.GetElement(0)->GetText(), CString(L"Ready"));
-  EXPECT_NE(dynamic_cast<CDovoRibbonSeparator*>(bar.GetElement(1)), nullptr);
+  auto* ownSeparator = dynamic_cast<CDovoRibbonSeparator*>(bar.GetElement(1));
+  ASSERT_NE(ownSeparator, nullptr);
+  EXPECT_FALSE(ownSeparator->IsHorizontal());
   EXPECT_EQ(bar.GetElement(2)->GetID(), 201u);
   EXPECT_FALSE(bar.GetElement(2)->IsVisible());
   ASSERT_EQ(bar.GetExCount(), 2);
-  EXPECT_NE(dynamic_cast<CDovoRibbonSeparator*>(bar.GetExElement(0)), nullptr);
+  auto* elementSeparator = dynamic_cast<CDovoRibbonSeparator*>(bar.GetExElement(0));
+  ASSERT_NE(elementSeparator, nullptr);
+  EXPECT_TRUE(elementSeparator->IsHorizontal());
   EXPECT_EQ(bar.GetExElement(1)->GetID(), 200u);
 
   CDovoRibbonStatusBar untouched;
