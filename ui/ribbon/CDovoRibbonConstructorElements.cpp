@@ -77,7 +77,6 @@ std::unique_ptr<CDovoBaseRibbonElement> CDovoRibbonConstructor::CreateElement(In
   if (auto* palette = As<Info::XElementButtonPalette>(info)) return CreatePalette(*palette);
 
   std::unique_ptr<CDovoBaseRibbonElement> element;
-  BOOL subItems = TRUE;
   if (auto* link = As<Info::XElementButtonHyperlink>(info)) {
     element = std::make_unique<CDovoRibbonHyperlink>(id, link->m_strText, link->m_strLink);
   } else if (As<Info::XElementButtonRadio>(info) != nullptr) {
@@ -92,8 +91,11 @@ std::unique_ptr<CDovoBaseRibbonElement> CDovoRibbonConstructor::CreateElement(In
     return made;
   } else if (auto* command = As<Info::XElementButtonCommand>(info)) {
     const int smallImage = command->m_bIsMenuMode ? -1 : command->m_nSmallImageIndex;
-    element = std::make_unique<CDovoRibbonButton>(id, command->m_strText, smallImage, -1, FALSE);
-    subItems = FALSE;
+    auto made = std::make_unique<CDovoRibbonButton>(id, command->m_strText, smallImage, -1, FALSE);
+    ConstructElement(*made, info, FALSE);
+    // A command shown as a menu item draws no small image, whatever the common items say.
+    if (command->m_bIsMenuMode) made->SetImageIndex(-1, FALSE);
+    return made;
   } else if (As<Info::XElementButtonMainPanel>(info) != nullptr) {
     return nullptr;
   } else if (auto* slider = As<Info::XElementSlider>(info)) {
@@ -120,7 +122,7 @@ std::unique_ptr<CDovoBaseRibbonElement> CDovoRibbonConstructor::CreateElement(In
   } else {
     return nullptr;
   }
-  ConstructElement(*element, info, subItems);
+  ConstructElement(*element, info, TRUE);
   return element;
 }
 

@@ -8,6 +8,8 @@
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "testing/win32/win32/RegistryValues.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonCustomizationData.h"
 #include "ui/ribbon/CDovoRibbonQuickAccessCustomizeButton.h"
 #include "ui/ribbon/CDovoRibbonStatusBar.h"
 
@@ -108,6 +110,50 @@ TEST_F(RibbonBarState, AStoredRestoredStateLeavesAMinimizedBarMinimized) {
     loaded.ribbon.LoadState(section.c_str());
     EXPECT_EQ(loaded.ribbon.IsMinimized(), c.minimizedAfter);
   }
+}
+
+// Home, View and Insert on a bar that takes the user's customization.
+struct ThreeTabs {
+  ThreeTabs() {
+    EXPECT_TRUE(dock.Create());
+    ribbon.EnableCustomization();
+    home = ribbon.AddCategory(L"Home");
+    view = ribbon.AddCategory(L"View");
+    insert = ribbon.AddCategory(L"Insert");
+  }
+  CDovoRibbonBar ribbon;
+  CDovoRibbonStatusBar statusBar;
+  wintest::RibbonDock dock{ribbon, statusBar};
+  CDovoRibbonCategory* home = nullptr;
+  CDovoRibbonCategory* view = nullptr;
+  CDovoRibbonCategory* insert = nullptr;
+};
+
+// The user put Insert first and hid Home, the active tab: loaded, the
+// first tab of the user's order that shows takes over, not the first of the
+// bar's own order.
+TEST_F(RibbonBarState, AHiddenActiveTabHandsOverInTheUsersOrder) {
+  const std::wstring section = Section(L"RibbonOrder");
+  {
+    ThreeTabs saved;
+    CDovoRibbonCustomizationData data;
+    // The data numbers the tabs in the bar's order before one moves.
+    std::vector<CDovoRibbonCategory*> ordered;
+    data.GetOrderedCategories({saved.home, saved.view, saved.insert}, ordered);
+    data.SetCategoryIndex(*saved.insert, 0);
+    data.GetOrderedCategories({saved.home, saved.view, saved.insert}, ordered);
+    ASSERT_EQ(ordered, (std::vector<CDovoRibbonCategory*>{saved.insert, saved.home, saved.view}));
+    data.ShowCategory(*saved.home, FALSE);
+    data.Apply(saved.ribbon);
+    ASSERT_TRUE(saved.ribbon.SaveState(section.c_str()));
+  }
+  ThreeTabs loaded;
+  ASSERT_EQ(loaded.ribbon.GetActiveCategory(), loaded.home);
+  loaded.ribbon.LoadState(section.c_str());
+  EXPECT_EQ(loaded.ribbon.GetActiveCategory(), loaded.insert);
+  EXPECT_TRUE(loaded.insert->IsActive());
+  EXPECT_FALSE(loaded.home->IsActive());
+  EXPECT_FALSE(loaded.view->IsActive());
 }
 
 }  // namespace

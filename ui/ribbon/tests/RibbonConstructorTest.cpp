@@ -7,7 +7,9 @@
 #include "ui/ribbon/CDovoBaseRibbonInfoEdits.h"
 #include "ui/ribbon/CDovoRibbonBackstageViewPanel.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonComboBox.h"
 #include "ui/ribbon/CDovoRibbonConstructor.h"
 #include "ui/ribbon/CDovoRibbonEdit.h"
 #include "ui/ribbon/CDovoRibbonInfo.h"
@@ -217,6 +219,75 @@ TEST(RibbonConstructor, TheStatusBarTakesItsElementsAndSeparators) {
   CDovoRibbonStatusBar untouched;
   EXPECT_FALSE(untouched.LoadFromBuffer(L"<OTHER>text</OTHER>"));
   EXPECT_EQ(untouched.GetCount(), 0);
+}
+
+// A backstage command has no menu: its sub-items are dropped, and in menu
+// mode it shows no small image.
+TEST(RibbonConstructor, ACommandButtonTakesNoSubItems) {
+  const CString subItem =
+      L"<ELEMENTS>" + Element(L"<ELEMENT_NAME>Button</ELEMENT_NAME><ID><VALUE>5</VALUE></ID>") + L"</ELEMENTS>";
+  const struct {
+    const wchar_t* name;
+    const wchar_t* items;
+    int smallImage;
+    BOOL subItems;
+  } cases[] = {{L"Button_Command", L"", 3, FALSE},
+               {L"Button_Command", L"<MENU_MODE>TRUE</MENU_MODE>", -1, FALSE},
+               {L"Button", L"", 3, TRUE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << CStringA(c.name).GetString() << CStringA(c.items).GetString());
+    const std::unique_ptr<CDovoBaseRibbonElement> element = CreateFrom(
+        CString(L"<ELEMENT_NAME>") + c.name + L"</ELEMENT_NAME><INDEX_SMALL>3</INDEX_SMALL>" + c.items + subItem);
+    auto* button = dynamic_cast<CDovoRibbonButton*>(element.get());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetImageIndex(FALSE), c.smallImage);
+    EXPECT_EQ(button->HasSubItems(), c.subItems);
+  }
+}
+
+// A combo box that is a calculator lists nothing and does not search.
+TEST(RibbonConstructor, ACalculatorComboBoxIgnoresItsItems) {
+  const struct {
+    const wchar_t* mode;
+    BOOL calculator;
+    int items;
+  } cases[] = {{L"", FALSE, 2}, {L"<CALCULATOR_MODE>TRUE</CALCULATOR_MODE>", TRUE, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.items);
+    const std::unique_ptr<CDovoBaseRibbonElement> element =
+        CreateFrom(CString(L"<ELEMENT_NAME>ComboBox</ELEMENT_NAME><ID><VALUE>400</VALUE></ID><EDIT_BOX>TRUE</EDIT_BOX>"
+                           L"<ITEMS><ITEM>10</ITEM><ITEM>12</ITEM></ITEMS><SEARCH_MODE>TRUE</SEARCH_MODE>") +
+                   c.mode);
+    auto* combo = dynamic_cast<CDovoRibbonComboBox*>(element.get());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->IsCalculatorEnabled(), c.calculator);
+    EXPECT_EQ(combo->GetCount(), c.items);
+    EXPECT_EQ(combo->IsSearchMode(), !c.calculator);
+  }
+}
+
+// The bar's strip gives the collapsed panels their icons and a tab element
+// its own icon, which it then draws instead of a strip image.
+TEST(RibbonConstructor, TheBarsStripGivesPanelAndTabElementIcons) {
+  const CString tabs = L"<IMAGE><VALUE>310</VALUE></IMAGE><TAB_ELEMENTS><ELEMENT_NAME>Group</ELEMENT_NAME><ELEMENTS>" +
+                       Element(
+                           L"<ELEMENT_NAME>Button</ELEMENT_NAME><ID><VALUE>57670</VALUE></ID>"
+                           L"<INDEX_SMALL>1</INDEX_SMALL>") +
+                       Element(L"<ELEMENT_NAME>Button</ELEMENT_NAME><ID><VALUE>57671</VALUE></ID>") +
+                       L"</ELEMENTS></TAB_ELEMENTS>";
+  CDovoRibbonBar bar;
+  ASSERT_TRUE(bar.LoadFromBuffer(Description(tabs)));
+  EXPECT_EQ(bar.GetPanelImages().GetCount(), 2);
+  ASSERT_EQ(bar.GetTabElements().GetCount(), 2);
+  auto* withIcon = dynamic_cast<CDovoRibbonButton*>(bar.GetTabElements().GetButton(0));
+  auto* without = dynamic_cast<CDovoRibbonButton*>(bar.GetTabElements().GetButton(1));
+  ASSERT_NE(withIcon, nullptr);
+  ASSERT_NE(without, nullptr);
+  const HICON icon = withIcon->GetIcon(TRUE);
+  EXPECT_NE(icon, nullptr);
+  if (icon != nullptr) ::DestroyIcon(icon);
+  EXPECT_EQ(withIcon->GetImageIndex(FALSE), -1);
+  EXPECT_EQ(without->GetIcon(TRUE), nullptr);
 }
 
 }  // namespace
