@@ -290,4 +290,33 @@ TEST(RibbonConstructor, TheBarsStripGivesPanelAndTabElementIcons) {
   EXPECT_EQ(without->GetIcon(TRUE), nullptr);
 }
 
+// The bars read their own parts of a description in the program's
+// resources; a resource of another type or text of no description is no load.
+TEST(RibbonConstructor, TheBarsLoadTheirPartsFromResources) {
+  const struct {
+    const char* what;
+    BOOL (*load)(CDovoRibbonBar&);
+    BOOL loaded;
+  } cases[] = {
+      {"by name", [](CDovoRibbonBar& bar) { return bar.LoadFromXML(L"RIBBON_TEXT"); }, TRUE},
+      {"by number", [](CDovoRibbonBar& bar) { return bar.LoadFromXML(320u); }, TRUE},
+      {"from the designer's type", [](CDovoRibbonBar& bar) { return bar.LoadFromDesignerXML(L"DESIGNER_TEXT"); }, TRUE},
+      {"of the other type", [](CDovoRibbonBar& bar) { return bar.LoadFromDesignerXML(L"RIBBON_TEXT"); }, FALSE},
+      {"of no description", [](CDovoRibbonBar& bar) { return bar.LoadFromXML(L"UTF8_TEXT"); }, FALSE},
+      {"missing", [](CDovoRibbonBar& bar) { return bar.LoadFromXML(L"NO_SUCH_TEXT"); }, FALSE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDovoRibbonBar bar;
+    EXPECT_EQ(c.load(bar), c.loaded);
+    EXPECT_EQ(bar.GetCategoryCount(), c.loaded ? 1 : 0);
+    if (c.loaded && bar.GetCategoryCount() == 1) EXPECT_EQ(bar.GetCategory(0)->GetName(), CString(L"Home"));
+  }
+  CDovoRibbonStatusBar statusBar;
+  ASSERT_TRUE(statusBar.LoadFromXML(L"RIBBON_TEXT"));
+  EXPECT_EQ(statusBar.GetCategoryCount(), 0);
+  ASSERT_EQ(statusBar.GetCount(), 1);
+  EXPECT_EQ(statusBar.GetElement(0)->GetText(), CString(L"Ready"));
+}
+
 }  // namespace
