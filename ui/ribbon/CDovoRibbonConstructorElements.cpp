@@ -73,6 +73,7 @@ std::unique_ptr<CDovoBaseRibbonElement> CDovoRibbonConstructor::CreateElement(In
   if (auto* combo = As<Info::XElementComboBox>(info)) return CreateComboBox(*combo);
   if (auto* edit = As<Info::XElementEdit>(info)) return CreateEdit(*edit);
   if (auto* undo = As<Info::XElementButtonUndo>(info)) return CreateUndo(*undo);
+  // A colour button is not made as a plain palette.
   if (As<Info::XElementButtonColor>(info) != nullptr) return nullptr;
   if (auto* palette = As<Info::XElementButtonPalette>(info)) return CreatePalette(*palette);
 
@@ -96,8 +97,6 @@ std::unique_ptr<CDovoBaseRibbonElement> CDovoRibbonConstructor::CreateElement(In
     // A command shown as a menu item draws no small image, whatever the common items say.
     if (command->m_bIsMenuMode) made->SetImageIndex(-1, FALSE);
     return made;
-  } else if (As<Info::XElementButtonMainPanel>(info) != nullptr) {
-    return nullptr;
   } else if (auto* slider = As<Info::XElementSlider>(info)) {
     auto made = std::make_unique<CDovoRibbonSlider>(id, slider->m_nWidth, slider->m_dwStyle);
     ConstructElement(*made, info, TRUE);
