@@ -27,6 +27,8 @@ class CDovoRibbonCustomElement;
 // the virtual operations below. It owns nothing but its strings.
 class CDovoBaseRibbonElement : public CDovoBaseAccessibleObject {
   DECLARE_DYNAMIC(CDovoBaseRibbonElement)
+  // Builds elements from a description, setting what has no setter of its own.
+  friend class CDovoRibbonConstructor;
 
  public:
   enum RibbonImageType { RibbonImageLarge, RibbonImageSmall };

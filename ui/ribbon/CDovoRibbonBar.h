@@ -54,6 +54,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   virtual BOOL IsScenicLook() const { return m_bScenicLook; }
   // The quick access toolbar sits in the caption, not below the ribbon.
   BOOL IsQuickAccessToolbarOnTop() const { return m_bQuickAccessToolbarOnTop; }
+  // Only the flag: callers lay the bar out again.
+  void SetQuickAccessToolbarOnTop(BOOL bOnTop) { m_bQuickAccessToolbarOnTop = bOnTop; }
   // The quick access toolbar in the caption, its customize button's area and its number of elements.
   CRect GetQuickAccessToolbarLocation() const { return m_rectQAT; }
   CRect GetQATCustomizeRect() const { return m_rectQATCustomize; }
@@ -88,6 +90,18 @@ class CDovoRibbonBar : public CDovoControlBar {
   // How the user works the bar (mouse or touch); the frame passes its own on.
   void SetInputMode(int mode) { m_nInputMode = mode; }
   int GetInputMode() const { return m_nInputMode; }
+
+  // --- Building from a ribbon description ---
+  // The ribbon bar's part of the description in the resource (of the type
+  // "DOVO_RIBBON_XML", from the application's resources) or the text is read
+  // and built onto the bar. FALSE, with the bar as it was, when nothing could
+  // be read; the bar is not laid out again.
+  virtual BOOL LoadFromXML(LPCTSTR lpszXMLResID);
+  BOOL LoadFromXML(UINT uiXMLResID);
+  // The same for a resource of the type "RT_RIBBON_XML"; the bar is laid out anew.
+  virtual BOOL LoadFromDesignerXML(LPCTSTR lpszXMLResID);
+  BOOL LoadFromDesignerXML(UINT uiXMLResID);
+  virtual BOOL LoadFromBuffer(LPCTSTR lpszXMLBuffer);
 
   // --- Categories, the application button and the elements ---
   // The bar owns its categories; the first added becomes the active one.
@@ -163,6 +177,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   virtual BOOL SetActiveCategory(CDovoRibbonCategory* pCategory, BOOL bForceRestore = FALSE);
   // The application button at the left end; not owned.
   void SetApplicationButton(CDovoRibbonMainButton* pButton, CSize sizeButton);
+  // The same for a button the bar owns from now on.
+  void SetOwnedApplicationButton(std::unique_ptr<CDovoRibbonMainButton> pButton, CSize sizeButton);
   CDovoRibbonMainButton* GetApplicationButton() const { return m_pMainButton; }
   // The first element that sends the command: on the quick access toolbar
   // unless bExcludeQAT, then the application menu, the backstage category,
@@ -200,6 +216,13 @@ class CDovoRibbonBar : public CDovoControlBar {
   virtual CDovoBaseRibbonElement* HitTest(CPoint point, BOOL bCheckActiveCategory = FALSE,
                                           BOOL bCheckPanelCaption = FALSE);
   CDovoRibbonQuickAccessToolbar& GetQuickAccessToolbar() { return m_QAToolbar; }
+  // The application's own commands of the quick access toolbar; the visible
+  // ones go onto it, without a new layout.
+  void SetQuickAccessDefaultState(const CDovoRibbonQATDefaults& defaults);
+  // The toolbar holds these commands and a new customize button.
+  void SetQuickAccessCommands(const std::vector<UINT>& commands, BOOL bRecalcLayout = TRUE);
+  // The icons of collapsed panels built from a description.
+  CDovoToolBarImages& GetPanelImages() { return m_PanelImages; }
 
   // --- Images of the customization's own elements ---
   // The images the customization offers; a custom element names one by its custom image index.
@@ -356,6 +379,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   virtual CDovoBaseRibbonElement* GetFocused() const;
   // The help topic of the element with the keyboard focus; 0 for none.
   UINT GetFocusedHelpID() const;
+  void EnableKeyTips(BOOL bEnable = TRUE) { m_bKeyTipsEnabled = bEnable; }
+  BOOL IsKeyTipsEnabled() const { return m_bKeyTipsEnabled; }
   BOOL m_bKeyTipsEnabled = TRUE;
   // Set by a window that hands the focus back: the ribbon's next focus gain
   // starts no key tips.
@@ -375,6 +400,12 @@ class CDovoRibbonBar : public CDovoControlBar {
   }
   BOOL IsToolTipEnabled() const { return m_bToolTip; }
   BOOL IsToolTipDescrEnabled() const { return m_bToolTipDescr; }
+  // A prompt shown under the tooltips of the listed commands' buttons, or of
+  // every button for no list.
+  void SetTooltipPrompt(BOOL bEnable, LPCTSTR lpszPrompt, const std::vector<UINT>* pCommands = nullptr);
+  BOOL IsTooltipPromptEnabled() const { return m_bTooltipPrompt; }
+  CString GetTooltipPrompt() const { return m_strTooltipPrompt; }
+  const std::vector<UINT>& GetTooltipPromptCommands() const { return m_arTooltipPromptCommands; }
   // The context menu offers "Customize the Ribbon...".
   void EnableCustomization(BOOL bEnable = TRUE) { m_bCustomizationEnabled = bEnable; }
   BOOL IsCustomizationEnabled() const { return m_bCustomizationEnabled; }
@@ -522,6 +553,9 @@ class CDovoRibbonBar : public CDovoControlBar {
   std::vector<std::unique_ptr<CDovoRibbonCategory>> m_arCategories;
   CDovoRibbonTabsGroup m_TabsGroup;
   CDovoRibbonMainButton* m_pMainButton = nullptr;
+  // Set when the bar made its application button itself.
+  std::unique_ptr<CDovoRibbonMainButton> m_pOwnedMainButton;
+  CDovoToolBarImages m_PanelImages;
   CDovoRibbonQuickAccessToolbar m_QAToolbar{this};
   CDovoRibbonBackstageCloseButton m_BackstageCloseBtn;
   // One image, loaded at creation; the close button draws it.
@@ -530,6 +564,9 @@ class CDovoRibbonBar : public CDovoControlBar {
   CDovoToolTipCtrl m_wndToolTip;
   BOOL m_bToolTip = TRUE;
   BOOL m_bToolTipDescr = TRUE;
+  BOOL m_bTooltipPrompt = FALSE;
+  CString m_strTooltipPrompt;
+  std::vector<UINT> m_arTooltipPromptCommands;
   int m_nTooltipWidthRegular = 210;
   int m_nTooltipWidthLargeImage = 318;
   // The quick access toolbar's customize menu is being built.

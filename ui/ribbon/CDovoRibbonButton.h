@@ -12,6 +12,8 @@
 // beside or below it.
 class CDovoRibbonButton : public CDovoBaseRibbonElement {
   DECLARE_DYNCREATE(CDovoRibbonButton)
+  // Builds elements from a description, setting what has no setter of its own.
+  friend class CDovoRibbonConstructor;
 
  public:
   CDovoRibbonButton() = default;

@@ -15,6 +15,8 @@ class CDovoRibbonBar;
 // from the positions the layout gives them.
 class CDovoRibbonButtonsGroup : public CDovoBaseRibbonElement {
   DECLARE_DYNCREATE(CDovoRibbonButtonsGroup)
+  // Builds elements from a description, setting what has no setter of its own.
+  friend class CDovoRibbonConstructor;
 
  public:
   explicit CDovoRibbonButtonsGroup(CDovoRibbonBar* pParentRibbonBar = nullptr) : m_pParentRibbonBar(pParentRibbonBar) {}

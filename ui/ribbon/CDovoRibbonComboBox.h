@@ -20,6 +20,8 @@ class CDovoToolbarMenuButton;
 // with its command ID in one ribbon selects the same item.
 class CDovoRibbonComboBox : public CDovoRibbonEdit {
   DECLARE_DYNCREATE(CDovoRibbonComboBox)
+  // Builds elements from a description, setting what has no setter of its own.
+  friend class CDovoRibbonConstructor;
 
  public:
   // Why the element last sent its command, after the edit's reasons.

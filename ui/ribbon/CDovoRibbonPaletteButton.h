@@ -18,6 +18,8 @@ class CDovoRibbonPaletteIcon;
 // every copy of the gallery shows the same one.
 class CDovoRibbonPaletteButton : public CDovoRibbonButton {
   DECLARE_DYNCREATE(CDovoRibbonPaletteButton)
+  // Builds elements from a description, setting what has no setter of its own.
+  friend class CDovoRibbonConstructor;
 
  public:
   CDovoRibbonPaletteButton() = default;

@@ -32,6 +32,12 @@ class CDovoRibbonStatusBar : public CDovoRibbonBar {
   void AddElement(CDovoBaseRibbonElement* pElement, LPCTSTR lpszLabel, BOOL bIsVisible = TRUE);
   void AddExtendedElement(CDovoBaseRibbonElement* pElement, LPCTSTR lpszLabel, BOOL bIsVisible = TRUE);
   void AddSeparator();
+  // The status bar's part of a ribbon description, read from the resource
+  // or the text, adds its elements; FALSE, with the bar as it was, when
+  // nothing could be read.
+  using CDovoRibbonBar::LoadFromXML;
+  BOOL LoadFromXML(LPCTSTR lpszXMLResID) override;
+  BOOL LoadFromBuffer(LPCTSTR lpszXMLBuffer) override;
   // Closes the customize popup, whose items point at the elements, and
   // deletes every element; the bar is laid out again only by its next RecalcLayout.
   void RemoveAll();

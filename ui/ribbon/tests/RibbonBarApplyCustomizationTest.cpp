@@ -191,6 +191,19 @@ TEST_F(RibbonBarApplyCustomization, AUsersPanelInADesignedCategoryComesAndGoes) 
   EXPECT_EQ(m_ribbon.GetQuickAccessToolbar().GetCommands(), (std::vector<UINT>{kPaste})) << button;
 }
 
+// Panels the user made take key tips as their categories do: the tenth
+// after Z9 is ZA.
+TEST_F(RibbonBarApplyCustomization, TheUsersPanelsTakeKeyTipsZ1ToZA) {
+  for (int index = 0; index < 10; ++index) RecordUserPanelInHome(4 + index);
+  m_data.Apply(m_ribbon);
+  const wchar_t* keys[] = {L"Z1", L"Z2", L"Z3", L"Z4", L"Z5", L"Z6", L"Z7", L"Z8", L"Z9", L"ZA"};
+  for (int index = 0; index < 10; ++index) {
+    CDovoRibbonPanel* panel = PanelWithKey(*m_home, 4 + index);
+    ASSERT_NE(panel, nullptr) << index;
+    EXPECT_EQ(panel->GetDefaultButton().GetKeys(), CString(keys[index])) << index;
+  }
+}
+
 // A user's panel that copies a designed panel is made only while the bar
 // still has that panel.
 TEST_F(RibbonBarApplyCustomization, APanelCopyingALostPanelIsNotMade) {
