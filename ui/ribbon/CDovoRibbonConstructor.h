@@ -57,6 +57,7 @@ class CDovoRibbonConstructor {
   std::unique_ptr<CDovoBaseRibbonElement> CreateEdit(CDovoBaseRibbonInfo::XElementEdit& info);
   std::unique_ptr<CDovoBaseRibbonElement> CreateComboBox(CDovoBaseRibbonInfo::XElementComboBox& info);
   std::unique_ptr<CDovoBaseRibbonElement> CreateFontComboBox(CDovoBaseRibbonInfo::XElementFontComboBox& info);
+  std::unique_ptr<CDovoBaseRibbonElement> CreateColor(CDovoBaseRibbonInfo::XElementButtonColor& info);
   std::unique_ptr<CDovoBaseRibbonElement> CreatePalette(CDovoBaseRibbonInfo::XElementButtonPalette& info);
   std::unique_ptr<CDovoBaseRibbonElement> CreateUndo(CDovoBaseRibbonInfo::XElementButtonUndo& info);
   // A status bar's main or extended elements, with their labels and whether they show.

@@ -13,6 +13,7 @@
 #include "ui/ribbon/CDovoRibbonLabel.h"
 #include "ui/ribbon/CDovoRibbonLaunchButton.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
+#include "ui/ribbon/CDovoRibbonColorButton.h"
 #include "ui/ribbon/CDovoRibbonPaletteButton.h"
 #include "ui/ribbon/CDovoRibbonProgressBar.h"
 #include "ui/ribbon/CDovoRibbonRadioButton.h"
@@ -73,8 +74,7 @@ std::unique_ptr<CDovoBaseRibbonElement> CDovoRibbonConstructor::CreateElement(In
   if (auto* combo = As<Info::XElementComboBox>(info)) return CreateComboBox(*combo);
   if (auto* edit = As<Info::XElementEdit>(info)) return CreateEdit(*edit);
   if (auto* undo = As<Info::XElementButtonUndo>(info)) return CreateUndo(*undo);
-  // A colour button is not made as a plain palette.
-  if (As<Info::XElementButtonColor>(info) != nullptr) return nullptr;
+  if (auto* colour = As<Info::XElementButtonColor>(info)) return CreateColor(*colour);
   if (auto* palette = As<Info::XElementButtonPalette>(info)) return CreatePalette(*palette);
 
   std::unique_ptr<CDovoBaseRibbonElement> element;
@@ -181,6 +181,31 @@ std::unique_ptr<CDovoBaseRibbonElement> CDovoRibbonConstructor::CreateUndo(Info:
   ConstructElement(*undo, info, FALSE);
   ConstructPaletteMenu(*undo, info);
   return undo;
+}
+
+std::unique_ptr<CDovoBaseRibbonElement> CDovoRibbonConstructor::CreateColor(Info::XElementButtonColor& info) {
+  auto colour =
+      std::make_unique<CDovoRibbonColorButton>(info.m_ID.m_Value, info.m_strText, info.m_bIsSimpleButtonLook,
+                                               info.m_nSmallImageIndex, info.m_nLargeImageIndex, info.m_clrColor);
+  ConstructElement(*colour, info, TRUE);
+  // An item without a label is not offered; one without a tip shows its label.
+  const CString& automatic = info.m_strAutomaticBtnLabel;
+  const CString& automaticTip = info.m_strAutomaticBtnToolTip;
+  colour->EnableAutomaticButton(automatic.IsEmpty() ? nullptr : automatic.GetString(), info.m_clrAutomaticBtnColor,
+                                !automatic.IsEmpty(), automaticTip.IsEmpty() ? nullptr : automaticTip.GetString(),
+                                info.m_bIsAutomaticBtnOnTop, info.m_bIsAutomaticBtnBorder);
+  const CString& other = info.m_strOtherBtnLabel;
+  const CString& otherTip = info.m_strOtherBtnToolTip;
+  colour->EnableOtherButton(other.IsEmpty() ? nullptr : other.GetString(),
+                            otherTip.IsEmpty() ? nullptr : otherTip.GetString());
+  colour->SetColorBoxSize(info.m_sizeIcon.cx, info.m_sizeIcon.cy);
+  ConstructPaletteMenu(*colour, info);
+  colour->SetIconsInRow(info.m_nIconsInRow);
+  if (info.m_arGroups.empty() && !info.m_bIsButtonMode) {
+    colour->AddGroup(L"", static_cast<int>(colour->GetColors().size()));
+    colour->SetColorItemsBuilt();
+  }
+  return colour;
 }
 
 std::unique_ptr<CDovoBaseRibbonElement> CDovoRibbonConstructor::CreatePalette(Info::XElementButtonPalette& info) {

@@ -9,6 +9,7 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonColorButton.h"
 #include "ui/ribbon/CDovoRibbonComboBox.h"
 #include "ui/ribbon/CDovoRibbonConstructor.h"
 #include "ui/ribbon/CDovoRibbonEdit.h"
@@ -317,6 +318,25 @@ TEST(RibbonConstructor, TheBarsLoadTheirPartsFromResources) {
   EXPECT_EQ(statusBar.GetCategoryCount(), 0);
   ASSERT_EQ(statusBar.GetCount(), 1);
   EXPECT_EQ(statusBar.GetElement(0)->GetText(), CString(L"Ready"));
+}
+
+// A colour button takes its colour, its two extra items, its box size and
+// its row width; an automatic item without a tip shows its label as one.
+TEST(RibbonConstructor, AColourButtonTakesItsItemsAndBoxes) {
+  const auto element = CreateFrom(
+      L"<ELEMENT_NAME>Button_Color</ELEMENT_NAME><ID><VALUE>33100</VALUE></ID><TEXT>Font Color</TEXT>"
+      L"<COLOR>255, 0, 0</COLOR><SIZE_ICON>18, 18</SIZE_ICON><ICONS_IN_ROW>8</ICONS_IN_ROW>"
+      L"<AUTOMATIC_BTN><LABEL>&amp;Automatic</LABEL><COLOR>0, 0, 255</COLOR></AUTOMATIC_BTN>"
+      L"<OTHER_BTN><LABEL>More Colors...</LABEL><TOOLTIP>Other colours</TOOLTIP></OTHER_BTN>");
+  auto* colour = dynamic_cast<CDovoRibbonColorButton*>(element.get());
+  ASSERT_NE(colour, nullptr);
+  EXPECT_EQ(colour->GetID(), 33100u);
+  EXPECT_EQ(colour->GetColor(), RGB(255, 0, 0));
+  EXPECT_EQ(colour->GetAutomaticColor(), RGB(0, 0, 255));
+  EXPECT_STREQ(colour->GetAutomaticToolTip().GetString(), L"Automatic");
+  EXPECT_STREQ(colour->GetOtherToolTip().GetString(), L"Other colours");
+  EXPECT_EQ(colour->GetIconsInRow(), 8);
+  EXPECT_EQ(colour->GetColorBoxSize(), CSize(18, 18));
 }
 
 }  // namespace
