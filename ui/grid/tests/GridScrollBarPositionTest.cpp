@@ -55,8 +55,8 @@ class GridScrollBarPositionTest : public gridtest::GridWindowFixture<CDovoGridCt
     m_grid.ClientToScreen(&at);
     m_grid.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), MAKELPARAM(at.x, at.y));
   }
-  // The bar holds the grid's position, and shows on screen what it draws
-  // when it is drawn afresh.
+  // A bar with a range holds the grid's position and has both arrows on, and
+  // every bar shows on screen what it draws when it is drawn afresh.
   void ExpectBarsShowThePosition(const std::string& step) {
     SCOPED_TRACE(step);
     const struct {
@@ -66,7 +66,14 @@ class GridScrollBarPositionTest : public gridtest::GridWindowFixture<CDovoGridCt
     for (const auto& b : bars) {
       SCROLLINFO info = {sizeof info, SIF_POS | SIF_RANGE, 0, 0, 0, 0, 0};
       ASSERT_TRUE(::GetScrollInfo(Bar(b.bar), SB_CTL, &info));
-      if (info.nMax > 0) EXPECT_EQ(b.offset, info.nPos) << (b.bar == SB_VERT ? "vertical" : "horizontal");
+      SCROLLBARINFO state = {};
+      state.cbSize = sizeof state;
+      ASSERT_TRUE(::GetScrollBarInfo(Bar(b.bar), OBJID_CLIENT, &state));
+      if (info.nMax > 0) {
+        EXPECT_EQ(b.offset, info.nPos) << (b.bar == SB_VERT ? "vertical" : "horizontal");
+        EXPECT_EQ(0u, state.rgstate[1] & STATE_SYSTEM_UNAVAILABLE) << "first arrow off";
+        EXPECT_EQ(0u, state.rgstate[5] & STATE_SYSTEM_UNAVAILABLE) << "second arrow off";
+      }
       const wintest::MemoryCanvas shown = wintest::captureClient(Bar(b.bar));
       ::RedrawWindow(Bar(b.bar), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
       const wintest::MemoryCanvas fresh = wintest::captureClient(Bar(b.bar));
