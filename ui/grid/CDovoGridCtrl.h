@@ -43,6 +43,7 @@ class CDovoGridSerializeManager;
 class CDovoHeaderItemDragWnd;
 class CDovoHeaderItemDropWnd;
 class GridRowSortKeys;
+class GridScrollBarPicture;
 class CDovoEdit;
 struct GridColumnDrop;
 struct DOVO_FILTER_COLUMN_INFO;
@@ -1028,13 +1029,14 @@ class CDovoGridCtrl : public CDovoWnd {
   // The delayed click on the cell, and its release unless it was on the button.
   void ClickAndReleaseItem(CDovoGridItem* item, CPoint point);
   // Scroll codes acted on without the guard against mouse interactions.
-  void ScrollVertByCode(UINT code, UINT position, CScrollBar* bar);
-  void ScrollHorzByCode(UINT code, UINT position, CScrollBar* bar);
+  // shown is what the bar showed before the scroll began.
+  void ScrollVertByCode(UINT code, UINT position, CScrollBar* bar, const GridScrollBarPicture& shown);
+  void ScrollHorzByCode(UINT code, UINT position, CScrollBar* bar, const GridScrollBarPicture& shown);
   void TrackHover(CPoint point);
   // The left edge of the tracked column in client x.
   int GetTrackedColumnLeft() const;
-  void ScrollVertTo(int position);
-  void ScrollHorzTo(int position);
+  void ScrollVertTo(int position, const GridScrollBarPicture& shown);
+  void ScrollHorzTo(int position, const GridScrollBarPicture& shown);
   int ClampVertPosition(int position, int page) const;
 
  private:

@@ -1,6 +1,7 @@
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridScrollBarPicture.h"
 
 void CDovoGridCtrl::EnsureVisible(CDovoGridRow* row, BOOL expandParents) {
   if (row == nullptr || m_nRowHeight == 0) return;
@@ -75,10 +76,11 @@ void CDovoGridCtrl::SendScroll(UINT message, UINT code) {
 int CDovoGridCtrl::ScrollTo(UINT message, int position) {
   if (GetSafeHwnd() == nullptr) return 0;
   CDovoScrollBar& bar = message == WM_VSCROLL ? m_wndVertScrollBar : m_wndHorzScrollBar;
+  const GridScrollBarPicture shown(bar);
   if (bar.GetSafeHwnd() != nullptr) bar.SetScrollPos(position, FALSE);
   if (message == WM_VSCROLL)
-    ScrollVertByCode(SB_THUMBPOSITION, static_cast<UINT>(position), nullptr);
+    ScrollVertByCode(SB_THUMBPOSITION, static_cast<UINT>(position), nullptr, shown);
   else
-    ScrollHorzByCode(SB_THUMBPOSITION, static_cast<UINT>(position), nullptr);
+    ScrollHorzByCode(SB_THUMBPOSITION, static_cast<UINT>(position), nullptr, shown);
   return 0;
 }

@@ -173,7 +173,10 @@ void CDovoGridCtrl::MovePage(BOOL down) {
     target = CDovoGridItemID(down ? std::min(reached, lastRow) : std::max(reached, 0), start.m_nColumn);
   }
   if (target.IsNull()) return;
+  // The page's scroll draws the new selection with the rows it brings.
+  m_bHoldUpdateWindow = TRUE;
   SetCurSel(target, GetMoveMode(), TRUE);
+  m_bHoldUpdateWindow = FALSE;
 
   CDovoGridRow* moved = GetMoveStartRow();
   if (moved == nullptr) {

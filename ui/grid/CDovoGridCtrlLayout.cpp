@@ -6,6 +6,7 @@
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridScrollBarPicture.h"
 
 namespace {
 
@@ -75,8 +76,7 @@ void CDovoGridCtrl::PlaceScrollBars(const CRect& client) {
     barWidth = std::max<int>(0, m_rectRowHeader.Width() + m_rectList.Width());
     barHeight = std::max<int>(0, barHeight - cy);
   }
-  if (m_wndVertScrollBar.GetSafeHwnd() != nullptr)
-    m_wndVertScrollBar.EnableScrollBar(barHeight > 0 ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
+  GridScrollBarPicture::SetArrows(m_wndVertScrollBar, barHeight > 0 ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
   PlaceBar(m_wndVertScrollBar, m_rectList.right, client.top, cx, barHeight);
   PlaceBar(m_wndHorzScrollBar, client.left, client.bottom - cy, barWidth, cy);
 }

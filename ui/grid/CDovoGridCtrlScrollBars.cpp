@@ -3,6 +3,7 @@
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridScrollBarPicture.h"
 
 namespace {
 
@@ -73,10 +74,11 @@ void CDovoGridCtrl::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
   if (m_nDragColumn >= 0 || m_bTracking || m_bSelecting) return;
   // An in-place spin of a cell talks to the grid too.
   if (pScrollBar != nullptr && pScrollBar->GetSafeHwnd() != m_wndVertScrollBar.GetSafeHwnd()) return;
-  ScrollVertByCode(nSBCode, nPos, pScrollBar);
+  ScrollVertByCode(nSBCode, nPos, pScrollBar, GridScrollBarPicture(m_wndVertScrollBar));
 }
 
-void CDovoGridCtrl::ScrollVertByCode(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+void CDovoGridCtrl::ScrollVertByCode(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar,
+                                     const GridScrollBarPicture& shown) {
   SetEndEditReason(kEndVertScroll);
   EndEditItem(TRUE);
   const int thumb = ScrollCodePosition(*this, SB_VERT, nSBCode, nPos, pScrollBar);
@@ -84,15 +86,17 @@ void CDovoGridCtrl::ScrollVertByCode(UINT nSBCode, UINT nPos, CScrollBar* pScrol
   if (m_bVirtualMode && m_nRowHeight > 0) page = std::max(1, page / m_nRowHeight) * m_nRowHeight;
   int target = 0;
   if (!TargetPosition(nSBCode, m_nVertScrollOffset, m_nRowHeight, page, m_nVertScrollTotal, thumb, target)) return;
-  ScrollVertTo(ClampVertPosition(target, page));
+  ScrollVertTo(ClampVertPosition(target, page), shown);
 }
 
-void CDovoGridCtrl::ScrollVertTo(int position) {
+void CDovoGridCtrl::ScrollVertTo(int position, const GridScrollBarPicture& shown) {
   const int old = m_nVertScrollOffset;
   if (position == old) return;
   OnVScrollChanging(position, old);
   m_nVertScrollOffset = position;
-  SetScrollPos(SB_VERT, position, TRUE);
+  // Most steps through a long list leave the thumb where it is drawn.
+  SetScrollPos(SB_VERT, position, FALSE);
+  if (shown.Changed()) m_wndVertScrollBar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   ShiftRows(0, old - position);
   OnAfterRowsPositioned();
   m_rectSelBorder = GetSelectionBorderRect();
@@ -105,10 +109,11 @@ void CDovoGridCtrl::ScrollVertTo(int position) {
 
 void CDovoGridCtrl::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
   if (m_nDragColumn >= 0 || m_bTracking || m_bSelecting) return;
-  ScrollHorzByCode(nSBCode, nPos, pScrollBar);
+  ScrollHorzByCode(nSBCode, nPos, pScrollBar, GridScrollBarPicture(m_wndHorzScrollBar));
 }
 
-void CDovoGridCtrl::ScrollHorzByCode(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+void CDovoGridCtrl::ScrollHorzByCode(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar,
+                                     const GridScrollBarPicture& shown) {
   SetEndEditReason(kEndHorzScroll);
   EndEditItem(FALSE);
   const int thumb = ScrollCodePosition(*this, SB_HORZ, nSBCode, nPos, pScrollBar);
@@ -117,15 +122,16 @@ void CDovoGridCtrl::ScrollHorzByCode(UINT nSBCode, UINT nPos, CScrollBar* pScrol
   if (!TargetPosition(nSBCode, m_nHorzScrollOffset, line, m_nHorzScrollPage, m_nHorzScrollTotal, thumb, target)) {
     return;
   }
-  ScrollHorzTo(std::max(0, std::min(target, m_nHorzScrollTotal - m_nHorzScrollPage + 1)));
+  ScrollHorzTo(std::max(0, std::min(target, m_nHorzScrollTotal - m_nHorzScrollPage + 1)), shown);
 }
 
-void CDovoGridCtrl::ScrollHorzTo(int position) {
+void CDovoGridCtrl::ScrollHorzTo(int position, const GridScrollBarPicture& shown) {
   const int old = m_nHorzScrollOffset;
   if (position == old) return;
   OnHScrollChanging(position, old);
   m_nHorzScrollOffset = position;
-  SetScrollPos(SB_HORZ, position, TRUE);
+  SetScrollPos(SB_HORZ, position, FALSE);
+  if (shown.Changed()) m_wndHorzScrollBar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   const int dx = old - position;
   // Frozen columns stay where they are.
   CRect clip = m_rectList;

@@ -2,15 +2,20 @@
 
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridScrollBarPicture.h"
 
 namespace {
 
-void ApplyRange(CScrollBar& bar, int total, int page, int position) {
+// Every layout pass sets the bars, mostly to what they already show: a bar
+// is drawn again only when what it shows changed.
+void ApplyRange(CDovoScrollBar& bar, int total, int page, int position) {
   if (bar.GetSafeHwnd() == nullptr) return;
+  const GridScrollBarPicture shown(bar);
   SCROLLINFO info = {sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, total, static_cast<UINT>(page), position, 0};
-  bar.SetScrollInfo(&info, TRUE);
-  bar.EnableScrollBar(total > 0 ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
+  bar.SetScrollInfo(&info, FALSE);
+  GridScrollBarPicture::SetArrows(bar, total > 0 ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
   bar.EnableWindow(TRUE);
+  if (shown.Changed()) bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE);
 }
 
 int ClampPosition(int position, int total, int page) {

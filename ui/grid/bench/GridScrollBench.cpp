@@ -2,12 +2,13 @@
 // tenth of the count given and the count), lets its one posted layout pass
 // run, pages, scrolls and steps through it by the keyboard, the scroll bar
 // and the wheel, sorts, groups and ungroups it, lists a column's values as
-// the filter menu does, paints and destroys it. Each step's time (per step
-// where it is repeated) is printed for both counts side by side with their
-// ratio, first for a plain grid, then for a report control; run by
+// the filter menu does, paints and destroys it. Each step's time (the median
+// step where it is repeated) is printed for both counts side by side with
+// their ratio, first for a plain grid, then for a report control; run by
 // tools/bench-grid-scroll.
 #include <afxwin.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -50,14 +51,19 @@ class Run {
   const std::vector<Timing>& Timings() const { return timings_; }
 
  private:
+  // The median of the repeats: on a shared machine a few steps take far
+  // longer than the rest, for reasons of their own.
   template <typename Step>
   void Time(const char* name, int times, Step step) {
-    Stopwatch watch;
+    std::vector<double> each;
     for (int i = 0; i < times; ++i) {
+      Stopwatch watch;
       step(i);
       Pump();
+      each.push_back(watch.Milliseconds());
     }
-    timings_.push_back({name, watch.Milliseconds() / times});
+    std::nth_element(each.begin(), each.begin() + times / 2, each.end());
+    timings_.push_back({name, each[times / 2]});
   }
   void Fill();
   void Keys(const char* name, UINT key) {
