@@ -4,6 +4,8 @@
 // but black, so the program draws its windows itself.
 #include <windows.h>
 
+#include <cwchar>
+
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/ProgramProbeRequest.h"
 #include "testing/win32/win32/Rendering.h"
@@ -18,7 +20,26 @@ LRESULT SaveScreenshot(const COPYDATASTRUCT& data) {
   return canvas.valid() && wintest::savePng(canvas, request.path) ? 1 : 0;
 }
 
+HANDLE OpenHoldEvent(const wchar_t* format) {
+  wchar_t name[64] = {};
+  ::swprintf(name, 64, format, ::GetCurrentProcessId());
+  return ::OpenEventW(EVENT_MODIFY_STATE | SYNCHRONIZE, FALSE, name);
+}
+
+LRESULT Hold() {
+  HANDLE held = OpenHoldEvent(wintest::kProbeHeldEventFormat);
+  HANDLE release = OpenHoldEvent(wintest::kProbeReleaseEventFormat);
+  if (held != nullptr && release != nullptr) {
+    ::SetEvent(held);
+    ::WaitForSingleObject(release, wintest::kProbeLongestHoldMs);
+  }
+  if (held != nullptr) ::CloseHandle(held);
+  if (release != nullptr) ::CloseHandle(release);
+  return 0;
+}
+
 LRESULT CALLBACK ProbeProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == wintest::kProbeHoldMessage) return Hold();
   if (message == WM_COPYDATA) {
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
     if (data != nullptr && data->dwData == wintest::kProbeScreenshot) return SaveScreenshot(*data);

@@ -15,4 +15,14 @@ struct ProbeScreenshotRequest {
   char path[MAX_PATH];  // UTF-8
 };
 
+// Posted to the probe's window: the program's user-interface thread stops
+// there, once it comes to the request behind what was posted before it,
+// sets the first event of the hold and waits for the second. The events are
+// named by the program's process id.
+constexpr UINT kProbeHoldMessage = WM_APP + 1;
+constexpr wchar_t kProbeHeldEventFormat[] = L"WintestProbeHeld-%lu";
+constexpr wchar_t kProbeReleaseEventFormat[] = L"WintestProbeRelease-%lu";
+// A test that died leaves the program held no longer than this.
+constexpr DWORD kProbeLongestHoldMs = 120000;
+
 }  // namespace wintest
