@@ -22,6 +22,15 @@ struct ProbeScreenshotRequest {
 constexpr UINT kProbeHoldMessage = WM_APP + 1;
 constexpr wchar_t kProbeHeldEventFormat[] = L"WintestProbeHeld-%lu";
 constexpr wchar_t kProbeReleaseEventFormat[] = L"WintestProbeRelease-%lu";
+// dwData of a request to hold the same way once a control of the ID is
+// given a text that ends in the request's text, right after it took it:
+// the thread that sent the text waits until the test lets go. The probe
+// answers 1 once it watches.
+constexpr ULONG_PTR kProbeHoldOnText = 2;
+struct ProbeHoldOnTextRequest {
+  int controlId;
+  wchar_t textEnd[MAX_PATH];
+};
 // A test that died leaves the program held no longer than this.
 constexpr DWORD kProbeLongestHoldMs = 120000;
 

@@ -117,9 +117,7 @@ bool ProgramProcess::saveScreenshot(HWND window, const std::string& path) const 
          saved == 1;
 }
 
-bool ProgramProcess::holdInterface(DWORD timeoutMs) {
-  const HWND probeWindow = probe();
-  if (probeWindow == nullptr) return false;
+bool ProgramProcess::makeHoldEvents() {
   if (held_ == nullptr) {
     wchar_t name[64] = {};
     ::swprintf(name, 64, kProbeHeldEventFormat, processId_);
@@ -129,8 +127,29 @@ bool ProgramProcess::holdInterface(DWORD timeoutMs) {
   }
   if (held_ == nullptr || release_ == nullptr) return false;
   ::ResetEvent(release_);
-  return ::PostMessageW(probeWindow, kProbeHoldMessage, 0, 0) &&
-         ::WaitForSingleObject(held_, timeoutMs) == WAIT_OBJECT_0;
+  return true;
+}
+
+bool ProgramProcess::holdInterface(DWORD timeoutMs) {
+  const HWND probeWindow = probe();
+  return probeWindow != nullptr && makeHoldEvents() && ::PostMessageW(probeWindow, kProbeHoldMessage, 0, 0) &&
+         waitUntilHeld(timeoutMs);
+}
+
+bool ProgramProcess::holdInterfaceOnText(int controlId, const std::wstring& textEnd) {
+  const HWND probeWindow = probe();
+  ProbeHoldOnTextRequest request = {controlId, {}};
+  if (probeWindow == nullptr || textEnd.size() >= MAX_PATH || !makeHoldEvents()) return false;
+  textEnd.copy(request.textEnd, textEnd.size());
+  COPYDATASTRUCT data = {kProbeHoldOnText, sizeof(request), &request};
+  DWORD_PTR watching = 0;
+  return ::SendMessageTimeoutW(probeWindow, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, 30000,
+                               &watching) != 0 &&
+         watching == 1;
+}
+
+bool ProgramProcess::waitUntilHeld(DWORD timeoutMs) const {
+  return held_ != nullptr && ::WaitForSingleObject(held_, timeoutMs) == WAIT_OBJECT_0;
 }
 
 void ProgramProcess::releaseInterface() {

@@ -38,6 +38,11 @@ class ProgramProcess {
   // request, behind everything posted to it before; true once it is held.
   // What the test posts meanwhile is handled, in order, once released.
   bool holdInterface(DWORD timeoutMs = 30000);
+  // Asks the probe to hold that thread once a control of the ID is given a
+  // text ending in textEnd, right after it took it; true once it watches.
+  bool holdInterfaceOnText(int controlId, const std::wstring& textEnd);
+  // True once a hold asked for by holdInterfaceOnText has begun.
+  bool waitUntilHeld(DWORD timeoutMs = 30000) const;
   void releaseInterface();
 
   // The text of a message box's static line.
@@ -47,6 +52,7 @@ class ProgramProcess {
   HWND waitFor(const wchar_t* className, const wchar_t* caption, int controlId, DWORD timeoutMs) const;
 
   HWND probe() const;
+  bool makeHoldEvents();
 
   HANDLE process_ = nullptr;
   DWORD processId_ = 0;

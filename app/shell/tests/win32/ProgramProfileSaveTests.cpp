@@ -1,5 +1,6 @@
 #include <windows.h>
 #include <commctrl.h>
+#include <wincrypt.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -48,6 +49,7 @@ constexpr int kKeepFolderHierarchy = 1053;
 constexpr int kFinishCounts = 1150;
 constexpr int kFinishHeadline = 1129;
 constexpr int kFinishNote = 1123;
+constexpr int kProgressSource = 1196;
 const wchar_t kProgressCaption[] = L"Please wait while current process finishes...";
 
 // Every message of the profile, and those whose subject holds the filter's word.
@@ -234,13 +236,14 @@ class ProfileSave {
     return CurrentPage(wizard_);
   }
 
-  // Save, and for a cancel run Cancel as soon as the save starts: the
-  // program is held behind Save, so the save has at most its first
-  // message written when the click comes.
+  // Save, and for a cancel run Cancel once the save has begun its second
+  // mailbox: the program is held as the progress dialog shows that source,
+  // so the save has gone at most one message further when the click comes.
   void StartSave(Cancel cancel) {
+    if (cancel != Cancel::none) ASSERT_TRUE(program_->holdInterfaceOnText(kProgressSource, L"\\Archive.2020"));
     ::PostMessageW(wizard_, WM_COMMAND, kNext, 0);
     if (cancel == Cancel::none) return;
-    ASSERT_TRUE(program_->holdInterface());
+    ASSERT_TRUE(program_->waitUntilHeld(60000)) << "the second mailbox was never begun";
     const HWND progress = program_->waitForWindow(L"#32770", kProgressCaption, 1000);
     if (progress != nullptr) ::PostMessageW(progress, WM_COMMAND, IDCANCEL, 0);
     program_->releaseInterface();
@@ -294,8 +297,10 @@ std::string ExpectCounts(const Counts& counts, bool filtered, Cancel cancel) {
   EXPECT_EQ(counts.failed, 0);
   std::string options = filtered ? std::string("--subject ") + kFilterWord : std::string();
   if (cancel == Cancel::thenYes) {
+    // Held as the second mailbox began: the first one's three are saved,
+    // and the stop comes before the last mailboxes.
+    EXPECT_GE(counts.saved, 3);
     EXPECT_LT(counts.saved + counts.filtered, kProfileMessages) << "the stop came after the last message";
-    EXPECT_GE(counts.saved, 0);
     options += " --delivered " + std::to_string(counts.saved);
   } else {
     EXPECT_EQ(counts.saved + counts.filtered + counts.failed, kProfileMessages);
@@ -390,6 +395,36 @@ TEST(ProgramProfileSave, NewPstInFolderHierarchy) {
       true);
 }
 
+// The test server's root in the user's root store as the registry holds
+// it, written through at once: the program reads it in a process of its
+// own, which sees only what reached the registry.
+class RootInRegistry {
+ public:
+  explicit RootInRegistry(const std::string& derPath) {
+    const std::string der = ReadFile(derPath);
+    store_ = ::CertOpenStore(CERT_STORE_PROV_SYSTEM_W, 0, 0, CERT_SYSTEM_STORE_CURRENT_USER, L"ROOT");
+    if (store_ == nullptr || der.empty()) return;
+    ::CertAddEncodedCertificateToStore(store_, X509_ASN_ENCODING, reinterpret_cast<const BYTE*>(der.data()),
+                                       static_cast<DWORD>(der.size()), CERT_STORE_ADD_REPLACE_EXISTING, &added_);
+    ::CertControlStore(store_, 0, CERT_STORE_CTRL_COMMIT, nullptr);
+  }
+  ~RootInRegistry() {
+    if (added_ != nullptr) {
+      ::CertDeleteCertificateFromStore(::CertDuplicateCertificateContext(added_));
+      ::CertFreeCertificateContext(added_);
+      ::CertControlStore(store_, 0, CERT_STORE_CTRL_COMMIT, nullptr);
+    }
+    if (store_ != nullptr) ::CertCloseStore(store_, 0);
+  }
+  RootInRegistry(const RootInRegistry&) = delete;
+  RootInRegistry& operator=(const RootInRegistry&) = delete;
+  bool added() const { return added_ != nullptr; }
+
+ private:
+  HCERTSTORE store_ = nullptr;
+  PCCERT_CONTEXT added_ = nullptr;
+};
+
 // Office 365 in folder hierarchy, against the tests' Dovecot on loopback:
 // doveadm finds every message byte for byte in its folder, received at its
 // Date. Each run starts from an empty account; the page's test login logs
@@ -397,6 +432,8 @@ TEST(ProgramProfileSave, NewPstInFolderHierarchy) {
 TEST(ProgramProfileSave, Office365InFolderHierarchy) {
   namespace dovecot = dovecot_on_loopback;
   ASSERT_TRUE(dovecot::EnsureRunning()) << "the test Dovecot did not start";
+  const RootInRegistry root(dovecot::kServerDir + "/ca.der");
+  ASSERT_TRUE(root.added()) << "the test root is not trusted";
   const DWORD port = static_cast<DWORD>(dovecot::Port());
   ::RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Office365Host", REG_SZ, L"localhost", sizeof(L"localhost"));
   ::RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Office365Port", REG_DWORD, &port, sizeof(port));
