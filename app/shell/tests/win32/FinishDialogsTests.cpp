@@ -109,6 +109,35 @@ TEST(FinishDialogs, MessageFinishSaysWhatHappened) {
   }
 }
 
+// The link names the folder the files went to, as the save reported it:
+// an EML save's destination is that folder itself, not a file in it.
+TEST(FinishDialogs, MessageFinishLinksTheFolderTheFilesWentTo) {
+  const struct {
+    const wchar_t* destination;
+    const wchar_t* reported;
+    const wchar_t* link;
+  } cases[] = {
+      {L"D:\\Out", L"d:\\out\\local folders\\", L"D:\\OUT\\LOCAL FOLDERS"},
+      {L"D:\\Out\\tavrel.pst", L"d:\\out\\inbox\\\\", L"D:\\OUT\\INBOX"},
+      {L"D:\\Mails\\Inbox\\x.msg", L"", L"D:\\MAILS\\INBOX"},
+  };
+  for (const auto& test : cases) {
+    SaveOptions options;
+    options.DestinationPath = test.destination;
+    SaveOutcome outcome = Outcome(1, 0, 0, false, true);
+    outcome.outputPath = test.reported;
+    CMSGFinalDialog dialog(options, outcome, true);
+    std::wstring link;
+    ModalDriver driver(ModalDriver::Awaited::dialog, [&](HWND modal) {
+      link = Text(modal, IDC_FINISH_FOLDER);
+      ::SendMessageW(modal, WM_COMMAND, IDOK, 0);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(driver.ran());
+    EXPECT_EQ(link, test.link) << CStringA(test.destination);
+  }
+}
+
 TEST(FinishDialogs, PstFinishAfterAStopOrAFailureIsNoSuccess) {
   const struct {
     SaveOutcome outcome;

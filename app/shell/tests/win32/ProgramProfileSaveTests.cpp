@@ -3,6 +3,7 @@
 #include <wincrypt.h>
 #include <gtest/gtest.h>
 
+#include <cwctype>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -344,6 +345,13 @@ void SaveEveryWay(const char* kind, ChooseDestination choose, bool finishDialog)
     if (run.cancel == Cancel::thenYes) {
       EXPECT_EQ(text.find(L"successfully"), std::wstring::npos) << Narrow(text);
       EXPECT_NE(text.find(L"stopped"), std::wstring::npos) << Narrow(text);
+    }
+    if (finishDialog) {
+      // The link names the folder the save went to, or one of its folders.
+      std::wstring upper = Wide(output);
+      for (wchar_t& c : upper) c = static_cast<wchar_t>(::towupper(c));
+      const std::wstring link = text.substr(text.rfind(L'|') + 1);
+      EXPECT_EQ(link.rfind(upper, 0), 0u) << Narrow(link);
     }
     const std::string report = CheckOnHost(kind, target, options);
     EXPECT_EQ(report.find('\n'), report.rfind('\n')) << report;
