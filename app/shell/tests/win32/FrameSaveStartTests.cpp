@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/export/tests/win32/DovecotOnLoopback.h"
 #include "app/shell/CEmlToPstPropertySheet.h"
 #include "app/shell/CMainFrame.h"
 #include "app/shell/CPstDestinationSelectionPage.h"
@@ -13,11 +14,21 @@
 #include "app/shell/ShellMessages.h"
 #include "app/sources/MailboxDetection.h"
 #include "resources/app/ShellResourceIds.h"
+#include "mail/net/tests/LoopbackPeer.h"
 #include "testing/win32/win32/MessageBoxHook.h"
+#include "testing/win32/win32/ModalDriver.h"
 
 namespace {
 
 constexpr UINT_PTR kWizardTimer = 3;
+constexpr UINT kSaveCommand = 32884;
+constexpr int kNext = 12324;
+constexpr int kSaveInPst = 1020;
+constexpr int kExistingPst = 1113;
+constexpr int kExistingPath = 1115;
+constexpr int kSaveInOffice365 = 1127;
+constexpr int kEmailId = 1190;
+constexpr int kPassword = 1191;
 
 // What the frame's flags were while the save start's walks let messages
 // run, seen by a timer that fires during the walks.
@@ -153,6 +164,75 @@ TEST_F(FrameSaveStart, TheWalksHoldTheListAndAFolderAskedForLoadsAfterThem) {
   PumpFor(1000);
   EXPECT_EQ(frame_->m_pListView->GetFolderName(), CString(L"B")) << "the folder asked for never loaded";
   ::DestroyWindow(lookout);
+}
+
+HWND CurrentPage(HWND sheet) { return reinterpret_cast<HWND>(::SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)); }
+
+// The Office 365 choice filled in and Save pressed, against the server at
+// the host and port: the page reads the password and tries the login.
+void SaveToOffice365(CMainFrame& frame, HWND sheet, const wchar_t* password, const wchar_t* host, int port) {
+  frame.m_saveOptions.Office365Host = host;
+  frame.m_saveOptions.Office365Port = port;
+  ::SendMessageW(sheet, WM_COMMAND, kNext, 0);
+  const HWND page = CurrentPage(sheet);
+  ::SendMessageW(::GetDlgItem(page, kSaveInOffice365), BM_CLICK, 0, 0);
+  ::SetDlgItemTextW(page, kEmailId, CString(dovecot_on_loopback::kUser));
+  ::SetDlgItemTextW(page, kPassword, password);
+  ::SendMessageW(sheet, WM_COMMAND, kNext, 0);
+}
+
+// Whatever way the save ends, no copy of the password stays in the page,
+// the frame's options or the save's job.
+void ExpectPasswordGone(CMainFrame& frame) {
+  EXPECT_TRUE(frame.m_pSaveSheet->m_pDestinationPage->GetPassword().IsEmpty()) << "the page keeps it";
+  EXPECT_TRUE(frame.m_saveOptions.Office365Password.IsEmpty()) << "the frame's options keep it";
+  EXPECT_TRUE(frame.m_saveJob.options == nullptr || frame.m_saveJob.options->Office365Password.IsEmpty());
+}
+
+// A whole Office 365 save against the tests' Dovecot: the page's test
+// login succeeds (and logs out), the save runs to its end, and the
+// password goes with it.
+TEST_F(FrameSaveStart, AFinishedSaveLeavesNoPassword) {
+  ASSERT_TRUE(dovecot_on_loopback::EnsureRunning()) << "the test Dovecot did not start";
+  const CString password(dovecot_on_loopback::kPassword);
+  bool held = false;
+  wintest::ModalDriver driver(wintest::ModalDriver::Awaited::dialog, [&](HWND sheet) {
+    SaveToOffice365(*frame_, sheet, password, L"localhost", dovecot_on_loopback::Port());
+    held = frame_->m_saveOptions.Office365Password == password;
+  });
+  frame_->SendMessage(WM_COMMAND, kSaveCommand);
+  ASSERT_TRUE(driver.ran());
+  EXPECT_TRUE(held) << "the save never had the password";
+  for (int wait = 0; wait < 600 && frame_->m_bSaveRunning; ++wait) PumpFor(50);
+  ASSERT_FALSE(frame_->m_bSaveRunning);
+  EXPECT_EQ(frame_->m_saveOutcome.delivered, static_cast<int>(files_.size()));
+  EXPECT_TRUE(frame_->m_saveOutcome.destinationReady);
+  ExpectPasswordGone(*frame_);
+}
+
+// A save that fails: the page holds the password from a test login that
+// could not connect, then the save goes to an existing store that is no
+// store and ends at once; the password goes all the same.
+TEST_F(FrameSaveStart, AFailedSaveLeavesNoPassword) {
+  const CString notAStore = CString(files_[0].c_str()) + L".pst";
+  WriteFile(notAStore, "not a store");
+  bool held = false;
+  wintest::ModalDriver driver(wintest::ModalDriver::Awaited::dialog, [&](HWND sheet) {
+    SaveToOffice365(*frame_, sheet, L"Secret-Word-1", L"127.0.0.1", LoopbackPeer::unusedPort());
+    const HWND page = CurrentPage(sheet);
+    held = frame_->m_pSaveSheet->m_pDestinationPage->GetPassword() == L"Secret-Word-1";
+    ::SendMessageW(::GetDlgItem(page, kSaveInPst), BM_CLICK, 0, 0);
+    ::SendMessageW(::GetDlgItem(page, kExistingPst), BM_CLICK, 0, 0);
+    ::SetDlgItemTextW(page, kExistingPath, notAStore);
+    ::SendMessageW(sheet, WM_COMMAND, kNext, 0);
+  });
+  frame_->SendMessage(WM_COMMAND, kSaveCommand);
+  ASSERT_TRUE(driver.ran());
+  EXPECT_TRUE(held) << "the page never had the password";
+  for (int wait = 0; wait < 600 && frame_->m_bSaveRunning; ++wait) PumpFor(50);
+  ASSERT_FALSE(frame_->m_bSaveRunning);
+  EXPECT_FALSE(frame_->m_saveOutcome.destinationReady) << "the save did not fail";
+  ExpectPasswordGone(*frame_);
 }
 
 }  // namespace
