@@ -72,6 +72,28 @@ TEST(FinishDialogs, PstFinishShowsTheStoreAndOnlyOkClosesIt) {
   EXPECT_EQ(counts, L"Saved: 7    Filtered out: 2    Failed: 0");
 }
 
+// A new store whose chosen file existed took a name of its own: the finish
+// names the store the save wrote, not the file that was there.
+TEST(FinishDialogs, PstFinishNamesTheStoreTheSaveWrote) {
+  SaveOptions options;
+  options.DestinationPath = L"D:\\Out\\Archive.pst";
+  SaveOutcome outcome = Outcome(3, 0, 0, false);
+  outcome.outputPath = L"D:\\OUT\\ARCHIVE(1).PST";
+  CFinalPSTDialog dialog(options, outcome);
+  std::wstring link, path, store;
+  ModalDriver driver(ModalDriver::Awaited::dialog, [&](HWND modal) {
+    link = Text(modal, IDC_FINISH_FOLDER);
+    path = Cell(modal, 0, 0);
+    store = Cell(modal, 0, 1);
+    ::SendMessageW(modal, WM_COMMAND, IDOK, 0);
+  });
+  dialog.DoModal();
+  EXPECT_TRUE(driver.ran());
+  EXPECT_EQ(link, L"D:\\OUT");
+  EXPECT_EQ(path, L"D:\\OUT\\ARCHIVE(1).PST");
+  EXPECT_EQ(store, L"ARCHIVE(1)");
+}
+
 // "Successfully" only for a whole save; the files are named by their format.
 TEST(FinishDialogs, MessageFinishSaysWhatHappened) {
   const struct {

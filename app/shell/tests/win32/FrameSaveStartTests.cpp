@@ -11,6 +11,7 @@
 #include "app/shell/CPstDestinationSelectionPage.h"
 #include "app/shell/CZephodeListView.h"
 #include "app/shell/MailboxTreeItem.h"
+#include "app/shell/tests/win32/RootInRegistry.h"
 #include "app/shell/ShellMessages.h"
 #include "app/sources/MailboxDetection.h"
 #include "resources/app/ShellResourceIds.h"
@@ -194,11 +195,14 @@ void ExpectPasswordGone(CMainFrame& frame) {
 // password goes with it.
 TEST_F(FrameSaveStart, AFinishedSaveLeavesNoPassword) {
   ASSERT_TRUE(dovecot_on_loopback::EnsureRunning()) << "the test Dovecot did not start";
+  const RootInRegistry root(dovecot_on_loopback::ReadFile(dovecot_on_loopback::kServerDir + "/ca.der"));
   const CString password(dovecot_on_loopback::kPassword);
   bool held = false;
   wintest::ModalDriver driver(wintest::ModalDriver::Awaited::dialog, [&](HWND sheet) {
     SaveToOffice365(*frame_, sheet, password, L"localhost", dovecot_on_loopback::Port());
     held = frame_->m_saveOptions.Office365Password == password;
+    // A login that failed leaves the wizard up: it ends, and the test fails.
+    if (!frame_->m_bSaveRunning) frame_->SendMessage(UWM_STOP_SAVE);
   });
   frame_->SendMessage(WM_COMMAND, kSaveCommand);
   ASSERT_TRUE(driver.ran());

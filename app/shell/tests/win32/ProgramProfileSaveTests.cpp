@@ -12,6 +12,7 @@
 
 #include "app/export/tests/win32/DovecotOnLoopback.h"
 #include "app/shell/tests/win32/RemoteTree.h"
+#include "app/shell/tests/win32/RootInRegistry.h"
 #include "mail/net/tests/win32/HostCommand.h"
 #include "testing/win32/win32/ProgramProcess.h"
 
@@ -403,36 +404,6 @@ TEST(ProgramProfileSave, NewPstInFolderHierarchy) {
       true);
 }
 
-// The test server's root in the user's root store as the registry holds
-// it, written through at once: the program reads it in a process of its
-// own, which sees only what reached the registry.
-class RootInRegistry {
- public:
-  explicit RootInRegistry(const std::string& derPath) {
-    const std::string der = ReadFile(derPath);
-    store_ = ::CertOpenStore(CERT_STORE_PROV_SYSTEM_W, 0, 0, CERT_SYSTEM_STORE_CURRENT_USER, L"ROOT");
-    if (store_ == nullptr || der.empty()) return;
-    ::CertAddEncodedCertificateToStore(store_, X509_ASN_ENCODING, reinterpret_cast<const BYTE*>(der.data()),
-                                       static_cast<DWORD>(der.size()), CERT_STORE_ADD_REPLACE_EXISTING, &added_);
-    ::CertControlStore(store_, 0, CERT_STORE_CTRL_COMMIT, nullptr);
-  }
-  ~RootInRegistry() {
-    if (added_ != nullptr) {
-      ::CertDeleteCertificateFromStore(::CertDuplicateCertificateContext(added_));
-      ::CertFreeCertificateContext(added_);
-      ::CertControlStore(store_, 0, CERT_STORE_CTRL_COMMIT, nullptr);
-    }
-    if (store_ != nullptr) ::CertCloseStore(store_, 0);
-  }
-  RootInRegistry(const RootInRegistry&) = delete;
-  RootInRegistry& operator=(const RootInRegistry&) = delete;
-  bool added() const { return added_ != nullptr; }
-
- private:
-  HCERTSTORE store_ = nullptr;
-  PCCERT_CONTEXT added_ = nullptr;
-};
-
 // Office 365 in folder hierarchy, against the tests' Dovecot on loopback:
 // doveadm finds every message byte for byte in its folder, received at its
 // Date. Each run starts from an empty account; the page's test login logs
@@ -440,7 +411,7 @@ class RootInRegistry {
 TEST(ProgramProfileSave, Office365InFolderHierarchy) {
   namespace dovecot = dovecot_on_loopback;
   ASSERT_TRUE(dovecot::EnsureRunning()) << "the test Dovecot did not start";
-  const RootInRegistry root(dovecot::kServerDir + "/ca.der");
+  const RootInRegistry root(dovecot::ReadFile(dovecot::kServerDir + "/ca.der"));
   ASSERT_TRUE(root.added()) << "the test root is not trusted";
   const DWORD port = static_cast<DWORD>(dovecot::Port());
   ::RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Office365Host", REG_SZ, L"localhost", sizeof(L"localhost"));
