@@ -39,7 +39,9 @@ BOOL CFinalPSTDialog::OnInitDialog() {
   m_wndFiles.InsertColumn(1, _T("Outlook Store Name"), LVCFMT_LEFT, 200);
   m_wndFiles.SetExtendedStyle(m_wndFiles.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT |
                               LVS_EX_HEADERDRAGDROP);
-  const CString path = m_options.DestinationPath;
+  // The store the save wrote: a new store takes a name of its own when the
+  // chosen file exists.
+  const CString path = m_outcome.outputPath.IsEmpty() ? m_options.DestinationPath : m_outcome.outputPath;
   m_wndFiles.InsertItem(0, path);
   m_wndFolderLink.SetWindowText(FinishFolder(path));
   m_wndFolderLink.SizeToContent();

@@ -33,7 +33,9 @@ BOOL CMSGFinalDialog::OnInitDialog() {
   CDovoDialog::OnInitDialog();
   m_wndFolderLink.m_bDefaultClickProcess = TRUE;
   m_wndFolderLink.m_bMultilineText = TRUE;
-  m_strFolder = FinishFolder(m_options.DestinationPath);
+  // The chosen destination of an EML save is itself the folder: the link
+  // names the folder the files went to.
+  m_strFolder = SavedFilesFolder(m_outcome.outputPath, m_options.DestinationPath);
   m_wndFolderLink.SetWindowText(m_strFolder);
   m_wndFolderLink.SizeToContent();
   SetDlgItemText(IDC_FINISH_NOTE, FinishHeadline(m_emlFiles ? SavedFormat::Eml : SavedFormat::Msg, m_outcome));

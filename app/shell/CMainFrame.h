@@ -96,6 +96,10 @@ class CMainFrame : public CDovoFrameWnd {
   // Set by the save start while it collects the ticked items: the loads cut
   // and locate messages but list none.
   bool m_bCollectingForSave = false;
+  // Also set while the save start collects, whose walks let messages run: a
+  // folder of EML files asked for meanwhile loads once the walks are done.
+  bool m_bListBusyForSave = false;
+  bool m_bEmlFolderHeldForSave = false;
 
   // Queue the message files directly inside a folder for the current client
   // (on this thread; see app/shell/CollectMessageFiles.h).

@@ -11,7 +11,10 @@
 LRESULT CMainFrame::OnLoadEmlFolder(WPARAM wParam, LPARAM) {
   const auto item = reinterpret_cast<HTREEITEM>(wParam);
   m_requestedEmlItem = item;
-  if (!m_bEmlFolderLoading && !IsListLoading()) {
+  if (m_bListBusyForSave) {
+    // Neither a load nor a stop: a stop would cut the save's walks short.
+    m_bEmlFolderHeldForSave = true;
+  } else if (!m_bEmlFolderLoading && !IsListLoading()) {
     LoadEmlFolderList(item);
     m_workers.StopRequested = false;
   } else if (item != m_shownItem) {

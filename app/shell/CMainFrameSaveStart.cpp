@@ -24,8 +24,16 @@ LRESULT CMainFrame::OnStartSave(WPARAM, LPARAM) {
   // A list of the save's own: a list load started while the walks run
   // refills the frame's load list.
   CStringList sources;
+  m_bListBusyForSave = true;
+  m_bCollectingForSave = true;
   CollectSaveSources(*m_pFolderTree, m_wizardState.CurrentClient, m_wizardState.SourceIsFolder != 0, m_workers,
                      sources);
+  m_bCollectingForSave = false;
+  m_bListBusyForSave = false;
+  if (m_bEmlFolderHeldForSave) {
+    m_bEmlFolderHeldForSave = false;
+    PostMessage(UWM_LOAD_EML_FOLDER, reinterpret_cast<WPARAM>(m_requestedEmlItem), 0);
+  }
   if (m_saveControl->SaveStopped()) {
     // Stopped while collecting: the stop has ended the wizard already.
     ForgetOffice365Password();

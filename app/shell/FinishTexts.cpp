@@ -25,3 +25,10 @@ CString FinishFolder(const CString& path) {
   CString folder = slash < 0 ? CString() : path.Left(slash);
   return folder.MakeUpper();
 }
+
+CString SavedFilesFolder(const CString& reportedFolder, const CString& destinationPath) {
+  if (reportedFolder.IsEmpty()) return FinishFolder(destinationPath);
+  CString folder = reportedFolder;
+  folder.TrimRight(_T('\\'));
+  return folder.MakeUpper();
+}

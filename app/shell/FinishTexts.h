@@ -12,3 +12,7 @@ CString FinishHeadline(SavedFormat format, const SaveOutcome& outcome);
 CString FinishCounts(const SaveOutcome& outcome);
 // The part of the path before its last backslash, in capitals.
 CString FinishFolder(const CString& path);
+// The folder the files of an MSG or EML save went to, as the save reported
+// it (a folder, with or without its trailing backslashes), in upper case;
+// from the destination path when the save reported none.
+CString SavedFilesFolder(const CString& reportedFolder, const CString& destinationPath);

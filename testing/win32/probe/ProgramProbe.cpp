@@ -4,6 +4,8 @@
 // but black, so the program draws its windows itself.
 #include <windows.h>
 
+#include <cwchar>
+
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/ProgramProbeRequest.h"
 #include "testing/win32/win32/Rendering.h"
@@ -18,10 +20,62 @@ LRESULT SaveScreenshot(const COPYDATASTRUCT& data) {
   return canvas.valid() && wintest::savePng(canvas, request.path) ? 1 : 0;
 }
 
+HANDLE OpenHoldEvent(const wchar_t* format) {
+  wchar_t name[64] = {};
+  ::swprintf(name, 64, format, ::GetCurrentProcessId());
+  return ::OpenEventW(EVENT_MODIFY_STATE | SYNCHRONIZE, FALSE, name);
+}
+
+LRESULT Hold() {
+  HANDLE held = OpenHoldEvent(wintest::kProbeHeldEventFormat);
+  HANDLE release = OpenHoldEvent(wintest::kProbeReleaseEventFormat);
+  if (held != nullptr && release != nullptr) {
+    ::SetEvent(held);
+    ::WaitForSingleObject(release, wintest::kProbeLongestHoldMs);
+  }
+  if (held != nullptr) ::CloseHandle(held);
+  if (release != nullptr) ::CloseHandle(release);
+  return 0;
+}
+
+// The control and text a hold waits for, and the hook that watches the
+// texts the interface thread's windows are given.
+wintest::ProbeHoldOnTextRequest g_awaited;
+HHOOK g_textHook = nullptr;
+
+bool EndsIn(const wchar_t* text, const wchar_t* end) {
+  const size_t length = std::wcslen(text);
+  const size_t endLength = std::wcslen(end);
+  return length >= endLength && std::wcscmp(text + length - endLength, end) == 0;
+}
+
+LRESULT CALLBACK WatchTexts(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+  const LRESULT next = ::CallNextHookEx(g_textHook, code, wParam, lParam);
+  if (code == HC_ACTION && call->message == WM_SETTEXT && call->lParam != 0 &&
+      ::GetDlgCtrlID(call->hwnd) == g_awaited.controlId &&
+      EndsIn(reinterpret_cast<const wchar_t*>(call->lParam), g_awaited.textEnd)) {
+    ::UnhookWindowsHookEx(g_textHook);
+    g_textHook = nullptr;
+    Hold();
+  }
+  return next;
+}
+
+LRESULT HoldOnText(const COPYDATASTRUCT& data) {
+  if (data.cbData != sizeof(wintest::ProbeHoldOnTextRequest) || g_textHook != nullptr) return 0;
+  g_awaited = *static_cast<const wintest::ProbeHoldOnTextRequest*>(data.lpData);
+  g_awaited.textEnd[MAX_PATH - 1] = L'\0';
+  g_textHook = ::SetWindowsHookExW(WH_CALLWNDPROCRET, WatchTexts, nullptr, ::GetCurrentThreadId());
+  return g_textHook != nullptr ? 1 : 0;
+}
+
 LRESULT CALLBACK ProbeProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == wintest::kProbeHoldMessage) return Hold();
   if (message == WM_COPYDATA) {
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
     if (data != nullptr && data->dwData == wintest::kProbeScreenshot) return SaveScreenshot(*data);
+    if (data != nullptr && data->dwData == wintest::kProbeHoldOnText) return HoldOnText(*data);
   }
   return ::DefWindowProcW(window, message, wParam, lParam);
 }

@@ -15,4 +15,23 @@ struct ProbeScreenshotRequest {
   char path[MAX_PATH];  // UTF-8
 };
 
+// Posted to the probe's window: the program's user-interface thread stops
+// there, once it comes to the request behind what was posted before it,
+// sets the first event of the hold and waits for the second. The events are
+// named by the program's process id.
+constexpr UINT kProbeHoldMessage = WM_APP + 1;
+constexpr wchar_t kProbeHeldEventFormat[] = L"WintestProbeHeld-%lu";
+constexpr wchar_t kProbeReleaseEventFormat[] = L"WintestProbeRelease-%lu";
+// dwData of a request to hold the same way once a control of the ID is
+// given a text that ends in the request's text, right after it took it:
+// the thread that sent the text waits until the test lets go. The probe
+// answers 1 once it watches.
+constexpr ULONG_PTR kProbeHoldOnText = 2;
+struct ProbeHoldOnTextRequest {
+  int controlId;
+  wchar_t textEnd[MAX_PATH];
+};
+// A test that died leaves the program held no longer than this.
+constexpr DWORD kProbeLongestHoldMs = 120000;
+
 }  // namespace wintest

@@ -1,6 +1,7 @@
 #include "testing/win32/win32/ProgramProcess.h"
 
 #include <cstring>
+#include <cwchar>
 
 #include "testing/win32/win32/ProgramProbeRequest.h"
 
@@ -60,6 +61,9 @@ ProgramProcess::ProgramProcess(const wchar_t* currentFolder, Build build) {
 }
 
 ProgramProcess::~ProgramProcess() {
+  releaseInterface();
+  if (held_ != nullptr) ::CloseHandle(held_);
+  if (release_ != nullptr) ::CloseHandle(release_);
   if (process_ == nullptr) return;
   if (::WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) ::TerminateProcess(process_, 1);
   ::WaitForSingleObject(process_, 10000);
@@ -91,21 +95,65 @@ DWORD ProgramProcess::waitForExit(DWORD timeoutMs) const {
   return code;
 }
 
+HWND ProgramProcess::probe() const {
+  for (HWND probe = nullptr; (probe = ::FindWindowExW(HWND_MESSAGE, probe, kProgramProbeClass, nullptr)) != nullptr;) {
+    DWORD processId = 0;
+    ::GetWindowThreadProcessId(probe, &processId);
+    if (processId == processId_) return probe;
+  }
+  return nullptr;
+}
+
 bool ProgramProcess::saveScreenshot(HWND window, const std::string& path) const {
   ProbeScreenshotRequest request = {window, {}};
   if (path.size() >= sizeof(request.path)) return false;
   std::memcpy(request.path, path.c_str(), path.size() + 1);
-  for (HWND probe = nullptr; (probe = ::FindWindowExW(HWND_MESSAGE, probe, kProgramProbeClass, nullptr)) != nullptr;) {
-    DWORD processId = 0;
-    ::GetWindowThreadProcessId(probe, &processId);
-    if (processId != processId_) continue;
-    COPYDATASTRUCT data = {kProbeScreenshot, sizeof(request), &request};
-    DWORD_PTR saved = 0;
-    return ::SendMessageTimeoutW(probe, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, 30000,
-                                 &saved) != 0 &&
-           saved == 1;
+  const HWND probeWindow = probe();
+  if (probeWindow == nullptr) return false;
+  COPYDATASTRUCT data = {kProbeScreenshot, sizeof(request), &request};
+  DWORD_PTR saved = 0;
+  return ::SendMessageTimeoutW(probeWindow, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, 30000,
+                               &saved) != 0 &&
+         saved == 1;
+}
+
+bool ProgramProcess::makeHoldEvents() {
+  if (held_ == nullptr) {
+    wchar_t name[64] = {};
+    ::swprintf(name, 64, kProbeHeldEventFormat, processId_);
+    held_ = ::CreateEventW(nullptr, FALSE, FALSE, name);
+    ::swprintf(name, 64, kProbeReleaseEventFormat, processId_);
+    release_ = ::CreateEventW(nullptr, FALSE, FALSE, name);
   }
-  return false;
+  if (held_ == nullptr || release_ == nullptr) return false;
+  ::ResetEvent(release_);
+  return true;
+}
+
+bool ProgramProcess::holdInterface(DWORD timeoutMs) {
+  const HWND probeWindow = probe();
+  return probeWindow != nullptr && makeHoldEvents() && ::PostMessageW(probeWindow, kProbeHoldMessage, 0, 0) &&
+         waitUntilHeld(timeoutMs);
+}
+
+bool ProgramProcess::holdInterfaceOnText(int controlId, const std::wstring& textEnd) {
+  const HWND probeWindow = probe();
+  ProbeHoldOnTextRequest request = {controlId, {}};
+  if (probeWindow == nullptr || textEnd.size() >= MAX_PATH || !makeHoldEvents()) return false;
+  textEnd.copy(request.textEnd, textEnd.size());
+  COPYDATASTRUCT data = {kProbeHoldOnText, sizeof(request), &request};
+  DWORD_PTR watching = 0;
+  return ::SendMessageTimeoutW(probeWindow, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, 30000,
+                               &watching) != 0 &&
+         watching == 1;
+}
+
+bool ProgramProcess::waitUntilHeld(DWORD timeoutMs) const {
+  return held_ != nullptr && ::WaitForSingleObject(held_, timeoutMs) == WAIT_OBJECT_0;
+}
+
+void ProgramProcess::releaseInterface() {
+  if (release_ != nullptr) ::SetEvent(release_);
 }
 
 std::wstring ProgramProcess::messageBoxText(HWND box) {

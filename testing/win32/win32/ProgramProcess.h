@@ -34,14 +34,30 @@ class ProgramProcess {
   // path by the probed build; false when that failed or there is no probe.
   bool saveScreenshot(HWND window, const std::string& path) const;
 
+  // Holds the probed build's user-interface thread where it comes to this
+  // request, behind everything posted to it before; true once it is held.
+  // What the test posts meanwhile is handled, in order, once released.
+  bool holdInterface(DWORD timeoutMs = 30000);
+  // Asks the probe to hold that thread once a control of the ID is given a
+  // text ending in textEnd, right after it took it; true once it watches.
+  bool holdInterfaceOnText(int controlId, const std::wstring& textEnd);
+  // True once a hold asked for by holdInterfaceOnText has begun.
+  bool waitUntilHeld(DWORD timeoutMs = 30000) const;
+  void releaseInterface();
+
   // The text of a message box's static line.
   static std::wstring messageBoxText(HWND box);
 
  private:
   HWND waitFor(const wchar_t* className, const wchar_t* caption, int controlId, DWORD timeoutMs) const;
 
+  HWND probe() const;
+  bool makeHoldEvents();
+
   HANDLE process_ = nullptr;
   DWORD processId_ = 0;
+  HANDLE held_ = nullptr;
+  HANDLE release_ = nullptr;
 };
 
 }  // namespace wintest

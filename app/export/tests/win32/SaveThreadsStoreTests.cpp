@@ -122,6 +122,41 @@ TEST(SaveThreadsToPst, AStopDuringASaveKeepsTheStoreAndTheFinishSaysStopped) {
   list.Write();
 }
 
+// Cancel on the progress dialog holds the save at its gate while the
+// question is open, and Yes then stops it: what was imported before the
+// question lasts in the store, and the finish counts it.
+TEST(SaveThreadsToPst, AStopGivenWhilePausedKeepsWhatWasImported) {
+  const CString root = StoreFolder();
+  const CString sources = root + L"\\paused-source\\Local\\";
+  std::vector<std::string> inbox;
+  for (int i = 1; i <= 4; ++i) inbox.push_back(Message("paused " + std::to_string(i)));
+  WriteText(sources + L"Inbox", Mailbox(inbox));
+  WriteText(sources + L"Sent", Mailbox({Message("never reached")}));
+
+  SaveRecorder save(SaveOptions::kPst);
+  save.options.DestinationPath = root + L"\\paused-save.pst";
+  for (const wchar_t* name : {L"Inbox", L"Sent"}) save.Add(sources + name);
+  save.onSent = [&](const SentMessage& sent) {
+    if (sent.message == kProgressItem && sent.text == L"Saving Item : 2") {
+      save.control.Pause();
+      ::PostMessageW(save.window(), WM_APP, 0, 0);
+    }
+  };
+  save.onOther = [&](UINT message) {
+    if (message == WM_APP) save.control.Stop();
+  };
+  ASSERT_TRUE(save.Run());
+
+  const SaveOutcome& outcome = save.Last(kShowPstFinish)->outcome;
+  EXPECT_TRUE(outcome.stopped);
+  EXPECT_EQ(outcome.delivered, 2);
+  EXPECT_EQ(outcome.filtered + outcome.failed, 0);
+  StoreList list(root, L"paused");
+  for (int i = 0; i < 2; ++i) list.Add({"Inbox"}, inbox[i]);
+  ASSERT_TRUE(::MoveFileW(outcome.outputPath, root + L"\\paused.pst")) << "the store is closed";
+  list.Write();
+}
+
 // The hierarchy thread gives each mailbox the folders above it, from the
 // root folder the user added; a one-message file is imported by the thread.
 TEST(SaveThreadsToPst, AHierarchySaveKeepsTheSourceFolders) {

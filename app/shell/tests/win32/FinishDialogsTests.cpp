@@ -72,6 +72,28 @@ TEST(FinishDialogs, PstFinishShowsTheStoreAndOnlyOkClosesIt) {
   EXPECT_EQ(counts, L"Saved: 7    Filtered out: 2    Failed: 0");
 }
 
+// A new store whose chosen file existed took a name of its own: the finish
+// names the store the save wrote, not the file that was there.
+TEST(FinishDialogs, PstFinishNamesTheStoreTheSaveWrote) {
+  SaveOptions options;
+  options.DestinationPath = L"D:\\Out\\Archive.pst";
+  SaveOutcome outcome = Outcome(3, 0, 0, false);
+  outcome.outputPath = L"D:\\OUT\\ARCHIVE(1).PST";
+  CFinalPSTDialog dialog(options, outcome);
+  std::wstring link, path, store;
+  ModalDriver driver(ModalDriver::Awaited::dialog, [&](HWND modal) {
+    link = Text(modal, IDC_FINISH_FOLDER);
+    path = Cell(modal, 0, 0);
+    store = Cell(modal, 0, 1);
+    ::SendMessageW(modal, WM_COMMAND, IDOK, 0);
+  });
+  dialog.DoModal();
+  EXPECT_TRUE(driver.ran());
+  EXPECT_EQ(link, L"D:\\OUT");
+  EXPECT_EQ(path, L"D:\\OUT\\ARCHIVE(1).PST");
+  EXPECT_EQ(store, L"ARCHIVE(1)");
+}
+
 // "Successfully" only for a whole save; the files are named by their format.
 TEST(FinishDialogs, MessageFinishSaysWhatHappened) {
   const struct {
@@ -106,6 +128,35 @@ TEST(FinishDialogs, MessageFinishSaysWhatHappened) {
     EXPECT_EQ(std::wstring(dialog.m_strFolder), L"D:\\MAILS\\INBOX");
     EXPECT_EQ(note, test.note);
     EXPECT_EQ(counts, test.counts);
+  }
+}
+
+// The link names the folder the files went to, as the save reported it:
+// an EML save's destination is that folder itself, not a file in it.
+TEST(FinishDialogs, MessageFinishLinksTheFolderTheFilesWentTo) {
+  const struct {
+    const wchar_t* destination;
+    const wchar_t* reported;
+    const wchar_t* link;
+  } cases[] = {
+      {L"D:\\Out", L"d:\\out\\local folders\\", L"D:\\OUT\\LOCAL FOLDERS"},
+      {L"D:\\Out\\tavrel.pst", L"d:\\out\\inbox\\\\", L"D:\\OUT\\INBOX"},
+      {L"D:\\Mails\\Inbox\\x.msg", L"", L"D:\\MAILS\\INBOX"},
+  };
+  for (const auto& test : cases) {
+    SaveOptions options;
+    options.DestinationPath = test.destination;
+    SaveOutcome outcome = Outcome(1, 0, 0, false, true);
+    outcome.outputPath = test.reported;
+    CMSGFinalDialog dialog(options, outcome, true);
+    std::wstring link;
+    ModalDriver driver(ModalDriver::Awaited::dialog, [&](HWND modal) {
+      link = Text(modal, IDC_FINISH_FOLDER);
+      ::SendMessageW(modal, WM_COMMAND, IDOK, 0);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(driver.ran());
+    EXPECT_EQ(link, test.link) << CStringA(test.destination);
   }
 }
 

@@ -6,7 +6,8 @@ namespace {
 
 // The stand-ins are copied beside the program, as they ship; the tests
 // register those copies for the run, as the program's set-up does: the
-// browser for the preview, CDO for the list loads and the preview's header.
+// browser for the preview, CDO for the list loads and the preview's header,
+// Outlook for the PST and MSG saves.
 const std::wstring& ProgramFolder() {
   static const std::wstring folder = [] {
     wchar_t path[MAX_PATH] = {};
@@ -21,5 +22,7 @@ testing::Environment* const browser =
     testing::AddGlobalTestEnvironment(new ComServerEnvironment(ProgramFolder().c_str(), L"BrowserServer.dll"));
 testing::Environment* const cdo =
     testing::AddGlobalTestEnvironment(new ComServerEnvironment(ProgramFolder().c_str(), L"CdoServer.dll"));
+testing::Environment* const outlook =
+    testing::AddGlobalTestEnvironment(new ComServerEnvironment(ProgramFolder().c_str(), L"OutlookServer.dll"));
 
 }  // namespace

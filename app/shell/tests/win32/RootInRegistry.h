@@ -1,0 +1,34 @@
+#pragma once
+#include <windows.h>
+#include <wincrypt.h>
+
+#include <string>
+
+// A test server's root (DER) in the user's root store as the registry
+// holds it, written through at once: the program reads it in a process of
+// its own, which sees only what reached the registry.
+class RootInRegistry {
+ public:
+  explicit RootInRegistry(const std::string& der) {
+    store_ = ::CertOpenStore(CERT_STORE_PROV_SYSTEM_W, 0, 0, CERT_SYSTEM_STORE_CURRENT_USER, L"ROOT");
+    if (store_ == nullptr || der.empty()) return;
+    ::CertAddEncodedCertificateToStore(store_, X509_ASN_ENCODING, reinterpret_cast<const BYTE*>(der.data()),
+                                       static_cast<DWORD>(der.size()), CERT_STORE_ADD_REPLACE_EXISTING, &added_);
+    ::CertControlStore(store_, 0, CERT_STORE_CTRL_COMMIT, nullptr);
+  }
+  ~RootInRegistry() {
+    if (added_ != nullptr) {
+      ::CertDeleteCertificateFromStore(::CertDuplicateCertificateContext(added_));
+      ::CertFreeCertificateContext(added_);
+      ::CertControlStore(store_, 0, CERT_STORE_CTRL_COMMIT, nullptr);
+    }
+    if (store_ != nullptr) ::CertCloseStore(store_, 0);
+  }
+  RootInRegistry(const RootInRegistry&) = delete;
+  RootInRegistry& operator=(const RootInRegistry&) = delete;
+  bool added() const { return added_ != nullptr; }
+
+ private:
+  HCERTSTORE store_ = nullptr;
+  PCCERT_CONTEXT added_ = nullptr;
+};
