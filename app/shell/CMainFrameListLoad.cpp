@@ -52,8 +52,8 @@ class FrameLoadOutput : public BatchedLoadOutput {
       for (const MessageRow& row : rows) m_rows.AddRow(row);
     });
   }
-  // A pause asked for between this look and the pass below only leaves the
-  // rows waiting until the load goes on or stops.
+  // A pause asked for just after this look only leaves the rows waiting
+  // until the load goes on or stops.
   bool IsPaused() const override { return m_workers.SaveGate.IsPaused(); }
   bool PassGate() override { return m_workers.ContinueLoad(); }
   void SendEmptyPage() override { ::SendMessageW(m_frame, UWM_SHOW_EMPTY_PAGE, 0, 0); }
