@@ -5,9 +5,12 @@
 #include "app/shell/GetModuleFolder.h"
 #include "app/shell/MailboxTreeItem.h"
 #include "app/shell/ShellMessages.h"
+#include "app/sources/BatchedLoadOutput.h"
 #include "app/sources/ListLayoutThrottle.h"
 #include "app/sources/MailListLoader.h"
 #include "app/sources/MailboxDetection.h"
+
+#include <vector>
 
 namespace {
 
@@ -23,9 +26,10 @@ bool IsSplitClient(const CString& clientKey) {
 }
 
 // The load's side of the frame: windows are reached only on the frame's
-// thread, through its calls window; the worker waits for each. The list
-// is laid out as rows come, its caption counting them, and at the end.
-class FrameLoadOutput : public MailListLoadOutput {
+// thread, through its calls window; the worker waits for each. Rows come
+// over in batches; the list is laid out as they come, its caption counting
+// them, and at the end.
+class FrameLoadOutput : public BatchedLoadOutput {
  public:
   FrameLoadOutput(WorkerControl& workers, const UiThreadCalls& calls, CZephodeListView& view,
                   TemporaryFileList& tempFiles, HWND frame)
@@ -35,18 +39,25 @@ class FrameLoadOutput : public MailListLoadOutput {
         m_tempFiles(tempFiles),
         m_frame(frame) {}
 
-  bool Continue() override { return m_workers.ContinueLoad(); }
   bool IsStopped() const override { return m_workers.StopRequested; }
-  void AddRow(const MessageRow& row) override {
-    m_calls.Run([&] { m_rows.AddRow(row); });
-  }
   void AddTemporaryFile(const CString& path) override { m_tempFiles.Add(path); }
-  void ShowEmptyPage() override { ::SendMessageW(m_frame, UWM_SHOW_EMPTY_PAGE, 0, 0); }
   void ShowAllRows() {
+    FlushRows();
     m_calls.Run([&] { m_rows.Flush(); });
   }
 
  private:
+  void HandOver(const std::vector<MessageRow>& rows) override {
+    m_calls.Run([&] {
+      for (const MessageRow& row : rows) m_rows.AddRow(row);
+    });
+  }
+  // A pause asked for just after this look only leaves the rows waiting
+  // until the load goes on or stops.
+  bool IsPaused() const override { return m_workers.SaveGate.IsPaused(); }
+  bool PassGate() override { return m_workers.ContinueLoad(); }
+  void SendEmptyPage() override { ::SendMessageW(m_frame, UWM_SHOW_EMPTY_PAGE, 0, 0); }
+
   WorkerControl& m_workers;
   const UiThreadCalls& m_calls;
   ListLayoutThrottle m_rows;  // used on the frame's thread only

@@ -1,20 +1,25 @@
 // Fills a shown message list with generated rows the way a list load does:
-// a worker hands each row to the user-interface thread through its calls
-// window and waits, the row joins the list there, and the list is laid out
-// as the rows come and once at the end. Reports the time for each row count
-// asked for; run by tools/bench-list-fill. Not part of the tests.
+// a worker hands the rows over in batches to the user-interface thread
+// through its calls window and waits, the rows join the list there, and the
+// list is laid out as they come and once at the end. Reports the time and
+// the process memory for each row count asked for; run by
+// tools/bench-list-fill. Not part of the tests.
 #include <afxwin.h>
+#include <psapi.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cwchar>
 #include <thread>
+#include <vector>
 
 #include "app/shell/CDovoReportCtrlEx.h"
 #include "app/shell/UiThreadCalls.h"
+#include "app/sources/BatchedLoadOutput.h"
 #include "app/sources/ListLayoutThrottle.h"
 #include "app/sources/MessageLocator.h"
 #include "app/sources/MessageRow.h"
+#include "testing/win32/win32/HeapBytesInUse.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/grid/CDovoGridRow.h"
 
@@ -38,11 +43,47 @@ MessageRow GeneratedRow(int number) {
                                        MessageLocator(L"D:\\Mail\\Inbox", start, start + 10000));
 }
 
+// The most memory the process has held so far.
+unsigned long long PeakWorkingSet() {
+  PROCESS_MEMORY_COUNTERS counters = {};
+  counters.cb = sizeof(counters);
+  ::K32GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof(counters));
+  return counters.PeakWorkingSetSize;
+}
+
 struct FillResult {
   int rows = 0;
   double seconds = 0;
   int layouts = 0;
+  int handovers = 0;
   bool lastRowPlaced = false;
+  long long rowBytes = 0;  // the heap the listed rows hold
+  unsigned long long peakWorkingSet = 0;
+};
+
+// The frame's side of a load, without its pause gate and stop flag.
+class BenchOutput : public BatchedLoadOutput {
+ public:
+  BenchOutput(const UiThreadCalls& calls, ListLayoutThrottle& rows, int& handovers)
+      : m_calls(calls), m_rows(rows), m_handovers(handovers) {}
+
+  bool IsStopped() const override { return false; }
+  void AddTemporaryFile(const CString&) override {}
+
+ private:
+  void HandOver(const std::vector<MessageRow>& rows) override {
+    ++m_handovers;
+    m_calls.Run([&] {
+      for (const MessageRow& row : rows) m_rows.AddRow(row);
+    });
+  }
+  bool IsPaused() const override { return false; }
+  bool PassGate() override { return true; }
+  void SendEmptyPage() override {}
+
+  const UiThreadCalls& m_calls;
+  ListLayoutThrottle& m_rows;
+  int& m_handovers;
 };
 
 // Lets the user-interface thread handle what the worker sends it until the
@@ -71,16 +112,18 @@ FillResult FillList(int count, double limitSeconds) {
   calls.Create();
   int layouts = 0;
   ListLayoutThrottle rows(list, [&layouts] { ++layouts; });
-
   FillResult result;
+  BenchOutput output(calls, rows, result.handovers);
+  const unsigned long long before = wintest::heapBytesInUse();
+
   std::atomic<bool> done{false};
   LARGE_INTEGER start;
   ::QueryPerformanceCounter(&start);
   std::thread worker([&] {
     for (int number = 1; number <= count && Seconds(start) < limitSeconds; ++number) {
-      const MessageRow row = GeneratedRow(number);
-      calls.Run([&] { rows.AddRow(row); });
+      output.AddRow(GeneratedRow(number));
     }
+    output.FlushRows();
     calls.Run([&] { rows.Flush(); });
     done = true;
   });
@@ -89,6 +132,8 @@ FillResult FillList(int count, double limitSeconds) {
   result.seconds = Seconds(start);
   result.rows = list.GetRowCount();
   result.layouts = layouts;
+  result.rowBytes = static_cast<long long>(wintest::heapBytesInUse() - before);
+  result.peakWorkingSet = PeakWorkingSet();
   CDovoGridRow* last = result.rows > 0 ? list.GetRow(result.rows - 1) : nullptr;
   result.lastRowPlaced = last != nullptr && !last->GetRect().IsRectEmpty();
   list.DestroyWindow();
@@ -113,10 +158,13 @@ int wmain(int argc, wchar_t** argv) {
     }
     const int count = _wtoi(argv[i]);
     const FillResult result = FillList(count, limit);
-    std::printf("%d rows asked: %d listed in %.2f s, %.1f us a row, %d layouts, last row %s%s\n", count, result.rows,
-                result.seconds, result.seconds * 1e6 / (result.rows > 0 ? result.rows : 1), result.layouts,
-                result.lastRowPlaced ? "laid out" : "not laid out",
-                result.rows < count ? " (stopped at the limit)" : "");
+    const int perRow = result.rows > 0 ? result.rows : 1;
+    std::printf(
+        "%d rows asked: %d listed in %.2f s, %.1f us a row, %d handovers, %d layouts, last row %s%s; "
+        "rows hold %.1f MB, %lld bytes a row; process peak %.1f MB\n",
+        count, result.rows, result.seconds, result.seconds * 1e6 / perRow, result.handovers, result.layouts,
+        result.lastRowPlaced ? "laid out" : "not laid out", result.rows < count ? " (stopped at the limit)" : "",
+        result.rowBytes / 1e6, result.rowBytes / perRow, result.peakWorkingSet / 1e6);
     std::fflush(stdout);
   }
   return 0;

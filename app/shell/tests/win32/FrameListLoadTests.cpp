@@ -12,7 +12,9 @@
 #include "app/shell/PumpWaitingMessages.h"
 #include "app/shell/ShellMessages.h"
 #include "app/shell/tests/win32/SourceSamples.h"
+#include "app/sources/BatchedLoadOutput.h"
 #include "app/sources/MailboxDetection.h"
+#include "app/sources/MessageLocator.h"
 #include "app/sources/MessageRow.h"
 #include "platform/mfc/CTestCmdUI.h"
 #include "platform/mfc/tests/CStringPrinting.h"
@@ -167,6 +169,50 @@ TEST_F(FrameListLoad, RowsShowWhileTheLoadGoesOnAndAllAreLaidOutAtItsEnd) {
     const CRect rect = list_->m_wndGrid.GetRow(row)->GetRect();
     EXPECT_FALSE(rect.IsRectEmpty()) << row;
     EXPECT_EQ(rect.top, above.bottom) << row;
+  }
+}
+
+// A mailbox of more messages than the worker hands over at once, made here:
+// message n has the subject "message n".
+CString GeneratedMailbox(const wchar_t* name, int messages) {
+  std::string text;
+  for (int number = 1; number <= messages; ++number) {
+    text +=
+        "From - Mon Jan 05 10:11:12 2015\r\nFrom: \"Sender\" <sender@example.org>\r\nTo: reader@example.net\r\n"
+        "Subject: message " +
+        std::to_string(number) + "\r\n\r\nBody\r\n\r\n";
+  }
+  const CString path = FullPath(CString(TEST_OUTPUT_DIR) + L"\\" + name);
+  const HANDLE file = ::CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  ::WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+  ::CloseHandle(file);
+  return path;
+}
+
+// The rows come over in batches: every one arrives, once, in the mailbox's
+// order, each with its own message's locator.
+TEST_F(FrameListLoad, AMailboxOfMoreRowsThanOneBatchIsListedWholeAndInOrder) {
+  frame_->m_wizardState.CurrentClient = L"Thunderbird";
+  const int messages = 2 * static_cast<int>(BatchedLoadOutput::kBatchRows) + 37;
+  const CString mailbox = GeneratedMailbox(L"more-than-a-batch.mbox", messages);
+  Select(Item(L"Many", kMailboxFileItem, mailbox));
+  ASSERT_TRUE(WaitForLoad());
+  ::DeleteFileW(mailbox);
+  ASSERT_EQ(Rows(), messages);
+  CString caption;
+  caption.Format(L"      Many ( %d )", messages);
+  EXPECT_EQ(Caption(), caption);
+  ASSERT_EQ(frame_->m_messageLocators.GetCount(), messages);
+  LONGLONG end = 0;
+  for (int row = 0; row < messages; ++row) {
+    CString subject;
+    subject.Format(L"message %d", row + 1);
+    ASSERT_EQ(Cell(row, kSubjectColumn), subject) << row;
+    MessageLocator locator;
+    ASSERT_TRUE(frame_->m_messageLocators.Find(Cell(row, kLocatorColumn), locator)) << row;
+    EXPECT_EQ(locator.GetStart(), end) << row;
+    end = locator.GetEnd();
   }
 }
 

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/sources/BatchedLoadOutput.h"
 #include "app/sources/FormatMailDate.h"
 #include "app/sources/tests/TestFiles.h"
 #include "platform/cdo/tests/TestComServer.h"
@@ -306,6 +307,90 @@ TEST(MailListLoader, LooksTheReadersClassesUpOncePerLoad) {
     EXPECT_EQ(output.rows[i].date, registered.rows[i].date) << i;
   }
   EXPECT_EQ(output.rows[3].subject, "Header block only");
+}
+
+ULONGLONG StoppedClock() { return 5000; }
+
+// A load's rows as the list's side receives them in batches. The clock
+// stands still, so only a full batch, a pause, a stop or the end hands rows
+// over. The load is paused, or stopped, once it has located a number of
+// messages.
+class BatchReceiver : public BatchedLoadOutput {
+ public:
+  BatchReceiver(size_t batchRows, const MessageLocatorList& locators)
+      : BatchedLoadOutput(batchRows, &StoppedClock), m_locators(locators) {}
+
+  bool IsStopped() const override { return stopAt > 0 && m_locators.GetCount() >= stopAt; }
+  void AddTemporaryFile(const CString&) override {}
+
+  INT_PTR stopAt = 0;
+  INT_PTR pauseAt = 0;
+  RecordingOutput list;
+  std::vector<size_t> batchSizes;
+  // The rows in the list whenever the load was held at a pause.
+  std::vector<size_t> rowsAtPauses;
+  int emptyPagesAfterRows = 0;
+
+ private:
+  void HandOver(const std::vector<MessageRow>& rows) override {
+    batchSizes.push_back(rows.size());
+    for (const MessageRow& row : rows) list.AddRow(row);
+  }
+  bool IsPaused() const override { return pauseAt > 0 && m_locators.GetCount() == pauseAt; }
+  bool PassGate() override {
+    if (IsPaused()) rowsAtPauses.push_back(list.rows.size());
+    return !IsStopped();
+  }
+  void SendEmptyPage() override { emptyPagesAfterRows = static_cast<int>(list.rows.size()); }
+
+  const MessageLocatorList& m_locators;
+};
+
+void ExpectSameRows(const std::vector<ListedRow>& listed, const std::vector<ListedRow>& expected) {
+  ASSERT_EQ(listed.size(), expected.size());
+  for (size_t i = 0; i < listed.size(); ++i) {
+    EXPECT_EQ(listed[i].locator, expected[i].locator) << i;
+    EXPECT_EQ(listed[i].subject, expected[i].subject) << i;
+    EXPECT_EQ(listed[i].from, expected[i].from) << i;
+    EXPECT_EQ(listed[i].date, expected[i].date) << i;
+  }
+}
+
+// Thirteen messages in batches of five: every row arrives once, in the order
+// of the mailboxes, as a load that lists each row at once lists them.
+TEST(MailListLoader, ALoadOfMoreRowsThanOneBatchArrivesWholeAndInOrder) {
+  const CString inbox = Fixture(L"inbox.mbox");
+  const std::vector<CString> files{inbox, Fixture(L"single.mbox"), inbox, inbox};
+  MessageLocatorList directLocators;
+  RecordingOutput direct;
+  ASSERT_EQ(MailListLoader(Inputs(files), directLocators, direct).Run(), LoadResult::Finished);
+  ASSERT_EQ(direct.rows.size(), 13u);
+  MessageLocatorList locators;
+  BatchReceiver batches(5, locators);
+  ASSERT_EQ(MailListLoader(Inputs(files), locators, batches).Run(), LoadResult::Finished);
+  batches.FlushRows();
+  EXPECT_EQ(batches.batchSizes, (std::vector<size_t>{1, 5, 5, 2}));
+  ExpectSameRows(batches.list.rows, direct.rows);
+}
+
+// Held at a pause while two rows wait for their batch, and stopped while
+// three wait: the list gets every row read before either, the empty page
+// after them.
+TEST(MailListLoader, AStopOrAPauseMidBatchKeepsEveryRowReadSoFar) {
+  const CString inbox = Fixture(L"inbox.mbox");
+  MessageLocatorList directLocators;
+  RecordingOutput direct;
+  ASSERT_EQ(MailListLoader(Inputs({inbox, inbox}), directLocators, direct).Run(), LoadResult::Finished);
+  MessageLocatorList locators;
+  BatchReceiver batches(100, locators);
+  batches.pauseAt = 3;
+  // The seventh message is located, then the stop is seen before its row.
+  batches.stopAt = 7;
+  ASSERT_EQ(MailListLoader(Inputs({inbox, inbox}), locators, batches).Run(), LoadResult::Stopped);
+  EXPECT_EQ(batches.rowsAtPauses, std::vector<size_t>{3});
+  EXPECT_EQ(batches.batchSizes, (std::vector<size_t>{1, 2, 3}));
+  EXPECT_EQ(batches.emptyPagesAfterRows, 6);
+  ExpectSameRows(batches.list.rows, std::vector<ListedRow>(direct.rows.begin(), direct.rows.begin() + 6));
 }
 
 struct LineEndCase {
