@@ -10,8 +10,6 @@
 
 namespace {
 
-int Scaled(int pixels) { return static_cast<int>(pixels * dovoGlobalData.m_dpiScale); }
-
 // Ctrl as it was when the key message came, not as it is by now.
 BOOL IsCtrlDown() { return (::GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 
@@ -120,7 +118,7 @@ CSize CDovoCalculator::CalcSize(BOOL /*bVertical*/) const {
   CWindowDC dc(nullptr);
   CFont* oldFont = dc.SelectObject(&dovoGlobalData.m_fontMain);
   const int margin = m_nMargin;
-  CSize cell(Scaled(25) + 2 * margin, Scaled(25) + 2 * margin);
+  CSize cell(25 + 2 * margin, 25 + 2 * margin);
   auto fit = [&](const CString& label) {
     const CSize text = dc.GetTextExtent(label);
     cell.cx = std::max<int>(cell.cx, text.cx + 2 * margin + 8);
