@@ -6,220 +6,185 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
-#include "ui/pickers/DovoNumberFormat.h"
 #include "ui/ribbon/CDovoRibbonComboBox.h"
 
 namespace {
 
-// The calculator's own keys, row by row; a cell without a command stays empty.
-const int kColumns = 5;
-const struct {
-  const wchar_t* label;
-  UINT command;
-} kOwnKeys[] = {
-    {L"7", CDovoCalculator::kCommandDigit0 + 7}, {L"8", CDovoCalculator::kCommandDigit0 + 8},
-    {L"9", CDovoCalculator::kCommandDigit0 + 9}, {L"/", CDovoCalculator::kCommandDivide},
-    {L"C", CDovoCalculator::kCommandClear},      {L"4", CDovoCalculator::kCommandDigit0 + 4},
-    {L"5", CDovoCalculator::kCommandDigit0 + 5}, {L"6", CDovoCalculator::kCommandDigit0 + 6},
-    {L"*", CDovoCalculator::kCommandMultiply},   {L"<", CDovoCalculator::kCommandBackspace},
-    {L"1", CDovoCalculator::kCommandDigit0 + 1}, {L"2", CDovoCalculator::kCommandDigit0 + 2},
-    {L"3", CDovoCalculator::kCommandDigit0 + 3}, {L"-", CDovoCalculator::kCommandSubtract},
-    {L"+/-", CDovoCalculator::kCommandSign},     {L"0", CDovoCalculator::kCommandDigit0},
-    {L".", CDovoCalculator::kCommandPoint},      {L"=", CDovoCalculator::kCommandResult},
-    {L"+", CDovoCalculator::kCommandAdd},        {L"", CDovoCalculator::kCommandNone},
-};
+// Ctrl as it was when the key message came, not as it is by now.
+BOOL IsCtrlDown() { return (::GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 
-// Sizes in pixels at scale 1.0.
-const int kKeyWidth = 30;
-const int kKeyHeight = 22;
-const int kGap = 3;
-const int kDisplayPadding = 4;
-
-// Up to twelve significant digits: enough for money, without the noise of
-// binary fractions.
-const wchar_t kDefaultDisplayFormat[] = L"%.12g";
-
-int Scaled(int pixels) { return static_cast<int>(pixels * dovoGlobalData.m_dpiScale); }
-
-BOOL IsShiftDown() { return (::GetKeyState(VK_SHIFT) & 0x8000) != 0; }
-
-// The command of a key on the keyboard; none for keys the calculator does
-// not take. Only layout-independent keys and the digit row count.
-UINT CommandOfKey(UINT nChar) {
-  if (nChar >= L'0' && nChar <= L'9' && !IsShiftDown()) return CDovoCalculator::kCommandDigit0 + (nChar - L'0');
-  if (nChar >= VK_NUMPAD0 && nChar <= VK_NUMPAD9) return CDovoCalculator::kCommandDigit0 + (nChar - VK_NUMPAD0);
-  switch (nChar) {
-    case VK_DECIMAL:
-    case VK_OEM_PERIOD:
-    case VK_OEM_COMMA:
-      return CDovoCalculator::kCommandPoint;
-    case VK_ADD:
-      return CDovoCalculator::kCommandAdd;
-    case VK_SUBTRACT:
-    case VK_OEM_MINUS:
-      return CDovoCalculator::kCommandSubtract;
-    case VK_MULTIPLY:
-      return CDovoCalculator::kCommandMultiply;
-    case VK_DIVIDE:
-      return CDovoCalculator::kCommandDivide;
-    case VK_RETURN:
-      return CDovoCalculator::kCommandResult;
-    case VK_BACK:
-      return CDovoCalculator::kCommandBackspace;
-    case VK_DELETE:
-      return CDovoCalculator::kCommandClear;
-    default:
-      return CDovoCalculator::kCommandNone;
-  }
-}
-
-BOOL IsUserCommand(UINT nCommand) { return nCommand > 99; }
+CRect ToCRect(const DovoCalculatorRect& rect) { return CRect(rect.left, rect.top, rect.right, rect.bottom); }
 
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDovoCalculator, CDovoPopupMenuBar)
+ON_WM_CREATE()
 ON_WM_PAINT()
 ON_WM_ERASEBKGND()
+ON_WM_SIZE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_KEYDOWN()
+ON_WM_CHAR()
 ON_WM_GETDLGCODE()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CDovoCalculator::CDovoCalculator(double dblValue, UINT /*nID*/, CDovoEdit* pParentEdit)
-    : m_engine(dblValue), m_pParentEdit(pParentEdit) {}
+    : m_engine(dblValue), m_pParentEdit(pParentEdit) {
+  Rebuild();
+}
 
 CDovoCalculator::CDovoCalculator(double dblValue, UINT /*nID*/, CDovoRibbonComboBox* pParentCombo)
-    : m_engine(dblValue), m_pParentEdit(nullptr), m_pParentCombo(pParentCombo) {}
+    : m_engine(dblValue), m_pParentEdit(nullptr), m_pParentCombo(pParentCombo) {
+  Rebuild();
+}
+
+void CDovoCalculator::Rebuild() {
+  m_keys = DovoCalculatorKeys(m_extraKeyIds, m_extraStrings);
+  const bool hasExtras = !m_extraKeyIds.empty() || !m_extraStrings.empty();
+  m_nRows = DovoCalculatorRows(m_keys.size(), hasExtras);
+  m_nColumns = 5;
+  m_nPressedKey = -1;
+  if (GetSafeHwnd() == nullptr) return;
+  Layout();
+  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
 
 void CDovoCalculator::SetExtraStringList(const CStringList& lstStrings) {
-  m_lstExtraStrings.RemoveAll();
-  m_lstExtraStrings.AddTail(&lstStrings);
+  m_extraStrings.clear();
+  for (POSITION pos = lstStrings.GetHeadPosition(); pos != nullptr;) {
+    m_extraStrings.emplace_back(lstStrings.GetNext(pos).GetString());
+  }
+  Rebuild();
 }
 
 void CDovoCalculator::SetExtraCommandIdList(const CList<UINT, UINT>& lstCommands) {
-  m_lstExtraCommands.RemoveAll();
-  m_lstExtraCommands.AddTail(&lstCommands);
+  m_extraKeyIds.clear();
+  for (POSITION pos = lstCommands.GetHeadPosition(); pos != nullptr;) m_extraKeyIds.push_back(lstCommands.GetNext(pos));
+  Rebuild();
 }
 
 void CDovoCalculator::SetDisplayFormat(LPCTSTR lpszFormat) {
-  // Ribbon descriptions and owners hand formats in from outside: one that
-  // would make printf read what is not there is not used.
-  m_strDisplayFormat = DovoIsSingleNumberFormat(lpszFormat) ? lpszFormat : L"";
+  m_engine.SetDisplayFormat(lpszFormat);
+  if (GetSafeHwnd() != nullptr) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
-CString CDovoCalculator::GetDisplayText() const {
-  const wchar_t* format = m_strDisplayFormat.IsEmpty() ? kDefaultDisplayFormat : m_strDisplayFormat.GetString();
-  return CString(m_engine.GetDisplayText(format).c_str());
+void CDovoCalculator::SetValue(double dblValue) {
+  m_engine.SetValue(dblValue);
+  if (GetSafeHwnd() != nullptr) InvalidateRect(m_rectDisplay);
 }
 
-std::vector<CDovoCalculator::Key> CDovoCalculator::AllKeys() const {
-  std::vector<Key> keys;
-  for (const auto& own : kOwnKeys) keys.push_back({own.label, own.command});
-  // An extra key needs both its label and its command.
-  POSITION label = m_lstExtraStrings.GetHeadPosition();
-  POSITION command = m_lstExtraCommands.GetHeadPosition();
-  while (label != nullptr && command != nullptr) {
-    const CString& text = m_lstExtraStrings.GetNext(label);
-    keys.push_back({text, m_lstExtraCommands.GetNext(command)});
+int CDovoCalculator::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CDovoPopupMenuBar::OnCreate(lpCreateStruct) == -1) return -1;
+  Layout();
+  return 0;
+}
+
+void CDovoCalculator::OnSize(UINT nType, int cx, int cy) {
+  CDovoPopupMenuBar::OnSize(nType, cx, cy);
+  Layout();
+  Invalidate();
+}
+
+void CDovoCalculator::Layout() {
+  m_keyRects.clear();
+  m_rectDisplay.SetRectEmpty();
+  if (GetSafeHwnd() == nullptr) return;
+  CRect rectClient;
+  GetClientRect(rectClient);
+  CClientDC dc(this);
+  CFont* oldFont = dc.SelectObject(&dovoGlobalData.m_fontMain);
+  TEXTMETRIC metrics{};
+  dc.GetTextMetrics(&metrics);
+  dc.SelectObject(oldFont);
+  const DovoCalculatorPlaces places =
+      DovoPlaceCalculatorKeys({rectClient.left, rectClient.top, rectClient.right, rectClient.bottom}, m_keys.size(),
+                              m_nColumns, m_nRows, metrics.tmHeight);
+  m_nMargin = places.margin;
+  m_rectDisplay = ToCRect(places.display);
+  for (const DovoCalculatorRect& rect : places.keys) m_keyRects.push_back(ToCRect(rect));
+}
+
+CRect CDovoCalculator::GetKeyRect(UINT nKeyId, int nDigit) const {
+  for (size_t index = 0; index < m_keys.size() && index < m_keyRects.size(); ++index) {
+    if (m_keys[index].keyId == nKeyId && m_keys[index].digit == nDigit) return m_keyRects[index];
   }
-  return keys;
-}
-
-CRect CDovoCalculator::DisplayRect() const {
-  const int width = kColumns * Scaled(kKeyWidth) + (kColumns - 1) * Scaled(kGap);
-  return CRect(CPoint(Scaled(kGap), Scaled(kGap)),
-               CSize(width, dovoGlobalData.m_textHeight + 2 * Scaled(kDisplayPadding)));
-}
-
-CRect CDovoCalculator::GetKeyRect(UINT nCommand) const {
-  if (nCommand == kCommandNone) return CRect();
-  const std::vector<Key> keys = AllKeys();
-  const auto found =
-      std::find_if(keys.begin(), keys.end(), [nCommand](const Key& key) { return key.command == nCommand; });
-  return found == keys.end() ? CRect() : KeyRectAt(static_cast<int>(found - keys.begin()));
-}
-
-CRect CDovoCalculator::KeyRectAt(int index) const {
-  const CPoint origin(Scaled(kGap), DisplayRect().bottom + Scaled(kGap));
-  const CPoint cell(index % kColumns, index / kColumns);
-  return CRect(CPoint(origin.x + cell.x * (Scaled(kKeyWidth) + Scaled(kGap)),
-                      origin.y + cell.y * (Scaled(kKeyHeight) + Scaled(kGap))),
-               CSize(Scaled(kKeyWidth), Scaled(kKeyHeight)));
+  return CRect();
 }
 
 CSize CDovoCalculator::CalcSize(BOOL /*bVertical*/) const {
-  const int rows = static_cast<int>((AllKeys().size() + kColumns - 1) / kColumns);
-  const CRect display = DisplayRect();
-  return CSize(display.right + Scaled(kGap),
-               display.bottom + Scaled(kGap) + rows * (Scaled(kKeyHeight) + Scaled(kGap)));
+  if (m_keys.empty()) return CSize(0, 0);
+  CWindowDC dc(nullptr);
+  CFont* oldFont = dc.SelectObject(&dovoGlobalData.m_fontMain);
+  const int margin = m_nMargin;
+  CSize cell(25 + 2 * margin, 25 + 2 * margin);
+  auto fit = [&](const CString& label) {
+    const CSize text = dc.GetTextExtent(label);
+    cell.cx = std::max<int>(cell.cx, text.cx + 2 * margin + 8);
+    cell.cy = std::max<int>(cell.cy, text.cy + 2 * margin + 8);
+  };
+  fit(GetDisplayText());
+  for (const DovoCalculatorKeyDef& key : m_keys) fit(key.label.c_str());
+  dc.SelectObject(oldFont);
+  return CSize(m_nColumns * cell.cx + 2 * margin, dovoGlobalData.m_textHeight + m_nRows * cell.cy + 6 * margin);
 }
 
 int CDovoCalculator::HitTestKey(CPoint point) const {
-  const std::vector<Key> keys = AllKeys();
-  for (size_t index = 0; index < keys.size(); ++index) {
-    if (keys[index].command != kCommandNone && KeyRectAt(static_cast<int>(index)).PtInRect(point)) {
-      return static_cast<int>(index);
-    }
+  for (size_t index = 0; index < m_keyRects.size(); ++index) {
+    if (m_keyRects[index].PtInRect(point)) return static_cast<int>(index);
   }
   return -1;
 }
 
-void CDovoCalculator::ExecuteCommand(UINT nCommand) {
-  if (nCommand >= kCommandDigit0 && nCommand <= kCommandDigit0 + 9) {
-    m_engine.PressDigit(static_cast<int>(nCommand - kCommandDigit0));
-  } else if (IsUserCommand(nCommand)) {
-    if (m_pParentEdit != nullptr) m_pParentEdit->OnCalculatorUserCommand(this, nCommand);
-    if (m_pParentCombo != nullptr) m_pParentCombo->OnCalculatorUserCommand(this, nCommand);
+void CDovoCalculator::PressKey(size_t index) {
+  const DovoCalculatorKeyDef& key = m_keys[index];
+  if (m_engine.HasError() && key.keyId != DovoCalculatorKey::kClearEntry && key.keyId != DovoCalculatorKey::kClear) {
+    return;
+  }
+  if (key.keyId >= DovoCalculatorKey::kFirstText) {
+    const UINT keyId = key.keyId;
+    m_engine.PressKey(keyId);
+    if (m_pParentEdit != nullptr) {
+      m_pParentEdit->OnCalculatorUserCommand(this, keyId);
+    } else if (m_pParentCombo != nullptr) {
+      m_pParentCombo->OnCalculatorUserCommand(this, keyId);
+    } else {
+      OnUserCommand(keyId);
+    }
+    m_engine.StartNewNumber();
+  } else if (key.digit >= 0) {
+    m_engine.PressDigit(key.digit);
   } else {
-    switch (nCommand) {
-      case kCommandPoint:
-        m_engine.PressPoint();
-        break;
-      case kCommandAdd:
-        m_engine.PressOperation(DovoCalculatorEngine::Operation::add);
-        break;
-      case kCommandSubtract:
-        m_engine.PressOperation(DovoCalculatorEngine::Operation::subtract);
-        break;
-      case kCommandMultiply:
-        m_engine.PressOperation(DovoCalculatorEngine::Operation::multiply);
-        break;
-      case kCommandDivide:
-        m_engine.PressOperation(DovoCalculatorEngine::Operation::divide);
-        break;
-      case kCommandSign:
-        m_engine.PressSign();
-        break;
-      case kCommandBackspace:
-        m_engine.PressBackspace();
-        break;
-      case kCommandClear:
-        m_engine.Clear();
-        break;
-      case kCommandResult:
-        m_engine.PressResult();
-        // A failed calculation stays on the display and writes nothing.
-        if (HasOwner() && !m_engine.HasError()) {
-          PutResultIntoEdit();
-          ClosePopup();
-        }
-        break;
-      default:
-        break;
+    m_engine.PressKey(key.keyId);
+    // A failed calculation stays on the display and writes nothing.
+    if (key.keyId == DovoCalculatorKey::kEquals && HasOwner() && !m_engine.HasError()) {
+      PutResultIntoOwner();
+      ClosePopup();
+      return;
     }
   }
-  if (GetSafeHwnd() != nullptr) Invalidate();
+  if (GetSafeHwnd() != nullptr) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
-void CDovoCalculator::PutResultIntoEdit() {
+BOOL CDovoCalculator::ProcessKey(UINT nCode, BOOL bVirtualKey) {
+  if (nCode == VK_ESCAPE && HasOwner()) {
+    ClosePopup();
+    return TRUE;
+  }
+  const int found = DovoFindCalculatorKey(m_keys, nCode, bVirtualKey != FALSE, IsCtrlDown() != FALSE);
+  if (found < 0) return FALSE;
+  PressKey(static_cast<size_t>(found));
+  return TRUE;
+}
+
+void CDovoCalculator::PutResultIntoOwner() {
+  const CString result = GetDisplayText();
   if (m_pParentCombo != nullptr) {
-    m_pParentCombo->SetEditText(GetDisplayText());
+    if (m_pParentCombo->GetEditText() != result) m_pParentCombo->SetEditText(result);
     return;
   }
   if (m_pParentEdit->GetSafeHwnd() == nullptr) return;
-  const CString result = GetDisplayText();
   CString current;
   m_pParentEdit->GetWindowText(current);
   // The same number changes nothing and tells nobody.
@@ -234,21 +199,17 @@ void CDovoCalculator::ClosePopup() {
 }
 
 void CDovoCalculator::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-  if (nChar == VK_ESCAPE) {
-    if (HasOwner()) ClosePopup();
-    return;
-  }
-  const UINT command = CommandOfKey(nChar);
-  if (command == kCommandNone) {
-    CDovoPopupMenuBar::OnKeyDown(nChar, nRepCnt, nFlags);
-    return;
-  }
-  ExecuteCommand(command);
+  if (!ProcessKey(nChar, TRUE)) CDovoPopupMenuBar::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
-UINT CDovoCalculator::OnGetDlgCode() { return DLGC_WANTALLKEYS; }
+void CDovoCalculator::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
+  if (!ProcessKey(nChar, FALSE)) CDovoPopupMenuBar::OnChar(nChar, nRepCnt, nFlags);
+}
+
+UINT CDovoCalculator::OnGetDlgCode() { return DLGC_WANTALLKEYS | DLGC_WANTCHARS; }
 
 void CDovoCalculator::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
+  SetFocus();
   m_nPressedKey = HitTestKey(point);
   if (m_nPressedKey < 0) return;
   SetCapture();
@@ -261,7 +222,7 @@ void CDovoCalculator::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
   if (::GetCapture() == m_hWnd) ReleaseCapture();
   if (pressed < 0) return;
   Invalidate();
-  if (HitTestKey(point) == pressed) ExecuteCommand(AllKeys()[static_cast<size_t>(pressed)].command);
+  if (HitTestKey(point) == pressed) PressKey(static_cast<size_t>(pressed));
 }
 
 void CDovoCalculator::OnDestroy() {
@@ -275,11 +236,13 @@ void CDovoCalculator::OnDestroy() {
 
 BOOL CDovoCalculator::OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }
 
-void CDovoCalculator::DrawKey(CDC& dc, const Key& key, CRect rect, int state) {
+void CDovoCalculator::DrawKey(CDC& dc, const DovoCalculatorKeyDef& key, const CRect& rect, int state) {
   CDovoVisualManager* look = CDovoVisualManager::GetInstance();
-  look->OnDrawCalculatorButton(&dc, rect, this, state, static_cast<int>(key.command), this);
-  dc.SetTextColor(look->GetCalculatorButtonTextColor(IsUserCommand(key.command), static_cast<int>(key.command)));
-  dc.DrawText(key.label, rect, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+  CRect face = rect;
+  look->OnDrawCalculatorButton(&dc, face, this, state, static_cast<int>(key.keyId), this);
+  dc.SetTextColor(look->GetCalculatorButtonTextColor(key.extraText, static_cast<int>(key.keyId)));
+  CRect text = rect;
+  dc.DrawText(key.label.c_str(), text, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
 }
 
 void CDovoCalculator::OnPaint() {
@@ -290,17 +253,23 @@ void CDovoCalculator::OnPaint() {
   CFont* oldFont = dc.SelectObject(&dovoGlobalData.m_fontMain);
   dc.SetBkMode(TRANSPARENT);
 
-  CRect rectDisplay = DisplayRect();
-  CDovoVisualManager::GetInstance()->OnDrawCalculatorDisplay(&dc, rectDisplay, GetDisplayText(), FALSE, this);
-  rectDisplay.DeflateRect(Scaled(kDisplayPadding), 0);
+  const CString shown = GetDisplayText();
+  CRect rectDisplay = m_rectDisplay;
+  CDovoVisualManager::GetInstance()->OnDrawCalculatorDisplay(&dc, rectDisplay, shown, HasMemory(), this);
   dc.SetTextColor(dovoGlobalData.m_colorWindowText);
-  dc.DrawText(GetDisplayText(), rectDisplay, DT_SINGLELINE | DT_RIGHT | DT_VCENTER | DT_NOPREFIX);
+  CRect rectText = m_rectDisplay;
+  if (HasMemory()) {
+    rectText.left += dc.GetTextExtent(L"M").cx;
+    CRect rectMemory = m_rectDisplay;
+    rectMemory.DeflateRect(4, 2);
+    dc.DrawText(L"M", rectMemory, DT_SINGLELINE | DT_LEFT | DT_TOP | DT_NOPREFIX);
+  }
+  rectText.DeflateRect(4, 2);
+  dc.DrawText(shown, rectText, DT_SINGLELINE | DT_RIGHT | DT_VCENTER | DT_NOPREFIX);
 
-  const std::vector<Key> keys = AllKeys();
-  for (size_t index = 0; index < keys.size(); ++index) {
-    if (keys[index].command == kCommandNone) continue;
+  for (size_t index = 0; index < m_keys.size() && index < m_keyRects.size(); ++index) {
     const int state = static_cast<int>(index) == m_nPressedKey ? 1 : 0;
-    DrawKey(dc, keys[index], KeyRectAt(static_cast<int>(index)), state);
+    DrawKey(dc, m_keys[index], m_keyRects[index], state);
   }
   dc.SelectObject(oldFont);
 }

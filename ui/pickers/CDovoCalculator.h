@@ -7,6 +7,7 @@
 
 #include "ui/menus/CDovoPopupMenuBar.h"
 #include "ui/pickers/DovoCalculatorEngine.h"
+#include "ui/pickers/DovoCalculatorKeys.h"
 
 class CDovoEdit;
 class CDovoRibbonComboBox;
@@ -16,23 +17,7 @@ class CDovoRibbonComboBox;
 // without writing, and as it goes it gives the edit the focus back.
 class CDovoCalculator : public CDovoPopupMenuBar {
  public:
-  // Key command codes: above 99 the user's; the operation keys are the
-  // extended group; digits and the point the number group.
-  enum Command : UINT {
-    kCommandNone = 0,
-    kCommandClear = 1,
-    kCommandBackspace = 2,
-    kCommandSign = 3,
-    kCommandAdd = 4,
-    kCommandSubtract = 5,
-    kCommandMultiply = 6,
-    kCommandDivide = 7,
-    kCommandResult = 8,
-    kCommandDigit0 = 20,
-    kCommandPoint = 30
-  };
-
-  // The names that ribbon descriptions give the keys by: empty for a code
+  // The names that ribbon descriptions give the keys by: empty for a key ID
   // without one, and 0 for a name of no key (compared ignoring case).
   static CString GetCommandName(UINT uiCmd);
   static UINT GetCommandByName(LPCTSTR lpszName);
@@ -42,19 +27,25 @@ class CDovoCalculator : public CDovoPopupMenuBar {
   // Under a ribbon combo box, not owned: the result becomes its text.
   CDovoCalculator(double dblValue, UINT nID, CDovoRibbonComboBox* pParentCombo);
 
-  // Keys after the calculator's own, with these labels and, in the same
-  // order, these command IDs.
+  // Keys after the pad: one per text, numbered from 100, and one per
+  // function key ID.
   void SetExtraStringList(const CStringList& lstStrings);
   void SetExtraCommandIdList(const CList<UINT, UINT>& lstCommands);
-  // The printf format, for one double, of the value written into the edit.
+  // The printf format, for one double, of the display.
   void SetDisplayFormat(LPCTSTR lpszFormat);
+  void SetValue(double dblValue);
 
   double GetValue() const { return m_engine.GetValue(); }
-  CString GetDisplayText() const;
-  // Presses the key of the command, as a click on it does.
-  void ExecuteCommand(UINT nCommand);
-  // The key of the command in client coordinates; empty without one.
-  CRect GetKeyRect(UINT nCommand) const;
+  // What the display shows.
+  CString GetDisplayText() const { return m_engine.GetShownText().c_str(); }
+  BOOL HasMemory() const { return m_engine.GetMemory() != 0.0; }
+  // Presses the key that answers to a keyboard code, as a character or as a
+  // virtual key; FALSE when none does.
+  virtual BOOL ProcessKey(UINT nCode, BOOL bVirtualKey);
+  // The key in client coordinates, digits by their digit; empty without one.
+  CRect GetKeyRect(UINT nKeyId, int nDigit = -1) const;
+  CRect GetDisplayRect() const { return m_rectDisplay; }
+  int GetRows() const { return m_nRows; }
 
   CSize CalcSize(BOOL bVertical) const override;
 
@@ -64,13 +55,13 @@ class CDovoCalculator : public CDovoPopupMenuBar {
   BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
 
  protected:
-  struct Key {
-    CString label;
-    UINT command;
-  };
+  // A key from the texts when no edit or combo box owns the calculator.
+  virtual void OnUserCommand(UINT /*uiCmd*/) {}
 
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnPaint();
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  afx_msg void OnSize(UINT nType, int cx, int cy);
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -83,23 +74,28 @@ class CDovoCalculator : public CDovoPopupMenuBar {
   BOOL m_bVisualManagerStyle = FALSE;
 
  private:
-  std::vector<Key> AllKeys() const;
-  CRect DisplayRect() const;
-  CRect KeyRectAt(int index) const;
+  void Rebuild();
+  void Layout();
+  void PressKey(size_t index);
   int HitTestKey(CPoint point) const;
-  void PutResultIntoEdit();
+  void PutResultIntoOwner();
   void ClosePopup();
-  void DrawKey(CDC& dc, const Key& key, CRect rect, int state);
+  void DrawKey(CDC& dc, const DovoCalculatorKeyDef& key, const CRect& rect, int state);
 
-  DovoCalculatorEngine m_engine;
   // It works for the one or the other.
   BOOL HasOwner() const { return m_pParentEdit != nullptr || m_pParentCombo != nullptr; }
 
+  DovoCalculatorEngine m_engine;
   CDovoEdit* m_pParentEdit;
   CDovoRibbonComboBox* m_pParentCombo = nullptr;
-  CStringList m_lstExtraStrings;
-  CList<UINT, UINT> m_lstExtraCommands;
-  CString m_strDisplayFormat;
+  std::vector<std::wstring> m_extraStrings;
+  std::vector<unsigned> m_extraKeyIds;
+  std::vector<DovoCalculatorKeyDef> m_keys;
+  std::vector<CRect> m_keyRects;
+  CRect m_rectDisplay;
+  int m_nRows = 5;
+  int m_nColumns = 5;
+  int m_nMargin = 3;
   // The key under the pressed button, -1 for none.
   int m_nPressedKey = -1;
 };

@@ -2,6 +2,7 @@
 
 BEGIN_MESSAGE_MAP(CDovoCalculatorPopup, CDovoPopupMenu)
 ON_WM_KEYDOWN()
+ON_WM_CHAR()
 END_MESSAGE_MAP()
 
 CDovoCalculatorPopup::CDovoCalculatorPopup(double dblValue, UINT nID, CDovoEdit* pParentEdit)
@@ -25,5 +26,11 @@ void CDovoCalculatorPopup::PostNcDestroy() {
 void CDovoCalculatorPopup::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
   if (m_wndCalculator.GetSafeHwnd() != nullptr) {
     m_wndCalculator.SendMessage(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
+  }
+}
+
+void CDovoCalculatorPopup::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
+  if (m_wndCalculator.GetSafeHwnd() != nullptr) {
+    m_wndCalculator.SendMessage(WM_CHAR, nChar, MAKELPARAM(nRepCnt, nFlags));
   }
 }

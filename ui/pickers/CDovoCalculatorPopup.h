@@ -22,6 +22,7 @@ class CDovoCalculatorPopup : public CDovoPopupMenu {
  protected:
   void PostNcDestroy() override;
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
   DECLARE_MESSAGE_MAP()
 
  private:

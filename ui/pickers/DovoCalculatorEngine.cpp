@@ -3,117 +3,270 @@
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
+#include <vector>
+
+#include "ui/pickers/DovoCalculatorKeys.h"
+#include "ui/pickers/DovoNumberFormat.h"
 
 namespace {
 
-// Shown instead of a number the calculator could not compute.
-const wchar_t kErrorText[] = L"E";
+using namespace DovoCalculatorKey;
 
-double Apply(DovoCalculatorEngine::Operation operation, double left, double right, bool& error) {
-  switch (operation) {
-    case DovoCalculatorEngine::Operation::add:
-      return left + right;
-    case DovoCalculatorEngine::Operation::subtract:
-      return left - right;
-    case DovoCalculatorEngine::Operation::multiply:
-      return left * right;
-    case DovoCalculatorEngine::Operation::divide:
-      if (right == 0.0) {
-        error = true;
-        return 0.0;
-      }
-      return left / right;
-    case DovoCalculatorEngine::Operation::none:
-      break;
+const wchar_t kDefaultFormat[] = L"%.16lf";
+
+// A width from outside may ask for a long text; beyond this it shows none.
+const size_t kLongestText = 1 << 16;
+
+std::wstring Print(const wchar_t* format, double value) {
+  std::vector<wchar_t> text(64);
+  while (true) {
+    const int written = std::swprintf(text.data(), text.size(), format, value);
+    if (written >= 0 && static_cast<size_t>(written) < text.size()) return std::wstring(text.data(), written);
+    if (text.size() >= kLongestText) return std::wstring();
+    text.resize(text.size() * 4);
   }
-  return right;
+}
+
+bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+// Trailing zeros go only from a fraction at the end of the text: those of
+// an exponent or behind a suffix are part of the number.
+void TrimFraction(std::wstring& text) {
+  const size_t point = text.find(L'.');
+  if (point == std::wstring::npos) return;
+  for (size_t at = point + 1; at < text.size(); ++at) {
+    if (!IsDigit(text[at])) return;
+  }
+  while (text.size() > point + 1 && text.back() == L'0') text.pop_back();
+  if (text.back() == L'.') text.pop_back();
 }
 
 }  // namespace
 
-size_t DovoCalculatorEngine::DigitsTyped() const {
-  size_t digits = 0;
-  for (wchar_t c : m_entry) {
-    if (c >= L'0' && c <= L'9') ++digits;
+double DovoIntegerPower(double x, int exponent) {
+  unsigned long long bits = exponent < 0 ? 0ULL - static_cast<long long>(exponent) : exponent;
+  double result = 1.0;
+  double square = x;
+  while (bits != 0) {
+    if ((bits & 1) != 0) result *= square;
+    square *= square;
+    bits >>= 1;
   }
-  return digits;
+  return exponent < 0 ? 1.0 / result : result;
+}
+
+DovoCalculatorEngine::DovoCalculatorEngine(double value) : m_value(value), m_format(kDefaultFormat) { Format(); }
+
+void DovoCalculatorEngine::SetDisplayFormat(const wchar_t* format) {
+  // Owners and ribbon descriptions hand formats in from outside: one that
+  // would make printf read what is not there is not used.
+  m_format = DovoIsSingleNumberFormat(format) ? format : kDefaultFormat;
+  Format();
+}
+
+void DovoCalculatorEngine::SetValue(double value) {
+  m_value = value;
+  Format();
+}
+
+std::wstring DovoCalculatorEngine::GetShownText() const { return m_error ? L"Error" : m_text; }
+
+void DovoCalculatorEngine::Format() {
+  if (std::fabs(m_value) > DovoIntegerPower(10.0, 22)) {
+    m_text = Print(L"%le", m_value);
+  } else {
+    m_text = Print(m_format.c_str(), m_value);
+    TrimFraction(m_text);
+  }
+  if (!std::isfinite(m_value)) m_error = true;
+}
+
+void DovoCalculatorEngine::ParseText() {
+  double parsed = 0.0;
+  if (std::swscanf(m_text.c_str(), L"%lf", &parsed) == 1) m_value = parsed;
+}
+
+void DovoCalculatorEngine::Apply() {
+  switch (m_pending) {
+    case kAdd:
+      m_value = m_previous + m_value;
+      break;
+    case kSubtract:
+      m_value = m_lastWasEquals ? m_value - m_previous : m_previous - m_value;
+      break;
+    case kMultiply:
+      m_value = m_previous * m_value;
+      break;
+    case kDivide:
+      if (m_lastWasEquals) {
+        if (m_previous == 0.0) {
+          m_error = true;
+        } else {
+          m_value = m_value / m_previous;
+        }
+      } else if (m_value == 0.0) {
+        m_error = true;
+      } else {
+        m_value = m_previous / m_value;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void DovoCalculatorEngine::StartNewNumber() {
+  m_newNumber = true;
+  Format();
 }
 
 void DovoCalculatorEngine::PressDigit(int digit) {
   if (m_error || digit < 0 || digit > 9) return;
-  if (m_entry == L"0" || m_entry == L"-0") m_entry.pop_back();
-  if (DigitsTyped() >= kMaxDigits) return;
-  m_entry += static_cast<wchar_t>(L'0' + digit);
-}
-
-void DovoCalculatorEngine::PressPoint() {
-  if (m_error) return;
-  if (m_entry.empty()) m_entry = L"0";
-  if (m_entry.find(L'.') == std::wstring::npos) m_entry += L'.';
-}
-
-void DovoCalculatorEngine::EndEntry() {
-  if (m_entry.empty()) return;
-  m_value = std::wcstod(m_entry.c_str(), nullptr);
-  m_entry.clear();
-}
-
-void DovoCalculatorEngine::PressOperation(Operation operation) {
-  if (m_error) return;
-  const bool typed = !m_entry.empty();
-  EndEntry();
-  // A second operation key in a row only replaces the first.
-  if (typed || m_pending == Operation::none) {
-    m_value = Apply(m_pending, m_accumulator, m_value, m_error);
-    m_accumulator = m_value;
+  if (m_newNumber) {
+    m_value = 0.0;
+    m_text = L"0";
+    m_newNumber = false;
   }
-  m_pending = operation;
+  if (m_text == L"0") m_text.clear();
+  m_text += std::to_wstring(digit);
+  ParseText();
 }
 
-void DovoCalculatorEngine::PressResult() {
-  if (m_error) return;
-  EndEntry();
-  m_value = Apply(m_pending, m_accumulator, m_value, m_error);
-  m_pending = Operation::none;
-  m_accumulator = 0.0;
-}
-
-void DovoCalculatorEngine::PressSign() {
-  if (m_error) return;
-  if (m_entry.empty()) {
-    m_value = -m_value;
-  } else if (m_entry[0] == L'-') {
-    m_entry.erase(0, 1);
-  } else {
-    m_entry.insert(0, 1, L'-');
+void DovoCalculatorEngine::PressKey(unsigned keyId) {
+  if (m_error && keyId != kClearEntry && keyId != kClear) return;
+  if (keyId >= kFirstText) {
+    Apply();
+    Format();
+    return;
   }
-}
-
-void DovoCalculatorEngine::PressBackspace() {
-  if (m_error || m_entry.empty()) return;
-  m_entry.pop_back();
-  if (m_entry.empty() || m_entry == L"-") m_entry = L"0";
-}
-
-void DovoCalculatorEngine::Clear() {
-  m_value = 0.0;
-  m_accumulator = 0.0;
-  m_pending = Operation::none;
-  m_entry.clear();
-  m_error = false;
-}
-
-double DovoCalculatorEngine::GetValue() const {
-  if (m_error) return 0.0;
-  return m_entry.empty() ? m_value : std::wcstod(m_entry.c_str(), nullptr);
-}
-
-std::wstring DovoCalculatorEngine::GetDisplayText(const wchar_t* format) const {
-  if (m_error) return kErrorText;
-  if (!m_entry.empty()) return m_entry;
-  wchar_t text[64] = {};
-  // -0 reads as 0.
-  const double value = m_value == 0.0 ? 0.0 : m_value;
-  if (std::swprintf(text, 64, format, value) < 0) return std::wstring();
-  return text;
+  if (keyId != kEquals) m_lastWasEquals = false;
+  switch (keyId) {
+    case kClear:
+      m_previous = 0.0;
+      m_pending = 0;
+      [[fallthrough]];
+    case kClearEntry:
+      m_value = 0.0;
+      m_text = L"0";
+      m_error = false;
+      m_newNumber = true;
+      m_lastWasEquals = false;
+      return;
+    case kMemoryClear:
+      m_memory = 0.0;
+      return;
+    case kMemoryRecall:
+      m_value = m_memory;
+      break;
+    case kMemoryAdd:
+      Apply();
+      m_memory += m_value;
+      m_newNumber = true;
+      break;
+    case kAdd:
+    case kSubtract:
+    case kMultiply:
+    case kDivide:
+      if (!m_newNumber) {
+        Apply();
+        Format();
+      }
+      m_pending = keyId;
+      m_previous = m_value;
+      m_newNumber = true;
+      return;
+    case kSign:
+      m_value = -m_value;
+      m_newNumber = true;
+      break;
+    case kPoint:
+      if (m_newNumber) {
+        m_value = 0.0;
+        m_text = L"0.";
+        m_newNumber = false;
+      }
+      if (m_text.find(L'.') == std::wstring::npos) m_text += L'.';
+      return;
+    case kSqrt:
+      if (m_value < 0.0) {
+        m_error = true;
+      } else {
+        m_value = std::sqrt(m_value);
+        m_newNumber = true;
+      }
+      break;
+    case kPercent:
+      m_value = m_value * m_previous / 100.0;
+      m_newNumber = true;
+      break;
+    case kEquals: {
+      const double entered = m_value;
+      Apply();
+      if (!m_newNumber) m_previous = entered;
+      m_newNumber = true;
+      m_lastWasEquals = true;
+      break;
+    }
+    case kReciprocal:
+      if (m_value == 0.0) {
+        m_error = true;
+      } else {
+        m_value = 1.0 / m_value;
+        m_newNumber = true;
+      }
+      break;
+    case kBackspace:
+      if (m_newNumber) return;
+      if (m_text.size() < 2) {
+        m_text = L"0";
+      } else {
+        m_text.pop_back();
+      }
+      ParseText();
+      return;
+    case kSin:
+      m_value = std::sin(m_value);
+      m_newNumber = true;
+      break;
+    case kCos:
+      m_value = std::cos(m_value);
+      m_newNumber = true;
+      break;
+    case kTan:
+      m_value = std::tan(m_value);
+      m_newNumber = true;
+      break;
+    case kSquare:
+      m_value = DovoIntegerPower(m_value, 2);
+      m_newNumber = true;
+      break;
+    case kCube:
+      m_value = DovoIntegerPower(m_value, 3);
+      m_newNumber = true;
+      break;
+    case kExp:
+      m_value = std::exp(m_value);
+      m_newNumber = true;
+      break;
+    case kTenPower:
+      m_value = std::pow(10.0, m_value);
+      m_newNumber = true;
+      break;
+    case kLn:
+    case kLog:
+      if (m_value == 0.0) {
+        m_error = true;
+      } else {
+        m_value = keyId == kLn ? std::log(m_value) : std::log10(m_value);
+        m_newNumber = true;
+      }
+      break;
+    case kPi:
+      m_value = 3.141592653589793;
+      m_newNumber = true;
+      break;
+    default:
+      break;
+  }
+  Format();
 }

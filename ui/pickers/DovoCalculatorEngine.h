@@ -1,43 +1,50 @@
 #pragma once
 #include <string>
 
-// The arithmetic of a pocket calculator: the number being typed, one
-// pending operation and what the display shows. Division by zero leaves it
-// in error until it is cleared.
+// The arithmetic of the calculator: immediate execution (no precedence) on
+// doubles with one pending operation, one memory and the text the display
+// shows. An impossible calculation puts it in error until "CE" or "C".
 class DovoCalculatorEngine {
  public:
-  enum class Operation { none, add, subtract, multiply, divide };
+  explicit DovoCalculatorEngine(double value = 0.0);
 
-  explicit DovoCalculatorEngine(double value = 0.0) : m_value(value) {}
+  // A printf format for one double; anything else falls back to the default.
+  void SetDisplayFormat(const wchar_t* format);
+  const std::wstring& GetDisplayFormat() const { return m_format; }
 
+  // The value becomes the shown number.
+  void SetValue(double value);
   void PressDigit(int digit);
-  void PressPoint();
-  void PressOperation(Operation operation);
-  // Carries out the pending operation.
-  void PressResult();
-  void PressSign();
-  void PressBackspace();
-  void Clear();
+  // Any key but a digit, by key ID. Keys from the owner's texts carry out
+  // the pending operation; the owner then hears of them and calls
+  // StartNewNumber.
+  void PressKey(unsigned keyId);
+  void StartNewNumber();
 
-  // The number the display shows.
-  double GetValue() const;
+  double GetValue() const { return m_value; }
+  double GetPreviousValue() const { return m_previous; }
+  double GetMemory() const { return m_memory; }
   bool HasError() const { return m_error; }
-  // The number as typed while the user types it; otherwise formatted with
-  // the printf format for one double.
-  std::wstring GetDisplayText(const wchar_t* format) const;
-
-  // More digits than a double holds are refused.
-  static constexpr size_t kMaxDigits = 15;
+  // The number as formatted or typed.
+  const std::wstring& GetDisplayText() const { return m_text; }
+  // What the display shows: "Error" while in error.
+  std::wstring GetShownText() const;
 
  private:
-  // Leaves the typed number, which becomes the value.
-  void EndEntry();
-  size_t DigitsTyped() const;
+  void Apply();
+  void Format();
+  void ParseText();
 
   double m_value;
-  double m_accumulator = 0.0;
-  Operation m_pending = Operation::none;
-  // The number being typed; empty while the value is shown.
-  std::wstring m_entry;
+  double m_previous = 0.0;
+  double m_memory = 0.0;
+  std::wstring m_text;
+  unsigned m_pending = 0;
+  std::wstring m_format;
+  bool m_newNumber = true;
   bool m_error = false;
+  bool m_lastWasEquals = false;
 };
+
+// x to an integer power by repeated squaring.
+double DovoIntegerPower(double x, int exponent);

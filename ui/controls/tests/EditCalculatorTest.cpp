@@ -14,7 +14,8 @@
 namespace {
 
 const UINT kEditId = 160;
-const UINT kExtraCommand = 1201;
+// The first key made from the edit's texts.
+const UINT kExtraCommand = 100;
 
 // An edit that keeps the extra calculator commands it hears of.
 class CalculatorEdit : public CDovoEdit {
@@ -50,8 +51,12 @@ class EditCalculatorTest : public ::testing::Test {
     return m_edit.Popup()->GetCalculator();
   }
 
+  // Enter and Escape go as virtual keys, the rest as the characters typed.
   void press(CDovoCalculator& calculator, std::initializer_list<UINT> keys) {
-    for (UINT key : keys) calculator.SendMessage(WM_KEYDOWN, key, 1);
+    for (UINT key : keys) {
+      const bool virtualKey = key == VK_RETURN || key == VK_ESCAPE;
+      calculator.SendMessage(virtualKey ? WM_KEYDOWN : WM_CHAR, key, 1);
+    }
   }
 
   // The popup goes once the posted close is handled.
@@ -119,7 +124,7 @@ TEST_F(EditCalculatorTest, TheResultIsWrittenIntoTheEditWhichHearsChangeThenUpda
   CDovoCalculator& calculator = open();
   wintest::pumpPendingMessages();
   m_host.m_commands.clear();
-  press(calculator, {VK_MULTIPLY, '2', VK_RETURN});
+  press(calculator, {'*', '2', VK_RETURN});
   ASSERT_TRUE(closes());
   EXPECT_EQ(std::wstring(shownText().GetString()), L"3");
   EXPECT_EQ(::GetFocus(), m_edit.GetSafeHwnd()) << "the focus is back in the edit";
@@ -134,7 +139,7 @@ TEST_F(EditCalculatorTest, TheSameNumberClosesWithoutTellingTheOwner) {
   CDovoCalculator& calculator = open();
   wintest::pumpPendingMessages();
   m_host.m_commands.clear();
-  press(calculator, {VK_ADD, '0', VK_RETURN});
+  press(calculator, {'+', '0', VK_RETURN});
   ASSERT_TRUE(closes());
   wintest::pumpPendingMessages();
   EXPECT_TRUE(textCodes().empty());
@@ -153,8 +158,8 @@ TEST_F(EditCalculatorTest, EscapeClosesWithoutWriting) {
 TEST_F(EditCalculatorTest, KeysGivenToThePopupReachTheCalculator) {
   create(L"2");
   open();
-  m_edit.Popup()->SendMessage(WM_KEYDOWN, VK_ADD, 0);
-  m_edit.Popup()->SendMessage(WM_KEYDOWN, VK_NUMPAD5, 0);
+  m_edit.Popup()->SendMessage(WM_CHAR, '+', 0);
+  m_edit.Popup()->SendMessage(WM_CHAR, '5', 0);
   m_edit.Popup()->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
   ASSERT_TRUE(closes());
   EXPECT_EQ(std::wstring(shownText().GetString()), L"7");
@@ -163,18 +168,18 @@ TEST_F(EditCalculatorTest, KeysGivenToThePopupReachTheCalculator) {
 TEST_F(EditCalculatorTest, AFailedCalculationStaysOpenAndWritesNothing) {
   create(L"9");
   CDovoCalculator& calculator = open();
-  press(calculator, {VK_DIVIDE, '0', VK_RETURN});
+  press(calculator, {'/', '0', VK_RETURN});
   wintest::pumpPendingMessages();
   ASSERT_NE(m_edit.m_pCalcPopup, nullptr);
   EXPECT_EQ(std::wstring(shownText().GetString()), L"9");
-  EXPECT_EQ(std::wstring(calculator.GetDisplayText().GetString()), L"E");
+  EXPECT_EQ(std::wstring(calculator.GetDisplayText().GetString()), L"Error");
 }
 
 TEST_F(EditCalculatorTest, TheDisplayFormatShapesTheResult) {
   create(L"1");
   m_edit.EnableCalculatorButton(nullptr, nullptr, L"%.2f");
   CDovoCalculator& calculator = open();
-  press(calculator, {VK_DIVIDE, '4', VK_RETURN});
+  press(calculator, {'/', '4', VK_RETURN});
   ASSERT_TRUE(closes());
   EXPECT_EQ(std::wstring(shownText().GetString()), L"0.25");
 }
@@ -184,11 +189,12 @@ TEST_F(EditCalculatorTest, AnExtraKeyIsTheEditsCommand) {
   CStringList labels;
   labels.AddTail(L"Tax");
   CList<UINT, UINT> commands;
-  commands.AddTail(kExtraCommand);
+  commands.AddTail(DovoCalculatorKey::kSin);
   m_edit.EnableCalculatorButton(&labels, &commands);
   CDovoCalculator& calculator = open();
   const CRect key = calculator.GetKeyRect(kExtraCommand);
   ASSERT_FALSE(key.IsRectEmpty());
+  EXPECT_FALSE(calculator.GetKeyRect(DovoCalculatorKey::kSin).IsRectEmpty());
   calculator.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(key.CenterPoint().x, key.CenterPoint().y));
   calculator.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(key.CenterPoint().x, key.CenterPoint().y));
   EXPECT_EQ(m_edit.m_userCommands, std::vector<UINT>{kExtraCommand});
@@ -202,14 +208,14 @@ TEST_F(EditCalculatorTest, AnExtraKeyIsTheEditsCommand) {
 TEST_F(EditCalculatorTest, AClickOnAKeyPressesIt) {
   create(L"");
   CDovoCalculator& calculator = open();
-  for (UINT command : {CDovoCalculator::kCommandDigit0 + 4, CDovoCalculator::kCommandDigit0 + 2}) {
-    const CPoint at = calculator.GetKeyRect(command).CenterPoint();
+  for (int digit : {4, 2}) {
+    const CPoint at = calculator.GetKeyRect(0, digit).CenterPoint();
     calculator.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
     calculator.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
   }
   // Pressed on one key and released on another: neither.
-  const CPoint from = calculator.GetKeyRect(CDovoCalculator::kCommandDigit0 + 1).CenterPoint();
-  const CPoint to = calculator.GetKeyRect(CDovoCalculator::kCommandDigit0 + 9).CenterPoint();
+  const CPoint from = calculator.GetKeyRect(0, 1).CenterPoint();
+  const CPoint to = calculator.GetKeyRect(0, 9).CenterPoint();
   calculator.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
   calculator.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
   EXPECT_EQ(std::wstring(calculator.GetDisplayText().GetString()), L"42");

@@ -29,8 +29,8 @@ TEST(NumberFormatTest, TheCalculatorShowsItsOwnFormatInPlaceOfAnUnsafeOne) {
   const CString standard = calculator.GetDisplayText();
   calculator.SetDisplayFormat(L"%s%n");
   EXPECT_EQ(calculator.GetDisplayText(), standard);
-  calculator.SetDisplayFormat(L"%.3lf");
-  EXPECT_EQ(calculator.GetDisplayText(), CString(L"1.500"));
+  calculator.SetDisplayFormat(L"%.0lf");
+  EXPECT_EQ(calculator.GetDisplayText(), CString(L"2"));
   calculator.SetDisplayFormat(L"%d");
   EXPECT_EQ(calculator.GetDisplayText(), standard);
 }

@@ -204,7 +204,7 @@ TEST_F(RibbonComboBoxTest, ACalculatorOpensAtTheNumberOfTheTextAndWritesItsResul
   EXPECT_TRUE(m_combo->IsDroppedDown());
   EXPECT_DOUBLE_EQ(popup->GetCalculator().GetValue(), 1.5);
   const HWND window = popup->GetSafeHwnd();
-  popup->GetCalculator().SendMessage(WM_KEYDOWN, '2', 0);
+  popup->GetCalculator().SendMessage(WM_CHAR, '2', 0);
   popup->GetCalculator().SendMessage(WM_KEYDOWN, VK_RETURN, 0);
   wintest::pumpPendingMessages();
   EXPECT_FALSE(::IsWindow(window)) << "the result closes it";
