@@ -376,6 +376,7 @@ TEST_F(DamagedStateTest, ModesCountsAndObjectsOutsideTheirRangesAreRefused) {
       {"negative tab count", &tabsState, kBody, -1},
       {"tab count one more", &tabsState, kBody, 4},
       {"huge child count", &plainState, kBody, 0x10000},
+      {"child count beyond memory", &plainState, kBody, 0x7FFFFFFF},
       {"negative child count", &plainState, kBody, -2},
       {"active group 7", &tabsState, kBody + 8, 7},
   };
