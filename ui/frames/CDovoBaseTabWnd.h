@@ -230,6 +230,9 @@ class CDovoBaseTabWnd : public CDovoWnd {
   void EnableActivateLastVisible(BOOL bLastVisible) { m_bActivateLastVisibleTab = bLastVisible; }
   void EnableActivatePrevTab(BOOL bPrevTab) { m_bActivatePrevTab = bPrevTab; }
   void EnableTabSwap(BOOL bSwap) { m_bTabsSwapByDrag = bSwap; }
+  // The switch itself; IsAutoColor answers whether any tab is coloured.
+  BOOL IsAutoColorEnabled() const { return m_bIsAutoColor; }
+  BOOL IsTabSwapEnabled() const { return m_bTabsSwapByDrag; }
   void SetHideInactiveWindow(BOOL bHide) { m_bHideInactiveWindow = bHide; }
   // The tabs show MDI children.
   void SetMDITab(BOOL bMDITab) { m_bIsMDITab = bMDITab; }

@@ -54,3 +54,8 @@ void CDovoMDIChildWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
   if (frame->MDIGetActive(&maximized) != this) return;
   bar->SetMaximizeMode(maximized, this);
 }
+
+CString CDovoMDIChildWnd::GetDocumentPath(CObject*& /*object*/) {
+  CDocument* document = GetActiveDocument();
+  return document != nullptr ? document->GetPathName() : CString();
+}

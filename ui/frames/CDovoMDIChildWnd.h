@@ -23,6 +23,10 @@ class CDovoMDIChildWnd : public CMDIChildWnd {
   // Set once the MDI client has begun to destroy the child: no tab for it again.
   BOOL m_bBeingDestroyed = FALSE;
   void RecalcLayout(BOOL bNotify = TRUE) override;
+  // The path of the active document, empty when there is none. A child may
+  // hand out an object of the frame's document object class to be stored
+  // with the path; it then belongs to the caller.
+  virtual CString GetDocumentPath(CObject*& object);
   // FALSE keeps the child off the MDI tabs.
   virtual BOOL IsShownInMDITabs() { return TRUE; }
 

@@ -65,6 +65,26 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
     return CaptionWindowProc(message, wParam, lParam);
   }
 
+  // --- Saved MDI state ---
+  // The number in the state's registry key.
+  int m_nMDIStateNumber = 0;
+  BOOL LoadMDIState(LPCTSTR profileName) { return m_wndClientArea.LoadState(profileName, m_nMDIStateNumber); }
+  BOOL SaveMDIState(LPCTSTR profileName) { return m_wndClientArea.SaveState(profileName, m_nMDIStateNumber); }
+  // The first window of a saved document, with the object its child stored
+  // (null for none; the caller deletes it afterwards). The application opens
+  // its documents: the library opens none.
+  virtual CDovoMDIChildWnd* CreateDocumentWindow(LPCTSTR documentName, CObject* object) {
+    (void)documentName;
+    (void)object;
+    return nullptr;
+  }
+  // Another window of a document already open; without tabs the application
+  // opens the document again and its first view's frame answers.
+  virtual CDovoMDIChildWnd* CreateNewWindow(LPCTSTR documentName, CObject* object);
+  // The class of the objects the children store with their documents; a
+  // saved state holding any other is refused. None by default.
+  virtual CRuntimeClass* GetDocumentObjectClass() const { return nullptr; }
+
   // Tab activation: the frame's tab groups switch tabs without locking the MDI client's redraw.
   BOOL m_bSuppressTabRedrawLock = FALSE;
 

@@ -55,3 +55,16 @@ void CDovoMDIFrameWnd::RemoveHiddenTabbedBar(HWND bar) {
 BOOL CDovoMDIFrameWnd::IsHiddenTabbedBar(HWND bar) const {
   return std::find(m_hiddenTabbedBars.begin(), m_hiddenTabbedBars.end(), bar) != m_hiddenTabbedBars.end();
 }
+
+CDovoMDIChildWnd* CDovoMDIFrameWnd::CreateNewWindow(LPCTSTR documentName, CObject* /*object*/) {
+  if (GetMDIClientMode(nullptr) || m_wndClientArea.IsMDITabbedMode()) {
+    OnWindowNew();
+    return dynamic_cast<CDovoMDIChildWnd*>(MDIGetActive());
+  }
+  CWinApp* application = AfxGetApp();
+  CDocument* document = application != nullptr ? application->OpenDocumentFile(documentName) : nullptr;
+  if (document == nullptr) return nullptr;
+  POSITION position = document->GetFirstViewPosition();
+  CView* view = position != nullptr ? document->GetNextView(position) : nullptr;
+  return view != nullptr ? dynamic_cast<CDovoMDIChildWnd*>(view->GetParentFrame()) : nullptr;
+}

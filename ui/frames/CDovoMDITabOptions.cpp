@@ -3,3 +3,13 @@
 #include "ui/looks/core/CDovoVisualManager.h"
 
 CDovoMDITabOptions::CDovoMDITabOptions() : m_nTabBorderSize(CDovoVisualManager::GetInstance()->GetMDITabBorderSize()) {}
+
+void CDovoMDITabOptions::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar << m_nTabLocation << m_nTabStyle << m_bTabCloseButton << m_bTabIcons << m_bAutoColor << m_bDocumentMenu
+       << m_bTabsSwapByDrag << m_nTabBorderSize;
+  } else {
+    ar >> m_nTabLocation >> m_nTabStyle >> m_bTabCloseButton >> m_bTabIcons >> m_bAutoColor >> m_bDocumentMenu >>
+        m_bTabsSwapByDrag >> m_nTabBorderSize;
+  }
+}

@@ -5,6 +5,8 @@
 // on and kept by the client area.
 struct CDovoMDITabOptions {
   CDovoMDITabOptions();
+  // The eight fields a saved MDI state carries, location first.
+  void Serialize(CArchive& ar);
 
   // 1 at the top, 0 at the bottom.
   int m_nTabLocation = 1;
@@ -14,7 +16,11 @@ struct CDovoMDITabOptions {
   int m_nTabCloseButtons = 0;
   // A close button at the end of the strip.
   BOOL m_bTabCloseButton = TRUE;
+  // The children's icons on their tabs.
+  BOOL m_bTabIcons = FALSE;
   BOOL m_bAutoColor = FALSE;
+  // The strip's right button lists the open files instead of scrolling.
+  BOOL m_bDocumentMenu = FALSE;
   BOOL m_bTabsSwapByDrag = TRUE;
   // The look's border size for MDI tab windows; -1 keeps the window's own.
   int m_nTabBorderSize;

@@ -37,6 +37,7 @@ void CDovoMainClientAreaWnd::ApplyMDITabOptions(CDovoTabWnd& tabWnd) {
   int closeButtons = m_options.m_nTabCloseButtons;
   if (closeButtons == 0 && m_options.m_bActiveTabCloseButton) closeButtons = 1;
   tabWnd.SetCloseOnTabMode(closeButtons);
+  tabWnd.EnableActiveFilesButton(m_options.m_bDocumentMenu);
   tabWnd.EnableAutoColor(m_options.m_bAutoColor);
   tabWnd.EnableTabSwap(m_options.m_bTabsSwapByDrag);
   tabWnd.SetTabBorderSize(m_options.m_nTabBorderSize, TRUE);

@@ -26,11 +26,31 @@ class CDovoMainClientAreaWnd : public CWnd {
   void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder) override;
   // Makes the tab window, hidden, beside the MDI client.
   virtual BOOL CreateTabGroup(CDovoTabWnd* tabWnd);
+  // Sends WM_CLOSE to the library children of the group's tabs, last tab
+  // first; with no group, to every library child of the MDI client.
+  void CloseAllWindows(CDovoTabWnd* tabGroup);
+
+  // The tab options, the tabbed mode and the documents in one registry value.
+  BOOL SaveState(LPCTSTR profileName, int number);
+  // Closes every child and rebuilds the windows from the saved value. A value
+  // that does not hold a whole, well-formed record leaves no child open and
+  // answers FALSE; a missing one changes nothing.
+  BOOL LoadState(LPCTSTR profileName, int number);
+  void Serialize(CArchive& ar) override;
 
   CDovoTabWnd m_wndTab;
   CDovoMDITabOptions m_options;
   // Tab updates and layout wait while children are being re-framed.
   BOOL m_bBlockUpdates = FALSE;
+
+  BOOL m_bTabGroups = FALSE;
+  // 0 one group, 1 groups side by side, 2 one above the other.
+  int m_nGroupAlignment = 0;
+  int m_nMinGroupSize = 40;
+  int m_nNewGroupMarkerWidth = 40;
+  // The documents a load has opened so far: another entry of one of them
+  // makes a new window of it.
+  CStringList m_lstOpenedDocuments;
 
   // Sent to the client to bring its tabs up to date.
   static constexpr UINT kUpdateTabsMessage = WM_USER + 101;
@@ -52,6 +72,10 @@ class CDovoMainClientAreaWnd : public CWnd {
   LRESULT OnMDINext(HWND current, BOOL previous);
   // Each tabbed child's client area covers the client's client area.
   void FitTabbedChildren();
+
+  void SerializeTabGroup(CArchive& ar, CDovoTabWnd& tabWnd, BOOL setRelation);
+  void SerializeOpenChildren(CArchive& ar);
+  void LoadClientRecord(CArchive& ar);
 
   BOOL m_bTabsOn = FALSE;
   BOOL m_bMDITabs = FALSE;

@@ -77,6 +77,16 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   void SetHideWhenNoTabs(BOOL bHide);
   void SetButtonsVisible(BOOL bVisible);
   void SetResizeMode(int mode);
+  int GetResizeMode() const { return m_resizeMode; }
+  // The strip's right button lists the open files instead of scrolling.
+  void EnableActiveFilesButton(BOOL enable) {
+    m_activeFilesButton = enable;
+    SetHideOverflowTabs(enable);
+  }
+  BOOL IsActiveFilesButton() const { return m_activeFilesButton; }
+  // This tab window is the active tab group.
+  void SetActiveInGroup(BOOL active) { m_activeInGroup = active; }
+  BOOL IsActiveInGroup() const { return m_activeInGroup; }
   void SetMDIFocused(BOOL bFocused);
   // Labels are edited in place on flat tabs only.
   void EnableInPlaceEdit(BOOL bEnable) override;
@@ -338,6 +348,8 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   int m_maxTabWidth = 0;
   // 0 none; 1 resize bar along the right edge; 2 along the bottom edge.
   int m_resizeMode = 0;
+  BOOL m_activeFilesButton = FALSE;
+  BOOL m_activeInGroup = FALSE;
   CRect m_resizeBar;
   CRect m_resizeTracker;
   CRect m_dragBounds;

@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Reads back the MDI states a frame saved in the registry, from what the
+system's own registry tool printed of their keys (mdi-state-*-query.txt,
+written by MDIStateTest), with a decoder that is not the frame's: integers
+are 32-bit little-endian, strings carry a length byte (after 0xFF 0xFFFE for
+UTF-16 text), objects a class tag and the class name.
+
+Usage: CheckMDIState.py FOLDER (the test program's output folder).
+"""
+import struct
+import sys
+
+FOLDER = sys.argv[1]
+
+
+class Reader:
+    def __init__(self, data):
+        self.data = data
+        self.at = 0
+
+    def take(self, count):
+        assert self.at + count <= len(self.data), f"record ends at {len(self.data)}, {count} bytes wanted at {self.at}"
+        chunk = self.data[self.at:self.at + count]
+        self.at += count
+        return chunk
+
+    def int(self):
+        return struct.unpack("<i", self.take(4))[0]
+
+    def word(self):
+        return struct.unpack("<H", self.take(2))[0]
+
+    def string(self):
+        length = self.take(1)[0]
+        wide = False
+        if length == 0xFF and self.data[self.at:self.at + 2] == b"\xfe\xff":
+            self.take(2)
+            wide = True
+            length = self.take(1)[0]
+        if length == 0xFF:
+            length = self.word()
+        return self.take(2 * length).decode("utf-16-le") if wide else self.take(length).decode("latin-1")
+
+    def object_class(self):
+        tag = self.word()
+        assert tag == 0xFFFF, f"a new class expected, tag {tag:#x}"
+        self.word()
+        return self.take(self.word()).decode("ascii")
+
+
+def state_of(name):
+    with open(f"{FOLDER}/{name}", encoding="utf-8", errors="replace") as file:
+        text = file.read()
+    key = next(line for line in text.splitlines() if line.startswith("HKEY_CURRENT_USER"))
+    for line in text.splitlines():
+        parts = line.split()
+        if len(parts) >= 3 and parts[0] == "MDITabsState":
+            assert parts[1] == "REG_BINARY", parts[1]
+            return key, Reader(bytes.fromhex(parts[2]))
+    raise AssertionError(f"no MDITabsState under {key}")
+
+
+def main():
+    failures = []
+
+    def check(what, got, want):
+        if got != want:
+            failures.append(f"{what}: {got!r} where {want!r} was saved")
+
+    key, state = state_of("mdi-state-tabs-query.txt")
+    check("key", key.endswith("\\MDIClientArea\\MDIClientArea-0"), True)
+    options = [state.int() for _ in range(8)]
+    check("tab location and style", options[:2], [1, 3])
+    modes = [state.int() for _ in range(6)]
+    check("modes: MDI tabs, groups, tabs on, alignment, group size, zone", modes, [1, 0, 1, 0, 40, 40])
+    count, active, active_group = state.int(), state.int(), state.int()
+    check("tabs, active, active group", (count, active, active_group), (3, 1, 0))
+    entries = []
+    for _ in range(count):
+        path = state.string()
+        note = None
+        if state.int() == 1:
+            check("object class", state.object_class(), "DocumentNote")
+            note = state.string()
+        label, resize, colour, pane = state.string(), state.int(), state.int() & 0xFFFFFFFF, state.int()
+        entries.append((path, note, label, resize, colour, pane))
+    check("entries", entries, [
+        ("C:\\mail\\a.eml", None, "C:\\mail\\a.eml", 0, 0xFFFFFFFF, -1),
+        ("C:\\mail\\b.eml", None, "C:\\mail\\b.eml", 0, 0x0A0AC8, -1),
+        ("C:\\mail\\a.eml", "page 2", "C:\\mail\\a.eml", 0, 0xFFFFFFFF, -1),
+    ])
+    state.int()
+    for _ in range(state.int()):
+        state.int()
+    state.int()
+    check("swap by drag", state.int(), 1)
+    state.int()
+    left, top, right, bottom = struct.unpack("<4i", state.take(16))
+    check("the tab window has a size", right > left and bottom > top, True)
+    check("bytes after the record", len(state.data) - state.at, 0)
+
+    key, state = state_of("mdi-state-plain-query.txt")
+    check("plain key", key.endswith("\\MDIClientArea\\MDIClientArea-1"), True)
+    [state.int() for _ in range(8)]
+    check("plain modes", [state.int() for _ in range(6)][:3], [0, 0, 0])
+    check("children without documents stored", state.int(), 0)
+    check("bytes after the plain record", len(state.data) - state.at, 0)
+
+    for failure in failures:
+        print(failure)
+    if not failures:
+        print("MDI state: every field reads back as saved")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
