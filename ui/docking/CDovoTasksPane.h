@@ -187,7 +187,21 @@ class CDovoTasksPane : public CDovoDockingControlBar {
   HMENU GetPagesMenu() const { return m_pagesMenu.GetSafeHmenu(); }
   void UpdateCaption();
 
+  // --- State ---
+  // The docking pane's record, then the metrics, the shown page, the page
+  // names and the caption. A record that cannot be read in full, or whose
+  // counts exceed its size, changes nothing.
+  void Serialize(CArchive& ar) override;
+  // FALSE when "Settings" cannot be written, else the docking pane's answer.
+  BOOL SaveState(LPCTSTR profileName = nullptr, int id = -1, UINT subId = static_cast<UINT>(-1)) override;
+  BOOL LoadState(LPCTSTR profileName = nullptr, int id = -1, UINT subId = static_cast<UINT>(-1)) override;
+  // The key of the pane's record below the user's root; empty without one.
+  CString GetStateKey(LPCTSTR profileName, int id, UINT subId) const;
+
  protected:
+  // Reads the pane's part of a record, after the docking pane's; the
+  // record's size bounds its counts.
+  void LoadOwnRecord(CArchive& ar, ULONGLONG recordSize);
   void ChangeActivePage(int newPosition, int oldPosition);
   void CreateFonts();
   // The groups of the shown page, in list order.

@@ -55,6 +55,15 @@ TEST(TasksPaneHistoryTest, KeepsOnlyTheNewestTenAndWalksThemBackInOrder) {
   EXPECT_EQ((std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1}), walked);
 }
 
+TEST(TasksPaneHistoryTest, AtTheLimitThePositionMovesBackWithTheDroppedEntry) {
+  TasksPaneHistory history;
+  for (int page = 1; page <= 9; ++page) Open(history, page);
+  history.Save(10);
+  // Still on the page it was on, now one entry nearer the front.
+  EXPECT_EQ(8, history.GetPosition());
+  EXPECT_EQ(9, history.GetActivePage());
+}
+
 TEST(TasksPaneHistoryTest, SavingTheCurrentPageAgainChangesNothing) {
   TasksPaneHistory history;
   Open(history, 1);

@@ -272,8 +272,11 @@ TEST_F(TasksPaneWindowTest, PagesVisitedThenBackTwiceAndANewPageLeaveAShortHisto
 }
 
 TEST_F(TasksPaneWindowTest, PaintsEachTaskInsideItsOwnRectangle) {
+  // A wrapped name cannot break a word this long: it runs past its row.
+  m_pane.SetWrapTasks(TRUE);
   const int group = FillGroup(L"Mail", 1);
-  m_pane.GetTask(group, 0)->m_strName = L"A task whose name runs far past the right edge of its row";
+  m_pane.GetTask(group, 0)->m_strName = L"Averyveryverylongnamethatcannotbreakanywhere";
+  m_pane.RecalcAndRedraw(FALSE);
   m_pane.AddTask(m_pane.AddGroup(0, L"Closed"), L"Hidden", -1, kSave);
   m_pane.ToggleGroup(m_pane.GetGroup(1), TRUE);
   const CRect task = m_pane.GetTask(group, 0)->m_rect;
