@@ -13,12 +13,14 @@
 #include "ui/foundation/CDovoRegistry.h"
 #include "ui/foundation/CDovoRegistryHolder.h"
 
-// A registry that refuses every binary value.
+// A registry that refuses the binary value "Settings".
 class TasksPaneRefusingRegistry : public CDovoRegistry {
   DECLARE_DYNCREATE(TasksPaneRefusingRegistry)
 
  public:
-  BOOL Write(LPCTSTR /*name*/, LPBYTE /*data*/, UINT /*bytes*/) override { return FALSE; }
+  BOOL Write(LPCTSTR name, LPBYTE data, UINT bytes) override {
+    return CString(name) != L"Settings" && CDovoRegistry::Write(name, data, bytes);
+  }
   using CDovoRegistry::Write;
 };
 
@@ -106,6 +108,12 @@ class TasksPaneStateTest : public ::testing::Test {
     ASSERT_TRUE(wintest::writeUserValue(Key(L"DOVOTasksPane-42"), L"Settings", REG_BINARY, bytes));
     m_other.LoadState();
   }
+  // Reads `bytes` into the other pane as its record alone.
+  void ReadInOther(const Bytes& bytes) {
+    CMemFile file(const_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    m_other.Serialize(ar);
+  }
   // A pane as it was made: no metrics of its own, on its first page.
   static void ExpectUntouched(const CDovoTasksPane& pane) {
     EXPECT_EQ(-1, pane.GetVertMargin());
@@ -174,23 +182,28 @@ TEST_F(TasksPaneStateTest, ARenamedPageAndTheShownPageComeBack) {
 TEST_F(TasksPaneStateTest, ARecordOfTheOtherFormatRestoresTheDockingStateOnly) {
   m_pane.SetVertMargin(7);
   m_pane.SetActivePage(1);
+  m_pane.m_recentDockInfo.m_rectRecentFloatingRect = CRect(5, 6, 205, 306);
   ASSERT_TRUE(m_pane.SaveState());
   m_application.m_workspace->m_savedVersionMajor = 7;
-  EXPECT_TRUE(m_other.LoadState());
+  ReadInOther(Settings());
   ExpectUntouched(m_other);
+  EXPECT_EQ(CRect(5, 6, 205, 306), m_other.m_recentDockInfo.m_rectRecentFloatingRect);
 }
 
 TEST_F(TasksPaneStateTest, TruncatedAndOversizedRecordsLeaveThePaneUnchanged) {
+  m_pane.m_recentDockInfo.m_rectRecentFloatingRect = CRect(5, 6, 205, 306);
   m_pane.SetVertMargin(7);
   m_pane.SetActivePage(1);
   m_pane.GetPage(1)->m_strName = L"Archive";
   ASSERT_TRUE(m_pane.SaveState());
   const Bytes whole = Settings();
+  const CRect floating = m_other.m_recentDockInfo.m_rectRecentFloatingRect;
 
   for (size_t cut : {size_t{1}, size_t{5}, whole.size() - kDockingPartBytes - 4}) {
     SCOPED_TRACE(cut);
-    LoadInOther(Bytes(whole.begin(), whole.end() - static_cast<std::ptrdiff_t>(cut)));
+    ReadInOther(Bytes(whole.begin(), whole.end() - static_cast<std::ptrdiff_t>(cut)));
     ExpectUntouched(m_other);
+    EXPECT_EQ(floating, m_other.m_recentDockInfo.m_rectRecentFloatingRect);
   }
   // A page count far beyond what the record could hold.
   Bytes oversized(whole.begin(), whole.begin() + kDockingPartBytes);
@@ -212,8 +225,37 @@ TEST_F(TasksPaneStateTest, TruncatedAndOversizedRecordsLeaveThePaneUnchanged) {
                          .Text(L"Tasks Pane")
                          .bytes();
   oversized.insert(oversized.end(), tail.begin(), tail.end());
-  LoadInOther(oversized);
+  ReadInOther(oversized);
   ExpectUntouched(m_other);
+  EXPECT_EQ(floating, m_other.m_recentDockInfo.m_rectRecentFloatingRect);
+}
+
+TEST_F(TasksPaneStateTest, NamesOfAnotherCountAreIgnoredAndAnActivePageOutOfRangeIsTheFirst) {
+  ASSERT_TRUE(m_pane.SaveState());
+  Bytes record(Settings());
+  record.resize(kDockingPartBytes);
+  const Bytes tail = Record()
+                         .Int(9)
+                         .Int(-1)
+                         .Int(-1)
+                         .Int(-1)
+                         .Int(-1)
+                         .Int(-1)
+                         .Int(-1)
+                         .Int(-1)
+                         .Int(-1)
+                         .Int(5)
+                         .Word(1)
+                         .Text(L"Other")
+                         .Text(L"Tasks Pane")
+                         .bytes();
+  record.insert(record.end(), tail.begin(), tail.end());
+  m_other.SetActivePage(1);
+  LoadInOther(record);
+  EXPECT_EQ(9, m_other.GetVertMargin());
+  EXPECT_EQ(0, m_other.GetActivePage());
+  EXPECT_STREQ(L"Tasks Pane", static_cast<LPCWSTR>(m_other.GetPage(0)->m_strName));
+  EXPECT_STREQ(L"Mail", static_cast<LPCWSTR>(m_other.GetPage(1)->m_strName));
 }
 
 TEST_F(TasksPaneStateTest, ASaveWhoseSettingsCannotBeWrittenFails) {

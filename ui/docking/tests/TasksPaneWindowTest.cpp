@@ -10,6 +10,8 @@
 #include "ui/docking/tests/DockingTestFrame.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
+#include "ui/foundation/CDovoUserToolsManager.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 
 inline void PrintTo(const CRect& rect, std::ostream* out) {
   *out << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
@@ -19,6 +21,26 @@ namespace {
 
 constexpr UINT kOpen = 32001;
 constexpr UINT kSave = 32002;
+
+// The classic look, current for its span, whose tasks paint a red band far
+// past both sides of their rectangles.
+class SpillingLook : public CDovoVisualManager {
+ public:
+  SpillingLook() : CDovoVisualManager(WithoutCurrentLook()) { OnUpdateSystemColors(); }
+  ~SpillingLook() override { CDovoVisualManager::DestroyInstance(FALSE); }
+
+  void OnDrawTask(CDC* pDC, CDovoTasksPaneTask* pTask, CImageList*, BOOL, BOOL) override {
+    CRect band = pTask->m_rect;
+    band.InflateRect(40, 0);
+    pDC->FillSolidRect(band, RGB(255, 0, 0));
+  }
+
+ private:
+  static BOOL WithoutCurrentLook() {
+    CDovoVisualManager::DestroyInstance(FALSE);
+    return FALSE;
+  }
+};
 
 DWORD s_now = 0;
 DWORD FixedClock() { return s_now; }
@@ -272,30 +294,41 @@ TEST_F(TasksPaneWindowTest, PagesVisitedThenBackTwiceAndANewPageLeaveAShortHisto
 }
 
 TEST_F(TasksPaneWindowTest, PaintsEachTaskInsideItsOwnRectangle) {
-  // A wrapped name cannot break a word this long: it runs past its row.
-  m_pane.SetWrapTasks(TRUE);
   const int group = FillGroup(L"Mail", 1);
-  m_pane.GetTask(group, 0)->m_strName = L"Averyveryverylongnamethatcannotbreakanywhere";
-  m_pane.RecalcAndRedraw(FALSE);
+  m_pane.GetTask(group, 0)->m_strName = L"A task whose name runs far past the right edge of its row";
   m_pane.AddTask(m_pane.AddGroup(0, L"Closed"), L"Hidden", -1, kSave);
   m_pane.ToggleGroup(m_pane.GetGroup(1), TRUE);
-  const CRect task = m_pane.GetTask(group, 0)->m_rect;
   CRect client;
   m_pane.GetClientRect(client);
   wintest::MemoryCanvas canvas(client.Size());
   ASSERT_TRUE(canvas.valid());
   m_pane.DoPaint(CDC::FromHandle(canvas.dc()));
   EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/tasks-pane.png"));
+  // The collapsed group shows its caption only.
+  EXPECT_TRUE(m_pane.GetTask(1, 0)->m_rect.IsRectEmpty());
 
-  const COLORREF background = canvas.pixel(2, client.bottom - 2);
-  // Text ran in the row, and nothing of it to the right of the row.
-  EXPECT_LT(canvas.countPixels(background, task), task.Width() * task.Height());
-  // Up to the group's border line.
-  const CRect rightOfTask(task.right, task.top, m_pane.GetGroup(group)->m_rectGroup.right - 1, task.bottom);
-  EXPECT_EQ(rightOfTask.Width() * rightOfTask.Height(), canvas.countPixels(background, rightOfTask));
-  // The collapsed group's task area is bare.
-  const CRect hidden = m_pane.GetTask(1, 0)->m_rect;
-  EXPECT_TRUE(hidden.IsRectEmpty());
+  const CRect task = m_pane.GetTask(group, 0)->m_rect;
+  SpillingLook spilling;
+  wintest::MemoryCanvas spilled(client.Size());
+  m_pane.DoPaint(CDC::FromHandle(spilled.dc()));
+  const COLORREF red = RGB(255, 0, 0);
+  EXPECT_EQ(task.Width() * task.Height(), spilled.countPixels(red, task));
+  EXPECT_EQ(0, spilled.countPixels(red, CRect(0, task.top, task.left, task.bottom)));
+  EXPECT_EQ(0, spilled.countPixels(red, CRect(task.right, task.top, client.right, task.bottom)));
+}
+
+TEST_F(TasksPaneWindowTest, AUserToolLeavesTheTasksAfterItToTheirOwnHandlers) {
+  CDovoUserToolsManager tools(0, 33000, 33009);
+  CDovoUserToolsManager* const previous = CDovoUserToolsManager::s_instance;
+  CDovoUserToolsManager::s_instance = &tools;
+  const int group = m_pane.AddGroup(0, L"Tools");
+  m_pane.AddTask(group, L"Editor", -1, 33000);
+  m_pane.AddTask(group, L"Open", -1, kOpen);
+  // No handler of the frame enables either command.
+  m_pane.OnUpdateCmdUI(m_frame, TRUE);
+  CDovoUserToolsManager::s_instance = previous;
+  EXPECT_TRUE(m_pane.GetTask(group, 0)->m_bEnabled);
+  EXPECT_FALSE(m_pane.GetTask(group, 1)->m_bEnabled);
 }
 
 }  // namespace
