@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/controls/CDovoScrollBar.h"
+#include "ui/docking/CDovoCaptionMenuButton.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoTasksPaneGroup.h"
 #include "ui/docking/CDovoTasksPanePage.h"
@@ -186,6 +187,20 @@ class CDovoTasksPane : public CDovoDockingControlBar {
   void RebuildPagesMenu();
   HMENU GetPagesMenu() const { return m_pagesMenu.GetSafeHmenu(); }
   void UpdateCaption();
+  // Shows the pages menu from a caption's menu button; a chosen page is shown.
+  virtual void ShowPagesMenu(CDovoCaptionMenuButton* pButton, CWnd* pWnd);
+
+  // --- Caption buttons ---
+  // The docking pane's, then Back, Forward and the pages menu.
+  void SetupCaptionButtons() override;
+  // Back, Forward and the pages show while there are pages to go to.
+  void DrawCaption(CDC* pDC, CRect rectCaption) override;
+  void OnPressCaptionButton(UINT nHit) override;
+  void TrackCaptionButtons(CPoint point) override;
+  void StopCaptionButtonsTracking() override;
+  // The tasks pane's own floating frame, or the frame of several panes for
+  // a pane that floats with others.
+  CDovoMiniFrameWnd* CreateDefaultMiniframe(CRect rect) override;
 
   // --- State ---
   // The docking pane's record, then the metrics, the shown page, the page
@@ -237,6 +252,7 @@ class CDovoTasksPane : public CDovoDockingControlBar {
   afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+  afx_msg BOOL OnNeedCaptionTip(UINT id, NMHDR* pNMH, LRESULT* pResult);
   DECLARE_MESSAGE_MAP()
 
   std::vector<std::unique_ptr<CDovoTasksPanePage>> m_pages;
@@ -290,5 +306,7 @@ class CDovoTasksPane : public CDovoDockingControlBar {
   BOOL m_bWrapLabels = FALSE;
 
   CMenu m_pagesMenu;
+  // The pages menu of a caption button is open.
+  BOOL m_inCaptionMenu = FALSE;
   BOOL m_accFocusSent = FALSE;
 };
