@@ -271,36 +271,65 @@ TEST_F(FontComboBoxTest, ListsCaseTwinsOnceAndOwnsItsCopies) {
   EXPECT_STREQ(L"Arial", m_box.GetFontDesc(1)->m_strName.GetString());
 }
 
-TEST_F(FontComboBoxTest, ItemsAreAtLeastFifteenHighAndNamesStartTwentyTwoIn) {
-  EXPECT_GE(m_box.GetItemHeight(0), 15);
-  const int height = std::max(m_box.GetItemHeight(0), 15);
-  wintest::MemoryCanvas canvas(SIZE{200, height * m_box.GetCount()});
-  ASSERT_TRUE(canvas.valid());
-  ::FillRect(canvas.dc(), CRect(0, 0, 200, height * m_box.GetCount()),
+// Every item drawn one under another on white, as the list would.
+wintest::MemoryCanvas DrawItems(CDovoFontComboBox& box, int height, int selected) {
+  wintest::MemoryCanvas canvas(SIZE{200, height * box.GetCount()});
+  ::FillRect(canvas.dc(), CRect(0, 0, 200, height * box.GetCount()),
              static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
   ::SelectObject(canvas.dc(), dovoGlobalData.m_fontMain.GetSafeHandle());
-  for (int item = 0; item < m_box.GetCount(); ++item) {
+  for (int item = 0; item < box.GetCount(); ++item) {
     DRAWITEMSTRUCT draw{};
     draw.CtlType = ODT_COMBOBOX;
     draw.itemID = static_cast<UINT>(item);
     draw.hDC = canvas.dc();
     draw.rcItem = CRect(0, item * height, 200, (item + 1) * height);
-    draw.itemState = item == 1 ? ODS_SELECTED : 0;
+    draw.itemState = item == selected ? ODS_SELECTED : 0;
     ::SetBkColor(canvas.dc(), RGB(255, 255, 255));
     ::SetTextColor(canvas.dc(), RGB(0, 0, 0));
-    m_box.DrawItem(&draw);
+    box.DrawItem(&draw);
   }
+  return canvas;
+}
+
+// Pixels of an item's picture band that are not its background.
+int PicturePixels(const wintest::MemoryCanvas& canvas, int item, int height, COLORREF background) {
+  const CRect band(0, item * height, 16, (item + 1) * height);
+  return band.Width() * band.Height() - canvas.countPixels(background, band);
+}
+
+TEST_F(FontComboBoxTest, ItemsAreAtLeastFifteenHighAndNamesStartTwentyTwoIn) {
+  EXPECT_GE(m_box.GetItemHeight(0), 15);
+  const int height = std::max(m_box.GetItemHeight(0), 15);
+  const wintest::MemoryCanvas canvas = DrawItems(m_box, height, 1);
   EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/font-combo-items.png"));
-  // Courier (raster, no picture) and Arial (TrueType): no text left of 22.
+  // Arial (TrueType, selected) and Courier (raster, no picture): no text
+  // left of 22.
   for (int item : {1, 3}) {
-    const CRect band(0, item * height, 22, (item + 1) * height);
-    const COLORREF background = item == 1 ? dovoGlobalData.m_colorSelection : RGB(255, 255, 255);
     const COLORREF text = item == 1 ? dovoGlobalData.m_colorSelectionText : RGB(0, 0, 0);
-    EXPECT_EQ(0, canvas.countPixels(text, band)) << item;
-    const CRect name(22, item * height, 200, (item + 1) * height);
-    EXPECT_GT(canvas.countPixels(text, name), 0) << item;
-    (void)background;
+    EXPECT_EQ(0, canvas.countPixels(text, CRect(0, item * height, 22, (item + 1) * height))) << item;
+    EXPECT_GT(canvas.countPixels(text, CRect(22, item * height, 200, (item + 1) * height)), 0) << item;
   }
+  EXPECT_GT(PicturePixels(canvas, 1, height, dovoGlobalData.m_colorSelection), 0);
+  EXPECT_EQ(0, PicturePixels(canvas, 3, height, RGB(255, 255, 255)));
+  // Calibri, TrueType OpenType, has a picture of its own.
+  EXPECT_GT(PicturePixels(canvas, 2, height, RGB(255, 255, 255)), 0);
+}
+
+TEST_F(FontComboBoxTest, OnAFewColourDisplayOnlyDeviceAndTrueTypeFontsGetAPicture) {
+  const int bits = dovoGlobalData.m_bitsPerPixel;
+  dovoGlobalData.m_bitsPerPixel = 4;
+  CDovoFontComboBox box;
+  ASSERT_TRUE(box.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
+                         CRect(10, 10, 210, 200), &m_parent, 6));
+  const int height = std::max(box.GetItemHeight(0), 15);
+  const wintest::MemoryCanvas canvas = DrawItems(box, height, -1);
+  dovoGlobalData.m_bitsPerPixel = bits;
+  EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/font-combo-items-16-colours.png"));
+  // Arial, Calibri (OpenType) and Line Printer (device).
+  EXPECT_GT(PicturePixels(canvas, 1, height, RGB(255, 255, 255)), 0);
+  EXPECT_EQ(0, PicturePixels(canvas, 2, height, RGB(255, 255, 255)));
+  EXPECT_GT(PicturePixels(canvas, 5, height, RGB(255, 255, 255)), 0);
+  box.DestroyWindow();
 }
 
 }  // namespace
