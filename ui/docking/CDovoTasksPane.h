@@ -105,6 +105,8 @@ class CDovoTasksPane : public CDovoDockingControlBar {
   TasksPaneMetrics GetMetrics() const;
 
   // --- Overridable queries ---
+  // A tasks pane always docks at once, whatever its own or the global mode.
+  int GetDockMode() const override { return 1; }
   virtual BOOL IsToolBoxMode() const { return FALSE; }
   // Around hosted windows, and whether a group's area gets a border.
   virtual CSize GetWindowMargins() const { return IsToolBoxMode() ? CSize(0, 0) : CSize(1, 1); }

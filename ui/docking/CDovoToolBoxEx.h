@@ -30,6 +30,8 @@ class CDovoToolBoxEx : public CDovoTasksPane {
   int GetPageNumber(const CDovoToolBoxPage* pPage) const;
 
   BOOL IsToolBoxMode() const override { return TRUE; }
+  // The ordinary answer of a docking pane.
+  int GetDockMode() const override { return CDovoDockingControlBar::GetDockMode(); }
   void AdjustWindowTaskScroll(HWND hwnd, int offset) override;
   void OnFillBackground(CDC* pDC, CRect rect) override;
   // Each page's box takes the height of all its tools.

@@ -112,4 +112,9 @@ TEST_F(TasksPaneCaptionTest, AFloatingPaneKeepsItsNavigationInTheFramesCaption) 
   EXPECT_EQ(CRect(3, 3, 3, 3), borders);
 }
 
+TEST_F(TasksPaneCaptionTest, ATasksPaneDocksAtOnceWhateverItsOwnMode) {
+  m_pane.SetDockMode(2);
+  EXPECT_EQ(1, m_pane.GetDockMode());
+}
+
 }  // namespace

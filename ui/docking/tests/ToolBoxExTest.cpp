@@ -227,6 +227,11 @@ TEST_F(ToolBoxExTest, AOnePixelFrameSurroundsTheToolBox) {
   EXPECT_EQ(0, canvas.countPixels(red, inside));
 }
 
+TEST_F(ToolBoxExTest, AToolBoxDocksByItsOwnMode) {
+  m_toolBox.SetDockMode(2);
+  EXPECT_EQ(2, m_toolBox.GetDockMode());
+}
+
 TEST_F(ToolBoxExTest, Screenshot) {
   m_toolBox.GetPage(0)->SelectTool(1);
   m_toolBox.GetPage(1)->SetHotTool(2);
