@@ -15,7 +15,7 @@
 // order read.
 class BatchedLoadOutput : public MailListLoadOutput {
  public:
-  using Milliseconds = ULONGLONG (*)();
+  using Milliseconds = ULONGLONG(WINAPI*)();
   static constexpr size_t kBatchRows = 256;
   static constexpr ULONGLONG kBatchInterval = 40;
 

@@ -14,7 +14,7 @@ class MessageRow;
 // rest at the load's end or stop.
 class ListLayoutThrottle {
  public:
-  using Milliseconds = ULONGLONG (*)();
+  using Milliseconds = ULONGLONG(WINAPI*)();
   // Called after every layout, with the rows laid out (the caption's count).
   using AfterLayout = std::function<void()>;
 

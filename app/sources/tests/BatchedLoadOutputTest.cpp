@@ -14,7 +14,7 @@ namespace {
 
 // The batches' clock, moved by the test.
 ULONGLONG g_now = 0;
-ULONGLONG Now() { return g_now; }
+ULONGLONG WINAPI Now() { return g_now; }
 
 MessageRow Row(int number) {
   ParsedMessageHeader header;

@@ -309,7 +309,7 @@ TEST(MailListLoader, LooksTheReadersClassesUpOncePerLoad) {
   EXPECT_EQ(output.rows[3].subject, "Header block only");
 }
 
-ULONGLONG StoppedClock() { return 5000; }
+ULONGLONG WINAPI StoppedClock() { return 5000; }
 
 // A load's rows as the list's side receives them in batches. The clock
 // stands still, so only a full batch, a pause, a stop or the end hands rows
