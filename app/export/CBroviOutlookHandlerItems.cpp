@@ -114,7 +114,8 @@ void CBroviOutlookHandler::ImportAttachedMessage(COleDispatchDriver& folder, COl
 bool CBroviOutlookHandler::ImportMessage(COleDispatchDriver& folder, const CString& emlPath, const CString&,
                                          const CString&) {
   m_lastFiltered = false;
-  if (!FileExists(emlPath)) return true;
+  // A message file that is not there is a message not saved, never one saved.
+  if (!FileExists(emlPath)) return false;
   COleDispatchDriver item;
   const bool committed = Succeeds([&] {
     item.AttachDispatch(NewItem(folder));
@@ -135,7 +136,7 @@ bool CBroviOutlookHandler::ImportMessage(COleDispatchDriver& folder, const CStri
 bool CBroviOutlookHandler::SaveMessageAsMsg(COleDispatchDriver& scratchFolder, const CString& emlPath, const CString&,
                                             const CString&, const CString& msgPath) {
   m_lastFiltered = false;
-  if (!FileExists(emlPath)) return true;
+  if (!FileExists(emlPath)) return false;
   const bool done = Succeeds([&] {
     COleDispatchDriver item(NewItem(scratchFolder));
     CallWithFile(item, 71, emlPath, kEmlFormat);

@@ -129,6 +129,19 @@ TEST_F(PstExport, AFolderThatCannotBeOpenedTakesNoMessage) {
   EXPECT_EQ(control.failed, 1);
 }
 
+// A message file gone before its import is a message not saved: the store
+// and MSG paths count it as failed, never as saved.
+TEST_F(PstExport, AMessageFileThatIsNotThereIsNotSaved) {
+  const CString gone = test_files::Write(L"pst-gone.eml", "Subject: gone\n\nx\n");
+  ASSERT_TRUE(::DeleteFileW(gone));
+  EXPECT_FALSE(handler.ImportMessage(target, gone, CString(), CString()));
+  EXPECT_FALSE(handler.SaveMessageAsMsg(target, gone, CString(), CString(), gone + L".msg"));
+  PstExportLoop loop(control, progress, handler);
+  EXPECT_FALSE(loop.ImportIntoPst(target, gone));
+  EXPECT_EQ(control.delivered, 0);
+  EXPECT_EQ(control.failed, 1);
+}
+
 TEST(PstStore, UniqueNamesVaryTheFileNameOnly) {
   const CString folder = FreshFolder(test_files::PathOf(L"pst-names"));
   test_files::Write(L"pst-names\\Mail.pst", "x");

@@ -157,6 +157,42 @@ TEST(SaveThreadsToPst, AStopGivenWhilePausedKeepsWhatWasImported) {
   list.Write();
 }
 
+// A save paused and then let go, as a user's Cancel then No does, keeps
+// every message: those committed before the pause and those after it.
+TEST(SaveThreadsToPst, APausedSaveLetGoKeepsEveryMessage) {
+  const CString root = StoreFolder();
+  const CString sources = root + L"\\resumed-source\\Local\\";
+  std::vector<std::string> inbox;
+  for (int i = 1; i <= 6; ++i) inbox.push_back(Message("resumed " + std::to_string(i)));
+  WriteText(sources + L"Inbox", Mailbox(inbox));
+  const std::string sent = Message("resumed sent");
+  WriteText(sources + L"Sent", Mailbox({sent}));
+
+  SaveRecorder save(SaveOptions::kPst);
+  save.options.DestinationPath = root + L"\\resumed-save.pst";
+  for (const wchar_t* name : {L"Inbox", L"Sent"}) save.Add(sources + name);
+  save.onSent = [&](const SentMessage& message) {
+    if (message.message == kProgressItem && message.text == L"Saving Item : 3") {
+      save.control.Pause();
+      ::PostMessageW(save.window(), WM_APP, 0, 0);
+    }
+  };
+  save.onOther = [&](UINT message) {
+    if (message == WM_APP) save.control.Resume();
+  };
+  ASSERT_TRUE(save.Run());
+
+  const SaveOutcome& outcome = save.Last(kShowPstFinish)->outcome;
+  EXPECT_FALSE(outcome.stopped);
+  EXPECT_EQ(outcome.delivered, 7);
+  EXPECT_EQ(outcome.filtered + outcome.failed, 0);
+  StoreList list(root, L"resumed");
+  for (const std::string& message : inbox) list.Add({"Inbox"}, message);
+  list.Add({"Sent"}, sent);
+  ASSERT_TRUE(::MoveFileW(outcome.outputPath, root + L"\\resumed.pst")) << "the store is closed";
+  list.Write();
+}
+
 // The hierarchy thread gives each mailbox the folders above it, from the
 // root folder the user added; a one-message file is imported by the thread.
 TEST(SaveThreadsToPst, AHierarchySaveKeepsTheSourceFolders) {
