@@ -12,9 +12,9 @@
 #include "app/shell/InsertRecordItem.h"
 #include "app/shell/PumpWaitingMessages.h"
 #include "app/shell/ShellMessages.h"
+#include "app/shell/tests/win32/ShownPage.h"
 #include "app/shell/tests/win32/SourceSamples.h"
 #include "app/sources/MailboxDetection.h"
-#include "platform/browser/BrowserControlProbe.h"
 #include "resources/app/ShellResourceIds.h"
 #include "testing/win32/win32/MessagePump.h"
 
@@ -25,20 +25,6 @@ using source_samples::Sources;
 
 constexpr UINT_PTR kWizardTimer = 3;
 const wchar_t kLoadingHeading[] = L"Loading messages";
-
-// The text the preview's browser shows, read back through its test interface.
-std::wstring ShownPage(CZephodeMailPreviewView& preview) {
-  IUnknown* control = preview.m_dlgPreview.m_browser.GetControlUnknown();
-  IBrowserControlProbe* probe = nullptr;
-  if (control == nullptr || FAILED(control->QueryInterface(IID_IBrowserControlProbe, reinterpret_cast<void**>(&probe))))
-    return L"?";
-  BSTR text = nullptr;
-  probe->GetPageText(FALSE, &text);
-  probe->Release();
-  std::wstring read(text != nullptr ? text : L"", ::SysStringLen(text));
-  ::SysFreeString(text);
-  return read;
-}
 
 // The program's main frame made in this process with its preview's browser,
 // the main window of the application.

@@ -9,9 +9,9 @@
 #include "app/shell/CZephodeMailPreviewView.h"
 #include "app/shell/ShellMessages.h"
 #include "app/shell/tests/win32/FailingAllocation.h"
+#include "app/shell/tests/win32/ShownPage.h"
 #include "app/sources/MailboxPath.h"
 #include "app/sources/tests/TestFiles.h"
-#include "platform/browser/BrowserControlProbe.h"
 #include "resources/app/ShellResourceIds.h"
 #include "testing/win32/win32/MessageBoxHook.h"
 
@@ -27,20 +27,6 @@ std::string Message(const char* from, const char* to, const char* subject, const
 const std::string kAnn = Message("ann@example.com", "bob@example.com", "Minutes", "The minutes of Monday.");
 const std::string kBob = Message("bob@example.com", "cy@example.com", "Budget", "Numbers for March.");
 const std::string kCy = Message("cy@example.com", "dee@example.com", "Lunch", "Noon at the corner.");
-
-// The text the preview's browser shows, read back through its test interface.
-std::wstring ShownPage(CZephodeMailPreviewView& preview) {
-  IUnknown* control = preview.m_dlgPreview.m_browser.GetControlUnknown();
-  IBrowserControlProbe* probe = nullptr;
-  if (control == nullptr || FAILED(control->QueryInterface(IID_IBrowserControlProbe, reinterpret_cast<void**>(&probe))))
-    return L"?";
-  BSTR text = nullptr;
-  probe->GetPageText(FALSE, &text);
-  probe->Release();
-  std::wstring read(text != nullptr ? text : L"", ::SysStringLen(text));
-  ::SysFreeString(text);
-  return read;
-}
 
 // The program's main frame made in this process, its temporary files in a
 // folder of the test's own.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/export/tests/win32/DovecotOnLoopback.h"
+#include "app/shell/tests/win32/ProgramWindowCalls.h"
 #include "app/shell/tests/win32/RemoteTree.h"
 #include "app/shell/tests/win32/RootInRegistry.h"
 #include "mail/net/tests/win32/HostCommand.h"
@@ -76,19 +77,6 @@ std::string FreshOutput(const std::string& name) {
   const std::string folder = FullPath(TEST_OUTPUT_DIR "/" + name + "-" + std::to_string(::GetTickCount64()));
   ::CreateDirectoryA(folder.c_str(), nullptr);
   return folder;
-}
-
-void Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-  DWORD_PTR result = 0;
-  ::SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 10000, &result);
-}
-
-HWND CurrentPage(HWND sheet) { return reinterpret_cast<HWND>(::SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)); }
-
-std::wstring Text(HWND dialog, int id) {
-  wchar_t text[1024] = {};
-  ::GetDlgItemTextW(dialog, id, text, 1024);
-  return text;
 }
 
 bool WaitUntilGone(HWND window) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/tests/win32/ProgramWindowCalls.h"
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/ProgramProcess.h"
@@ -46,20 +47,6 @@ std::string OutputFile(const char* name) {
   char full[MAX_PATH] = {};
   ::GetFullPathNameA((std::string(TEST_OUTPUT_DIR "/") + name).c_str(), MAX_PATH, full, nullptr);
   return full;
-}
-
-// Gives up rather than hang when the program shows something modal no one answers.
-void Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-  DWORD_PTR result = 0;
-  ::SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 10000, &result);
-}
-
-HWND CurrentPage(HWND sheet) { return reinterpret_cast<HWND>(::SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)); }
-
-std::wstring Text(HWND dialog, int id) {
-  wchar_t text[1024] = {};
-  ::GetDlgItemTextW(dialog, id, text, 1024);
-  return text;
 }
 
 int CountFiles(const std::wstring& folder, const wchar_t* pattern) {

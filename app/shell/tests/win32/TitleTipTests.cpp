@@ -42,6 +42,9 @@ class TitleTip : public ::testing::Test {
  protected:
   void SetUp() override {
     if (AfxGetApp() == nullptr) ownApp_ = std::make_unique<CWinApp>(L"TitleTipTests");
+    // The real pointer stays off the window, so that the moves the tests
+    // read back are only the ones the tip passed on.
+    ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
     ASSERT_TRUE(window_.CreateEx(0, AfxRegisterWndClass(0, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)),
                                  L"Title tips", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 500, 400), nullptr,
                                  0));
