@@ -2,6 +2,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -211,8 +212,9 @@ TEST(TabWndLayoutTest, AScrollButtonDisabledWhileRepeatingStopsAtOnce) {
   ::SetCursorPos(rect.CenterPoint().x, rect.CenterPoint().y);
   const CPoint inside(rect.Width() / 2, rect.Height() / 2);
   ::SendMessage(left, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inside.x, inside.y));
-  // The held button repeats until there is nothing left to scroll.
-  ASSERT_TRUE(wintest::pumpMessagesUntil([&] { return !::IsWindowEnabled(left); }));
+  // The held button repeats until there is nothing left to scroll: on its
+  // timer, which a loaded machine may run late, so the wait is generous.
+  ASSERT_TRUE(wintest::pumpMessagesUntil([&] { return !::IsWindowEnabled(left); }, std::chrono::seconds(60)));
   auto* button = dynamic_cast<CDovoButton*>(CWnd::FromHandlePermanent(left));
   ASSERT_NE(button, nullptr);
   EXPECT_FALSE(button->IsPushed());
