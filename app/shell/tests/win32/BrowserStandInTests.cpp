@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/shell/CdlgPreview.h"
-#include "platform/browser/BrowserControlProbe.h"
+#include "app/shell/tests/win32/ShownPage.h"
 #include "resources/app/ShellResourceIds.h"
 #include "testing/win32/win32/OleSession.h"
 
@@ -21,20 +21,6 @@ std::wstring UserClassServer() {
                      RRF_RT_REG_SZ, nullptr, path, &size) != ERROR_SUCCESS)
     return L"";
   return path;
-}
-
-// The text the control shows, read back through its test interface.
-std::wstring ShownText(CWnd& browser) {
-  IBrowserControlProbe* probe = nullptr;
-  IUnknown* control = browser.GetControlUnknown();
-  if (control == nullptr || FAILED(control->QueryInterface(IID_IBrowserControlProbe, reinterpret_cast<void**>(&probe))))
-    return L"?";
-  BSTR text = nullptr;
-  probe->GetPageText(FALSE, &text);
-  probe->Release();
-  std::wstring read(text != nullptr ? text : L"", ::SysStringLen(text));
-  ::SysFreeString(text);
-  return read;
 }
 
 TEST(BrowserStandIn, IsTheUsersClassAndTheHostsControl1047ShowingTheProcessPage) {

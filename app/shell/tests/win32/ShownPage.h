@@ -4,9 +4,9 @@
 #include "app/shell/CZephodeMailPreviewView.h"
 #include "platform/browser/BrowserControlProbe.h"
 
-// The text the preview's browser shows, read back through its test interface.
-inline std::wstring ShownPage(CZephodeMailPreviewView& preview) {
-  IUnknown* control = preview.m_dlgPreview.m_browser.GetControlUnknown();
+// The text a browser control shows, read back through its test interface.
+inline std::wstring ShownText(CWnd& browser) {
+  IUnknown* control = browser.GetControlUnknown();
   IBrowserControlProbe* probe = nullptr;
   if (control == nullptr || FAILED(control->QueryInterface(IID_IBrowserControlProbe, reinterpret_cast<void**>(&probe))))
     return L"?";
@@ -17,3 +17,6 @@ inline std::wstring ShownPage(CZephodeMailPreviewView& preview) {
   ::SysFreeString(text);
   return read;
 }
+
+// The text the preview's browser shows.
+inline std::wstring ShownPage(CZephodeMailPreviewView& preview) { return ShownText(preview.m_dlgPreview.m_browser); }
