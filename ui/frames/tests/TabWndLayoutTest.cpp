@@ -210,6 +210,9 @@ TEST(TabWndLayoutTest, AScrollButtonDisabledWhileRepeatingStopsAtOnce) {
   CRect rect;
   ::GetWindowRect(left, rect);
   ::SetCursorPos(rect.CenterPoint().x, rect.CenterPoint().y);
+  // Activation, focus and the pointer's move settle first: any of them
+  // arriving during the hold would end it as a user's would.
+  wintest::pumpPendingMessages();
   const CPoint inside(rect.Width() / 2, rect.Height() / 2);
   ::SendMessage(left, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inside.x, inside.y));
   // The held button repeats until there is nothing left to scroll: on its
