@@ -38,6 +38,10 @@ TestWindow::~TestWindow() {
   if (window_) DestroyWindow(window_);
 }
 
+void TestWindow::raiseAboveOthers() const {
+  SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 void TestWindow::create(HWND parent, RECT bounds, DWORD style) {
   static const ATOM registered = registerTestWindowClass(&TestWindow::windowProcedure);
   if (!registered) return;

@@ -29,6 +29,11 @@ class TestWindow {
   // Null when creating it failed, or once it is destroyed.
   HWND handle() const { return window_; }
 
+  // Puts the window above every other on the desktop, without activating
+  // it: a test that asks which window is under a point must not find one
+  // that another program, or a case before, left there.
+  void raiseAboveOthers() const;
+
  private:
   static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void create(HWND parent, RECT bounds, DWORD style);

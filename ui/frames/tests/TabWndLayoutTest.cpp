@@ -197,6 +197,13 @@ TEST(TabWndLayoutTest, Style4ScrollsByWholeTabsTheOthersBy20Pixels) {
   }
 }
 
+void PressLeftButton(DWORD flags) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  ::SendInput(1, &input, sizeof(input));
+}
+
 TEST(TabWndLayoutTest, AScrollButtonDisabledWhileRepeatingStopsAtOnce) {
   TabHost host(3, CRect(0, 0, 220, 120));
   ASSERT_TRUE(host.created());
@@ -209,23 +216,28 @@ TEST(TabWndLayoutTest, AScrollButtonDisabledWhileRepeatingStopsAtOnce) {
   ASSERT_TRUE(::IsWindowEnabled(left));
   CRect rect;
   ::GetWindowRect(left, rect);
+  host.raiseAboveOthers();
   ::SetCursorPos(rect.CenterPoint().x, rect.CenterPoint().y);
-  // Activation, focus and the pointer's move settle first: any of them
-  // arriving during the hold would end it as a user's would.
   wintest::pumpPendingMessages();
-  const CPoint inside(rect.Width() / 2, rect.Height() / 2);
-  ::SendMessage(left, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inside.x, inside.y));
+  // Held as a user holds it: every mouse move the system makes up while the
+  // strip scrolls says the button is down, as a sent press could not.
+  PressLeftButton(MOUSEEVENTF_LEFTDOWN);
   // The held button repeats until there is nothing left to scroll: on its
   // timer, which a loaded machine may run late, so the wait is generous.
-  ASSERT_TRUE(wintest::pumpMessagesUntil([&] { return !::IsWindowEnabled(left); }, std::chrono::seconds(60)));
+  const bool stopped = wintest::pumpMessagesUntil([&] { return !::IsWindowEnabled(left); }, std::chrono::seconds(60));
   auto* button = dynamic_cast<CDovoButton*>(CWnd::FromHandlePermanent(left));
-  ASSERT_NE(button, nullptr);
-  EXPECT_FALSE(button->IsPushed());
-  EXPECT_NE(::GetCapture(), left);
+  const bool pushed = button != nullptr && button->IsPushed();
+  const bool captured = ::GetCapture() == left;
   ::Sleep(150);
   MSG message;
-  EXPECT_FALSE(::PeekMessage(&message, left, WM_TIMER, WM_TIMER, PM_NOREMOVE));
-  ::SendMessage(left, WM_LBUTTONUP, 0, MAKELPARAM(inside.x, inside.y));
+  const bool timerLeft = ::PeekMessage(&message, left, WM_TIMER, WM_TIMER, PM_NOREMOVE) != FALSE;
+  PressLeftButton(MOUSEEVENTF_LEFTUP);
+  wintest::pumpPendingMessages();
+  ASSERT_TRUE(stopped);
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(pushed);
+  EXPECT_FALSE(captured);
+  EXPECT_FALSE(timerLeft);
 }
 
 TEST(TabWndLayoutTest, TheRunTimeClassMakesATabWindowThatIsABaseTabWindow) {
