@@ -3,7 +3,7 @@
 #include <afxres.h>
 
 #include "app/shell/ShellMessages.h"
-#include "resources/app/ClientPageResourceIds.h"
+#include "resources/app/SaveWizardResourceIds.h"
 #include "ui/controls/CDovoButton.h"
 
 namespace {
@@ -14,7 +14,8 @@ constexpr int kDividerId = 12326;
 const struct {
   int id;
   UINT icon;
-} kButtonImages[] = {{ID_WIZNEXT, IDI_WIZARD_NEXT}, {ID_WIZBACK, IDI_WIZARD_BACK}, {IDCANCEL, IDI_WIZARD_CANCEL}};
+} kButtonImages[] = {
+    {ID_WIZNEXT, IDI_SAVE_WIZARD_NEXT}, {ID_WIZBACK, IDI_SAVE_WIZARD_BACK}, {IDCANCEL, IDI_SAVE_WIZARD_CANCEL}};
 
 }  // namespace
 

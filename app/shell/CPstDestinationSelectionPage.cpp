@@ -7,7 +7,6 @@
 #include "app/shell/ShellBars.h"
 #include "app/shell/ShellMessages.h"
 #include "mail/net/MkImap.h"
-#include "resources/app/ClientPageResourceIds.h"
 #include "resources/app/DialogResourceIds.h"
 #include "resources/app/SaveWizardResourceIds.h"
 
@@ -146,7 +145,7 @@ BOOL CPstDestinationSelectionPage::OnSetActive() {
 LRESULT CPstDestinationSelectionPage::OnWizardBack() {
   CWnd* sheet = GetParent();
   sheet->PostMessage(PSM_SETWIZBUTTONS, 0, PSWIZB_NEXT);
-  SetNextButton(sheet, _T("&Next >"), IDI_WIZARD_NEXT);
+  SetNextButton(sheet, _T("&Next >"), IDI_SAVE_WIZARD_NEXT);
   return CDovoPropertyPage::OnWizardBack();
 }
 

@@ -10,6 +10,9 @@
 #define IDB_DESTINATION_BANNER 319
 
 #define IDI_FILTER_ADD 253
+#define IDI_SAVE_WIZARD_BACK 254
+#define IDI_SAVE_WIZARD_CANCEL 256
+#define IDI_SAVE_WIZARD_NEXT 260
 #define IDI_DESTINATION_BROWSE 255  // the folder search's browse icon, in MainFrame.rc
 #define IDI_FILTER_REMOVE 261
 #define IDI_WIZARD_SAVE 262
