@@ -347,10 +347,10 @@ TEST_F(SearchEmlDialogWithFrame, CheckAllAndUncheckAllTickEveryRowUnlessDone) {
   Press(IDC_SEARCH_EML_UNCHECK_ALL);
   EXPECT_TRUE(frame_.sent.empty());
 
-  AddRows({{L"C:\MAIL\A", true}, {L"C:\MAIL\B", false}});
+  AddRows({{L"C:\\MAIL\\A", true}, {L"C:\\MAIL\\B", false}});
   dialog_.CheckDlgButton(IDC_SEARCH_EML_UNCHECK_ALL, BST_CHECKED);
   Press(IDC_SEARCH_EML_CHECK_ALL);
-  EXPECT_EQ(frame_.sent, (std::vector<SentToFrame>{Ticked(L"C:\MAIL\A", 1), Ticked(L"C:\MAIL\B", 1)}));
+  EXPECT_EQ(frame_.sent, (std::vector<SentToFrame>{Ticked(L"C:\\MAIL\\A", 1), Ticked(L"C:\\MAIL\\B", 1)}));
   EXPECT_EQ(Ticks(), (std::vector<bool>{true, true}));
   EXPECT_EQ(dialog_.IsDlgButtonChecked(IDC_SEARCH_EML_UNCHECK_ALL), static_cast<UINT>(BST_UNCHECKED));
 
@@ -360,7 +360,7 @@ TEST_F(SearchEmlDialogWithFrame, CheckAllAndUncheckAllTickEveryRowUnlessDone) {
 
   dialog_.CheckDlgButton(IDC_SEARCH_EML_CHECK_ALL, BST_CHECKED);
   Press(IDC_SEARCH_EML_UNCHECK_ALL);
-  EXPECT_EQ(frame_.sent, (std::vector<SentToFrame>{Ticked(L"C:\MAIL\A", 0), Ticked(L"C:\MAIL\B", 0)}));
+  EXPECT_EQ(frame_.sent, (std::vector<SentToFrame>{Ticked(L"C:\\MAIL\\A", 0), Ticked(L"C:\\MAIL\\B", 0)}));
   EXPECT_EQ(Ticks(), (std::vector<bool>{false, false}));
   EXPECT_EQ(dialog_.IsDlgButtonChecked(IDC_SEARCH_EML_CHECK_ALL), static_cast<UINT>(BST_UNCHECKED));
   frame_.sent.clear();
@@ -372,7 +372,7 @@ TEST_F(SearchEmlDialogWithFrame, CheckAllAndUncheckAllTickEveryRowUnlessDone) {
 // the row becomes the current folder and the frame is told its state.
 TEST_F(SearchEmlDialogWithFrame, AClickedRowBecomesTheCurrentFolder) {
   dialog_.ShowWindow(SW_SHOW);
-  AddRows({{L"C:\MAIL\A", false}, {L"C:\MAIL\B", true}});
+  AddRows({{L"C:\\MAIL\\A", false}, {L"C:\\MAIL\\B", true}});
   const struct {
     int row;
     bool ticked;
