@@ -11,11 +11,12 @@
 #include "app/shell/CPstDestinationSelectionPage.h"
 #include "app/shell/CZephodeListView.h"
 #include "app/shell/MailboxTreeItem.h"
-#include "app/shell/tests/win32/RootInRegistry.h"
 #include "app/shell/ShellMessages.h"
+#include "app/shell/tests/win32/ProgramWindowCalls.h"
+#include "app/shell/tests/win32/RootInRegistry.h"
 #include "app/sources/MailboxDetection.h"
-#include "resources/app/ShellResourceIds.h"
 #include "mail/net/tests/LoopbackPeer.h"
+#include "resources/app/ShellResourceIds.h"
 #include "testing/win32/win32/MessageBoxHook.h"
 #include "testing/win32/win32/ModalDriver.h"
 
@@ -166,8 +167,6 @@ TEST_F(FrameSaveStart, TheWalksHoldTheListAndAFolderAskedForLoadsAfterThem) {
   EXPECT_EQ(frame_->m_pListView->GetFolderName(), CString(L"B")) << "the folder asked for never loaded";
   ::DestroyWindow(lookout);
 }
-
-HWND CurrentPage(HWND sheet) { return reinterpret_cast<HWND>(::SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)); }
 
 // The Office 365 choice filled in and Save pressed, against the server at
 // the host and port: the page reads the password and tries the login.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/tests/win32/ProgramWindowCalls.h"
 #include "app/shell/tests/win32/RemoteTree.h"
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PngFile.h"
@@ -31,15 +32,6 @@ std::wstring Sample(const std::wstring& relative) {
   ::GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
   return full;
 }
-
-// A message to the program that gives up, rather than hang the test, when
-// the program shows something modal that no one answers.
-void Send(HWND window, UINT message, WPARAM wParam = 0) {
-  DWORD_PTR result = 0;
-  ::SendMessageTimeoutW(window, message, wParam, 0, SMTO_ABORTIFHUNG, 10000, &result);
-}
-
-HWND CurrentPage(HWND sheet) { return reinterpret_cast<HWND>(::SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)); }
 
 HWND FindChild(HWND parent, const wchar_t* className) {
   struct Search {

@@ -12,6 +12,7 @@
 
 #include "app/shell/CMBoxPropertySheet.h"
 #include "app/shell/MailClients.h"
+#include "app/shell/tests/win32/ProgramWindowCalls.h"
 #include "resources/app/ClientPageResourceIds.h"
 #include "testing/win32/win32/ImportSlots.h"
 #include "testing/win32/win32/MessageBoxHook.h"
@@ -43,8 +44,6 @@ constexpr int kHiddenButton = 1076;
 constexpr const wchar_t* kSwitchQuestion =
     L"Selection of another E-mail client will remove all the selected file(s) from list control.\n"
     L"Do you want to proceed?";
-
-HWND CurrentPage(HWND sheet) { return reinterpret_cast<HWND>(::SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)); }
 
 bool Checked(HWND page, int id) { return ::IsDlgButtonChecked(page, id) == BST_CHECKED; }
 

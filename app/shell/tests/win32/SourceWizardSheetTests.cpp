@@ -15,6 +15,7 @@
 #include "app/shell/ShellBars.h"
 #include "app/shell/ShellMessages.h"
 #include "app/shell/tests/win32/FolderViewTestFrame.h"
+#include "app/shell/tests/win32/ProgramWindowCalls.h"
 #include "resources/app/ClientPageResourceIds.h"
 #include "resources/app/PathPageResourceIds.h"
 #include "resources/app/ShellResourceIds.h"
@@ -48,8 +49,6 @@ class Answers : public ShellFileDialogs {
   CString folder;
   std::vector<CString> folderTitles;
 };
-
-HWND CurrentPage(HWND sheet) { return reinterpret_cast<HWND>(::SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)); }
 
 void Click(HWND page, int id) { ::SendMessageW(::GetDlgItem(page, id), BM_CLICK, 0, 0); }
 
