@@ -2,12 +2,11 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/InputSeam.h"
 #include "ui/controls/CDovoButton.h"
 #include "ui/frames/tests/TabWndLayoutTestSupport.h"
 
@@ -197,13 +196,9 @@ TEST(TabWndLayoutTest, Style4ScrollsByWholeTabsTheOthersBy20Pixels) {
   }
 }
 
-void PressLeftButton(DWORD flags) {
-  INPUT input = {};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = flags;
-  ::SendInput(1, &input, sizeof(input));
-}
-
+// The repeat timer goes off only when the test fires it, and nothing the
+// system makes up meanwhile (mouse moves, activation) reaches the button,
+// as no message is pumped during the hold.
 TEST(TabWndLayoutTest, AScrollButtonDisabledWhileRepeatingStopsAtOnce) {
   TabHost host(3, CRect(0, 0, 220, 120));
   ASSERT_TRUE(host.created());
@@ -214,30 +209,34 @@ TEST(TabWndLayoutTest, AScrollButtonDisabledWhileRepeatingStopsAtOnce) {
   ASSERT_FALSE(::IsWindowEnabled(left));
   for (int i = 0; i < 3; i++) host.click(right);
   ASSERT_TRUE(::IsWindowEnabled(left));
-  CRect rect;
-  ::GetWindowRect(left, rect);
-  host.raiseAboveOthers();
-  ::SetCursorPos(rect.CenterPoint().x, rect.CenterPoint().y);
-  wintest::pumpPendingMessages();
-  // Held as a user holds it: every mouse move the system makes up while the
-  // strip scrolls says the button is down, as a sent press could not.
-  PressLeftButton(MOUSEEVENTF_LEFTDOWN);
-  // The held button repeats until there is nothing left to scroll: on its
-  // timer, which a loaded machine may run late, so the wait is generous.
-  const bool stopped = wintest::pumpMessagesUntil([&] { return !::IsWindowEnabled(left); }, std::chrono::seconds(60));
   auto* button = dynamic_cast<CDovoButton*>(CWnd::FromHandlePermanent(left));
-  const bool pushed = button != nullptr && button->IsPushed();
-  const bool captured = ::GetCapture() == left;
-  ::Sleep(150);
-  MSG message;
-  const bool timerLeft = ::PeekMessage(&message, left, WM_TIMER, WM_TIMER, PM_NOREMOVE) != FALSE;
-  PressLeftButton(MOUSEEVENTF_LEFTUP);
-  wintest::pumpPendingMessages();
-  ASSERT_TRUE(stopped);
   ASSERT_NE(button, nullptr);
-  EXPECT_FALSE(pushed);
-  EXPECT_FALSE(captured);
-  EXPECT_FALSE(timerLeft);
+  CRect rect;
+  ::GetClientRect(left, rect);
+  const CPoint inside = rect.CenterPoint();
+  CPoint screen = inside;
+  ::ClientToScreen(left, &screen);
+
+  wintest::InputSeam seam;
+  ASSERT_TRUE(seam.installed());
+  seam.setCursorPos(screen);
+  seam.press(VK_LBUTTON);
+  ::SendMessage(left, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inside.x, inside.y));
+  UINT_PTR repeat = 0;
+  for (const auto& call : seam.timerCalls()) {
+    if (call.window == left && call.action == wintest::InputSeam::TimerAction::set) repeat = call.id;
+  }
+  ASSERT_NE(repeat, 0U) << "the press set no repeat timer";
+  // The held button repeats until there is nothing left to scroll.
+  for (int step = 0; step < 100 && ::IsWindowEnabled(left); ++step) {
+    ASSERT_TRUE(seam.fireTimer(left, repeat)) << "the repeat stopped after " << step << " steps";
+  }
+  EXPECT_FALSE(::IsWindowEnabled(left));
+  EXPECT_FALSE(button->IsPushed());
+  EXPECT_NE(::GetCapture(), left);
+  EXPECT_FALSE(seam.timerPending(left, repeat));
+  seam.release(VK_LBUTTON);
+  ::SendMessage(left, WM_LBUTTONUP, 0, MAKELPARAM(inside.x, inside.y));
 }
 
 TEST(TabWndLayoutTest, TheRunTimeClassMakesATabWindowThatIsABaseTabWindow) {

@@ -99,7 +99,6 @@ class TabHost {
     std::sort(shown.begin(), shown.end(), [this](HWND a, HWND b) { return childRect(a).left < childRect(b).left; });
     return place < static_cast<int>(shown.size()) ? shown[place] : nullptr;
   }
-  void raiseAboveOthers() const { m_host.raiseAboveOthers(); }
   // What a click on the button tells the tab window.
   void click(HWND button) {
     m_tabs.SendMessage(WM_COMMAND, MAKEWPARAM(0xFFFF, BN_CLICKED), reinterpret_cast<LPARAM>(button));
