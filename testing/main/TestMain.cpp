@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -10,6 +11,7 @@
 #endif
 
 #include "testing/main/CaseWatchdog.h"
+#include "testing/main/DesktopWindows.h"
 
 namespace {
 
@@ -33,6 +35,23 @@ class WatchdogListener : public testing::EmptyTestEventListener {
 
  private:
   CaseWatchdog& watchdog_;
+};
+
+// A case's first failure lists the windows on the desktop: one left there by
+// an earlier case or another program explains a pointer or focus test gone
+// wrong.
+class DesktopWindowsListener : public testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const testing::TestInfo&) override { reported_ = false; }
+  void OnTestPartResult(const testing::TestPartResult& result) override {
+    if (!result.failed() || reported_) return;
+    reported_ = true;
+    const std::string windows = DescribeDesktopWindows();
+    if (!windows.empty()) std::printf("The desktop's visible windows:\n%s", windows.c_str());
+  }
+
+ private:
+  bool reported_ = false;
 };
 
 std::filesystem::path ProgramPath() {
@@ -66,6 +85,7 @@ int main(int argc, char** argv) {
   static CaseWatchdog* const watchdog =
       new CaseWatchdog(limit, [](const std::string& name) { ReportHungCaseAndExit(name, limit); });
   testing::UnitTest::GetInstance()->listeners().Append(new WatchdogListener(*watchdog));
+  testing::UnitTest::GetInstance()->listeners().Append(new DesktopWindowsListener);
   const int result = RUN_ALL_TESTS();
   watchdog->Started("the program's exit");
   return result;
