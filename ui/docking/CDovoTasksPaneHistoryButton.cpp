@@ -6,8 +6,15 @@
 
 IMPLEMENT_SERIAL(CDovoTasksPaneHistoryButton, CDovoToolbarMenuButton, 1)
 
-CDovoTasksPaneHistoryButton::CDovoTasksPaneHistoryButton(UINT id, int image, LPCTSTR text, BOOL userImage)
-    : CDovoToolbarMenuButton(id, nullptr, image, text, userImage) {}
+// Locked: the image is one of the pane's own strip, and must not become the
+// command's image everywhere else.
+CDovoTasksPaneHistoryButton::CDovoTasksPaneHistoryButton(UINT id, int image, LPCTSTR text, BOOL userImage) {
+  m_nID = id;
+  m_bUserButton = userImage;
+  m_bLocked = TRUE;
+  SetImage(image);
+  m_strText = text != nullptr ? text : _T("");
+}
 
 void CDovoTasksPaneHistoryButton::OnChangeParentWnd(CWnd* parent) {
   CDovoToolbarMenuButton::OnChangeParentWnd(parent);

@@ -13,7 +13,7 @@ class CDovoTasksPaneHistoryButton : public CDovoToolbarMenuButton {
 
  public:
   CDovoTasksPaneHistoryButton() = default;
-  // A sub-menu that starts empty.
+  // A locked button whose sub-menu starts empty.
   CDovoTasksPaneHistoryButton(UINT id, int image, LPCTSTR text = nullptr, BOOL userImage = FALSE);
 
   // On a tasks pane, or on a bar of one, the button belongs to that pane;

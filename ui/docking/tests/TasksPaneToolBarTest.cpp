@@ -16,6 +16,7 @@
 #include "ui/docking/CDovoTasksPaneNavigateButton.h"
 #include "ui/docking/CDovoToolBoxEx.h"
 #include "ui/docking/tests/DockingTestFrame.h"
+#include "ui/foundation/CDovoCommandManager.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
@@ -208,6 +209,8 @@ TEST_F(TasksPaneToolBarTest, HistoryButtonsListTheWayBackNewestFirstAndJumpThere
   ASSERT_NE(nullptr, forward);
   EXPECT_EQ(&m_pane, back->GetPane());
   EXPECT_TRUE(back->m_bArrow);
+  // The pane's strip is its own: Back's image there is no image of the command elsewhere.
+  EXPECT_EQ(-1, GetCmdMgr()->GetCmdImage(kBack, FALSE));
   m_pane.SetActivePage(1);
   m_pane.SetActivePage(2);
   m_pane.SetActivePage(3);
