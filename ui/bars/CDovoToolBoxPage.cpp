@@ -2,12 +2,15 @@
 
 #include <oleacc.h>
 
+#include <cstdlib>
+
 #include "ui/controls/CDovoTooltipManager.h"
 #include "ui/docking/CDovoToolBoxEx.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoMemDC.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
+#include "ui/pickers/CDovoToolBox.h"
 
 IMPLEMENT_DYNCREATE(CDovoToolBoxPage, CDovoControlBar)
 
@@ -135,6 +138,15 @@ void CDovoToolBoxPage::AdjustButtons() {
 void CDovoToolBoxPage::AdjustLayout() {
   if (m_nPixelScroll <= 0) m_nFirstRow = 0;
   AdjustButtons();
+  if (m_pToolBox == nullptr) return;
+  // The scroll buttons are the open page's.
+  const int number = m_pToolBox->GetPageNumber(this);
+  if (number >= 0 && number == m_pToolBox->GetActivePageNumber()) m_pToolBox->OnActivatePage(number);
+}
+
+void CDovoToolBoxPage::SetFirstVisibleRow(int row) {
+  m_nFirstRow = row;
+  AdjustButtons();
 }
 
 void CDovoToolBoxPage::OnSize(UINT nType, int cx, int cy) {
@@ -184,6 +196,7 @@ BOOL CDovoToolBoxPage::OnClickTool(int nTool) {
   GetTool(nTool)->m_bIsSelected = TRUE;
   RedrawTool(nTool);
   if (m_pToolBoxEx != nullptr) m_pToolBoxEx->OnClickTool(m_pToolBoxEx->GetPageNumber(this), nTool);
+  if (m_pToolBox != nullptr) m_pToolBox->OnClickTool(m_pToolBox->GetPageNumber(this), nTool);
   return TRUE;
 }
 
@@ -275,7 +288,24 @@ void CDovoToolBoxPage::OnContextMenu(CWnd* pWnd, CPoint point) {
   SetHotTool(-1);
   SelectTool(tool);
   if (m_pToolBoxEx != nullptr && m_pToolBoxEx->OnShowToolContextMenu(point, this, tool)) return;
+  if (m_pToolBox != nullptr && m_pToolBox->OnShowToolContextMenu(point, this, tool)) return;
   CDovoControlBar::OnContextMenu(pWnd, point);
+}
+
+BOOL CDovoToolBoxPage::OnGesturePan(CPoint previous, CPoint current, CSize& overshoot) {
+  if (m_pToolBoxEx != nullptr || m_pToolBox == nullptr || previous.y == current.y) return FALSE;
+  const int delta = current.y - previous.y;
+  const int step = GetMetrics().cell.cy;
+  if (step <= 0 || std::abs(delta) < step) return FALSE;
+  const int steps = static_cast<int>(static_cast<double>(std::abs(delta)) / step + 0.5);
+  for (int i = 0; i < steps; ++i) {
+    if ((delta < 0 && m_nRowsBelow == 0) || (delta > 0 && m_nFirstRow == 0)) {
+      overshoot.cy = delta;
+      break;
+    }
+    m_pToolBox->ScrollPage(delta < 0);
+  }
+  return TRUE;
 }
 
 // --- Tooltips ---
@@ -331,6 +361,16 @@ HRESULT CDovoToolBoxPage::get_accChildCount(long* count) {
   if (count == nullptr) return E_INVALIDARG;
   *count = GetToolCount();
   return S_OK;
+}
+
+HRESULT CDovoToolBoxPage::get_accParent(IDispatch** parent) {
+  if (parent == nullptr) return E_INVALIDARG;
+  *parent = nullptr;
+  const CWnd* owner = m_pToolBoxEx != nullptr ? static_cast<const CWnd*>(m_pToolBoxEx) : m_pToolBox;
+  if (owner == nullptr || owner->GetSafeHwnd() == nullptr) return S_FALSE;
+  ::AccessibleObjectFromWindow(owner->GetSafeHwnd(), static_cast<DWORD>(OBJID_WINDOW), IID_IAccessible,
+                               reinterpret_cast<void**>(parent));
+  return *parent != nullptr ? S_OK : S_FALSE;
 }
 
 HRESULT CDovoToolBoxPage::get_accName(VARIANT child, BSTR* name) {

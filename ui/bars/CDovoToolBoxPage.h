@@ -10,6 +10,7 @@
 #include "ui/bars/ToolBoxPageLayout.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 
+class CDovoToolBox;
 class CDovoToolBoxEx;
 
 // One page of a tool box: its tools as a grid of icons (labels as tips) or
@@ -39,7 +40,21 @@ class CDovoToolBoxPage : public CDovoControlBar {
   CDovoToolBoxButton* GetTool(int index) const;
   int GetSelected() const { return m_nSelected; }
   int GetHot() const { return m_nHot; }
-  void SetOwner(CDovoToolBoxEx* pOwner) { m_pToolBoxEx = pOwner; }
+  // At most one owner: setting one clears the other.
+  void SetOwner(CDovoToolBoxEx* pOwner) {
+    m_pToolBoxEx = pOwner;
+    m_pToolBox = nullptr;
+  }
+  void SetOwner(CDovoToolBox* pOwner) {
+    m_pToolBox = pOwner;
+    m_pToolBoxEx = nullptr;
+  }
+  // Row scrolling inside a tool box: the first row shown, and how many row
+  // breaks the last layout found at or below the bottom edge.
+  int GetFirstVisibleRow() const { return m_nFirstRow; }
+  int GetRowsBelow() const { return m_nRowsBelow; }
+  // Unchecked: the tool box's scroll buttons say whether a move is possible.
+  void SetFirstVisibleRow(int row);
 
   // The tool under a client point of this page, or -1.
   virtual int HitTest(CPoint point);
@@ -58,9 +73,14 @@ class CDovoToolBoxPage : public CDovoControlBar {
   void AdjustButtons();
   void DoPaint(CDC* pDC) override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
+  // Inside a tool box a pan scrolls the page a row at a time, and what
+  // cannot scroll goes to the overshoot.
+  BOOL OnGesturePan(CPoint previous, CPoint current, CSize& overshoot) override;
 
   // Accessibility: the page is a list of its tools.
   HRESULT get_accChildCount(long* count) override;
+  // The owning tool box's window.
+  HRESULT get_accParent(IDispatch** parent) override;
   HRESULT get_accName(VARIANT child, BSTR* name) override;
   HRESULT get_accDescription(VARIANT child, BSTR* description) override;
   HRESULT get_accRole(VARIANT child, VARIANT* role) override;
@@ -93,6 +113,7 @@ class CDovoToolBoxPage : public CDovoControlBar {
   int m_nHot = -1;
   // Not owned.
   CDovoToolBoxEx* m_pToolBoxEx = nullptr;
+  CDovoToolBox* m_pToolBox = nullptr;
   int m_nFirstRow = 0;
   int m_nRowsBelow = 0;
   int m_nPixelScroll = 0;

@@ -84,7 +84,7 @@ void CDovoTaskPaneMiniFrameWnd::CalcBorderSize(CRect& borders) const {
 
 void CDovoTaskPaneMiniFrameWnd::UpdateNavigationButtons() {
   const CDovoTasksPane* pane = GetTasksPane();
-  const BOOL shown = pane != nullptr && pane->GetPageCount() > 1;
+  const BOOL shown = pane != nullptr && pane->GetPageCount() > 1 && !pane->IsToolBarShown();
   for (UINT hit : {kHitBack, kHitForward, kHitPages}) {
     CDovoCaptionButton* button = FindButton(hit);
     if (button == nullptr) continue;

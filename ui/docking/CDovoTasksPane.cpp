@@ -56,6 +56,16 @@ ON_MESSAGE(WM_SETFONT, OnSetFont)
 ON_MESSAGE(WM_GETFONT, OnGetFont)
 ON_MESSAGE(WM_SETTEXT, OnSetText)
 ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnNeedCaptionTip)
+ON_COMMAND(CDovoTasksPaneToolBar::kBack, OnBack)
+ON_COMMAND(CDovoTasksPaneToolBar::kForward, OnForward)
+ON_COMMAND(CDovoTasksPaneToolBar::kHome, OnHome)
+ON_COMMAND(CDovoTasksPaneToolBar::kClose, OnClose)
+ON_COMMAND(CDovoTasksPaneToolBar::kOtherPage, OnOtherPage)
+ON_UPDATE_COMMAND_UI(CDovoTasksPaneToolBar::kBack, OnUpdateBack)
+ON_UPDATE_COMMAND_UI(CDovoTasksPaneToolBar::kForward, OnUpdateForward)
+ON_UPDATE_COMMAND_UI(CDovoTasksPaneToolBar::kClose, OnUpdateClose)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 CDovoTasksPane::CDovoTasksPane()
@@ -70,6 +80,7 @@ int CDovoTasksPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   m_caption = text.IsEmpty() ? LoadLibraryString(kDefaultCaptionID) : text;
   AddPage(m_caption);
   SetCaption(m_caption);
+  if (!CreateNavigationToolBar()) return -1;
   CreateFonts();
   if (!m_scrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(0, 0, 0, 0), this, kScrollBarID)) return -1;
   if (m_useScrollButtons) {

@@ -11,6 +11,7 @@
 #include "ui/docking/CDovoTasksPaneGroup.h"
 #include "ui/docking/CDovoTasksPanePage.h"
 #include "ui/docking/CDovoTasksPaneTask.h"
+#include "ui/docking/CDovoTasksPaneToolBar.h"
 #include "ui/docking/TasksPaneHistory.h"
 #include "ui/docking/TasksPaneLayout.h"
 #include "ui/docking/TasksPaneScroll.h"
@@ -192,6 +193,20 @@ class CDovoTasksPane : public CDovoDockingControlBar {
   // Shows the pages menu from a caption's menu button; a chosen page is shown.
   virtual void ShowPagesMenu(CDovoCaptionMenuButton* pButton, CWnd* pWnd);
 
+  // --- Navigation toolbar ---
+  // The toolbar at the top takes the place of the caption's navigation
+  // buttons while the pane has more than one page.
+  void ShowToolBar(BOOL show = TRUE);
+  BOOL IsToolBarShown() const { return m_showToolBar; }
+  // Back and Forward drop down the pages that way.
+  void EnableHistoryMenuButtons(BOOL enable = TRUE);
+  BOOL IsHistoryMenuButtonsEnabled() const { return m_historyButtons; }
+  // Before the window is made: the toolbar's own strip of Back, Forward,
+  // Home and Close, and its locked sizes ((0, 0) for the defaults).
+  void SetToolBarImages(UINT bitmapID, CSize imageSize = CSize(0, 0), CSize buttonSize = CSize(0, 0));
+  CDovoTasksPaneToolBar& GetToolBar() { return m_toolBar; }
+  CRect GetToolBarRect() const { return m_toolBarRect; }
+
   // --- Caption buttons ---
   // The docking pane's, then Back, Forward and the pages menu.
   void SetupCaptionButtons() override;
@@ -220,6 +235,14 @@ class CDovoTasksPane : public CDovoDockingControlBar {
   // record's size bounds its counts.
   void LoadOwnRecord(CArchive& ar, ULONGLONG recordSize);
   void ChangeActivePage(int newPosition, int oldPosition);
+  // The toolbar's window, images and buttons; FALSE without a window.
+  BOOL CreateNavigationToolBar();
+  // The toolbar's buttons anew, plain or with history drop-downs.
+  void SetNavigationButtons();
+  // Shows the toolbar in the top strip of `rect`, which loses that strip,
+  // or hides it.
+  void PlaceToolBar(CRect& rect);
+  BOOL NeedsToolBar() const { return (m_showToolBar || HasFloatingCaption()) && GetPageCount() > 1; }
   void CreateFonts();
   // The groups of the shown page, in list order.
   std::vector<CDovoTasksPaneGroup*> GetActiveGroups() const;
@@ -255,6 +278,17 @@ class CDovoTasksPane : public CDovoDockingControlBar {
   afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
   afx_msg BOOL OnNeedCaptionTip(UINT id, NMHDR* pNMH, LRESULT* pResult);
+  afx_msg void OnBack();
+  afx_msg void OnForward();
+  afx_msg void OnHome();
+  afx_msg void OnClose();
+  afx_msg void OnOtherPage();
+  afx_msg void OnUpdateBack(CCmdUI* pCmdUI);
+  afx_msg void OnUpdateForward(CCmdUI* pCmdUI);
+  afx_msg void OnUpdateClose(CCmdUI* pCmdUI);
+  // Enter and Escape go to the hosted window that holds the focus.
+  afx_msg void OnOK();
+  afx_msg void OnCancel();
   DECLARE_MESSAGE_MAP()
 
   std::vector<std::unique_ptr<CDovoTasksPanePage>> m_pages;
@@ -306,6 +340,14 @@ class CDovoTasksPane : public CDovoDockingControlBar {
   BOOL m_windowsUseTaskOffsets = TRUE;
   BOOL m_bWrapTasks = FALSE;
   BOOL m_bWrapLabels = FALSE;
+
+  BOOL m_showToolBar = FALSE;
+  BOOL m_historyButtons = FALSE;
+  CDovoTasksPaneToolBar m_toolBar;
+  UINT m_toolBarBitmapID = 0;
+  CSize m_toolBarImageSize{0, 0};
+  CSize m_toolBarButtonSize{0, 0};
+  CRect m_toolBarRect;
 
   CMenu m_pagesMenu;
   // The pages menu of a caption button is open.

@@ -60,6 +60,8 @@ void CDovoTasksPane::AdjustLayout() {
   CRect rect;
   GetClientRect(rect);
   if (IsToolBoxMode()) rect.DeflateRect(1, 1);
+  const CRect oldToolBar = m_toolBarRect;
+  PlaceToolBar(rect);
   m_tasksRect = rect;
   AdjustScroll();
   m_scrollBar.EnableWindow(!m_useScrollButtons);
@@ -87,6 +89,11 @@ void CDovoTasksPane::AdjustLayout() {
     }
     m_tasksRect = rect;
   }
+  if (oldToolBar != m_toolBarRect) {
+    InvalidateRect(oldToolBar);
+    InvalidateRect(m_toolBarRect);
+    UpdateWindow();
+  }
   if (oldUp != m_scrollUpRect || oldDown != m_scrollDownRect) {
     for (const CRect& changed : {oldUp, CRect(m_scrollUpRect), oldDown, CRect(m_scrollDownRect)})
       InvalidateRect(changed);
@@ -94,10 +101,26 @@ void CDovoTasksPane::AdjustLayout() {
   }
 }
 
+void CDovoTasksPane::PlaceToolBar(CRect& rect) {
+  if (m_toolBar.GetSafeHwnd() == nullptr) return;
+  if (!NeedsToolBar()) {
+    m_toolBarRect.SetRectEmpty();
+    m_toolBar.ShowWindow(SW_HIDE);
+    return;
+  }
+  const int height = m_toolBar.CalcFixedLayout(FALSE, TRUE).cy;
+  m_toolBarRect.SetRect(rect.left, rect.top, rect.right, rect.top + height);
+  rect.top += height;
+  m_toolBar.SetWindowPos(nullptr, m_toolBarRect.left, m_toolBarRect.top, m_toolBarRect.Width(), height,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+  m_toolBar.ShowWindow(SW_SHOWNOACTIVATE);
+}
+
 void CDovoTasksPane::AdjustScroll() {
   if (m_scrollBar.GetSafeHwnd() == nullptr) return;
   int available = m_tasksRect.Height();
   if (m_useScrollButtons) available -= m_scrollButtonHeight + 1;
+  if (NeedsToolBar()) available += m_toolBarRect.Height();
   const int content = RepositionTasks(TRUE);
   m_scroll.Recompute(available, m_rowHeight, content);
   if (!m_useScrollButtons) {

@@ -134,7 +134,7 @@ void CDovoTasksPane::OnLButtonDown(UINT nFlags, CPoint point) {
   if (m_pressedTask != nullptr) NotifyAccessibilityFocus(TRUE);
   CRect client;
   GetClientRect(client);
-  if (!client.PtInRect(point)) {
+  if (!client.PtInRect(point) || m_toolBarRect.PtInRect(point)) {
     CDovoDockingControlBar::OnLButtonDown(nFlags, point);
     return;
   }

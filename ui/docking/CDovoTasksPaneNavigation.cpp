@@ -84,14 +84,22 @@ HMENU CDovoTasksPane::CreatePagesMenu() const {
 void CDovoTasksPane::RebuildPagesMenu() {
   m_pagesMenu.DestroyMenu();
   m_pagesMenu.Attach(CreatePagesMenu());
+  m_toolBar.UpdateHistoryButtons();
+  if (CDovoCaptionButton* back = FindButtonByHit(CDovoCaptionButton::kHitBack))
+    back->m_bEnabled = m_history.CanGoBack();
+  if (CDovoCaptionButton* forward = FindButtonByHit(CDovoCaptionButton::kHitForward)) {
+    forward->m_bEnabled = m_history.CanGoForward();
+  }
 }
 
 void CDovoTasksPane::UpdateCaption() {
   if (IsToolBoxMode() || GetSafeHwnd() == nullptr) return;
   const CDovoTasksPanePage* page = GetPage(GetActivePage());
-  const CString text = HasFloatingCaption() || GetPageCount() > 1 || page == nullptr ? m_caption : page->m_strName;
+  const CString text =
+      m_showToolBar || HasFloatingCaption() || GetPageCount() > 1 || page == nullptr ? m_caption : page->m_strName;
   // The window text alone: the pane's caption stays what it was set to.
   DefWindowProc(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(text)));
+  if (page != nullptr) m_toolBar.UpdateMenuButtons(page->m_strName);
   CWnd* frame = GetParentMiniFrame();
   CWnd* target = frame != nullptr ? frame : this;
   target->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -116,7 +124,7 @@ void CDovoTasksPane::SetupCaptionButtons() {
 }
 
 void CDovoTasksPane::DrawCaption(CDC* pDC, CRect rectCaption) {
-  const BOOL hidden = GetPageCount() <= 1;
+  const BOOL hidden = GetPageCount() <= 1 || m_showToolBar;
   for (int i = 0; i < GetCaptionButtonCount(); ++i) {
     CDovoCaptionButton* button = GetCaptionButton(i);
     const UINT hit = button->m_nHit;

@@ -84,6 +84,10 @@ void CDovoTasksPane::OnDrawTasks(CDC* pDC, CRect /*rectWorkArea*/) {
     }
     if (m_active && group == m_focusedCaption) OnDrawCaptionFocus(pDC, group);
   }
+  // The toolbar paints again over the pane just painted.
+  if (m_toolBar.GetSafeHwnd() != nullptr && m_toolBar.IsWindowVisible()) {
+    m_toolBar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  }
   if (m_useScrollButtons) {
     if (m_scroll.CanScrollUp()) {
       look.OnDrawScrollButtons(pDC, m_scrollUpRect, 1, kUpArrowGlyph, m_scrollButtonState < 0);

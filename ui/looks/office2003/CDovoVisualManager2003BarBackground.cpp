@@ -3,7 +3,7 @@
 #include "ui/bars/CDovoDropDownToolBar.h"
 #include "ui/bars/CDovoReBar.h"
 #include "ui/bars/CDovoStatusBar.h"
-#include "ui/bars/CDovoToolBox.h"
+#include "ui/pickers/CDovoToolBox.h"
 #include "ui/bars/CDovoToolBoxPage.h"
 #include "ui/docking/CDovoAutoHideToolBar.h"
 #include "ui/docking/CDovoToolBoxEx.h"

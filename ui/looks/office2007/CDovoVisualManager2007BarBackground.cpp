@@ -1,7 +1,7 @@
 #include "ui/bars/CDovoOutlookBarToolBar.h"
 #include "ui/bars/CDovoReBar.h"
 #include "ui/bars/CDovoStatusBar.h"
-#include "ui/bars/CDovoToolBox.h"
+#include "ui/pickers/CDovoToolBox.h"
 #include "ui/docking/CDovoToolBoxEx.h"
 #include "ui/bars/CDovoToolBoxPage.h"
 #include "ui/foundation/CDovoDrawManager.h"

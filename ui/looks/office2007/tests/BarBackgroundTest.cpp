@@ -10,7 +10,7 @@
 #include "ui/bars/CDovoOutlookBarToolBar.h"
 #include "ui/bars/CDovoReBar.h"
 #include "ui/bars/CDovoStatusBar.h"
-#include "ui/bars/CDovoToolBox.h"
+#include "ui/pickers/CDovoToolBox.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/looks/office2007/tests/BarWindows.h"
 #include "ui/looks/office2007/tests/DcStateCheck.h"

@@ -7,7 +7,7 @@
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PixelAssertion.h"
-#include "ui/bars/CDovoToolBox.h"
+#include "ui/pickers/CDovoToolBox.h"
 #include "ui/looks/office2007/tests/BarWindows.h"
 #include "ui/looks/office2007/tests/DcStateCheck.h"
 #include "ui/looks/office2007/tests/GdiColour.h"

@@ -1,0 +1,3 @@
+#include "ui/docking/CDovoTasksPaneNavigateButton.h"
+
+IMPLEMENT_SERIAL(CDovoTasksPaneNavigateButton, CDovoToolbarButton, 1)
