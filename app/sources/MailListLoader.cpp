@@ -2,8 +2,10 @@
 
 #include <objbase.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/sources/CFile64.h"
 #include "app/sources/ClassObjectCache.h"
@@ -13,6 +15,7 @@
 #include "app/sources/MessageFileCopy.h"
 #include "app/sources/ReadEmlAttachments.h"
 #include "app/sources/ReadEmlHeaders.h"
+#include "app/sources/ReadMessageBytes.h"
 
 namespace {
 
@@ -38,8 +41,9 @@ class LoadApartment {
   bool m_initialised;
 };
 
-// Copies each message the splitter cuts into the message file, then lists
-// it. The file is written anew for every message.
+// Gathers each message the splitter cuts, writes it to the message file and
+// lists it, read from the bytes gathered: the file holds each message in
+// turn, and CDO reads it from memory.
 class MessageCopySink : public MessageSink {
  public:
   MessageCopySink(const MailListLoadInputs& inputs, const CString& mailboxPath, const CString& copyPath,
@@ -51,26 +55,31 @@ class MessageCopySink : public MessageSink {
   bool CopyFailed() const { return m_copyFailed; }
 
   bool OnMessageBytes(const BYTE* bytes, size_t count) override {
-    if (!m_copy.IsOpen() && !OpenCopy()) return false;
+    if (!m_inMessage) StartMessage();
     if (m_converter) {
       m_converted.clear();
       m_converter->Convert(bytes, count, m_converted);
-      if (!Write(reinterpret_cast<const BYTE*>(m_converted.data()), m_converted.size())) return false;
-    } else if (!Write(bytes, count)) {
-      return false;
+      m_message.insert(m_message.end(), m_converted.begin(), m_converted.end());
+    } else {
+      m_message.insert(m_message.end(), bytes, bytes + count);
     }
     return !m_output.IsStopped();
   }
 
   bool OnMessageEnd(LONGLONG start, LONGLONG end) override {
-    if (!m_copy.IsOpen() && !OpenCopy()) return false;
-    m_copy.Close();
+    if (!m_inMessage) StartMessage();
+    m_inMessage = false;
     m_converter.reset();
+    if (!WriteCopy()) {
+      m_copyFailed = true;
+      return false;
+    }
     const MessageLocator locator(m_mailboxPath, start, end);
     m_locators.Add(locator);
     if (m_output.IsStopped()) return false;
     bool hasAttachments = false;
-    const ParsedMessageHeader header = ReadMessageHeader(m_copyPath, m_inputs.tempFolder, hasAttachments);
+    const ParsedMessageHeader header = ReadMessageBytes(m_message.data(), m_message.size(), m_copyPath, hasAttachments);
+    ReleaseLargeMessage();
     if (!m_inputs.collectingForSave) {
       m_output.AddRow(MessageRow::ForMailboxMessage(header, hasAttachments, m_copyPath, locator));
     }
@@ -78,22 +87,49 @@ class MessageCopySink : public MessageSink {
   }
 
  private:
-  bool OpenCopy() {
-    if (!m_copy.Open(m_copyPath, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                     CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)) {
-      m_copyFailed = true;
-      return false;
-    }
+  // Past this the memory of a message goes when it is listed, so that one
+  // large message does not hold it for the rest of the load.
+  static constexpr size_t kKeptCapacity = 4 << 20;
+  static constexpr DWORD kWriteBlock = 1 << 20;
+
+  void StartMessage() {
+    m_message.clear();
+    m_inMessage = true;
     if (m_converts) m_converter = std::make_unique<LineEndConverter>(m_kind);
+  }
+
+  // The copy is opened once for the mailbox and written over from its start
+  // for every message, and cut only where a longer message before left
+  // bytes beyond this one. Emptying a file that still holds data, as a
+  // fresh create does, makes the file system write that data out first: a
+  // disk wait for every message. A message that cannot be copied whole is
+  // not listed as if it were.
+  bool WriteCopy() {
+    if (!m_copy.IsOpen()) {
+      if (!m_copy.Open(m_copyPath, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                       OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr))
+        return false;
+      m_copyLength = m_copy.GetLength();
+    }
+    if (m_copy.Seek(0, FILE_BEGIN) != 0) return false;
+    for (size_t written = 0; written < m_message.size();) {
+      const DWORD block = static_cast<DWORD>(std::min<size_t>(m_message.size() - written, kWriteBlock));
+      if (m_copy.Write(m_message.data() + written, block) != block) return Abandon();
+      written += block;
+    }
+    const LONGLONG length = static_cast<LONGLONG>(m_message.size());
+    if (m_copyLength > length && !m_copy.SetLength(length)) return Abandon();
+    m_copyLength = length;
     return true;
   }
 
-  // A message that cannot be copied whole is not listed as if it were.
-  bool Write(const BYTE* bytes, size_t count) {
-    if (count == 0 || m_copy.Write(bytes, static_cast<DWORD>(count)) == count) return true;
+  bool Abandon() {
     m_copy.Close();
-    m_copyFailed = true;
     return false;
+  }
+
+  void ReleaseLargeMessage() {
+    if (m_message.capacity() > kKeptCapacity) std::vector<BYTE>().swap(m_message);
   }
 
   const MailListLoadInputs& m_inputs;
@@ -105,7 +141,10 @@ class MessageCopySink : public MessageSink {
   LineEndConverter::Kind m_kind = LineEndConverter::Kind::CrToCrLf;
   std::unique_ptr<LineEndConverter> m_converter;  // one per message: a CR may end one and not the next
   std::string m_converted;
+  std::vector<BYTE> m_message;  // the current message, converted
+  bool m_inMessage = false;
   CFile64 m_copy;
+  LONGLONG m_copyLength = 0;  // what the copy holds now
   bool m_copyFailed = false;
 };
 
