@@ -2,7 +2,6 @@
 
 #include <objbase.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "app/sources/LineEndConverter.h"
 #include "app/sources/MailboxPath.h"
 #include "app/sources/MboxSplitter.h"
+#include "app/sources/MessageCopyFile.h"
 #include "app/sources/MessageFileCopy.h"
 #include "app/sources/ReadEmlAttachments.h"
 #include "app/sources/ReadEmlHeaders.h"
@@ -41,14 +41,22 @@ class LoadApartment {
   bool m_initialised;
 };
 
-// Gathers each message the splitter cuts, writes it to the message file and
-// lists it, read from the bytes gathered: the file holds each message in
+// Past this the memory of a message goes once it is listed, so that one
+// large message does not hold it for the rest of the load.
+const size_t kKeptMessageCapacity = 4 << 20;
+
+void ReleaseLargeMessage(std::vector<BYTE>& message) {
+  if (message.capacity() > kKeptMessageCapacity) std::vector<BYTE>().swap(message);
+}
+
+// Gathers each message the splitter cuts, writes it to the message copy and
+// lists it, read from the bytes gathered: the copy holds each message in
 // turn, and CDO reads it from memory.
 class MessageCopySink : public MessageSink {
  public:
-  MessageCopySink(const MailListLoadInputs& inputs, const CString& mailboxPath, const CString& copyPath,
+  MessageCopySink(const MailListLoadInputs& inputs, const CString& mailboxPath, MessageCopyFile& copy,
                   MessageLocatorList& locators, MailListLoadOutput& output)
-      : m_inputs(inputs), m_mailboxPath(mailboxPath), m_copyPath(copyPath), m_locators(locators), m_output(output) {
+      : m_inputs(inputs), m_mailboxPath(mailboxPath), m_copy(copy), m_locators(locators), m_output(output) {
     m_converts = LineEndConverter::ForClient(inputs.clientKey, m_kind);
   }
 
@@ -70,7 +78,8 @@ class MessageCopySink : public MessageSink {
     if (!m_inMessage) StartMessage();
     m_inMessage = false;
     m_converter.reset();
-    if (!WriteCopy()) {
+    // A message that cannot be copied whole is not listed as if it were.
+    if (!m_copy.Hold(m_message)) {
       m_copyFailed = true;
       return false;
     }
@@ -78,63 +87,25 @@ class MessageCopySink : public MessageSink {
     m_locators.Add(locator);
     if (m_output.IsStopped()) return false;
     bool hasAttachments = false;
-    const ParsedMessageHeader header = ReadMessageBytes(m_message.data(), m_message.size(), m_copyPath, hasAttachments);
-    ReleaseLargeMessage();
+    const ParsedMessageHeader header =
+        ReadMessageBytes(m_message.data(), m_message.size(), m_copy.Path(), hasAttachments);
+    ReleaseLargeMessage(m_message);
     if (!m_inputs.collectingForSave) {
-      m_output.AddRow(MessageRow::ForMailboxMessage(header, hasAttachments, m_copyPath, locator));
+      m_output.AddRow(MessageRow::ForMailboxMessage(header, hasAttachments, m_copy.Path(), locator));
     }
     return m_output.Continue();
   }
 
  private:
-  // Past this the memory of a message goes when it is listed, so that one
-  // large message does not hold it for the rest of the load.
-  static constexpr size_t kKeptCapacity = 4 << 20;
-  static constexpr DWORD kWriteBlock = 1 << 20;
-
   void StartMessage() {
     m_message.clear();
     m_inMessage = true;
     if (m_converts) m_converter = std::make_unique<LineEndConverter>(m_kind);
   }
 
-  // The copy is opened once for the mailbox and written over from its start
-  // for every message, and cut only where a longer message before left
-  // bytes beyond this one. Emptying a file that still holds data, as a
-  // fresh create does, makes the file system write that data out first: a
-  // disk wait for every message. A message that cannot be copied whole is
-  // not listed as if it were.
-  bool WriteCopy() {
-    if (!m_copy.IsOpen()) {
-      if (!m_copy.Open(m_copyPath, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                       OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr))
-        return false;
-      m_copyLength = m_copy.GetLength();
-    }
-    if (m_copy.Seek(0, FILE_BEGIN) != 0) return false;
-    for (size_t written = 0; written < m_message.size();) {
-      const DWORD block = static_cast<DWORD>(std::min<size_t>(m_message.size() - written, kWriteBlock));
-      if (m_copy.Write(m_message.data() + written, block) != block) return Abandon();
-      written += block;
-    }
-    const LONGLONG length = static_cast<LONGLONG>(m_message.size());
-    if (m_copyLength > length && !m_copy.SetLength(length)) return Abandon();
-    m_copyLength = length;
-    return true;
-  }
-
-  bool Abandon() {
-    m_copy.Close();
-    return false;
-  }
-
-  void ReleaseLargeMessage() {
-    if (m_message.capacity() > kKeptCapacity) std::vector<BYTE>().swap(m_message);
-  }
-
   const MailListLoadInputs& m_inputs;
   CString m_mailboxPath;
-  CString m_copyPath;
+  MessageCopyFile& m_copy;
   MessageLocatorList& m_locators;
   MailListLoadOutput& m_output;
   bool m_converts = false;
@@ -143,8 +114,6 @@ class MessageCopySink : public MessageSink {
   std::string m_converted;
   std::vector<BYTE> m_message;  // the current message, converted
   bool m_inMessage = false;
-  CFile64 m_copy;
-  LONGLONG m_copyLength = 0;  // what the copy holds now
   bool m_copyFailed = false;
 };
 
@@ -161,13 +130,19 @@ ParsedMessageHeader ReadMessageHeader(const CString& path, const CString& tempFo
 }
 
 MailListLoader::MailListLoader(MailListLoadInputs inputs, MessageLocatorList& locators, MailListLoadOutput& output)
-    : m_inputs(std::move(inputs)), m_locators(locators), m_output(output) {}
+    : m_inputs(std::move(inputs)), m_locators(locators), m_output(output), m_copy(MessageCopyPath()) {}
 
 LoadResult MailListLoader::Run() {
   const LoadApartment apartment;
   // Every message creates the same reader objects; their classes are
   // looked up once for the load, and let go before the apartment ends.
   const ClassObjectCache classObjects;
+  const LoadResult result = LoadFiles();
+  m_copy.Close();
+  return result;
+}
+
+LoadResult MailListLoader::LoadFiles() {
   for (const CString& path : m_inputs.files) {
     const LoadResult result = m_output.IsStopped()  ? LoadResult::Stopped
                               : IsMessageFile(path) ? LoadMessageFile(path)
@@ -195,10 +170,9 @@ LoadResult MailListLoader::LoadMailbox(const CString& path) {
     return LoadResult::Finished;
   }
   if (mailbox.GetLength() <= 0) return LoadResult::Finished;
-  const CString copyPath = MessageCopyPath();
   ListCopy();
   const bool broken = GetExtensionToken(GetFileNamePart(path)) == L".broken";
-  MessageCopySink sink(m_inputs, path, copyPath, m_locators, m_output);
+  MessageCopySink sink(m_inputs, path, m_copy, m_locators, m_output);
   const SplitResult split = MboxSplitter(m_inputs.clientKey, broken).Split(mailbox, sink);
   if (sink.CopyFailed()) return LoadResult::CopyFailed;
   if (split == SplitResult::Stopped) return LoadResult::Stopped;
@@ -206,18 +180,31 @@ LoadResult MailListLoader::LoadMailbox(const CString& path) {
 }
 
 LoadResult MailListLoader::LoadMessageFile(const CString& path) {
-  const CString copyPath = MessageCopyPath();
   ListCopy();
-  // A copy cut short still lists what it holds.
-  CopyEmlxMessage(path, copyPath);
-  if (m_output.IsStopped()) return LoadResult::Stopped;
   bool hasAttachments = false;
-  const ParsedMessageHeader header = ReadMessageHeader(copyPath, m_inputs.tempFolder, hasAttachments);
+  const ParsedMessageHeader header = ReadMessageFile(path, hasAttachments);
+  if (m_output.IsStopped()) return LoadResult::Stopped;
   if (header.from.IsEmpty() && header.to.IsEmpty() && header.subject.IsEmpty() && header.htmlBody.IsEmpty()) {
     return LoadResult::Finished;
   }
   if (!m_inputs.collectingForSave) {
-    m_output.AddRow(MessageRow::ForMessageFile(header, hasAttachments, copyPath, path, m_inputs.clientKey));
+    m_output.AddRow(MessageRow::ForMessageFile(header, hasAttachments, m_copy.Path(), path, m_inputs.clientKey));
   }
   return m_output.IsStopped() ? LoadResult::Stopped : LoadResult::Finished;
+}
+
+// The message goes to the copy and is read from memory. A copy cut short
+// still lists what it holds; a file that cannot be read, or a copy that
+// cannot be written, leaves the copy as it is, and that is what is read.
+ParsedMessageHeader MailListLoader::ReadMessageFile(const CString& path, bool& hasAttachments) {
+  if (ReadEmlxMessage(path, m_message) != MessageFileRead::Unreadable && m_copy.Hold(m_message)) {
+    const ParsedMessageHeader header =
+        ReadMessageBytes(m_message.data(), m_message.size(), m_copy.Path(), hasAttachments);
+    ReleaseLargeMessage(m_message);
+    return header;
+  }
+  // The copy is written apart from this load's handle, which then reads its length anew.
+  m_copy.Close();
+  CopyEmlxMessage(path, m_copy.Path());
+  return ReadMessageHeader(m_copy.Path(), m_inputs.tempFolder, hasAttachments);
 }

@@ -11,6 +11,7 @@
 
 #include "app/sources/BatchedLoadOutput.h"
 #include "app/sources/FormatMailDate.h"
+#include "app/sources/MessageFileCopy.h"
 #include "app/sources/tests/TestFiles.h"
 #include "platform/cdo/tests/TestComServer.h"
 #include "platform/mfc/tests/CStringPrinting.h"
@@ -535,6 +536,59 @@ TEST(MailListLoader, AMessageFileIsListedByItsOwnPath) {
     EXPECT_EQ(output.rows[0].copy, message);
     EXPECT_EQ(locators.GetCount(), 0);
   }
+}
+
+// Message files read from memory list as they did when read from their
+// copy: a large file before a small one, 8-bit headers, a null sender, and
+// an ".emlx" file whose byte count runs past its end.
+TEST(MailListLoader, AMessageFileReadFromMemoryListsAsItsCopyReads) {
+  const std::string large = SloppyMessages()[0].substr(SloppyMessages()[0].find('\n') + 1);
+  const std::string eightBit =
+      "From: J\xfcrgen <j@example.de>\r\nSubject: Gr\xfc\xdf"
+      "e\r\n\r\nBody\r\n";
+  const std::string nullSender = "From: <>\nSubject: Undelivered\n\nNot delivered.\n";
+  const std::string cutShort = "From: Ben <ben@example.org>\r\nSubject: cut short\r\n\r\nBo";
+  const std::vector<CString> files{
+      test_files::Write(L"large.eml", large),
+      test_files::Write(L"eight-bit.eml", eightBit),
+      test_files::Write(L"null-sender.emlx", std::to_string(nullSender.size()) + "\n" + nullSender +
+                                                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist/>\n"),
+      test_files::Write(L"cut-short.emlx", "400\n" + cutShort),
+  };
+  const std::vector<std::string> copies{large, eightBit, nullSender, cutShort};
+  MailListLoadInputs inputs = Inputs(files, L"Sparrow");
+  MessageLocatorList locators;
+  RecordingOutput output;
+  MailListLoader loader(inputs, locators, output);
+  ASSERT_EQ(loader.Run(), LoadResult::Finished);
+  ASSERT_EQ(output.rows.size(), files.size());
+  RecordingOutput copiesRead;
+  const CString own = test_files::PathOf(L"own-copy.eml");
+  for (const CString& file : files) {
+    CopyEmlxMessage(file, own);
+    bool hasAttachments = false;
+    const ParsedMessageHeader header = ReadMessageHeader(own, inputs.tempFolder, hasAttachments);
+    copiesRead.AddRow(MessageRow::ForMessageFile(header, hasAttachments, loader.MessageCopyPath(), file, L"Sparrow"));
+  }
+  for (size_t i = 0; i < files.size(); ++i) {
+    SCOPED_TRACE(Utf8(files[i]));
+    const ListedRow& row = output.rows[i];
+    const ListedRow& read = copiesRead.rows[i];
+    EXPECT_EQ(row.from, read.from);
+    EXPECT_EQ(row.subject, read.subject);
+    EXPECT_EQ(row.to, read.to);
+    EXPECT_EQ(row.date, read.date);
+    EXPECT_EQ(row.messageFile, read.messageFile);
+    EXPECT_EQ(row.folder, read.folder);
+    EXPECT_EQ(row.icon, read.icon);
+    EXPECT_EQ(row.attachment, read.attachment);
+    EXPECT_EQ(row.locator, "");
+    EXPECT_TRUE(row.copy == copies[i]) << "the copy holds " << row.copy.size() << " bytes, not " << copies[i].size();
+  }
+  EXPECT_EQ(output.rows[1].from, Utf8(L"J\u00fcrgen <j@example.de>"));
+  EXPECT_EQ(output.rows[2].from, "<>");
+  EXPECT_EQ(output.rows[3].subject, "cut short");
+  EXPECT_EQ(locators.GetCount(), 0);
 }
 
 }  // namespace
