@@ -181,9 +181,13 @@ LoadResult MailListLoader::LoadMailbox(const CString& path) {
 
 LoadResult MailListLoader::LoadMessageFile(const CString& path) {
   ListCopy();
-  bool hasAttachments = false;
-  const ParsedMessageHeader header = ReadMessageFile(path, hasAttachments);
+  const bool inMemory = CopyMessageFile(path);
   if (m_output.IsStopped()) return LoadResult::Stopped;
+  bool hasAttachments = false;
+  const ParsedMessageHeader header =
+      inMemory ? ReadMessageBytes(m_message.data(), m_message.size(), m_copy.Path(), hasAttachments)
+               : ReadMessageHeader(m_copy.Path(), m_inputs.tempFolder, hasAttachments);
+  ReleaseLargeMessage(m_message);
   if (header.from.IsEmpty() && header.to.IsEmpty() && header.subject.IsEmpty() && header.htmlBody.IsEmpty()) {
     return LoadResult::Finished;
   }
@@ -193,18 +197,14 @@ LoadResult MailListLoader::LoadMessageFile(const CString& path) {
   return m_output.IsStopped() ? LoadResult::Stopped : LoadResult::Finished;
 }
 
-// The message goes to the copy and is read from memory. A copy cut short
-// still lists what it holds; a file that cannot be read, or a copy that
-// cannot be written, leaves the copy as it is, and that is what is read.
-ParsedMessageHeader MailListLoader::ReadMessageFile(const CString& path, bool& hasAttachments) {
-  if (ReadEmlxMessage(path, m_message) != MessageFileRead::Unreadable && m_copy.Hold(m_message)) {
-    const ParsedMessageHeader header =
-        ReadMessageBytes(m_message.data(), m_message.size(), m_copy.Path(), hasAttachments);
-    ReleaseLargeMessage(m_message);
-    return header;
-  }
-  // The copy is written apart from this load's handle, which then reads its length anew.
+// True when the copy holds the message read into memory, which is then
+// read from there; a copy cut short still lists what it holds. A file that
+// cannot be read, or a copy that cannot be written, is copied file to file
+// as before, and what the copy then holds is read from it.
+bool MailListLoader::CopyMessageFile(const CString& path) {
+  if (ReadEmlxMessage(path, m_message) != MessageFileRead::Unreadable && m_copy.Hold(m_message)) return true;
+  // Written apart from the load's handle, the copy's length is read anew.
   m_copy.Close();
   CopyEmlxMessage(path, m_copy.Path());
-  return ReadMessageHeader(m_copy.Path(), m_inputs.tempFolder, hasAttachments);
+  return false;
 }

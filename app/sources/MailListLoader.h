@@ -55,7 +55,7 @@ class MailListLoader {
   LoadResult LoadFiles();
   LoadResult LoadMailbox(const CString& path);
   LoadResult LoadMessageFile(const CString& path);
-  ParsedMessageHeader ReadMessageFile(const CString& path, bool& hasAttachments);
+  bool CopyMessageFile(const CString& path);
   bool IsMessageFile(const CString& path) const;
   // The copy goes once the program closes; it is listed once.
   void ListCopy();
