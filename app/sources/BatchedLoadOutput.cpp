@@ -5,9 +5,12 @@ BatchedLoadOutput::BatchedLoadOutput(size_t batchRows, Milliseconds clock)
   m_waiting.reserve(m_batchRows);
 }
 
-// A pause may last long: what was read shows before the load waits.
+// A pause may last long: what was read shows before the load waits. An open
+// gate is only looked at: passing it would hold nothing, and each call on
+// it costs a round trip to the system.
 bool BatchedLoadOutput::Continue() {
-  if (IsPaused()) FlushRows();
+  if (!IsPaused()) return !IsStopped();
+  FlushRows();
   return PassGate();
 }
 

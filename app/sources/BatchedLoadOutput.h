@@ -32,7 +32,8 @@ class BatchedLoadOutput : public MailListLoadOutput {
   virtual void HandOver(const std::vector<MessageRow>& rows) = 0;
   // Whether the load would be held at its next pass of the gate.
   virtual bool IsPaused() const = 0;
-  // Holds while the load is paused; false once it is to stop.
+  // Holds while the load is paused; false once it is to stop. Passed only
+  // when the gate was found paused.
   virtual bool PassGate() = 0;
   virtual void SendEmptyPage() = 0;
 

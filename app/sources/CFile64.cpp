@@ -54,6 +54,11 @@ LONGLONG CFile64::GetLength() const {
   return size.QuadPart;
 }
 
+bool CFile64::SetLength(LONGLONG length) {
+  if (m_file == nullptr || Seek(length, FILE_BEGIN) != length) return false;
+  return ::SetEndOfFile(m_file) != FALSE;
+}
+
 void CFile64::Close() {
   if (m_file == nullptr) return;
   ::CloseHandle(m_file);

@@ -25,6 +25,8 @@ class CFile64 {
   LONGLONG Seek(LONGLONG distance, DWORD moveMethod);
   LONGLONG SeekToEnd() { return Seek(0, FILE_END); }
   LONGLONG GetLength() const;
+  // Cuts or extends the file to the length and leaves the position there.
+  bool SetLength(LONGLONG length);
   LONGLONG GetPosition() const { return m_position; }
   bool IsOpen() const { return m_file != nullptr; }
   void Close();

@@ -25,18 +25,45 @@ CdoMessageFile::~CdoMessageFile() {
 
 bool CdoMessageFile::Load(const CString& path) { return LoadStream(path) && OpenMessage(); }
 
-bool CdoMessageFile::LoadStream(const CString& path) {
+bool CdoMessageFile::Load(const BYTE* bytes, size_t count) { return WriteStream(bytes, count) && OpenMessage(); }
+
+bool CdoMessageFile::OpenStream() {
   if (!CreateRunning(comguids::streamClass, comguids::streamInterface, &m_stream)) return false;
   VARIANT noSource;
   VariantInit(&noSource);
   noSource.vt = VT_ERROR;
   noSource.scode = DISP_E_PARAMNOTFOUND;
   BSTR empty = SysAllocString(L"");
-  BSTR file = SysAllocString(path);
-  HRESULT result = m_stream->Open(noSource, adModeUnknown, adOpenStreamUnspecified, empty, empty);
-  if (SUCCEEDED(result)) result = m_stream->LoadFromFile(file);
-  SysFreeString(file);
+  const HRESULT result = m_stream->Open(noSource, adModeUnknown, adOpenStreamUnspecified, empty, empty);
   SysFreeString(empty);
+  return SUCCEEDED(result);
+}
+
+bool CdoMessageFile::LoadStream(const CString& path) {
+  if (!OpenStream()) return false;
+  BSTR file = SysAllocString(path);
+  const HRESULT result = m_stream->LoadFromFile(file);
+  SysFreeString(file);
+  return SUCCEEDED(result);
+}
+
+// The bytes go in as one byte array, and the stream is read from its start.
+bool CdoMessageFile::WriteStream(const BYTE* bytes, size_t count) {
+  if (count > MAXLONG || !OpenStream() || FAILED(m_stream->put_Type(adTypeBinary))) return false;
+  VARIANT array;
+  VariantInit(&array);
+  array.vt = VT_ARRAY | VT_UI1;
+  array.parray = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(count));
+  if (array.parray == nullptr) return false;
+  void* data = nullptr;
+  HRESULT result = SafeArrayAccessData(array.parray, &data);
+  if (SUCCEEDED(result)) {
+    if (count > 0) memcpy(data, bytes, count);
+    SafeArrayUnaccessData(array.parray);
+    result = m_stream->Write(array);
+  }
+  VariantClear(&array);
+  if (SUCCEEDED(result)) result = m_stream->put_Position(0);
   return SUCCEEDED(result);
 }
 

@@ -4,15 +4,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/sources/CFile64.h"
 #include "app/sources/ClassObjectCache.h"
 #include "app/sources/LineEndConverter.h"
 #include "app/sources/MailboxPath.h"
 #include "app/sources/MboxSplitter.h"
+#include "app/sources/MessageCopyFile.h"
 #include "app/sources/MessageFileCopy.h"
 #include "app/sources/ReadEmlAttachments.h"
 #include "app/sources/ReadEmlHeaders.h"
+#include "app/sources/ReadMessageBytes.h"
 
 namespace {
 
@@ -38,74 +41,79 @@ class LoadApartment {
   bool m_initialised;
 };
 
-// Copies each message the splitter cuts into the message file, then lists
-// it. The file is written anew for every message.
+// Past this the memory of a message goes once it is listed, so that one
+// large message does not hold it for the rest of the load.
+const size_t kKeptMessageCapacity = 4 << 20;
+
+void ReleaseLargeMessage(std::vector<BYTE>& message) {
+  if (message.capacity() > kKeptMessageCapacity) std::vector<BYTE>().swap(message);
+}
+
+// Gathers each message the splitter cuts, writes it to the message copy and
+// lists it, read from the bytes gathered: the copy holds each message in
+// turn, and CDO reads it from memory.
 class MessageCopySink : public MessageSink {
  public:
-  MessageCopySink(const MailListLoadInputs& inputs, const CString& mailboxPath, const CString& copyPath,
+  MessageCopySink(const MailListLoadInputs& inputs, const CString& mailboxPath, MessageCopyFile& copy,
                   MessageLocatorList& locators, MailListLoadOutput& output)
-      : m_inputs(inputs), m_mailboxPath(mailboxPath), m_copyPath(copyPath), m_locators(locators), m_output(output) {
+      : m_inputs(inputs), m_mailboxPath(mailboxPath), m_copy(copy), m_locators(locators), m_output(output) {
     m_converts = LineEndConverter::ForClient(inputs.clientKey, m_kind);
   }
 
   bool CopyFailed() const { return m_copyFailed; }
 
   bool OnMessageBytes(const BYTE* bytes, size_t count) override {
-    if (!m_copy.IsOpen() && !OpenCopy()) return false;
+    if (!m_inMessage) StartMessage();
     if (m_converter) {
       m_converted.clear();
       m_converter->Convert(bytes, count, m_converted);
-      if (!Write(reinterpret_cast<const BYTE*>(m_converted.data()), m_converted.size())) return false;
-    } else if (!Write(bytes, count)) {
-      return false;
+      m_message.insert(m_message.end(), m_converted.begin(), m_converted.end());
+    } else {
+      m_message.insert(m_message.end(), bytes, bytes + count);
     }
     return !m_output.IsStopped();
   }
 
   bool OnMessageEnd(LONGLONG start, LONGLONG end) override {
-    if (!m_copy.IsOpen() && !OpenCopy()) return false;
-    m_copy.Close();
+    if (!m_inMessage) StartMessage();
+    m_inMessage = false;
     m_converter.reset();
+    // A message that cannot be copied whole is not listed as if it were.
+    if (!m_copy.Hold(m_message)) {
+      m_copyFailed = true;
+      return false;
+    }
     const MessageLocator locator(m_mailboxPath, start, end);
     m_locators.Add(locator);
     if (m_output.IsStopped()) return false;
     bool hasAttachments = false;
-    const ParsedMessageHeader header = ReadMessageHeader(m_copyPath, m_inputs.tempFolder, hasAttachments);
+    const ParsedMessageHeader header =
+        ReadMessageBytes(m_message.data(), m_message.size(), m_copy.Path(), hasAttachments);
+    ReleaseLargeMessage(m_message);
     if (!m_inputs.collectingForSave) {
-      m_output.AddRow(MessageRow::ForMailboxMessage(header, hasAttachments, m_copyPath, locator));
+      m_output.AddRow(MessageRow::ForMailboxMessage(header, hasAttachments, m_copy.Path(), locator));
     }
     return m_output.Continue();
   }
 
  private:
-  bool OpenCopy() {
-    if (!m_copy.Open(m_copyPath, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                     CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)) {
-      m_copyFailed = true;
-      return false;
-    }
+  void StartMessage() {
+    m_message.clear();
+    m_inMessage = true;
     if (m_converts) m_converter = std::make_unique<LineEndConverter>(m_kind);
-    return true;
-  }
-
-  // A message that cannot be copied whole is not listed as if it were.
-  bool Write(const BYTE* bytes, size_t count) {
-    if (count == 0 || m_copy.Write(bytes, static_cast<DWORD>(count)) == count) return true;
-    m_copy.Close();
-    m_copyFailed = true;
-    return false;
   }
 
   const MailListLoadInputs& m_inputs;
   CString m_mailboxPath;
-  CString m_copyPath;
+  MessageCopyFile& m_copy;
   MessageLocatorList& m_locators;
   MailListLoadOutput& m_output;
   bool m_converts = false;
   LineEndConverter::Kind m_kind = LineEndConverter::Kind::CrToCrLf;
   std::unique_ptr<LineEndConverter> m_converter;  // one per message: a CR may end one and not the next
   std::string m_converted;
-  CFile64 m_copy;
+  std::vector<BYTE> m_message;  // the current message, converted
+  bool m_inMessage = false;
   bool m_copyFailed = false;
 };
 
@@ -122,13 +130,19 @@ ParsedMessageHeader ReadMessageHeader(const CString& path, const CString& tempFo
 }
 
 MailListLoader::MailListLoader(MailListLoadInputs inputs, MessageLocatorList& locators, MailListLoadOutput& output)
-    : m_inputs(std::move(inputs)), m_locators(locators), m_output(output) {}
+    : m_inputs(std::move(inputs)), m_locators(locators), m_output(output), m_copy(MessageCopyPath()) {}
 
 LoadResult MailListLoader::Run() {
   const LoadApartment apartment;
   // Every message creates the same reader objects; their classes are
   // looked up once for the load, and let go before the apartment ends.
   const ClassObjectCache classObjects;
+  const LoadResult result = LoadFiles();
+  m_copy.Close();
+  return result;
+}
+
+LoadResult MailListLoader::LoadFiles() {
   for (const CString& path : m_inputs.files) {
     const LoadResult result = m_output.IsStopped()  ? LoadResult::Stopped
                               : IsMessageFile(path) ? LoadMessageFile(path)
@@ -156,10 +170,9 @@ LoadResult MailListLoader::LoadMailbox(const CString& path) {
     return LoadResult::Finished;
   }
   if (mailbox.GetLength() <= 0) return LoadResult::Finished;
-  const CString copyPath = MessageCopyPath();
   ListCopy();
   const bool broken = GetExtensionToken(GetFileNamePart(path)) == L".broken";
-  MessageCopySink sink(m_inputs, path, copyPath, m_locators, m_output);
+  MessageCopySink sink(m_inputs, path, m_copy, m_locators, m_output);
   const SplitResult split = MboxSplitter(m_inputs.clientKey, broken).Split(mailbox, sink);
   if (sink.CopyFailed()) return LoadResult::CopyFailed;
   if (split == SplitResult::Stopped) return LoadResult::Stopped;
@@ -167,18 +180,31 @@ LoadResult MailListLoader::LoadMailbox(const CString& path) {
 }
 
 LoadResult MailListLoader::LoadMessageFile(const CString& path) {
-  const CString copyPath = MessageCopyPath();
   ListCopy();
-  // A copy cut short still lists what it holds.
-  CopyEmlxMessage(path, copyPath);
+  const bool inMemory = CopyMessageFile(path);
   if (m_output.IsStopped()) return LoadResult::Stopped;
   bool hasAttachments = false;
-  const ParsedMessageHeader header = ReadMessageHeader(copyPath, m_inputs.tempFolder, hasAttachments);
+  const ParsedMessageHeader header =
+      inMemory ? ReadMessageBytes(m_message.data(), m_message.size(), m_copy.Path(), hasAttachments)
+               : ReadMessageHeader(m_copy.Path(), m_inputs.tempFolder, hasAttachments);
+  ReleaseLargeMessage(m_message);
   if (header.from.IsEmpty() && header.to.IsEmpty() && header.subject.IsEmpty() && header.htmlBody.IsEmpty()) {
     return LoadResult::Finished;
   }
   if (!m_inputs.collectingForSave) {
-    m_output.AddRow(MessageRow::ForMessageFile(header, hasAttachments, copyPath, path, m_inputs.clientKey));
+    m_output.AddRow(MessageRow::ForMessageFile(header, hasAttachments, m_copy.Path(), path, m_inputs.clientKey));
   }
   return m_output.IsStopped() ? LoadResult::Stopped : LoadResult::Finished;
+}
+
+// True when the copy holds the message read into memory, which is then
+// read from there; a copy cut short still lists what it holds. A file that
+// cannot be read, or a copy that cannot be written, is copied file to file
+// as before, and what the copy then holds is read from it.
+bool MailListLoader::CopyMessageFile(const CString& path) {
+  if (ReadEmlxMessage(path, m_message) != MessageFileRead::Unreadable && m_copy.Hold(m_message)) return true;
+  // Written apart from the load's handle, the copy's length is read anew.
+  m_copy.Close();
+  CopyEmlxMessage(path, m_copy.Path());
+  return false;
 }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "app/sources/MessageCopyFile.h"
 #include "app/sources/MessageLocatorList.h"
 #include "app/sources/MessageRow.h"
 
@@ -37,9 +38,10 @@ enum class LoadResult { Finished, Stopped, CopyFailed };
 // Fills the message list from the files of a load list, one row per
 // message. A mailbox file is cut into messages by the client's start lines;
 // each message is copied whole (every byte, whatever it holds) into the
-// temporary message file, read through CDO and listed with its locator. A
-// file of one message is copied and listed by its own path. A mailbox that
-// cannot be opened, or is empty, is passed over and the load goes on.
+// temporary message file, read through CDO from the bytes copied and listed
+// with its locator. A file of one message is copied and listed by its own
+// path. A mailbox that cannot be opened, or is empty, is passed over and the
+// load goes on.
 class MailListLoader {
  public:
   MailListLoader(MailListLoadInputs inputs, MessageLocatorList& locators, MailListLoadOutput& output);
@@ -50,8 +52,10 @@ class MailListLoader {
   CString MessageCopyPath() const { return m_inputs.tempFolder + L"TavrelTextFile.eml"; }
 
  private:
+  LoadResult LoadFiles();
   LoadResult LoadMailbox(const CString& path);
   LoadResult LoadMessageFile(const CString& path);
+  bool CopyMessageFile(const CString& path);
   bool IsMessageFile(const CString& path) const;
   // The copy goes once the program closes; it is listed once.
   void ListCopy();
@@ -60,6 +64,8 @@ class MailListLoader {
   MessageLocatorList& m_locators;
   MailListLoadOutput& m_output;
   bool m_copyListed = false;
+  MessageCopyFile m_copy;
+  std::vector<BYTE> m_message;  // a message file's message
 };
 
 // The header fields, bodies and date CDO reads from a message file, and

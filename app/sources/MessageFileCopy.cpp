@@ -1,5 +1,6 @@
 #include "app/sources/MessageFileCopy.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/sources/CFile64.h"
@@ -42,6 +43,25 @@ bool CopyBytes(CFile64& source, CFile64& destination, LONGLONG from, LONGLONG co
   return true;
 }
 
+// Where the message of an open one-message file lies: all of it, or the
+// bytes an ".emlx" byte count names; false when the count runs past the end.
+bool FindMessage(CFile64& source, const CString& sourcePath, LONGLONG& from, LONGLONG& count) {
+  const LONGLONG length = source.GetLength();
+  from = 0;
+  count = length;
+  if (GetExtensionToken(GetFileNamePart(sourcePath)) != L".emlx") return true;
+  BYTE head[kMaxCountLine + 2];
+  const DWORD read = source.Read(head, sizeof(head));
+  LONGLONG messageSize = 0;
+  size_t messageStart = 0;
+  if (!ReadByteCountLine(head, read, messageSize, messageStart)) return true;
+  from = static_cast<LONGLONG>(messageStart);
+  count = messageSize;
+  if (from + count <= length) return true;
+  count = length - from;
+  return false;
+}
+
 }  // namespace
 
 bool CopyEmlxMessage(const CString& sourcePath, const CString& destinationPath) {
@@ -52,23 +72,30 @@ bool CopyEmlxMessage(const CString& sourcePath, const CString& destinationPath) 
                         CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)) {
     return false;
   }
-  const LONGLONG length = source.GetLength();
   LONGLONG from = 0;
-  LONGLONG count = length;
-  if (GetExtensionToken(GetFileNamePart(sourcePath)) == L".emlx") {
-    BYTE head[kMaxCountLine + 2];
-    const DWORD read = source.Read(head, sizeof(head));
-    LONGLONG messageSize = 0;
-    size_t messageStart = 0;
-    if (ReadByteCountLine(head, read, messageSize, messageStart)) {
-      from = static_cast<LONGLONG>(messageStart);
-      count = messageSize;
-      if (from + count > length) {
-        // A count beyond the file: keep what there is, but report the loss.
-        CopyBytes(source, destination, from, length - from);
-        return false;
-      }
+  LONGLONG count = 0;
+  // A count beyond the file: keep what there is, but report the loss.
+  const bool whole = FindMessage(source, sourcePath, from, count);
+  return CopyBytes(source, destination, from, count) && whole;
+}
+
+MessageFileRead ReadEmlxMessage(const CString& sourcePath, std::vector<BYTE>& message) {
+  message.clear();
+  CFile64 source;
+  if (!source.OpenForReading(sourcePath)) return MessageFileRead::Unreadable;
+  LONGLONG from = 0;
+  LONGLONG count = 0;
+  const bool whole = FindMessage(source, sourcePath, from, count);
+  if (count > MAXLONG || source.Seek(from, FILE_BEGIN) != from) return MessageFileRead::Unreadable;
+  message.resize(static_cast<size_t>(count));
+  for (size_t done = 0; done < message.size();) {
+    const DWORD wanted = static_cast<DWORD>(std::min<size_t>(message.size() - done, kBlockSize));
+    const DWORD read = source.Read(message.data() + done, wanted);
+    if (read == 0) {
+      message.clear();
+      return MessageFileRead::Unreadable;
     }
+    done += read;
   }
-  return CopyBytes(source, destination, from, count);
+  return whole ? MessageFileRead::Complete : MessageFileRead::CutShort;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 
 // Only an empty stream is opened: the callers never open one on a source.
 HRESULT AdoStream::Open(VARIANT source, ConnectModeEnum, StreamOpenOptionsEnum, BSTR, BSTR) {
@@ -10,6 +11,7 @@ HRESULT AdoStream::Open(VARIANT source, ConnectModeEnum, StreamOpenOptionsEnum, 
   if (!noSource) return E_NOTIMPL;
   if (m_open) return E_FAIL;
   m_open = true;
+  m_type = adTypeText;
   m_bytes.clear();
   m_position = 0;
   return S_OK;
@@ -55,4 +57,62 @@ HRESULT AdoStream::Read(long count, VARIANT* bytes) {
   bytes->vt = VT_ARRAY | VT_UI1;
   bytes->parray = array;
   return S_OK;
+}
+
+HRESULT AdoStream::get_Size(ADO_LONGPTR* size) {
+  if (size == nullptr) return E_POINTER;
+  if (!m_open) return E_FAIL;
+  *size = static_cast<ADO_LONGPTR>(m_bytes.size());
+  return S_OK;
+}
+
+HRESULT AdoStream::get_Position(ADO_LONGPTR* position) {
+  if (position == nullptr) return E_POINTER;
+  if (!m_open) return E_FAIL;
+  *position = static_cast<ADO_LONGPTR>(m_position);
+  return S_OK;
+}
+
+HRESULT AdoStream::put_Position(ADO_LONGPTR position) {
+  if (!m_open) return E_FAIL;
+  if (position < 0 || static_cast<size_t>(position) > m_bytes.size()) return adErrInvalidArgument;
+  m_position = static_cast<size_t>(position);
+  return S_OK;
+}
+
+HRESULT AdoStream::get_Type(StreamTypeEnum* type) {
+  if (type == nullptr) return E_POINTER;
+  *type = m_type;
+  return S_OK;
+}
+
+// The type changes only at the start of the stream, as before anything is
+// read or written.
+HRESULT AdoStream::put_Type(StreamTypeEnum type) {
+  if (type != adTypeBinary && type != adTypeText) return adErrInvalidArgument;
+  if (m_open && m_position != 0) return adErrIllegalOperation;
+  m_type = type;
+  return S_OK;
+}
+
+// Writes a byte array at the position, over what is there and on past the
+// end, and leaves the position after it.
+HRESULT AdoStream::Write(VARIANT bytes) {
+  if (!m_open) return E_FAIL;
+  if (m_type != adTypeBinary) return adErrIllegalOperation;
+  if (bytes.vt != (VT_ARRAY | VT_UI1) || bytes.parray == nullptr || SafeArrayGetDim(bytes.parray) != 1)
+    return adErrInvalidArgument;
+  const size_t count = bytes.parray->rgsabound[0].cElements;
+  void* data = nullptr;
+  HRESULT result = SafeArrayAccessData(bytes.parray, &data);
+  if (FAILED(result)) return result;
+  try {
+    if (m_position + count > m_bytes.size()) m_bytes.resize(m_position + count);
+    if (count > 0) memcpy(m_bytes.data() + m_position, data, count);
+  } catch (const std::bad_alloc&) {
+    result = E_OUTOFMEMORY;
+  }
+  SafeArrayUnaccessData(bytes.parray);
+  if (SUCCEEDED(result)) m_position += count;
+  return result;
 }

@@ -7,15 +7,16 @@
 #include <vector>
 
 // The ADO stream as message loading uses it: opened empty, filled from a
-// file, and read back whole by the message that parses it.
+// file or with bytes written to it, and read back whole by the message that
+// parses it.
 class AdoStream final : public DispatchObject<_Stream, comguids::streamInterface> {
  public:
-  HRESULT STDMETHODCALLTYPE get_Size(ADO_LONGPTR*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_Size(ADO_LONGPTR* size) override;
   HRESULT STDMETHODCALLTYPE get_EOS(VARIANT_BOOL*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE get_Position(ADO_LONGPTR*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE put_Position(ADO_LONGPTR) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE get_Type(StreamTypeEnum*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE put_Type(StreamTypeEnum) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_Position(ADO_LONGPTR* position) override;
+  HRESULT STDMETHODCALLTYPE put_Position(ADO_LONGPTR position) override;
+  HRESULT STDMETHODCALLTYPE get_Type(StreamTypeEnum* type) override;
+  HRESULT STDMETHODCALLTYPE put_Type(StreamTypeEnum type) override;
   HRESULT STDMETHODCALLTYPE get_LineSeparator(LineSeparatorEnum*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE put_LineSeparator(LineSeparatorEnum) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE get_State(ObjectStateEnum*) override { return E_NOTIMPL; }
@@ -28,7 +29,7 @@ class AdoStream final : public DispatchObject<_Stream, comguids::streamInterface
                                  BSTR password) override;
   HRESULT STDMETHODCALLTYPE Close() override;
   HRESULT STDMETHODCALLTYPE SkipLine() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Write(VARIANT) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Write(VARIANT bytes) override;
   HRESULT STDMETHODCALLTYPE SetEOS() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE CopyTo(_Stream*, ADO_LONGPTR) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE Flush() override { return E_NOTIMPL; }
@@ -40,6 +41,8 @@ class AdoStream final : public DispatchObject<_Stream, comguids::streamInterface
 
  private:
   bool m_open = false;
+  // Only a binary stream takes bytes written; a new stream holds text.
+  StreamTypeEnum m_type = adTypeText;
   std::vector<BYTE> m_bytes;
   size_t m_position = 0;
 };

@@ -1,13 +1,16 @@
 // Loads one mbox file into a message list the way the program does (every
 // message copied out and read through the CDO stand-in) and reports the
 // time beside a plain read of the file, and the memory the rows take; run
-// by tools/bench-list-load.
+// by tools/bench-list-load. With --gate every message also looks at a
+// pause gate as the program's frame does.
 #include <afx.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cwchar>
 #include <vector>
 
+#include "app/sources/BatchedLoadOutput.h"
 #include "app/sources/CFile64.h"
 #include "app/sources/MailListLoader.h"
 #include "platform/cdo/tests/TestComServer.h"
@@ -58,29 +61,39 @@ class MessageClock {
   double m_firstRate = 0;
 };
 
-class ListOutput : public MailListLoadOutput {
+// The rows reach the list in batches, as in the program, but on the load's
+// own thread. The gate, when there is one, is looked at as the frame's is.
+class ListOutput : public BatchedLoadOutput {
  public:
-  ListOutput(CDovoReportCtrl& list, MessageClock& clock) : m_list(list), m_clock(clock) {}
-  // Asked once at the end of every message.
-  bool Continue() override {
-    m_clock.OnMessage();
-    return true;
-  }
+  ListOutput(CDovoReportCtrl& list, MessageClock& clock, HANDLE gate) : m_list(list), m_clock(clock), m_gate(gate) {}
   bool IsStopped() const override { return false; }
-  void AddRow(const MessageRow& row) override { row.AddTo(m_list); }
   void AddTemporaryFile(const CString&) override {}
-  void ShowEmptyPage() override {}
 
  private:
+  void HandOver(const std::vector<MessageRow>& rows) override {
+    for (const MessageRow& row : rows) row.AddTo(m_list);
+  }
+  // Asked once at the end of every message.
+  bool IsPaused() const override {
+    m_clock.OnMessage();
+    return m_gate != nullptr && ::WaitForSingleObject(m_gate, 0) == WAIT_TIMEOUT;
+  }
+  bool PassGate() override {
+    ::WaitForSingleObject(m_gate, INFINITE);
+    return true;
+  }
+  void SendEmptyPage() override {}
+
   CDovoReportCtrl& m_list;
   MessageClock& m_clock;
+  HANDLE m_gate;
 };
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: list_load_bench MAILBOX CDO_SERVER_FOLDER [CLIENT]\n");
+    std::fprintf(stderr, "usage: list_load_bench MAILBOX CDO_SERVER_FOLDER [CLIENT] [--gate]\n");
     return 2;
   }
   const TestComServer cdo(argv[2], L"CdoServer.dll");
@@ -108,17 +121,22 @@ int wmain(int argc, wchar_t** argv) {
   MailListLoadInputs inputs;
   inputs.files = {argv[1]};
   inputs.clientKey = argc > 3 ? argv[3] : L"Thunderbird";
+  const bool gated = argc > 4 && std::wcscmp(argv[4], L"--gate") == 0;
+  // Open, and never closed: the load is never paused.
+  HANDLE gate = gated ? ::CreateEventW(nullptr, TRUE, TRUE, nullptr) : nullptr;
   inputs.tempFolder = temp;
   MessageLocatorList locators;
   MessageClock clock;
-  ListOutput output(list, clock);
+  ListOutput output(list, clock, gate);
   const unsigned long long before = wintest::heapBytesInUse();
   ::QueryPerformanceCounter(&start);
   clock.Start();
   const LoadResult result = MailListLoader(inputs, locators, output).Run();
+  output.FlushRows();
   const double loadSeconds = Seconds(start);
   const unsigned long long after = wintest::heapBytesInUse();
   cdo.unregisterClasses();
+  if (gate != nullptr) ::CloseHandle(gate);
 
   const int rows = list.GetRowCount();
   CString lastSubject;
@@ -127,6 +145,7 @@ int wmain(int argc, wchar_t** argv) {
   std::printf("list load: %d rows, %lld locators, %.2f s, %.0f rows/s, %.1f times the plain read%s\n", rows,
               static_cast<long long>(locators.GetCount()), loadSeconds, rows / loadSeconds, loadSeconds / readSeconds,
               result == LoadResult::Finished ? "" : " (incomplete)");
+  if (gated) std::printf("every message passed the pause gate\n");
   std::printf("messages a second: %.0f over the first %ld, %.0f over the last %ld\n", clock.FirstRate(),
               std::min(clock.Count(), MessageClock::kWindow), clock.LastRate(),
               std::min(clock.Count(), MessageClock::kWindow));

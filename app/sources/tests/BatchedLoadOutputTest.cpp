@@ -30,9 +30,10 @@ class RecordingBatches : public BatchedLoadOutput {
     for (int i = 0; i < kMessageRowColumns; ++i) m_list.InsertColumn(i, L"column", 100);
   }
 
-  bool IsStopped() const override { return false; }
+  bool IsStopped() const override { return stopped; }
   void AddTemporaryFile(const CString&) override {}
 
+  bool stopped = false;
   bool paused = false;
   std::vector<std::vector<CString>> events;
   int gatePasses = 0;
@@ -105,7 +106,7 @@ TEST_F(BatchedLoadOutputTest, RowsWaitNoLongerThanTheIntervalSinceTheLastHandove
 }
 
 // Before the load is held, and before the empty page, the rows read so far
-// reach the list; a pass of an open gate hands nothing over.
+// reach the list; an open gate is only looked at, and hands nothing over.
 TEST_F(BatchedLoadOutputTest, APauseAndTheEmptyPageComeAfterTheRowsWaiting) {
   RecordingBatches output(100);
   for (int number = 1; number <= 3; ++number) output.AddRow(Row(number));
@@ -117,7 +118,15 @@ TEST_F(BatchedLoadOutputTest, APauseAndTheEmptyPageComeAfterTheRowsWaiting) {
   output.AddRow(Row(4));
   output.ShowEmptyPage();
   EXPECT_EQ(output.events, (std::vector<std::vector<CString>>{Subjects(1, 1), Subjects(2, 3), Subjects(4, 4), {}}));
-  EXPECT_EQ(output.gatePasses, 2);
+  EXPECT_EQ(output.gatePasses, 1);
+}
+
+// A stop ends the load at an open gate as at a paused one.
+TEST_F(BatchedLoadOutputTest, AStopEndsTheLoadWhetherTheGateIsOpenOrNot) {
+  RecordingBatches output(100);
+  output.stopped = true;
+  EXPECT_FALSE(output.Continue());
+  EXPECT_EQ(output.gatePasses, 0);
 }
 
 }  // namespace

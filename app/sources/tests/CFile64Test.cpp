@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/sources/tests/TestFiles.h"
 
 namespace {
@@ -89,6 +91,20 @@ TEST(CFile64, PositionsAndLengthsBeyondFourGibibytes) {
   EXPECT_EQ(byte, 'Z');
   file.Close();
   ::DeleteFileW(path);
+}
+
+TEST(CFile64, SetLengthCutsOrExtendsTheFileAndMovesThereOnlyWithAFile) {
+  const CString path = test_files::Write(L"cfile64-length.bin", "abcdef");
+  CFile64 file;
+  EXPECT_FALSE(file.SetLength(2));
+  ASSERT_TRUE(file.Open(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_TRUE(file.SetLength(2));
+  EXPECT_EQ(file.GetLength(), 2);
+  EXPECT_EQ(file.GetPosition(), 2);
+  ASSERT_TRUE(file.SetLength(4));
+  EXPECT_EQ(file.GetLength(), 4);
+  file.Close();
+  EXPECT_EQ(test_files::Read(path), std::string("ab\0\0", 4));
 }
 
 }  // namespace

@@ -24,9 +24,11 @@ inline CString Write(const wchar_t* name, const std::string& bytes) {
   return path;
 }
 
+// Also a file that a writer holds open, as the list load holds its message copy.
 inline std::string Read(const CString& path) {
   std::string bytes;
-  HANDLE file = ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE file =
+      ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return bytes;
   char block[4096];
   DWORD read = 0;

@@ -4,13 +4,15 @@
 #include "platform/cdo/ComGuids.h"
 
 #include <string>
+#include <vector>
 
 // Reads a message file through the registered classes the way message
-// reading does: a running ADO stream loaded from the file, a running CDO
-// message opened from it. Owns both.
+// reading does: a running ADO stream loaded from the file, or written with
+// the message's bytes, and a running CDO message opened from it. Owns both.
 class CdoReading {
  public:
   explicit CdoReading(const std::wstring& path) { m_result = load(path); }
+  explicit CdoReading(const std::vector<BYTE>& bytes) { m_result = write(bytes); }
   ~CdoReading() {
     if (m_message != nullptr) m_message->Release();
     if (m_stream != nullptr) m_stream->Release();
@@ -34,7 +36,7 @@ class CdoReading {
     return result;
   }
 
-  HRESULT load(const std::wstring& path) {
+  HRESULT openStream() {
     HRESULT result = createRunning(comguids::streamClass, comguids::streamInterface, &m_stream);
     if (FAILED(result)) return result;
     VARIANT missing;
@@ -42,11 +44,36 @@ class CdoReading {
     missing.vt = VT_ERROR;
     missing.scode = DISP_E_PARAMNOTFOUND;
     BSTR empty = SysAllocString(L"");
-    BSTR file = SysAllocString(path.c_str());
     result = m_stream->Open(missing, adModeUnknown, adOpenStreamUnspecified, empty, empty);
+    SysFreeString(empty);
+    return result;
+  }
+
+  HRESULT load(const std::wstring& path) {
+    HRESULT result = openStream();
+    BSTR file = SysAllocString(path.c_str());
     if (SUCCEEDED(result)) result = m_stream->LoadFromFile(file);
     SysFreeString(file);
-    SysFreeString(empty);
+    if (SUCCEEDED(result)) result = createRunning(comguids::messageClass, comguids::messageInterface, &m_message);
+    return SUCCEEDED(result) ? openMessage() : result;
+  }
+
+  HRESULT write(const std::vector<BYTE>& bytes) {
+    HRESULT result = openStream();
+    if (SUCCEEDED(result)) result = m_stream->put_Type(adTypeBinary);
+    if (FAILED(result)) return result;
+    VARIANT array;
+    VariantInit(&array);
+    array.vt = VT_ARRAY | VT_UI1;
+    array.parray = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(bytes.size()));
+    if (array.parray == nullptr) return E_OUTOFMEMORY;
+    void* data = nullptr;
+    SafeArrayAccessData(array.parray, &data);
+    if (!bytes.empty()) memcpy(data, bytes.data(), bytes.size());
+    SafeArrayUnaccessData(array.parray);
+    result = m_stream->Write(array);
+    VariantClear(&array);
+    if (SUCCEEDED(result)) result = m_stream->put_Position(0);
     if (SUCCEEDED(result)) result = createRunning(comguids::messageClass, comguids::messageInterface, &m_message);
     return SUCCEEDED(result) ? openMessage() : result;
   }

@@ -11,6 +11,7 @@
 
 #include "app/sources/BatchedLoadOutput.h"
 #include "app/sources/FormatMailDate.h"
+#include "app/sources/MessageFileCopy.h"
 #include "app/sources/tests/TestFiles.h"
 #include "platform/cdo/tests/TestComServer.h"
 #include "platform/mfc/tests/CStringPrinting.h"
@@ -177,6 +178,94 @@ TEST(MailListLoader, ListsEveryMessageAsPythonReadsItAndCopiesItByteForByte) {
       EXPECT_EQ(found.GetEnd(), end);
     }
   }
+}
+
+// Mail as old clients left it, after a copy longer than any of it: a message
+// larger than every buffer of the load, a header block with no blank line
+// after it, 8-bit headers, a null sender, an attachment, and a last message
+// without a final line end.
+std::vector<std::string> SloppyMessages() {
+  std::string large =
+      "From - Mon Jan 05 10:11:12 2015\nFrom: Anna <anna@example.org>\nTo: lukas@example.net\n"
+      "Subject: large\nDate: Mon, 05 Jan 2015 10:11:12 +0000\n\n";
+  for (int line = 0; large.size() < (5u << 20) + 12345; ++line)
+    large += "line " + std::to_string(line) + " of a body longer than any block the load reads or writes\n";
+  return {
+      large,
+      "From - Tue Jan 06 10:11:12 2015\nFrom: Ben <ben@example.org>\nSubject: header only\n",
+      "From - Wed Jan 07 10:11:12 2015\nFrom: J\xfcrgen <j@example.de>\nTo: a@example.org\n"
+      "Subject: Gr\xfc\xdf"
+      "e aus K\xf6ln\nDate: Wed, 07 Jan 2015 10:11:12 +0100\n\nBody\n",
+      "From - Thu Jan 08 10:11:12 2015\nFrom: <>\nReturn-Path: <>\nSubject: Undelivered\n\nNot delivered.\n",
+      "From - Fri Jan 09 10:11:12 2015\nFrom: Dana <dana@example.org>\nSubject: report\nMIME-Version: 1.0\n"
+      "Content-Type: multipart/mixed; boundary=\"b\"\n\n--b\nContent-Type: text/plain\n\nSee the report.\n"
+      "--b\nContent-Type: application/pdf\nContent-Disposition: attachment; filename=\"report.pdf\"\n"
+      "Content-Transfer-Encoding: base64\n\nJVBERi0=\n--b--\n",
+      "From - Sat Jan 10 10:11:12 2015\nFrom: Carla <carla@example.org>\nSubject: last\n\nno line end here",
+  };
+}
+
+// Every row of the load, read from the message in memory, equals the row of
+// the message read from a file of its own: each cell, the locator, and the
+// copy the row names, cut to the message after every longer one.
+TEST(MailListLoader, ARowReadFromMemoryIsTheRowOfTheMessagesOwnFile) {
+  const std::vector<std::string> messages = SloppyMessages();
+  std::string bytes;
+  std::vector<long long> starts;
+  for (const std::string& message : messages) {
+    starts.push_back(static_cast<long long>(bytes.size()));
+    bytes += message;
+  }
+  starts.push_back(static_cast<long long>(bytes.size()));
+  const CString mailbox = test_files::Write(L"sloppy.mbox", bytes);
+  MailListLoadInputs inputs = Inputs({mailbox});
+  const CString copyPath = inputs.tempFolder + L"TavrelTextFile.eml";
+  test_files::Write(L"longer-copy.eml", std::string(6u << 20, 'x'));
+  ASSERT_TRUE(::CopyFileW(test_files::PathOf(L"longer-copy.eml"), copyPath, FALSE));
+
+  MessageLocatorList locators;
+  RecordingOutput output;
+  MailListLoader loader(inputs, locators, output);
+  ASSERT_EQ(loader.Run(), LoadResult::Finished);
+  ASSERT_EQ(output.rows.size(), messages.size());
+  RecordingOutput ownFiles;
+  for (size_t i = 0; i < messages.size(); ++i) {
+    const CString own = test_files::Write(L"own-message.eml", messages[i]);
+    bool hasAttachments = false;
+    const ParsedMessageHeader header = ReadMessageHeader(own, inputs.tempFolder, hasAttachments);
+    ownFiles.AddRow(MessageRow::ForMailboxMessage(header, hasAttachments, loader.MessageCopyPath(),
+                                                  MessageLocator(mailbox, starts[i], starts[i + 1])));
+  }
+  for (size_t i = 0; i < messages.size(); ++i) {
+    SCOPED_TRACE("message " + std::to_string(i));
+    const ListedRow& row = output.rows[i];
+    const ListedRow& own = ownFiles.rows[i];
+    EXPECT_EQ(row.from, own.from);
+    EXPECT_EQ(row.subject, own.subject);
+    EXPECT_EQ(row.to, own.to);
+    EXPECT_EQ(row.date, own.date);
+    EXPECT_EQ(row.messageFile, own.messageFile);
+    EXPECT_EQ(row.locator, own.locator);
+    EXPECT_EQ(row.folder, own.folder);
+    EXPECT_EQ(row.icon, own.icon);
+    EXPECT_EQ(row.attachment, own.attachment);
+    EXPECT_TRUE(row.copy == messages[i]) << "the copy holds " << row.copy.size() << " bytes, not the message's "
+                                         << messages[i].size();
+    MessageLocator found;
+    ASSERT_TRUE(locators.Find(CString(row.locator.c_str()), found));
+    EXPECT_EQ(found.GetStart(), starts[i]);
+    EXPECT_EQ(found.GetEnd(), starts[i + 1]);
+  }
+  // The cells the cases are about, so that a reading which lost them in both
+  // ways would still fail.
+  EXPECT_EQ(output.rows[0].subject, "large");
+  EXPECT_EQ(output.rows[1].subject, "header only");
+  EXPECT_EQ(output.rows[2].from, Utf8(L"J\u00fcrgen <j@example.de>"));
+  EXPECT_EQ(output.rows[3].from, "<>");
+  EXPECT_EQ(output.rows[4].attachment, kAttachmentImage);
+  EXPECT_NE(output.rows[3].attachment, kAttachmentImage);
+  EXPECT_EQ(output.rows[5].subject, "last");
+  EXPECT_TRUE(test_files::Read(copyPath) == messages.back()) << "the copy ends as the last message";
 }
 
 // Each mailbox counts from its own start: the first message of the second
@@ -447,6 +536,59 @@ TEST(MailListLoader, AMessageFileIsListedByItsOwnPath) {
     EXPECT_EQ(output.rows[0].copy, message);
     EXPECT_EQ(locators.GetCount(), 0);
   }
+}
+
+// Message files read from memory list as they did when read from their
+// copy: a large file before a small one, 8-bit headers, a null sender, and
+// an ".emlx" file whose byte count runs past its end.
+TEST(MailListLoader, AMessageFileReadFromMemoryListsAsItsCopyReads) {
+  const std::string large = SloppyMessages()[0].substr(SloppyMessages()[0].find('\n') + 1);
+  const std::string eightBit =
+      "From: J\xfcrgen <j@example.de>\r\nSubject: Gr\xfc\xdf"
+      "e\r\n\r\nBody\r\n";
+  const std::string nullSender = "From: <>\nSubject: Undelivered\n\nNot delivered.\n";
+  const std::string cutShort = "From: Ben <ben@example.org>\r\nSubject: cut short\r\n\r\nBo";
+  const std::vector<CString> files{
+      test_files::Write(L"large.eml", large),
+      test_files::Write(L"eight-bit.eml", eightBit),
+      test_files::Write(L"null-sender.emlx", std::to_string(nullSender.size()) + "\n" + nullSender +
+                                                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist/>\n"),
+      test_files::Write(L"cut-short.emlx", "400\n" + cutShort),
+  };
+  const std::vector<std::string> copies{large, eightBit, nullSender, cutShort};
+  MailListLoadInputs inputs = Inputs(files, L"Sparrow");
+  MessageLocatorList locators;
+  RecordingOutput output;
+  MailListLoader loader(inputs, locators, output);
+  ASSERT_EQ(loader.Run(), LoadResult::Finished);
+  ASSERT_EQ(output.rows.size(), files.size());
+  RecordingOutput copiesRead;
+  const CString own = test_files::PathOf(L"own-copy.eml");
+  for (const CString& file : files) {
+    CopyEmlxMessage(file, own);
+    bool hasAttachments = false;
+    const ParsedMessageHeader header = ReadMessageHeader(own, inputs.tempFolder, hasAttachments);
+    copiesRead.AddRow(MessageRow::ForMessageFile(header, hasAttachments, loader.MessageCopyPath(), file, L"Sparrow"));
+  }
+  for (size_t i = 0; i < files.size(); ++i) {
+    SCOPED_TRACE(Utf8(files[i]));
+    const ListedRow& row = output.rows[i];
+    const ListedRow& read = copiesRead.rows[i];
+    EXPECT_EQ(row.from, read.from);
+    EXPECT_EQ(row.subject, read.subject);
+    EXPECT_EQ(row.to, read.to);
+    EXPECT_EQ(row.date, read.date);
+    EXPECT_EQ(row.messageFile, read.messageFile);
+    EXPECT_EQ(row.folder, read.folder);
+    EXPECT_EQ(row.icon, read.icon);
+    EXPECT_EQ(row.attachment, read.attachment);
+    EXPECT_EQ(row.locator, "");
+    EXPECT_TRUE(row.copy == copies[i]) << "the copy holds " << row.copy.size() << " bytes, not " << copies[i].size();
+  }
+  EXPECT_EQ(output.rows[1].from, Utf8(L"J\u00fcrgen <j@example.de>"));
+  EXPECT_EQ(output.rows[2].from, "<>");
+  EXPECT_EQ(output.rows[3].subject, "cut short");
+  EXPECT_EQ(locators.GetCount(), 0);
 }
 
 }  // namespace

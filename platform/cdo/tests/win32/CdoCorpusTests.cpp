@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -88,6 +89,15 @@ std::string text(Interface* message, HRESULT (STDMETHODCALLTYPE Interface::*gett
   return collapsed(utf8);
 }
 
+// The text as the stand-in answers it, nothing collapsed.
+std::wstring exactText(CdoMessageInterface* message, HRESULT (STDMETHODCALLTYPE CdoMessageInterface::*getter)(BSTR*)) {
+  BSTR value = nullptr;
+  EXPECT_EQ(S_OK, (message->*getter)(&value));
+  std::wstring text = value == nullptr ? std::wstring() : std::wstring(value, SysStringLen(value));
+  SysFreeString(value);
+  return text;
+}
+
 // A local automation date as UTC text; empty for 0.
 std::string utcDate(CdoMessageInterface* message, DateGetter getter) {
   DATE date = 0;
@@ -153,6 +163,34 @@ TEST_P(CdoCorpus, ReadsWhatPythonReads) {
     else
       EXPECT_EQ(expected.attachments[i], names[i]);
   }
+}
+
+// A message opened from a stream written with the file's bytes reads exactly
+// as one opened from a stream loaded from the file: every text, both dates
+// and the attachment names.
+TEST_P(CdoCorpus, ReadsTheSameFromBytesWrittenToTheStream) {
+  fs::path message = fs::path(TESTDATA_DIR) / GetParam();
+  std::ifstream file(message, std::ios::binary);
+  std::vector<BYTE> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(bytes.empty());
+
+  CdoReading loaded(message.wstring());
+  CdoReading written(bytes);
+  ASSERT_EQ(S_OK, loaded.result());
+  ASSERT_EQ(S_OK, written.result());
+  using TextGetter = HRESULT (STDMETHODCALLTYPE CdoMessageInterface::*)(BSTR*);
+  for (TextGetter getter : {&CdoMessageInterface::get_Subject, &CdoMessageInterface::get_From,
+                            &CdoMessageInterface::get_To, &CdoMessageInterface::get_CC, &CdoMessageInterface::get_BCC,
+                            &CdoMessageInterface::get_TextBody, &CdoMessageInterface::get_HTMLBody}) {
+    EXPECT_EQ(exactText(loaded.message(), getter), exactText(written.message(), getter));
+  }
+  for (DateGetter getter : {&CdoMessageInterface::get_SentOn, &CdoMessageInterface::get_ReceivedTime}) {
+    DATE fromFile = 1, fromBytes = 2;
+    EXPECT_EQ(S_OK, (loaded.message()->*getter)(&fromFile));
+    EXPECT_EQ(S_OK, (written.message()->*getter)(&fromBytes));
+    EXPECT_EQ(fromFile, fromBytes);
+  }
+  EXPECT_EQ(attachmentNames(loaded.message()), attachmentNames(written.message()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpora, CdoCorpus, testing::ValuesIn(corpusMessages()),

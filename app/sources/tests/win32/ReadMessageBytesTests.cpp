@@ -1,0 +1,62 @@
+#include "app/sources/ReadMessageBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/sources/MailListLoader.h"
+#include "app/sources/tests/TestFiles.h"
+#include "platform/cdo/tests/CorpusMessages.h"
+#include "platform/mfc/tests/CStringPrinting.h"
+
+namespace {
+
+void ExpectSameHeader(const ParsedMessageHeader& read, const ParsedMessageHeader& expected) {
+  EXPECT_EQ(read.bcc, expected.bcc);
+  EXPECT_EQ(read.cc, expected.cc);
+  EXPECT_EQ(read.from, expected.from);
+  EXPECT_EQ(read.to, expected.to);
+  EXPECT_EQ(read.htmlBody, expected.htmlBody);
+  EXPECT_EQ(read.textBody, expected.textBody);
+  EXPECT_EQ(read.subject, expected.subject);
+  EXPECT_EQ(read.date, expected.date);
+}
+
+class ReadMessageBytesCorpus : public testing::TestWithParam<std::string> {};
+
+// Every message of the corpora reads from memory as the message list reads
+// it from its file: each field, the date and whether it has attachments.
+TEST_P(ReadMessageBytesCorpus, ReadsWhatTheFileReadingReads) {
+  const CString path = CString(TESTDATA_DIR) + L"\\" + CString(GetParam().c_str());
+  const std::string bytes = test_files::Read(path);
+  ASSERT_FALSE(bytes.empty());
+  bool fileHasAttachments = false;
+  const ParsedMessageHeader fromFile = ReadMessageHeader(path, L"", fileHasAttachments);
+  bool hasAttachments = !fileHasAttachments;
+  const ParsedMessageHeader read =
+      ReadMessageBytes(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), path, hasAttachments);
+  ExpectSameHeader(read, fromFile);
+  EXPECT_EQ(hasAttachments, fileHasAttachments);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpora, ReadMessageBytesCorpus, testing::ValuesIn(corpusMessages()),
+                         [](const testing::TestParamInfo<std::string>& info) { return corpusTestName(info.param); });
+
+// A null sender names no one, so the sender comes from the file's header
+// lines, as for a message read from its file: the file is the copy of the
+// bytes.
+TEST(ReadMessageBytes, TakesAMissingSenderFromTheFilesHeaderLines) {
+  const std::string message = "From: <>\r\nSubject: no sender\r\n\r\nFrom: body\r\n";
+  const CString path = test_files::Write(L"bytes-sender.eml", message);
+  bool hasAttachments = true;
+  const ParsedMessageHeader read =
+      ReadMessageBytes(reinterpret_cast<const BYTE*>(message.data()), message.size(), path, hasAttachments);
+  bool fileHasAttachments = true;
+  ExpectSameHeader(read, ReadMessageHeader(path, L"", fileHasAttachments));
+  EXPECT_EQ(read.from, L" <>");
+  EXPECT_EQ(read.subject, L"no sender");
+  EXPECT_FALSE(hasAttachments);
+}
+
+}  // namespace
