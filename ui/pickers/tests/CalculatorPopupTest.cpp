@@ -7,6 +7,8 @@
 #include <string>
 
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/controls/CDovoEdit.h"
 #include "ui/pickers/CDovoCalculatorPopup.h"
@@ -79,6 +81,8 @@ TEST_F(CalculatorPopupTest, TheCalculatorIsThePopupsOnlyChildAndTakesTheMouse) {
   EXPECT_FALSE(calculator.GetKeyRect(DovoCalculatorKey::kReciprocal).IsRectEmpty());
   EXPECT_TRUE(client.PtInRect(calculator.GetKeyRect(DovoCalculatorKey::kReciprocal).BottomRight() - CSize(1, 1)))
       << "the popup is as large as the calculator";
+  calculator.UpdateWindow();
+  wintest::savePng(wintest::captureClient(m_popupWindow), TEST_OUTPUT_DIR "/calculator-popup.png");
 }
 
 TEST_F(CalculatorPopupTest, ClicksInsideGoToTheKeysAndEveryOtherWayOutClosesThePopup) {
