@@ -5,6 +5,7 @@
 #include "ui/controls/CDovoEdit.h"
 #include "ui/foundation/CDovoShellManager.h"
 #include "ui/pickers/CDovoCalculatorPopup.h"
+#include "ui/pickers/CDovoDlgPopupMenu.h"
 
 namespace {
 
@@ -51,7 +52,12 @@ CWnd* CDovoEditBrowseDialogs::OpenCalculator(CDovoEdit& edit, const CalculatorRe
   return popup;
 }
 
-// The library has no dialog popup yet: none opens.
-CWnd* CDovoEditBrowseDialogs::OpenPopupDialog(CDovoEdit& /*edit*/, const PopupDialogRequest& /*request*/) {
-  return nullptr;
+CWnd* CDovoEditBrowseDialogs::OpenPopupDialog(CDovoEdit& edit, const PopupDialogRequest& request) {
+  auto* popup = new CDovoDlgPopupMenu(&edit, request.dialogClass, request.templateId);
+  popup->m_bResizable = request.resizable;
+  if (!popup->Create(&edit, request.at.x, request.at.y, nullptr, FALSE, FALSE)) {
+    delete popup;
+    return nullptr;
+  }
+  return popup->GetDialog();
 }

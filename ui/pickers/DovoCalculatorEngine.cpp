@@ -69,6 +69,13 @@ void DovoCalculatorEngine::SetValue(double value) {
   Format();
 }
 
+void DovoCalculatorEngine::TakeNumbersOf(const DovoCalculatorEngine& other) {
+  SetValue(other.m_value);
+  m_previous = other.m_previous;
+  m_memory = other.m_memory;
+  m_text = other.m_text;
+}
+
 std::wstring DovoCalculatorEngine::GetShownText() const { return m_error ? L"Error" : m_text; }
 
 void DovoCalculatorEngine::Format() {

@@ -14,6 +14,9 @@ class DovoCalculatorEngine {
 
   // The value becomes the shown number.
   void SetValue(double value);
+  // The other's numbers and display text, as a torn-off copy carries them
+  // on; its pending operation and format stay behind.
+  void TakeNumbersOf(const DovoCalculatorEngine& other);
   void PressDigit(int digit);
   // Any key but a digit, by key ID. Keys from the owner's texts carry out
   // the pending operation; the owner then hears of them and calls

@@ -75,8 +75,8 @@ TEST_F(CalculatorWindowTest, ExtraKeysAddARowAndASmallClientNarrowsTheMargins) {
   extra.AddTail(DovoCalculatorKey::kSin);
   extra.AddTail(DovoCalculatorKey::kCos);
   m_calculator.SetExtraCommandIdList(extra);
-  EXPECT_EQ(m_calculator.GetRows(), 6);
   ASSERT_NO_FATAL_FAILURE(Place(CRect(0, 0, 140, 300)));
+  EXPECT_EQ(m_calculator.GetRows(), 6);
   const CRect sin = m_calculator.GetKeyRect(DovoCalculatorKey::kSin);
   ASSERT_FALSE(sin.IsRectEmpty());
   EXPECT_EQ(sin.left, 2) << "margins of 1";

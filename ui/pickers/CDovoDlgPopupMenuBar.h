@@ -1,0 +1,15 @@
+#pragma once
+#include <afxwin.h>
+
+#include "ui/menus/CDovoPopupMenuBar.h"
+
+// The hidden, empty bar of a dialog popup: it only makes the popup at least
+// as wide as its dialog.
+class CDovoDlgPopupMenuBar : public CDovoPopupMenuBar {
+ public:
+  // Without items no empty menu's size: only the width of the dialog.
+  CSize CalcSize(BOOL bVertical) const override;
+
+  // The dialog's width; grows and shrinks as the user resizes the popup.
+  int m_nMinBarWidth = 0;
+};
