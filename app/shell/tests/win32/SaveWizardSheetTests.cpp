@@ -39,8 +39,8 @@ class SaveWizardSheet : public ::testing::Test {
       for (int x = 0; x < picture.size().cx; ++x) {
         const COLORREF pixel = picture.pixel(x, y);
         const bool matches = std::abs(GetRValue(pixel) - GetRValue(colour)) <= 12 &&
-                          std::abs(GetGValue(pixel) - GetGValue(colour)) <= 12 &&
-                          std::abs(GetBValue(pixel) - GetBValue(colour)) <= 12;
+                             std::abs(GetGValue(pixel) - GetGValue(colour)) <= 12 &&
+                             std::abs(GetBValue(pixel) - GetBValue(colour)) <= 12;
         count += matches ? 1 : 0;
       }
     }
