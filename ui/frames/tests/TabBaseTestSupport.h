@@ -95,7 +95,10 @@ class NotingParent {
             return m_answer ? m_answer(m_notes.back()) : m_reply;
           }
           return ::DefWindowProcW(window, message, wParam, lParam);
-        }) {}
+        }) {
+    // The strip forgets the mouse once another window stands under it.
+    m_window.raiseAboveOthers();
+  }
 
   CWnd* Wnd() const { return CWnd::FromHandle(m_window.handle()); }
   HWND Handle() const { return m_window.handle(); }

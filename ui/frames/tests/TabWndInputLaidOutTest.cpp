@@ -111,8 +111,6 @@ TEST_F(LaidOutTabWndTest, TheCloseButtonFollowsTheMouseAcrossInactiveTabs) {
     AddPage(L"Second page");
     AddPage(L"Third page");
     m_tabs.SetCloseOnTabMode(test.mode);
-    // The tabs forget the mouse once another window stands under it.
-    m_parent.raiseAboveOthers();
     ASSERT_TRUE(ShowsClose(m_tabs, 0)) << "the active tab";
     ASSERT_FALSE(ShowsClose(m_tabs, 1));
 

@@ -56,6 +56,8 @@ class FixedStripTabWnd : public CDovoTabWnd {
 class TabWndInputTest : public testing::Test {
  protected:
   void SetUp() override {
+    // The tabs forget the mouse once another window stands under it.
+    m_parent.raiseAboveOthers();
     ASSERT_TRUE(m_tabs.Create(0, CRect(0, 0, 400, 200), CWnd::FromHandle(m_parent.handle()), 1));
   }
   void TearDown() override {
@@ -128,6 +130,7 @@ class LaidOutTabWndTest : public testing::Test {
     AfxDeleteTempMaps();
   }
   void Create(int style, BOOL closeButton = FALSE) {
+    m_parent.raiseAboveOthers();
     ASSERT_TRUE(m_tabs.Create(style, CRect(0, 0, 400, 200), CWnd::FromHandle(m_parent.handle()), 1,
                               CDovoBaseTabWnd::LOCATION_TOP, closeButton));
   }
