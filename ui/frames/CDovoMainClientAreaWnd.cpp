@@ -296,6 +296,10 @@ LRESULT CDovoMainClientAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM l
       if (m_bTabGroups) return OnGroupMDINext(reinterpret_cast<HWND>(wParam), lParam != 0);
       if (!m_bMDITabs) break;
       return OnMDINext(reinterpret_cast<HWND>(wParam), lParam != 0);
+    case kCalcChildScroll:
+      // The groups fill the client: there is nothing to scroll to.
+      if (m_bTabGroups) return 0;
+      break;
     case WM_IDLEUPDATECMDUI:
       UpdateFocus();
       break;

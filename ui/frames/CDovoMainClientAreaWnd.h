@@ -118,6 +118,8 @@ class CDovoMainClientAreaWnd : public CWnd {
   // makes a new window of it.
   CStringList m_lstOpenedDocuments;
 
+  // The MDI client posts itself this to fit its scroll bars to its children.
+  static constexpr UINT kCalcChildScroll = 0x003F;
   // Sent to the client to bring its tabs up to date.
   static constexpr UINT kUpdateTabsMessage = WM_USER + 101;
 

@@ -50,11 +50,14 @@ void CDovoMainClientAreaWnd::EnableMDITabbedGroups(BOOL enable, const CDovoMDITa
   const HWND active =
       GetSafeHwnd() != nullptr ? reinterpret_cast<HWND>(::SendMessageW(m_hWnd, WM_MDIGETACTIVE, 0, 0)) : nullptr;
   if (m_bTabGroups && !enable) HideGroupsAndFrameChildren();
+
   m_bTabGroups = enable;
   m_bTabsOn = enable;
   if (enable) {
     m_options = options;
     if (!IsUntabbedChildActive()) ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
+    // The groups fill the client: its scroll bars would only take room from them.
+    ModifyStyle(WS_HSCROLL | WS_VSCROLL, 0, SWP_FRAMECHANGED);
     for (CDovoTabWnd* group : TabGroups()) {
       group->ShowWindow(SW_SHOWNA);
       ApplyMDITabOptions(*group);
@@ -64,16 +67,21 @@ void CDovoMainClientAreaWnd::EnableMDITabbedGroups(BOOL enable, const CDovoMDITa
     if (active != nullptr) ActivateChildTab(active);
   } else {
     if (GetSafeHwnd() != nullptr && !IsUntabbedChildActive()) ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
-    // The children are framed again: their frames change size.
-    m_bBlockUpdates = TRUE;
+    // The children are framed again: their frames change size. Their order
+    // may change meanwhile: the handles are taken first.
+    std::vector<HWND> children;
     for (HWND window = GetSafeHwnd() != nullptr ? ::GetWindow(m_hWnd, GW_CHILD) : nullptr; window != nullptr;
          window = ::GetWindow(window, GW_HWNDNEXT)) {
       CDovoMDIChildWnd* child = LibraryChild(window);
-      if (child != nullptr && child->IsShownInMDITabs()) {
-        child->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
-      }
+      if (child != nullptr && child->IsShownInMDITabs()) children.push_back(window);
+    }
+    m_bBlockUpdates = TRUE;
+    for (HWND child : children) {
+      ::SetWindowPos(child, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
     }
     m_bBlockUpdates = FALSE;
+    // The scroll bars come back where the children need them.
+    if (GetSafeHwnd() != nullptr) SendMessage(kCalcChildScroll, SB_BOTH);
     UpdateTabs(FALSE);
   }
   if (CFrameWnd* frame = FrameOf(*this)) frame->RecalcLayout(TRUE);
@@ -95,8 +103,13 @@ void CDovoMainClientAreaWnd::UpdateTabGroups(BOOL setActiveTabVisible) {
   if (m_bBlockUpdates || GetSafeHwnd() == nullptr) return;
   BOOL changed = FALSE;
   CDovoMDIChildWnd* pending = nullptr;
+  // Re-framing a child may reorder the children: the handles are taken first.
+  std::vector<HWND> windows;
   for (HWND window = ::GetWindow(m_hWnd, GW_CHILD); window != nullptr; window = ::GetWindow(window, GW_HWNDNEXT)) {
-    CDovoMDIChildWnd* child = LibraryChild(window);
+    windows.push_back(window);
+  }
+  for (HWND window : windows) {
+    CDovoMDIChildWnd* child = ::IsWindow(window) ? LibraryChild(window) : nullptr;
     if (child == nullptr) continue;
     child->ModifyStyle(kGroupedChildLoses, 0, SWP_NOZORDER);
     const BOOL visible = (child->GetStyle() & WS_VISIBLE) != 0;
@@ -319,6 +332,9 @@ void CDovoMainClientAreaWnd::ActivateGroupChildTab(HWND hwndChild) {
   }
   group->SetActiveInGroup(TRUE);
   group->SetActiveTab(tab);
+  // The tab window's own layout puts its windows where its children would
+  // be: the group's children are children of the MDI client.
+  AdjustGroupChildren(group);
   group->RedrawWindow(nullptr, nullptr, kRedrawGroup);
 }
 

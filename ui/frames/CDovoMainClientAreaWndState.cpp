@@ -375,6 +375,7 @@ void CDovoMainClientAreaWnd::LoadClientRecord(CArchive& ar) {
     UpdateTabGroups(TRUE);
     for (CDovoTabWnd* group : TabGroups()) {
       group->RecalcLayout();
+      AdjustGroupChildren(group);
       if (!group->IsActiveInGroup()) continue;
       CWnd* active = group->GetActiveWnd();
       PostMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(active != nullptr ? active->GetSafeHwnd() : nullptr));
