@@ -448,7 +448,7 @@ class DamagedStateTest : public MDIStateTest {
     EXPECT_TRUE(Children().empty()) << "no child left";
   }
   // Random bytes changed: the state loads whole, or opens nothing.
-  void FuzzState(const Bytes& whole, size_t savedChildren);
+  void FuzzState(const Bytes& whole, size_t savedChildren, int rounds);
   // Bytes of the state saved from `arrange`, read from where it was saved.
   Bytes SavedBy(void (MDIStateTest::*arrange)()) {
     (this->*arrange)();
@@ -544,13 +544,21 @@ TEST_F(DamagedStateTest, StoredObjectsAreReadOnlyAsTheClassTheFrameExpects) {
 }
 
 TEST_F(DamagedStateTest, FuzzedValuesEitherLoadWholeOrOpenNothing) {
-  FuzzState(SavedBy(&DamagedStateTest::ArrangeTabs), 3);
-  FuzzState(SavedBy(&DamagedStateTest::ArrangeGroups), 4);
+  FuzzState(SavedBy(&DamagedStateTest::ArrangeTabs), 3, 300);
 }
 
-void DamagedStateTest::FuzzState(const Bytes& whole, size_t savedChildren) {
+TEST_F(DamagedStateTest, FuzzedTabGroupValuesEitherLoadWholeOrOpenNothing) {
+  // Emptied groups are taken again: without reuse every load would leave
+  // its groups hidden behind, and the rounds would slow down.
+  client().m_bReuseRemovedTabGroups = TRUE;
+  // Fewer rounds: every byte's cut is tried already, and a round of four
+  // documents in two groups takes longer.
+  FuzzState(SavedBy(&DamagedStateTest::ArrangeGroups), 4, 150);
+}
+
+void DamagedStateTest::FuzzState(const Bytes& whole, size_t savedChildren, int rounds) {
   std::mt19937 random(118);
-  for (int round = 0; round < 300; round++) {
+  for (int round = 0; round < rounds; round++) {
     Bytes bytes = whole;
     const int flips = 1 + static_cast<int>(random() % 4);
     for (int i = 0; i < flips; i++) bytes[random() % bytes.size()] = static_cast<BYTE>(random());

@@ -14,6 +14,7 @@
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/menus/CDovoContextMenuManager.h"
 
 namespace {
 
@@ -458,6 +459,43 @@ TEST_F(MDITabGroupsTest, DroppingOnAnotherGroupsTabsMovesTheTabThere) {
   EXPECT_TRUE(client().m_rectTabMoveMarker.IsRectEmpty());
   ::ReleaseCapture();
   EXPECT_EQ(only->m_pTabGroupWnd, group);
+}
+
+// Notes the menus it is asked to show and chooses nothing.
+class NotingMenuManager : public CDovoContextMenuManager {
+ public:
+  UINT TrackPopupMenu(HMENU menu, int, int, CWnd*, BOOL) override {
+    for (int i = 0; i < ::GetMenuItemCount(menu); i++) {
+      wchar_t text[64] = {};
+      ::GetMenuStringW(menu, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
+      const BOOL checked = (::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED) != 0;
+      m_items.push_back({::GetMenuItemID(menu, i), text, checked});
+    }
+    return 0;
+  }
+  struct Item {
+    UINT command;
+    std::wstring text;
+    BOOL checked;
+    bool operator==(const Item& other) const {
+      return command == other.command && text == other.text && checked == other.checked;
+    }
+  };
+  std::vector<Item> m_items;
+};
+
+TEST_F(MDITabGroupsTest, TheFramesTabMenuOffersOnlyTurningADocumentBackIntoAPane) {
+  NotingMenuManager manager;
+  g_pContextMenuManager = &manager;
+  Open(L"Inbox");
+  const CPoint at(100, 100);
+  EXPECT_FALSE(m_frame->CDovoMDIFrameWnd::OnShowMDITabContextMenu(at, 0xF, TRUE))
+      << "the group items are the application's to offer";
+  EXPECT_TRUE(manager.m_items.empty());
+  EXPECT_TRUE(
+      m_frame->CDovoMDIFrameWnd::OnShowMDITabContextMenu(at, CDovoMainClientAreaWnd::kTabbedDocumentToBar, TRUE));
+  EXPECT_EQ(manager.m_items, (std::vector<NotingMenuManager::Item>{{0xFF96, L"&Tabbed Document", TRUE}}));
+  g_pContextMenuManager = nullptr;
 }
 
 // Two groups side by side: the left one's splitter on its right edge, the
