@@ -2,6 +2,7 @@
 #include <afxwin.h>
 
 class CDovoDockingControlBar;
+class CDovoTabWnd;
 class CDovoToolbarButton;
 
 // The library's MDI child frame window.
@@ -20,6 +21,9 @@ class CDovoMDIChildWnd : public CMDIChildWnd {
   // The docking pane the child shows as its document; null when it shows
   // a view. Not owned: the pane goes back to its dock site.
   CDovoDockingControlBar* m_pHostedBar = nullptr;
+  // The tab group that shows the child's tab; null outside the tab groups
+  // mode. Owned by the client area.
+  CDovoTabWnd* m_pTabGroupWnd = nullptr;
   // Set once the MDI client has begun to destroy the child: no tab for it again.
   BOOL m_bBeingDestroyed = FALSE;
   void RecalcLayout(BOOL bNotify = TRUE) override;

@@ -65,6 +65,16 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
     return CaptionWindowProc(message, wParam, lParam);
   }
 
+  // --- Tab groups ---
+  // A new tab window object, its window not yet made, for the MDI tab
+  // window or a tab group; the client area owns it.
+  virtual CDovoTabWnd* CreateTabGroupWnd() { return new CDovoTabWnd; }
+  // The MDI tabs' context menu at `point` (screen coordinates), or after a
+  // tab was dropped (tabDrop) with no marker shown. `allowedItems` are the
+  // client area's bits; the library offers only turning a pane's document
+  // back into a pane. TRUE when a menu was shown.
+  virtual BOOL OnShowMDITabContextMenu(CPoint point, DWORD allowedItems, BOOL tabDrop);
+
   // --- Saved MDI state ---
   // The number in the state's registry key.
   int m_nMDIStateNumber = 0;

@@ -1,8 +1,17 @@
 #include <algorithm>
 
 #include "ui/docking/CDovoDockingControlBar.h"
+#include "ui/foundation/CDovoLocalResource.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/menus/CDovoContextMenuManager.h"
+
+namespace {
+
+constexpr UINT kTabbedDocumentCommand = 0xFF96;
+constexpr UINT kTabbedDocumentText = 17088;
+
+}  // namespace
 
 BOOL CDovoMDIFrameWnd::GetMDIClientMode(int* mode) const {
   const int current = m_bMDITabsMode ? 1 : (m_bTabGroupsMode ? 2 : 0);
@@ -57,7 +66,7 @@ BOOL CDovoMDIFrameWnd::IsHiddenTabbedBar(HWND bar) const {
 }
 
 CDovoMDIChildWnd* CDovoMDIFrameWnd::CreateNewWindow(LPCTSTR documentName, CObject* /*object*/) {
-  if (GetMDIClientMode(nullptr) || m_wndClientArea.IsMDITabbedMode()) {
+  if (GetMDIClientMode(nullptr) || m_wndClientArea.IsMDITabbedMode() || m_wndClientArea.IsMDITabbedGroup()) {
     OnWindowNew();
     return dynamic_cast<CDovoMDIChildWnd*>(MDIGetActive());
   }
@@ -67,4 +76,24 @@ CDovoMDIChildWnd* CDovoMDIFrameWnd::CreateNewWindow(LPCTSTR documentName, CObjec
   POSITION position = document->GetFirstViewPosition();
   CView* view = position != nullptr ? document->GetNextView(position) : nullptr;
   return view != nullptr ? dynamic_cast<CDovoMDIChildWnd*>(view->GetParentFrame()) : nullptr;
+}
+
+BOOL CDovoMDIFrameWnd::OnShowMDITabContextMenu(CPoint point, DWORD allowedItems, BOOL /*tabDrop*/) {
+  if ((allowedItems & CDovoMainClientAreaWnd::kTabbedDocumentToBar) == 0 || g_pContextMenuManager == nullptr) {
+    return FALSE;
+  }
+  CMenu menu;
+  if (!menu.CreatePopupMenu()) return FALSE;
+  CString text;
+  {
+    CDovoLocalResource libraryResources;
+    text.LoadString(kTabbedDocumentText);
+  }
+  menu.AppendMenu(MF_STRING | MF_CHECKED, kTabbedDocumentCommand, text);
+  const HWND frame = m_hWnd;
+  const UINT command = g_pContextMenuManager->TrackPopupMenu(menu.GetSafeHmenu(), point.x, point.y, this);
+  // The menu's loop may have closed the frame.
+  if (!::IsWindow(frame) || CWnd::FromHandlePermanent(frame) != this) return TRUE;
+  if (command == kTabbedDocumentCommand) ConvertTabbedDocumentToBar(dynamic_cast<CDovoMDIChildWnd*>(MDIGetActive()));
+  return TRUE;
 }

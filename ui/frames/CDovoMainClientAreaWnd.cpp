@@ -1,5 +1,8 @@
 #include "ui/frames/CDovoMainClientAreaWnd.h"
 
+#include <windowsx.h>
+
+#include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/looks/core/CDovoVisualManager.h"
@@ -16,19 +19,41 @@ BOOL IsTabbed(HWND window) { return (::GetWindowLongPtrW(window, GWL_STYLE) & WS
 
 }  // namespace
 
+CDovoMainClientAreaWnd::~CDovoMainClientAreaWnd() { DeleteTabGroups(); }
+
 void CDovoMainClientAreaWnd::PreSubclassWindow() { CreateTabGroup(&m_wndTab); }
 
-BOOL CDovoMainClientAreaWnd::CreateTabGroup(CDovoTabWnd* tabWnd) {
-  // The MDI tab window is a sibling of the MDI client, in the frame.
-  CWnd* frame = CWnd::FromHandle(::GetParent(m_hWnd));
+CDovoTabWnd* CDovoMainClientAreaWnd::CreateTabGroup(CDovoTabWnd* tabWnd) {
+  CWnd* frameWnd = CWnd::FromHandle(::GetParent(m_hWnd));
+  auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
+  BOOL reused = FALSE;
+  BOOL made = FALSE;
+  if (tabWnd == nullptr && m_bReuseRemovedTabGroups && m_bTabGroups && !m_lstRemovedTabGroups.IsEmpty()) {
+    CDovoTabWnd* removed = m_lstRemovedTabGroups.RemoveTail();
+    if (removed->GetSafeHwnd() != nullptr) {
+      tabWnd = removed;
+      reused = TRUE;
+    } else {
+      delete removed;
+    }
+  }
+  if (tabWnd == nullptr) {
+    tabWnd = frame != nullptr ? frame->CreateTabGroupWnd() : new CDovoTabWnd;
+    made = TRUE;
+  }
+  // Groups live inside the MDI client; the MDI tab window is its sibling.
+  CWnd* parent = m_bTabGroups ? static_cast<CWnd*>(this) : frameWnd;
   const auto location = static_cast<CDovoBaseTabWnd::Location>(m_options.m_nTabLocation);
-  if (!tabWnd->Create(m_options.m_nTabStyle, CRect(), frame, static_cast<UINT>(-1), location,
-                      m_options.m_bTabCloseButton)) {
-    return FALSE;
+  if (reused) {
+    if (tabWnd->GetParent() != parent) tabWnd->SetParent(parent);
+  } else if (!tabWnd->Create(m_options.m_nTabStyle, CRect(), parent, static_cast<UINT>(-1), location,
+                             m_options.m_bTabCloseButton)) {
+    if (made) delete tabWnd;
+    return nullptr;
   }
   ApplyMDITabOptions(*tabWnd);
   if (!m_bTabsOn) tabWnd->ShowWindow(SW_HIDE);
-  return TRUE;
+  return tabWnd;
 }
 
 void CDovoMainClientAreaWnd::ApplyMDITabOptions(CDovoTabWnd& tabWnd) {
@@ -54,6 +79,7 @@ void CDovoMainClientAreaWnd::ApplyMDITabOptions(CDovoTabWnd& tabWnd) {
 }
 
 void CDovoMainClientAreaWnd::EnableMDITabs(BOOL enable, const CDovoMDITabOptions& options) {
+  if (m_bTabGroups) EnableMDITabbedGroups(FALSE, options);
   m_bMDITabs = m_bTabsOn = enable;
   m_options = options;
   if (m_wndTab.GetSafeHwnd() != nullptr) ApplyMDITabOptions(m_wndTab);
@@ -73,7 +99,7 @@ void CDovoMainClientAreaWnd::EnableMDITabs(BOOL enable, const CDovoMDITabOptions
 }
 
 BOOL CDovoMainClientAreaWnd::IsUntabbedChildActive() const {
-  if (GetSafeHwnd() == nullptr) return FALSE;
+  if (GetSafeHwnd() == nullptr || m_bTabGroups) return FALSE;
   const HWND active = reinterpret_cast<HWND>(::SendMessageW(m_hWnd, WM_MDIGETACTIVE, 0, 0));
   return active != nullptr && !IsTabbed(active);
 }
@@ -85,6 +111,10 @@ void CDovoMainClientAreaWnd::RecalcParentLayout() {
 }
 
 void CDovoMainClientAreaWnd::UpdateTabs(BOOL setActiveTabVisible) {
+  if (m_bTabGroups) {
+    UpdateTabGroups(setActiveTabVisible);
+    return;
+  }
   if (m_bBlockUpdates || m_wndTab.GetSafeHwnd() == nullptr || !m_bTabsOn) return;
   BOOL changed = FALSE;
   const BOOL hadNoTabs = m_wndTab.GetTabsNum() == 0;
@@ -125,13 +155,23 @@ void CDovoMainClientAreaWnd::UpdateTabs(BOOL setActiveTabVisible) {
 }
 
 void CDovoMainClientAreaWnd::ActivateChildTab(HWND hwndChild) {
-  if (m_bBlockUpdates || !m_bMDITabs) return;
+  if (m_bBlockUpdates) return;
+  if (m_bTabGroups) {
+    ActivateGroupChildTab(hwndChild);
+    return;
+  }
+  if (!m_bMDITabs) return;
   const int tab = m_wndTab.GetTabFromHwnd(hwndChild);
   if (tab >= 0) m_wndTab.SetActiveTab(tab);
 }
 
 void CDovoMainClientAreaWnd::CalcWindowRect(LPRECT lpClientRect, UINT /*nAdjustType*/) {
-  if (m_bBlockUpdates || m_wndTab.GetSafeHwnd() == nullptr) return;
+  if (m_bBlockUpdates) return;
+  if (m_bTabGroups) {
+    AdjustTabGroups(CRect(lpClientRect));
+    return;
+  }
+  if (m_wndTab.GetSafeHwnd() == nullptr) return;
   CRect rect(lpClientRect);
   if (m_bTabsOn) {
     m_wndTab.SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE | SWP_NOZORDER);
@@ -180,6 +220,8 @@ void CDovoMainClientAreaWnd::FitTabbedChildren() {
 LRESULT CDovoMainClientAreaWnd::OnMDIDestroy(HWND child) {
   auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
   BOOL relayout = FALSE;
+  HWND activateNext = nullptr;
+  RemoveChildFromGroup(child, activateNext, relayout);
   if (m_wndTab.GetSafeHwnd() != nullptr) {
     const int heightBefore = m_wndTab.GetTabsHeight();
     const int tab = m_wndTab.GetTabFromHwnd(child);
@@ -189,14 +231,22 @@ LRESULT CDovoMainClientAreaWnd::OnMDIDestroy(HWND child) {
       }
       m_wndTab.RemoveTab(tab, TRUE);
     }
-    relayout = m_wndTab.GetTabsHeight() != heightBefore;
+    relayout = relayout || m_wndTab.GetTabsHeight() != heightBefore;
   }
   const LRESULT result = Default();
   if (relayout && frame != nullptr) frame->RecalcLayout(TRUE);
+  if ((frame == nullptr || !frame->m_bClosing) && activateNext != nullptr && ::IsWindow(activateNext)) {
+    ActivateChildTab(activateNext);
+  }
   return result;
 }
 
 LRESULT CDovoMainClientAreaWnd::OnEraseBackground(HDC dc) {
+  // The groups' children cover the whole client.
+  if (m_bTabGroups) {
+    const HWND active = reinterpret_cast<HWND>(::SendMessageW(m_hWnd, WM_MDIGETACTIVE, 0, 0));
+    if (active != nullptr && ::IsWindowVisible(active)) return TRUE;
+  }
   CDC* pDC = CDC::FromHandle(dc);
   auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
   if (frame != nullptr && frame->OnEraseMDIClientBackground(pDC)) return TRUE;
@@ -243,8 +293,16 @@ LRESULT CDovoMainClientAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM l
     case WM_MDIDESTROY:
       return OnMDIDestroy(reinterpret_cast<HWND>(wParam));
     case WM_MDINEXT:
+      if (m_bTabGroups) return OnGroupMDINext(reinterpret_cast<HWND>(wParam), lParam != 0);
       if (!m_bMDITabs) break;
       return OnMDINext(reinterpret_cast<HWND>(wParam), lParam != 0);
+    case kCalcChildScroll:
+      // The groups fill the client: there is nothing to scroll to.
+      if (m_bTabGroups) return 0;
+      break;
+    case WM_IDLEUPDATECMDUI:
+      UpdateFocus();
+      break;
     case WM_STYLECHANGING:
       // The sunken edge only round ordinary children.
       if (wParam == static_cast<WPARAM>(GWL_EXSTYLE) && !IsUntabbedChildActive()) {
@@ -256,6 +314,22 @@ LRESULT CDovoMainClientAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM l
       UpdateTabs(FALSE);
       return 0;
     default:
+      if (message == DOVO_WM_GETDRAGBOUNDS) {
+        return OnGetDragBounds(reinterpret_cast<CDovoTabWnd*>(wParam), reinterpret_cast<RECT*>(lParam));
+      }
+      if (message == DOVO_WM_ON_DRAGCOMPLETE) {
+        return OnDragComplete(reinterpret_cast<CDovoTabWnd*>(wParam), reinterpret_cast<const RECT*>(lParam));
+      }
+      if (message == DOVO_WM_ON_TABGROUPMOUSEMOVE)
+        return OnTabGroupMouseMove(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+      if (message == DOVO_WM_ON_MOVETABCOMPLETE) {
+        return OnMoveTabComplete(reinterpret_cast<CDovoTabWnd*>(wParam),
+                                 CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+      }
+      if (message == DOVO_WM_ON_CANCELTABMOVE) {
+        MoveTabMarker(CRect());
+        return 0;
+      }
       break;
   }
   return CWnd::WindowProc(message, wParam, lParam);

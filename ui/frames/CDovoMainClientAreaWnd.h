@@ -1,16 +1,23 @@
 #pragma once
+#include <afxtempl.h>
 #include <afxwin.h>
+
+#include <vector>
 
 #include "ui/frames/CDovoMDITabOptions.h"
 #include "ui/frames/CDovoTabWnd.h"
 
 // The client area of a library MDI frame: the MDI client window, subclassed,
 // and in the MDI tabs mode the tab window beside it that shows one tab per
-// child, the children filling the client under the strip.
+// child, the children filling the client under the strip. In the tab groups
+// mode the client holds several tab windows side by side or one above the
+// other, each showing its own children over its windows area.
 class CDovoMainClientAreaWnd : public CWnd {
   DECLARE_DYNAMIC(CDovoMainClientAreaWnd)
 
  public:
+  ~CDovoMainClientAreaWnd() override;
+
   // Switches the MDI tabs on or off with the options given.
   void EnableMDITabs(BOOL enable, const CDovoMDITabOptions& options);
   BOOL IsMDITabbedMode() const { return m_bMDITabs; }
@@ -24,11 +31,70 @@ class CDovoMainClientAreaWnd : public CWnd {
   // Places the tab window and the client in the rectangle the docked bars
   // leave, and the tabbed children over the client.
   void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder) override;
-  // Makes the tab window, hidden, beside the MDI client.
-  virtual BOOL CreateTabGroup(CDovoTabWnd* tabWnd);
+  // Prepares a tab window for the current mode: the MDI tab window given,
+  // beside the MDI client, or with null a new group inside it (a removed
+  // one again when reuse is on). Null when its window cannot be made.
+  virtual CDovoTabWnd* CreateTabGroup(CDovoTabWnd* tabWnd);
   // Sends WM_CLOSE to the library children of the group's tabs, last tab
   // first; with no group, to every library child of the MDI client.
   void CloseAllWindows(CDovoTabWnd* tabGroup);
+
+  // --- Tab groups ---
+  // Switches the tab groups on or off with the options given; switching
+  // them on switches the MDI tabs off.
+  void EnableMDITabbedGroups(BOOL enable, const CDovoMDITabOptions& options);
+  BOOL IsMDITabbedGroup() const { return m_bTabGroups; }
+  // Every shown library child gets a tab in a group, a hidden one loses its
+  // tab, labels follow the window texts; an emptied group goes.
+  void UpdateTabGroups(BOOL setActiveTabVisible);
+  // Places the MDI client on the rectangle and shares its length among the
+  // groups by their current sizes, none smaller than m_nMinGroupSize.
+  void AdjustTabGroups(const CRect& rect);
+  // The group's children cover its windows area.
+  void AdjustGroupChildren(CDovoTabWnd* group);
+  // Splits `after`: the new group takes `rect` (screen coordinates) from its
+  // right side (vertical) or bottom. Null when `after` is no group.
+  CDovoTabWnd* CreateNewTabGroup(CDovoTabWnd* after, CRect rect, BOOL vertical);
+  // An empty group leaves the layout, its space to its neighbour, and is
+  // kept hidden for reuse.
+  void RemoveTabGroup(CDovoTabWnd* group);
+  // Moves one tab (-1 the source's active one) with its child; TRUE when moved.
+  BOOL MoveTabToGroup(CDovoTabWnd* source, CDovoTabWnd* target, int tab = -1);
+  // What the active group's tab context menu may offer (kNewVerticalGroup...).
+  DWORD GetMDITabsContextMenuAllowedItems();
+  CDovoTabWnd* FindTabGroupByChild(HWND hwnd, int& tab);
+  // The group holding the active MDI child.
+  CDovoTabWnd* FindActiveTabGroup();
+  // The first group marked as the active one.
+  CDovoTabWnd* GetActiveTabGroup();
+  BOOL IsMDITabGroup(CWnd* window) const;
+  // Null for the last group and for a window that is no group.
+  CDovoTabWnd* GetNextTabGroup(CDovoTabWnd* group);
+  // The first group whose window holds the screen point.
+  CDovoTabWnd* TabGroupFromPoint(CPoint point);
+  // The group's active tab is drawn again, as the active group's or not.
+  static void RepaintActiveTab(CDovoTabWnd& group);
+  const CList<CDovoTabWnd*, CDovoTabWnd*>& GetMDITabGroups() const { return m_lstTabGroups; }
+
+  // The bits of GetMDITabsContextMenuAllowedItems.
+  static constexpr DWORD kNewVerticalGroup = 0x1;
+  static constexpr DWORD kNewHorizontalGroup = 0x2;
+  static constexpr DWORD kMoveToPreviousGroup = 0x4;
+  static constexpr DWORD kMoveToNextGroup = 0x8;
+  static constexpr DWORD kTabbedDocumentToBar = 0x10;
+
+  // The groups in display order, left to right or top to bottom; owned.
+  CList<CDovoTabWnd*, CDovoTabWnd*> m_lstTabGroups{10};
+  // Emptied groups, hidden; owned, and taken again with reuse on.
+  CList<CDovoTabWnd*, CDovoTabWnd*> m_lstRemovedTabGroups{10};
+  BOOL m_bReuseRemovedTabGroups = FALSE;
+  // Set while a splitter resizes two groups: layout requests wait.
+  BOOL m_bResizingGroups = FALSE;
+  // The focus is in the MDI area; the tab windows draw their active tab for it.
+  BOOL m_bFocused = FALSE;
+  // Where a dragged tab would go, in screen coordinates; empty for nowhere.
+  CRect m_rectTabMoveMarker;
+  BOOL m_bMarkerVertical = FALSE;
 
   // The tab options, the tabbed mode and the documents in one registry value.
   BOOL SaveState(LPCTSTR profileName, int number);
@@ -52,6 +118,8 @@ class CDovoMainClientAreaWnd : public CWnd {
   // makes a new window of it.
   CStringList m_lstOpenedDocuments;
 
+  // The MDI client posts itself this to fit its scroll bars to its children.
+  static constexpr UINT kCalcChildScroll = 0x003F;
   // Sent to the client to bring its tabs up to date.
   static constexpr UINT kUpdateTabsMessage = WM_USER + 101;
 
@@ -72,6 +140,23 @@ class CDovoMainClientAreaWnd : public CWnd {
   LRESULT OnMDINext(HWND current, BOOL previous);
   // Each tabbed child's client area covers the client's client area.
   void FitTabbedChildren();
+
+  std::vector<CDovoTabWnd*> TabGroups() const;
+  void DeleteTabGroups();
+  // The group's own tabs, or the MDI tab window's, hold the child.
+  void ActivateGroupChildTab(HWND hwndChild);
+  void RemoveChildFromGroup(HWND child, HWND& activateNext, BOOL& relayout);
+  LRESULT OnGroupMDINext(HWND current, BOOL previous);
+  void UpdateFocus();
+  void HideGroupsAndFrameChildren();
+  // The splitter between a group and the next one.
+  LRESULT OnGetDragBounds(CDovoTabWnd* group, RECT* bounds);
+  LRESULT OnDragComplete(CDovoTabWnd* group, const RECT* rect);
+  LRESULT OnTabGroupMouseMove(CPoint point);
+  LRESULT OnMoveTabComplete(CDovoTabWnd* source, CPoint point);
+  void MoveTabMarker(const CRect& marker);
+  // The group a tab dropped without a marker goes to; null for none.
+  CDovoTabWnd* DropTargetWithoutMarker(CDovoTabWnd* source, CDovoTabWnd* target);
 
   void SerializeTabGroup(CArchive& ar, CDovoTabWnd& tabWnd, BOOL setRelation);
   void SerializeOpenChildren(CArchive& ar);

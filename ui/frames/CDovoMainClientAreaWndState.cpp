@@ -12,6 +12,7 @@
 #include "ui/frames/CDovoMainClientAreaWnd.h"
 #include "ui/frames/CDovoWorkspace.h"
 #include "ui/frames/DovoArchiveCount.h"
+#include "ui/frames/DovoArchiveRegistry.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ constexpr UINT kArchiveBuffer = 4096;
 constexpr UINT kMinTabEntryBytes = 1 + 4 + 1 + 4 + 4;
 constexpr UINT kMinChildEntryBytes = 1 + 4 + 4 + 4 + 8 + 8 + 16 + 4 + 4;
 constexpr UINT kMinTabWindowBytes = 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 16;
+// Group sizes are window lengths: beyond this no screen holds them.
+constexpr int kMaxGroupLength = 0x7FFF;
 
 // State written before this version holds no pane ids.
 BOOL StoresPaneIds() {
@@ -225,7 +228,7 @@ void RestoreTabColours(CDovoTabWnd& tabWnd, const std::vector<TabColour>& colour
 }
 
 std::vector<TabColour> RestoreTabWindow(CDovoMainClientAreaWnd& client, CDovoMDIFrameWnd* frame, CDovoTabWnd& tabWnd,
-                                        SavedTabWindow& saved) {
+                                        SavedTabWindow& saved, BOOL setRelation) {
   std::vector<TabColour> colours;
   tabWnd.SetActiveInGroup(saved.activeInGroup);
   for (SavedTab& tab : saved.tabs) {
@@ -233,6 +236,10 @@ std::vector<TabColour> RestoreTabWindow(CDovoMainClientAreaWnd& client, CDovoMDI
     const HWND window = frame != nullptr ? OpenSavedTab(client, *frame, tab.document) : nullptr;
     if (window == nullptr || !::IsWindow(window)) continue;
     tabWnd.AddTab(CWnd::FromHandle(window), tab.label, static_cast<UINT>(-1), TRUE);
+    if (auto* child = dynamic_cast<CDovoMDIChildWnd*>(CWnd::FromHandlePermanent(window));
+        child != nullptr && setRelation) {
+      child->m_pTabGroupWnd = &tabWnd;
+    }
     colours.push_back({window, tab.colour});
   }
   tabWnd.EnableAutoColor(saved.autoColour);
@@ -280,6 +287,32 @@ void RestoreOpenChildren(CWnd& mdiClient, CDovoMDIFrameWnd* frame, std::vector<S
   }
 }
 
+void RestoreTabGroups(CDovoMainClientAreaWnd& client, CDovoMDIFrameWnd* frame,
+                      std::vector<std::unique_ptr<SavedTabWindow>>& groups) {
+  std::vector<std::pair<CDovoTabWnd*, std::vector<TabColour>>> restored;
+  for (auto& saved : groups) {
+    CDovoTabWnd* group = client.CreateTabGroup(nullptr);
+    if (group == nullptr) continue;
+    CDovoTabWnd* marked = saved->activeInGroup ? client.GetActiveTabGroup() : nullptr;
+    if (marked != nullptr) {
+      marked->SetActiveInGroup(FALSE);
+      CDovoMainClientAreaWnd::RepaintActiveTab(*marked);
+    }
+    std::vector<TabColour> colours = RestoreTabWindow(client, frame, *group, *saved, TRUE);
+    if (group->GetTabsNum() == 0) {
+      // None of its documents came back.
+      group->DestroyWindow();
+      delete group;
+      continue;
+    }
+    client.m_lstTabGroups.AddTail(group);
+    restored.emplace_back(group, std::move(colours));
+  }
+  if (!client.m_lstTabGroups.IsEmpty()) client.m_lstTabGroups.GetTail()->SetResizeMode(CDovoTabWnd::kResizeNone);
+  client.EnableMDITabbedGroups(TRUE, client.m_options);
+  for (const auto& [group, colours] : restored) RestoreTabColours(*group, colours);
+}
+
 }  // namespace
 
 void CDovoMainClientAreaWnd::LoadClientRecord(CArchive& ar) {
@@ -295,16 +328,22 @@ void CDovoMainClientAreaWnd::LoadClientRecord(CArchive& ar) {
   const BOOL tabGroups = ReadFlag(ar);
   const BOOL tabsOn = ReadFlag(ar);
   const int alignment = ReadInRange(ar, 0, 2);
-  int minGroupSize = 0;
-  int newGroupMarkerWidth = 0;
-  ar >> minGroupSize >> newGroupMarkerWidth;
-  // Tab groups are not made by this client: such a state cannot be rebuilt.
-  if (tabGroups) AfxThrowArchiveException(CArchiveException::badSchema);
+  const int minGroupSize = ReadInRange(ar, 0, kMaxGroupLength);
+  const int newGroupMarkerWidth = ReadInRange(ar, 0, kMaxGroupLength);
+  // One tabbed mode at a time.
+  if (mdiTabs && tabGroups) ThrowBadRecord();
   // The whole record is read before any window changes.
   SavedTabWindow tabs;
+  std::vector<std::unique_ptr<SavedTabWindow>> groups;
   std::vector<SavedChild> children;
   if (mdiTabs) {
     reader.ReadTabWindow(tabs);
+  } else if (tabGroups) {
+    groups.resize(static_cast<size_t>(ReadBoundedCount(ar, kMinTabWindowBytes)));
+    for (auto& group : groups) {
+      group = std::make_unique<SavedTabWindow>();
+      reader.ReadTabWindow(*group);
+    }
   } else {
     reader.ReadOpenChildren(children);
   }
@@ -320,9 +359,11 @@ void CDovoMainClientAreaWnd::LoadClientRecord(CArchive& ar) {
   m_nMinGroupSize = minGroupSize;
   m_nNewGroupMarkerWidth = newGroupMarkerWidth;
   if (mdiTabs) {
-    const std::vector<TabColour> colours = RestoreTabWindow(*this, frame, m_wndTab, tabs);
+    const std::vector<TabColour> colours = RestoreTabWindow(*this, frame, m_wndTab, tabs, FALSE);
     EnableMDITabs(TRUE, m_options);
     RestoreTabColours(m_wndTab, colours);
+  } else if (tabGroups) {
+    RestoreTabGroups(*this, frame, groups);
   } else {
     RestoreOpenChildren(*this, frame, children);
   }
@@ -330,6 +371,15 @@ void CDovoMainClientAreaWnd::LoadClientRecord(CArchive& ar) {
   if (mdiTabs) {
     UpdateTabs(TRUE);
     m_wndTab.RecalcLayout();
+  } else if (tabGroups) {
+    UpdateTabGroups(TRUE);
+    for (CDovoTabWnd* group : TabGroups()) {
+      group->RecalcLayout();
+      AdjustGroupChildren(group);
+      if (!group->IsActiveInGroup()) continue;
+      CWnd* active = group->GetActiveWnd();
+      PostMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(active != nullptr ? active->GetSafeHwnd() : nullptr));
+    }
   }
   RecalcParentLayout();
 }
@@ -355,24 +405,8 @@ void CDovoMainClientAreaWnd::CloseAllWindows(CDovoTabWnd* tabGroup) {
 BOOL CDovoMainClientAreaWnd::SaveState(LPCTSTR profileName, int number) {
   const CString key = StateKey(profileName, number);
   if (key.IsEmpty()) return FALSE;
-  CMemFile file(1024);
-  try {
-    CArchive ar(&file, CArchive::store, kArchiveBuffer);
-    Serialize(ar);
-    ar.Close();
-  } catch (CArchiveException* error) {
-    error->Delete();
-    return FALSE;
-  } catch (CMemoryException* error) {
-    error->Delete();
-    return FALSE;
-  }
-  const UINT length = static_cast<UINT>(file.GetLength());
-  std::unique_ptr<BYTE, decltype(&free)> data(file.Detach(), &free);
-  if (data == nullptr) return FALSE;
-  CDovoRegistryHolder holder;
-  CDovoRegistry& registry = holder.Create(FALSE, FALSE);
-  return registry.CreateKey(key) && registry.Write(kStateValue, data.get(), length);
+  return SaveArchiveToRegistry(
+      key, kStateValue, [this](CArchive& ar) { Serialize(ar); }, kArchiveBuffer);
 }
 
 BOOL CDovoMainClientAreaWnd::LoadState(LPCTSTR profileName, int number) {
@@ -412,6 +446,9 @@ void CDovoMainClientAreaWnd::Serialize(CArchive& ar) {
   ar << m_bMDITabs << m_bTabGroups << m_bTabsOn << m_nGroupAlignment << m_nMinGroupSize << m_nNewGroupMarkerWidth;
   if (m_bMDITabs) {
     SerializeTabGroup(ar, m_wndTab, FALSE);
+  } else if (m_bTabGroups) {
+    ar << static_cast<int>(m_lstTabGroups.GetCount());
+    for (CDovoTabWnd* group : TabGroups()) SerializeTabGroup(ar, *group, FALSE);
   } else {
     SerializeOpenChildren(ar);
   }

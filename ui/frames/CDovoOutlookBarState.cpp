@@ -8,6 +8,7 @@
 #include "ui/frames/CDovoOutlookBar.h"
 #include "ui/frames/CDovoWorkspace.h"
 #include "ui/frames/DovoArchiveCount.h"
+#include "ui/frames/DovoArchiveRegistry.h"
 
 namespace {
 
@@ -92,9 +93,7 @@ BOOL CDovoOutlookBar::SaveState(LPCTSTR profileName, int id, UINT subId) {
   if (!saved || key.IsEmpty()) return FALSE;
 
   CDovoOutlookWnd* pages = GetUnderlyingWindow();
-  CMemFile file(1024);
-  try {
-    CArchive ar(&file, CArchive::store);
+  return SaveArchiveToRegistry(key, kPagesValue, [&](CArchive& ar) {
     ar << static_cast<DWORD>(m_lstCustomPages.GetCount());
     for (POSITION position = m_lstCustomPages.GetHeadPosition(); position != nullptr;) {
       auto* page = static_cast<CWnd*>(m_lstCustomPages.GetNext(position));
@@ -108,19 +107,7 @@ BOOL CDovoOutlookBar::SaveState(LPCTSTR profileName, int id, UINT subId) {
       ar << static_cast<DWORD>(page->GetDlgCtrlID()) << name;
     }
     ar << (pages != nullptr ? pages->m_nVisiblePageButtons : -1);
-    ar.Close();
-  } catch (CArchiveException* error) {
-    error->Delete();
-    return FALSE;
-  } catch (CMemoryException* error) {
-    error->Delete();
-    return FALSE;
-  }
-  const UINT length = static_cast<UINT>(file.GetLength());
-  std::unique_ptr<BYTE, decltype(&free)> data(file.Detach(), &free);
-  CDovoRegistryHolder holder;
-  CDovoRegistry& registry = holder.Create(FALSE, FALSE);
-  return registry.CreateKey(key) && registry.Write(kPagesValue, data.get(), length);
+  });
 }
 
 BOOL CDovoOutlookBar::LoadState(LPCTSTR profileName, int id, UINT subId) {

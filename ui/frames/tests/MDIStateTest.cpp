@@ -87,11 +87,14 @@ class DocumentFrame : public CDovoMDIFrameWnd {
   }
 
   std::vector<std::wstring> m_calls;
+  CString m_missing;
   DWORD m_childStyle = kTabbedChild;
   CRuntimeClass* m_objectClass = RUNTIME_CLASS(DocumentNote);
 
  private:
   CDovoMDIChildWnd* Open(const CString& hook, LPCTSTR documentName, CObject* object) {
+    // A document that is gone opens nothing.
+    if (m_missing == documentName) return nullptr;
     CString call = hook + L" " + documentName;
     CString text;
     if (auto* note = dynamic_cast<DocumentNote*>(object)) {
@@ -173,6 +176,48 @@ class MDIStateTest : public testing::Test {
     tabs().SetTabBkColor(1, RGB(200, 10, 10));
     tabs().SetActiveTab(1);
   }
+  // Two groups side by side: a.eml and b.eml on the left, b.eml active;
+  // another window of a.eml, coloured, and c.eml on the right.
+  void ArrangeGroups() {
+    client().EnableMDITabbedGroups(TRUE, CDovoMDITabOptions());
+    // Each child gets its tab before the next one opens: the tabs in opening order.
+    m_frame->OpenChild(L"C:\\mail\\a.eml");
+    client().UpdateTabs(FALSE);
+    DocumentChild* b = m_frame->OpenChild(L"C:\\mail\\b.eml");
+    client().UpdateTabs(FALSE);
+    m_frame->OpenChild(L"C:\\mail\\a.eml", L"page 2");
+    client().UpdateTabs(FALSE);
+    m_frame->OpenChild(L"C:\\mail\\c.eml");
+    client().UpdateTabs(FALSE);
+    m_frame->RecalcLayout(TRUE);
+    CDovoTabWnd* left = Groups().front();
+    CRect area;
+    left->GetWndArea(area);
+    left->ClientToScreen(area);
+    area.left = area.right - area.Width() / 3;
+    CDovoTabWnd* right = client().CreateNewTabGroup(left, area, TRUE);
+    ASSERT_NE(right, nullptr);
+    ASSERT_TRUE(client().MoveTabToGroup(left, right, 2));
+    ASSERT_TRUE(client().MoveTabToGroup(left, right, 2));
+    right->SetTabBkColor(0, RGB(10, 200, 10));
+    m_frame->RecalcLayout(TRUE);
+    b->MDIActivate();
+  }
+  std::vector<CDovoTabWnd*> Groups() {
+    std::vector<CDovoTabWnd*> groups;
+    const auto& list = client().GetMDITabGroups();
+    for (POSITION position = list.GetHeadPosition(); position != nullptr;) groups.push_back(list.GetNext(position));
+    return groups;
+  }
+  static std::vector<CString> Labels(CDovoTabWnd* tabWnd) {
+    std::vector<CString> labels;
+    for (int i = 0; i < tabWnd->GetTabsNum(); i++) {
+      CString label;
+      tabWnd->GetTabLabel(i, label);
+      labels.push_back(label);
+    }
+    return labels;
+  }
   // Three plain children, the first kept in a chosen place and active.
   void ArrangePlain() {
     m_frame->m_childStyle = kPlainChild;
@@ -212,6 +257,74 @@ TEST_F(MDIStateTest, MDITabsComeBackWithTheirDocumentsLabelsColoursAndActiveTab)
   const Bytes again = Stored(0);
   ASSERT_EQ(again.size(), saved.size());
   EXPECT_TRUE(std::equal(again.begin() + 32, again.end(), saved.begin() + 32)) << "saved again, the state is the same";
+}
+
+TEST_F(MDIStateTest, TabGroupsComeBackWithTheirDocumentsSizesAndActiveGroup) {
+  ArrangeGroups();
+  const CRect leftBefore = [&] {
+    CRect rect;
+    Groups().front()->GetWindowRect(rect);
+    return rect;
+  }();
+  ASSERT_TRUE(m_frame->SaveMDIState(nullptr));
+  const Bytes saved = Stored(0);
+  std::ofstream(TEST_OUTPUT_DIR "/mdi-state-groups-query.txt", std::ios::binary)
+      << wintest::querySystemRegistry(std::wstring(L"HKCU\\") + static_cast<LPCTSTR>(Key(0)));
+  m_frame->m_calls.clear();
+
+  ASSERT_TRUE(m_frame->LoadMDIState(nullptr));
+  wintest::pumpPendingMessages();
+  EXPECT_EQ(m_frame->m_calls, (std::vector<std::wstring>{L"first C:\\mail\\a.eml", L"first C:\\mail\\b.eml",
+                                                         L"new C:\\mail\\a.eml (page 2)", L"first C:\\mail\\c.eml"}));
+  EXPECT_TRUE(client().IsMDITabbedGroup());
+  EXPECT_EQ(client().m_nGroupAlignment, 1);
+  const std::vector<CDovoTabWnd*> groups = Groups();
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(Labels(groups[0]), (std::vector<CString>{L"C:\\mail\\a.eml", L"C:\\mail\\b.eml"}));
+  EXPECT_EQ(Labels(groups[1]), (std::vector<CString>{L"C:\\mail\\a.eml", L"C:\\mail\\c.eml"}));
+  EXPECT_EQ(groups[1]->GetTabBkColor(0), RGB(10, 200, 10));
+  EXPECT_EQ(groups[0]->GetResizeMode(), CDovoTabWnd::kResizeRight);
+  EXPECT_EQ(groups[1]->GetResizeMode(), CDovoTabWnd::kResizeNone);
+  EXPECT_TRUE(groups[0]->IsActiveInGroup());
+  EXPECT_FALSE(groups[1]->IsActiveInGroup());
+  EXPECT_EQ(groups[0]->GetActiveTab(), 1);
+  EXPECT_EQ(reinterpret_cast<HWND>(::SendMessageW(m_frame->m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0)),
+            groups[0]->GetTabWnd(1)->GetSafeHwnd())
+      << "the active group's active tab is the active child";
+  for (CDovoTabWnd* group : groups) {
+    for (int i = 0; i < group->GetTabsNum(); i++) {
+      EXPECT_EQ(dynamic_cast<CDovoMDIChildWnd*>(group->GetTabWnd(i))->m_pTabGroupWnd, group);
+    }
+  }
+  CRect leftAfter;
+  groups[0]->GetWindowRect(leftAfter);
+  EXPECT_LE(std::abs(leftAfter.Width() - leftBefore.Width()), 8) << "the groups keep their shares";
+
+  ASSERT_TRUE(m_frame->SaveMDIState(nullptr));
+  const Bytes again = Stored(0);
+  ASSERT_EQ(again.size(), saved.size()) << "saved again, the state has the same fields";
+}
+
+TEST_F(MDIStateTest, AGroupWhoseDocumentsAllFailToOpenDoesNotComeBack) {
+  ArrangeGroups();
+  // The right group keeps c.eml alone.
+  ASSERT_TRUE(client().MoveTabToGroup(Groups().back(), Groups().front(), 0));
+  ASSERT_TRUE(m_frame->SaveMDIState(nullptr));
+  m_frame->m_missing = L"C:\\mail\\c.eml";
+  ASSERT_TRUE(m_frame->LoadMDIState(nullptr));
+  wintest::pumpPendingMessages();
+  const std::vector<CDovoTabWnd*> groups = Groups();
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(Labels(groups[0]), (std::vector<CString>{L"C:\\mail\\a.eml", L"C:\\mail\\b.eml", L"C:\\mail\\a.eml"}));
+  EXPECT_EQ(groups[0]->GetResizeMode(), CDovoTabWnd::kResizeNone) << "no splitter after the last group";
+  int shownGroups = 0;
+  for (HWND window = ::GetWindow(m_frame->m_hWndMDIClient, GW_CHILD); window != nullptr;
+       window = ::GetWindow(window, GW_HWNDNEXT)) {
+    if (dynamic_cast<CDovoTabWnd*>(CWnd::FromHandlePermanent(window)) != nullptr && ::IsWindowVisible(window)) {
+      shownGroups++;
+    }
+  }
+  EXPECT_EQ(shownGroups, 1);
 }
 
 TEST_F(MDIStateTest, PlainChildrenComeBackInTheirPlacesAndZOrderWithTheActiveOne) {
@@ -331,8 +444,11 @@ class DamagedStateTest : public MDIStateTest {
     Store(5, bytes);
     EXPECT_FALSE(client().LoadState(nullptr, 5));
     EXPECT_TRUE(m_frame->m_calls.empty()) << "no document opened";
-    EXPECT_EQ(::GetWindow(m_frame->m_hWndMDIClient, GW_CHILD), nullptr) << "no child left";
+    // Emptied tab groups stay, hidden, for reuse: they are no children.
+    EXPECT_TRUE(Children().empty()) << "no child left";
   }
+  // Random bytes changed: the state loads whole, or opens nothing.
+  void FuzzState(const Bytes& whole, size_t savedChildren, int rounds);
   // Bytes of the state saved from `arrange`, read from where it was saved.
   Bytes SavedBy(void (MDIStateTest::*arrange)()) {
     (this->*arrange)();
@@ -343,7 +459,8 @@ class DamagedStateTest : public MDIStateTest {
 };
 
 TEST_F(DamagedStateTest, AValueCutAnywhereOpensNoChild) {
-  for (auto arrange : {&DamagedStateTest::ArrangeTabs, &DamagedStateTest::ArrangePlain}) {
+  for (auto arrange :
+       {&DamagedStateTest::ArrangeTabs, &DamagedStateTest::ArrangePlain, &DamagedStateTest::ArrangeGroups}) {
     const Bytes whole = SavedBy(arrange);
     ASSERT_GT(whole.size(), 100u);
     // Every cut, those inside the tab window's rectangle and a placement among them.
@@ -357,6 +474,7 @@ TEST_F(DamagedStateTest, AValueCutAnywhereOpensNoChild) {
 TEST_F(DamagedStateTest, ModesCountsAndObjectsOutsideTheirRangesAreRefused) {
   const Bytes tabsState = SavedBy(&DamagedStateTest::ArrangeTabs);
   const Bytes plainState = SavedBy(&DamagedStateTest::ArrangePlain);
+  const Bytes groupsState = SavedBy(&DamagedStateTest::ArrangeGroups);
   // Offsets after the eight options fields.
   constexpr size_t kMDITabs = 32, kTabGroups = 36, kTabsOn = 40, kAlignment = 44, kBody = 56;
   const struct {
@@ -379,6 +497,14 @@ TEST_F(DamagedStateTest, ModesCountsAndObjectsOutsideTheirRangesAreRefused) {
       {"child count beyond memory", &plainState, kBody, 0x7FFFFFFF},
       {"negative child count", &plainState, kBody, -2},
       {"active group 7", &tabsState, kBody + 8, 7},
+      {"groups and MDI tabs", &groupsState, kMDITabs, 1},
+      {"huge group count", &groupsState, kBody, 0x7FFFFFFF},
+      {"group count beyond the bytes", &groupsState, kBody, 40},
+      {"negative group count", &groupsState, kBody, -1},
+      {"group count one more", &groupsState, kBody, 3},
+      {"first group's active flag 2", &groupsState, kBody + 12, 2},
+      {"negative minimum group size", &groupsState, kAlignment + 4, -40},
+      {"new-group zone past any screen", &groupsState, kAlignment + 8, 0x10000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -418,9 +544,21 @@ TEST_F(DamagedStateTest, StoredObjectsAreReadOnlyAsTheClassTheFrameExpects) {
 }
 
 TEST_F(DamagedStateTest, FuzzedValuesEitherLoadWholeOrOpenNothing) {
-  const Bytes whole = SavedBy(&DamagedStateTest::ArrangeTabs);
+  FuzzState(SavedBy(&DamagedStateTest::ArrangeTabs), 3, 300);
+}
+
+TEST_F(DamagedStateTest, FuzzedTabGroupValuesEitherLoadWholeOrOpenNothing) {
+  // Emptied groups are taken again: without reuse every load would leave
+  // its groups hidden behind, and the rounds would slow down.
+  client().m_bReuseRemovedTabGroups = TRUE;
+  // Fewer rounds: every byte's cut is tried already, and a round of four
+  // documents in two groups takes longer.
+  FuzzState(SavedBy(&DamagedStateTest::ArrangeGroups), 4, 150);
+}
+
+void DamagedStateTest::FuzzState(const Bytes& whole, size_t savedChildren, int rounds) {
   std::mt19937 random(118);
-  for (int round = 0; round < 300; round++) {
+  for (int round = 0; round < rounds; round++) {
     Bytes bytes = whole;
     const int flips = 1 + static_cast<int>(random() % 4);
     for (int i = 0; i < flips; i++) bytes[random() % bytes.size()] = static_cast<BYTE>(random());
@@ -429,10 +567,10 @@ TEST_F(DamagedStateTest, FuzzedValuesEitherLoadWholeOrOpenNothing) {
     m_frame->m_calls.clear();
     Store(8, bytes);
     if (client().LoadState(nullptr, 8)) {
-      EXPECT_LE(Children().size(), 3u);
+      EXPECT_LE(Children().size(), savedChildren);
     } else {
       EXPECT_TRUE(m_frame->m_calls.empty());
-      EXPECT_EQ(::GetWindow(m_frame->m_hWndMDIClient, GW_CHILD), nullptr);
+      EXPECT_TRUE(Children().empty());
     }
   }
 }
