@@ -8,6 +8,7 @@
 
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridBlockPool.h"
 #include "ui/grid/GridItemFlags.h"
 
 IMPLEMENT_SERIAL(CDovoGridItem, CDovoBaseAccessibleObject, VERSIONABLE_SCHEMA | 1)
@@ -163,6 +164,19 @@ void ReadRecord(CArchive& ar, ItemRecord& record) {
 }
 
 }  // namespace
+
+void* CDovoGridItem::operator new(size_t size) {
+  GridBlockPool* pool = GridBlockPool::ForSize(size);
+  return pool != nullptr ? pool->Allocate() : ::operator new(size);
+}
+
+void CDovoGridItem::operator delete(void* block, size_t size) {
+  if (GridBlockPool* pool = GridBlockPool::ForSize(size)) {
+    pool->Release(block);
+  } else {
+    ::operator delete(block);
+  }
+}
 
 CDovoGridItem::CDovoGridItem()
     : m_bLabelDirty(false),

@@ -30,6 +30,10 @@ class CDovoGridItem : public CDovoBaseAccessibleObject {
   ~CDovoGridItem() override;
   CDovoGridItem(const CDovoGridItem&) = delete;
   CDovoGridItem& operator=(const CDovoGridItem&) = delete;
+  // Cells come from the grid's block pools: a long list holds millions,
+  // made and freed together.
+  static void* operator new(size_t size);
+  static void operator delete(void* block, size_t size);
 
   // The run-time state back to its defaults; the value and the edit strings
   // stay.
