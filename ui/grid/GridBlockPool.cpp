@@ -47,18 +47,22 @@ GridBlockPool::GridBlockPool(size_t blockSize)
 
 GridBlockPool::~GridBlockPool() { ::operator delete(m_pSpare); }
 
+// Sizes go by eight bytes: a block then takes what the heap would give
+// it, its slab's word filling the heap's own. An object aligned to sixteen
+// bytes is a multiple of sixteen long, and its block lies on sixteen.
 GridBlockPool* GridBlockPool::ForSize(size_t size) {
-  const size_t kSizes = 32;
-  if (size == 0 || size > kSizes * kAlignment) return nullptr;
+  const size_t kStep = 8;
+  const size_t kSizes = 64;
+  if (size == 0 || size > kSizes * kStep) return nullptr;
   struct Pools {
     Pools() {
-      for (size_t i = 0; i < kSizes; ++i) pools[i] = new GridBlockPool((i + 1) * kAlignment);
+      for (size_t i = 0; i < kSizes; ++i) pools[i] = new GridBlockPool((i + 1) * kStep);
     }
     // Never freed: blocks may still be released while the program ends.
     GridBlockPool* pools[kSizes];
   };
   static const Pools shared;
-  return shared.pools[(size - 1) / kAlignment];
+  return shared.pools[(size - 1) / kStep];
 }
 
 GridBlockPool::Slab* GridBlockPool::NewSlab() {

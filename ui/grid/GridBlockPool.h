@@ -16,13 +16,14 @@ class GridBlockPool {
   GridBlockPool(const GridBlockPool&) = delete;
   GridBlockPool& operator=(const GridBlockPool&) = delete;
 
-  // The shared pool whose blocks fit size, one for each 16 bytes up to
-  // 512; null for anything larger.
+  // The shared pool whose blocks fit size, one for each 8 bytes up to 512;
+  // null for anything larger.
   static GridBlockPool* ForSize(size_t size);
 
   size_t BlockSize() const { return m_blockSize; }
   // Throws std::bad_alloc when no slab can be had.
   void* Allocate();
+  // Blocks lie on 8 bytes, and on 16 when the size is a multiple of 16.
   // A block Allocate gave out.
   void Release(void* block);
 

@@ -24,13 +24,13 @@ bool Holds(const void* block, size_t size, int number) {
 }
 
 TEST(GridBlockPool, BlocksAreApartAlignedAndKeepWhatIsWrittenInThem) {
-  for (const size_t size : {size_t{8}, size_t{152}, size_t{1000}}) {
+  for (const size_t size : {size_t{8}, size_t{152}, size_t{160}, size_t{1000}}) {
     SCOPED_TRACE(size);
     GridBlockPool pool(size);
     std::vector<void*> blocks;
     for (int i = 0; i < kBlocks; ++i) {
       blocks.push_back(pool.Allocate());
-      ASSERT_EQ(reinterpret_cast<std::uintptr_t>(blocks.back()) % 8, 0u);
+      ASSERT_EQ(reinterpret_cast<std::uintptr_t>(blocks.back()) % (size % 16 == 0 ? 16 : 8), 0u);
       Fill(blocks.back(), size, i);
     }
     EXPECT_EQ(std::set<void*>(blocks.begin(), blocks.end()).size(), blocks.size());
@@ -49,11 +49,11 @@ TEST(GridBlockPool, BlocksAreApartAlignedAndKeepWhatIsWrittenInThem) {
   }
 }
 
-TEST(GridBlockPool, EachSizeUpTo512BytesHasASharedPoolThatFitsIt) {
+TEST(GridBlockPool, EachSizeUpTo512BytesHasASharedPoolThatFitsItByEightBytes) {
   const struct {
     size_t size;
     size_t blockSize;
-  } cases[] = {{0, 0}, {1, 16}, {16, 16}, {17, 32}, {152, 160}, {500, 512}, {512, 512}, {513, 0}, {100000, 0}};
+  } cases[] = {{0, 0}, {1, 8}, {8, 8}, {9, 16}, {152, 152}, {153, 160}, {500, 504}, {512, 512}, {513, 0}, {100000, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.size);
     GridBlockPool* pool = GridBlockPool::ForSize(c.size);
