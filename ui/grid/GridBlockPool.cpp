@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <new>
+#include <thread>
 
 namespace {
 
@@ -13,13 +14,17 @@ constexpr size_t RoundUp(size_t size) { return (size + kAlignment - 1) / kAlignm
 // Takes the lock for one scope.
 class Exclusive {
  public:
-  explicit Exclusive(SRWLOCK& lock) : m_lock(lock) { ::AcquireSRWLockExclusive(&m_lock); }
-  ~Exclusive() { ::ReleaseSRWLockExclusive(&m_lock); }
+  explicit Exclusive(std::atomic<bool>& locked) : m_locked(locked) {
+    while (m_locked.exchange(true, std::memory_order_acquire)) {
+      while (m_locked.load(std::memory_order_relaxed)) std::this_thread::yield();
+    }
+  }
+  ~Exclusive() { m_locked.store(false, std::memory_order_release); }
   Exclusive(const Exclusive&) = delete;
   Exclusive& operator=(const Exclusive&) = delete;
 
  private:
-  SRWLOCK& m_lock;
+  std::atomic<bool>& m_locked;
 };
 
 }  // namespace
@@ -87,7 +92,7 @@ void GridBlockPool::Unlink(Slab* slab) {
 }
 
 void* GridBlockPool::Allocate() {
-  Exclusive lock(m_lock);
+  Exclusive lock(m_locked);
   if (m_pOpen == nullptr) {
     Slab* slab = m_pSpare != nullptr ? m_pSpare : NewSlab();
     m_pSpare = nullptr;
@@ -111,7 +116,7 @@ void* GridBlockPool::Allocate() {
 
 void GridBlockPool::Release(void* block) {
   if (block == nullptr) return;
-  Exclusive lock(m_lock);
+  Exclusive lock(m_locked);
   char* const bytes = static_cast<char*>(block);
   Slab* const slab = *reinterpret_cast<Slab**>(bytes - sizeof(Slab*));
   if (slab->used == m_blocksPerSlab) Link(slab);

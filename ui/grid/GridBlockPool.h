@@ -1,6 +1,5 @@
 #pragma once
-#include <windows.h>
-
+#include <atomic>
 #include <cstddef>
 
 // Blocks of one size, cut from slabs of a quarter of a megabyte. A list of a
@@ -35,7 +34,9 @@ class GridBlockPool {
 
   const size_t m_blockSize;
   const size_t m_blocksPerSlab;
-  SRWLOCK m_lock = SRWLOCK_INIT;
+  // Held for a few instructions at a time, by the user-interface thread
+  // nearly always: a spin costs less than the system's locks.
+  std::atomic<bool> m_locked{false};
   // Slabs with a free block, the one blocks come from first.
   Slab* m_pOpen = nullptr;
   // The one slab kept without a used block.
