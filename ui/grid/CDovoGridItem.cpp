@@ -212,7 +212,8 @@ CDovoGridItem::CDovoGridItem(const VARIANT& value, DWORD_PTR data, LPCTSTR editM
 }
 
 const CDovoGridItem::Extras& CDovoGridItem::ReadExtras() const {
-  static const Extras kDefaults;
+  // Never destroyed: cells of grids that outlive the statics still read it.
+  static const Extras& kDefaults = *new Extras;
   return m_pExtras != nullptr ? *m_pExtras : kDefaults;
 }
 

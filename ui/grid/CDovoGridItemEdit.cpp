@@ -245,7 +245,7 @@ void CDovoGridItem::DestroyInPlaceControls() {
   DestroyOwnedWindow(m_pExtras->inPlace);
   DestroyOwnedWindow(m_pExtras->spin);
   // A check value's two texts are its options only while it is edited.
-  if (V_VT(&m_varValue) == VT_BOOL && m_pExtras != nullptr) m_pExtras->options.RemoveAll();
+  if (V_VT(&m_varValue) == VT_BOOL) m_pExtras->options.RemoveAll();
 }
 
 void CDovoGridItem::OnBeginInplaceEdit() {

@@ -25,12 +25,13 @@ CDovoReportRow::CDovoReportRow(const CString& caption, DWORD_PTR data) : CDovoGr
 }
 
 const CString& CDovoReportRow::Caption() const {
-  static const CString kNone;
+  // Never destroyed: rows of grids that outlive the statics still read it.
+  static const CString& kNone = *new CString;
   return m_pTexts != nullptr ? m_pTexts->caption : kNone;
 }
 
 const CString& CDovoReportRow::Preview() const {
-  static const CString kNone;
+  static const CString& kNone = *new CString;
   return m_pTexts != nullptr ? m_pTexts->preview : kNone;
 }
 
