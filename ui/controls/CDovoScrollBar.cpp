@@ -52,10 +52,12 @@ void CDovoScrollBar::SetColors(const ScrollBarColors& colors, BOOL bRedraw) {
   if (bRedraw && GetSafeHwnd() != nullptr) RedrawNow();
 }
 
-BOOL CDovoScrollBar::IsCustomHandling() const {
-  if (m_nVisualStyle == kSystem) return FALSE;
-  return m_nVisualStyle == kOwnColors || CDovoVisualManager::GetInstance()->IsOwnerDrawScrollBar();
+BOOL CDovoScrollBar::IsDrawnBySystem() const {
+  if (m_nVisualStyle == kSystem) return TRUE;
+  return m_nVisualStyle != kOwnColors && !CDovoVisualManager::GetInstance()->IsOwnerDrawScrollBar();
 }
+
+BOOL CDovoScrollBar::IsCustomHandling() const { return !IsDrawnBySystem(); }
 
 int CDovoScrollBar::GetArrowMetric(BOOL bHorz) const { return ::GetSystemMetrics(bHorz ? SM_CXHSCROLL : SM_CYVSCROLL); }
 

@@ -34,6 +34,11 @@ class CDovoScrollBar : public CScrollBar {
     BOOL bPressed;
     BOOL bDisabled;
   };
+
+  // Whether the system lays the bar out and paints it: always in the system
+  // style, never with the bar's own colours, and in the other styles unless
+  // the current look draws scroll bars itself.
+  BOOL IsDrawnBySystem() const;
   static constexpr UINT_PTR kFirstDelayTimer = 1111;
   static constexpr UINT_PTR kRepeatTimer = 2222;
   static constexpr UINT kFirstDelay = 500;

@@ -10,6 +10,11 @@ END_INTERFACE_MAP()
 
 CDovoBaseAccessibleObject::CDovoBaseAccessibleObject() { EnableAutomation(); }
 
+CDovoAccessibilityRecord& CDovoBaseAccessibleObject::AccessibilityRecord() {
+  if (m_pAccessibilityRecord == nullptr) m_pAccessibilityRecord = std::make_unique<CDovoAccessibilityRecord>();
+  return *m_pAccessibilityRecord;
+}
+
 // One that no client holds has nothing to cut off, and a grid frees millions
 // of those, each a call into COM otherwise.
 CDovoBaseAccessibleObject::~CDovoBaseAccessibleObject() {
@@ -23,7 +28,7 @@ CDovoBaseAccessibleObject::Described CDovoBaseAccessibleObject::Describe(const V
     case DovoAccessibleChild::kSelf: {
       CWnd* window = GetAccessibleParentWnd();
       if (window == nullptr || window->GetSafeHwnd() == nullptr) return Described::kNothing;
-      FillAccessibilityData(window, m_accessibilityRecord);
+      FillAccessibilityData(window, AccessibilityRecord());
       return Described::kSelf;
     }
     case DovoAccessibleChild::kElement:
@@ -62,33 +67,33 @@ HRESULT CDovoBaseAccessibleObject::get_accName(VARIANT child, BSTR* name) {
   if (name == nullptr) return E_INVALIDARG;
   const Described described = Describe(child);
   if (described == Described::kNothing) return S_OK;
-  return DescribedText(described, m_accessibilityRecord.m_elementName, name);
+  return DescribedText(described, AccessibilityRecord().m_elementName, name);
 }
 
 HRESULT CDovoBaseAccessibleObject::get_accValue(VARIANT child, BSTR* value) {
   if (value == nullptr) return E_INVALIDARG;
   const Described described = Describe(child);
   if (described == Described::kNothing) return S_FALSE;
-  return DescribedText(described, m_accessibilityRecord.m_elementValue, value);
+  return DescribedText(described, AccessibilityRecord().m_elementValue, value);
 }
 
 HRESULT CDovoBaseAccessibleObject::get_accDescription(VARIANT child, BSTR* description) {
   if (description == nullptr) return E_INVALIDARG;
   const Described described = Describe(child);
   if (described == Described::kNothing) return S_FALSE;
-  return DescribedText(described, m_accessibilityRecord.m_elementDescription, description);
+  return DescribedText(described, AccessibilityRecord().m_elementDescription, description);
 }
 
 HRESULT CDovoBaseAccessibleObject::get_accRole(VARIANT child, VARIANT* role) {
   if (role == nullptr) return E_INVALIDARG;
-  if (Describe(child) != Described::kNothing) return DovoSetAccessibleNumber(role, m_accessibilityRecord.m_elementRole);
+  if (Describe(child) != Described::kNothing) return DovoSetAccessibleNumber(role, AccessibilityRecord().m_elementRole);
   return DovoIsForeignAccessibleChild(child) ? E_INVALIDARG : S_OK;
 }
 
 HRESULT CDovoBaseAccessibleObject::get_accState(VARIANT child, VARIANT* state) {
   if (state == nullptr) return E_INVALIDARG;
   if (Describe(child) == Described::kNothing) return E_INVALIDARG;
-  return DovoSetAccessibleNumber(state, m_accessibilityRecord.m_elementState);
+  return DovoSetAccessibleNumber(state, AccessibilityRecord().m_elementState);
 }
 
 HRESULT CDovoBaseAccessibleObject::get_accHelp(VARIANT child, BSTR* help) {
@@ -98,7 +103,7 @@ HRESULT CDovoBaseAccessibleObject::get_accHelp(VARIANT child, BSTR* help) {
       return S_FALSE;
     case DovoAccessibleChild::kElement:
       FillAccessibleChildData(child.lVal);
-      return DovoSetAccessibleText(m_accessibilityRecord.m_elementHelp, help);
+      return DovoSetAccessibleText(AccessibilityRecord().m_elementHelp, help);
     default:
       return E_INVALIDARG;
   }
@@ -110,7 +115,7 @@ HRESULT CDovoBaseAccessibleObject::get_accKeyboardShortcut(VARIANT child, BSTR* 
   if (shortcut == nullptr) return E_INVALIDARG;
   const Described described = Describe(child);
   if (described == Described::kNothing) return DovoIsForeignAccessibleChild(child) ? E_INVALIDARG : S_FALSE;
-  return DescribedText(described, m_accessibilityRecord.m_elementShortcut, shortcut);
+  return DescribedText(described, AccessibilityRecord().m_elementShortcut, shortcut);
 }
 
 HRESULT CDovoBaseAccessibleObject::get_accFocus(VARIANT*) { return E_NOTIMPL; }
@@ -125,7 +130,7 @@ HRESULT CDovoBaseAccessibleObject::get_accDefaultAction(VARIANT child, BSTR* act
     if (DovoIsForeignAccessibleChild(child)) return E_INVALIDARG;
     FillAccessibleChildData(child.lVal);
   }
-  return DescribedText(described, m_accessibilityRecord.m_elementDefaultAction, action);
+  return DescribedText(described, AccessibilityRecord().m_elementDefaultAction, action);
 }
 
 HRESULT CDovoBaseAccessibleObject::accSelect(long, VARIANT) { return S_FALSE; }

@@ -1,13 +1,15 @@
 #pragma once
 #include <afxwin.h>
 
+#include <memory>
+
 #include "ui/foundation/CDovoAccessibilityRecord.h"
 
 // The base of every accessible element that is not a window of its own
 // (grid rows and cells, ribbon elements). Its owner hands it to clients as
 // its automation IDispatch, from which they reach IAccessible; each call
 // goes to the virtual operation of the same name, whose default answers
-// read m_accessibilityRecord as the three Fill hooks left it.
+// read the accessibility record as the three Fill hooks left it.
 class CDovoBaseAccessibleObject : public CCmdTarget {
   DECLARE_DYNAMIC(CDovoBaseAccessibleObject)
 
@@ -44,7 +46,7 @@ class CDovoBaseAccessibleObject : public CCmdTarget {
   // The window that shows the element; without one the element cannot
   // describe itself.
   virtual CWnd* GetAccessibleParentWnd() { return nullptr; }
-  // Describes the element's own child childId in m_accessibilityRecord.
+  // Describes the element's own child childId in AccessibilityRecord().
   virtual BOOL FillAccessibleChildData(long childId) {
     (void)childId;
     return FALSE;
@@ -58,7 +60,9 @@ class CDovoBaseAccessibleObject : public CCmdTarget {
   }
 
  protected:
-  CDovoAccessibilityRecord m_accessibilityRecord;
+  // Made when a client first asks: a grid holds millions of elements, and
+  // few of them are ever described.
+  CDovoAccessibilityRecord& AccessibilityRecord();
 
   // Clients reach it through GetIDispatch and QueryInterface.
   BEGIN_INTERFACE_PART(Accessible, IAccessible)
@@ -95,6 +99,8 @@ class CDovoBaseAccessibleObject : public CCmdTarget {
   DECLARE_INTERFACE_MAP()
 
  private:
+  std::unique_ptr<CDovoAccessibilityRecord> m_pAccessibilityRecord;
+
   enum class Described { kSelf, kElement, kNothing };
   Described Describe(const VARIANT& child);
   static HRESULT DescribedText(Described described, const CString& field, BSTR* text);

@@ -155,6 +155,8 @@ CDovoGridItem* CDovoGridCtrl::CreateItem(int row, int column) {
 
 void CDovoGridCtrl::AddRowItems(CDovoGridRow* row, int columnCount) {
   row->AttachToGrid(this);
+  // One allocation for the row's cells, not one per growth step.
+  if (columnCount > 0) row->m_arrItems.SetSize(row->m_arrItems.GetSize(), columnCount);
   for (int i = 0; i < columnCount; ++i) {
     CDovoGridItem* item = row->CreateItem(GetRowCount(), i);
     // Every later operation of the row expects a cell at each column.

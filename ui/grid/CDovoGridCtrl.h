@@ -1038,6 +1038,8 @@ class CDovoGridCtrl : public CDovoWnd {
   void ScrollVertTo(int position, const GridScrollBarPicture& shown);
   void ScrollHorzTo(int position, const GridScrollBarPicture& shown);
   int ClampVertPosition(int position, int page) const;
+  // The last position a bar of the range and page takes.
+  static int LastScrollPosition(int total, int page);
 
  private:
   friend class CDovoGridItem;

@@ -60,8 +60,12 @@ CScrollBar* CDovoGridCtrl::GetScrollBarCtrl(int bar) const {
   return nullptr;
 }
 
+// As the bar counts it: a page of n shows positions up to n - 1 past the
+// last one, and a bar without a page stops at its range's end.
+int CDovoGridCtrl::LastScrollPosition(int total, int page) { return total - std::max(page - 1, 0); }
+
 int CDovoGridCtrl::ClampVertPosition(int position, int page) const {
-  position = std::max(0, std::min(position, m_nVertScrollTotal - page + 1));
+  position = std::max(0, std::min(position, LastScrollPosition(m_nVertScrollTotal, page)));
   // Virtual rows are placed by index: the list starts on a row boundary.
   if (m_bVirtualMode && m_nRowHeight > 0 && position % m_nRowHeight != 0) {
     position -= position % m_nRowHeight;

@@ -18,10 +18,6 @@ void ApplyRange(CDovoScrollBar& bar, int total, int page, int position) {
   if (shown.Changed()) bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE);
 }
 
-int ClampPosition(int position, int total, int page) {
-  return std::max<int>(0, std::min<int>(position, total - page + 1));
-}
-
 }  // namespace
 
 void CDovoGridCtrl::GetListExtent(CRect& rect) {
@@ -76,7 +72,8 @@ void CDovoGridCtrl::SetScrollSizes() {
   }
   if (m_wndHorzScrollBar.GetSafeHwnd() != nullptr) {
     if (m_nHorzScrollTotal <= m_nHorzScrollPage || m_Columns.IsAutoSize()) m_nHorzScrollPage = m_nHorzScrollTotal = 0;
-    m_nHorzScrollOffset = ClampPosition(m_nHorzScrollOffset, m_nHorzScrollTotal, m_nHorzScrollPage);
+    m_nHorzScrollOffset =
+        std::max(0, std::min(m_nHorzScrollOffset, LastScrollPosition(m_nHorzScrollTotal, m_nHorzScrollPage)));
     ApplyRange(m_wndHorzScrollBar, m_nHorzScrollTotal, m_nHorzScrollPage, m_nHorzScrollOffset);
   }
 }

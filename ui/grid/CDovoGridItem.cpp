@@ -8,6 +8,7 @@
 
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridBlockPool.h"
 #include "ui/grid/GridItemFlags.h"
 
 IMPLEMENT_SERIAL(CDovoGridItem, CDovoBaseAccessibleObject, VERSIONABLE_SCHEMA | 1)
@@ -164,36 +165,110 @@ void ReadRecord(CArchive& ar, ItemRecord& record) {
 
 }  // namespace
 
-CDovoGridItem::CDovoGridItem() { Init(); }
+void* CDovoGridItem::operator new(size_t size) {
+  GridBlockPool* pool = GridBlockPool::ForSize(size);
+  return pool != nullptr ? pool->Allocate() : ::operator new(size);
+}
+
+void CDovoGridItem::operator delete(void* block, size_t size) {
+  if (GridBlockPool* pool = GridBlockPool::ForSize(size)) {
+    pool->Release(block);
+  } else {
+    ::operator delete(block);
+  }
+}
+
+CDovoGridItem::CDovoGridItem()
+    : m_bLabelDirty(false),
+      m_bLabelIsValue(false),
+      m_bSelected(false),
+      m_bEnabled(true),
+      m_bAllowEdit(true),
+      m_bButtonIsDown(false),
+      m_bValueIsTruncated(false),
+      m_bValueReadOnly(false),
+      m_bInPlaceEdit(false) {
+  Init();
+}
 
 CDovoGridItem::CDovoGridItem(const VARIANT& value, DWORD_PTR data, LPCTSTR editMask, LPCTSTR editTemplate,
                              LPCTSTR validChars)
-    : m_dwData(data), m_strEditMask(editMask), m_strEditTemplate(editTemplate), m_strValidChars(validChars) {
+    : CDovoGridItem() {
+  SetData(data);
+  const CString mask(editMask);
+  const CString editorTemplate(editTemplate);
+  const CString valid(validChars);
+  if (!mask.IsEmpty() || !editorTemplate.IsEmpty() || !valid.IsEmpty()) {
+    Extras& extras = WriteExtras();
+    extras.editMask = mask;
+    extras.editTemplate = editorTemplate;
+    extras.validChars = valid;
+  }
   CopyVariant(value, m_varValue);
   Init();
   SetFlags();
-  m_bLabelDirty = TRUE;
-  if (V_VT(&m_varValue) == VT_BOOL) m_bAllowEdit = FALSE;
+  m_bLabelDirty = true;
+  if (V_VT(&m_varValue) == VT_BOOL) m_bAllowEdit = false;
+}
+
+const CDovoGridItem::Extras& CDovoGridItem::ReadExtras() const {
+  // Never destroyed: cells of grids that outlive the statics still read it.
+  static const Extras& kDefaults = *new Extras;
+  return m_pExtras != nullptr ? *m_pExtras : kDefaults;
+}
+
+CDovoGridItem::Extras& CDovoGridItem::WriteExtras() {
+  if (m_pExtras == nullptr) m_pExtras = std::make_unique<Extras>();
+  return *m_pExtras;
 }
 
 void CDovoGridItem::Init() {
   m_pGridRow = nullptr;
   m_iColumn = -1;
-  m_bEnabled = TRUE;
-  m_bAllowEdit = TRUE;
-  m_bSelected = FALSE;
-  m_nDropDownMinWidth = 50;
-  m_nDropDownHeight = 400;
+  m_bEnabled = true;
+  m_bAllowEdit = true;
+  m_bSelected = false;
   m_Rect.SetRectEmpty();
-  m_nSpinMin = 0;
-  m_nSpinMax = 0;
-  m_clrBackground = static_cast<COLORREF>(-1);
-  m_clrText = static_cast<COLORREF>(-1);
+  if (m_pExtras != nullptr) {
+    m_pExtras->dropDownMinWidth = 50;
+    m_pExtras->dropDownHeight = 400;
+    m_pExtras->spinMin = 0;
+    m_pExtras->spinMax = 0;
+    m_pExtras->background = static_cast<COLORREF>(-1);
+    m_pExtras->text = static_cast<COLORREF>(-1);
+  }
   m_iImage = -1;
-  m_bLabelDirty = FALSE;
-  m_bValueReadOnly = FALSE;
-  m_bInPlaceEdit = FALSE;
-  m_bButtonIsDown = FALSE;
+  m_bLabelDirty = false;
+  m_bValueReadOnly = false;
+  m_bInPlaceEdit = false;
+  m_bButtonIsDown = false;
+}
+
+void CDovoGridItem::SetSpinRange(int minimum, int maximum) {
+  if (minimum == 0 && maximum == 0 && m_pExtras == nullptr) return;
+  Extras& extras = WriteExtras();
+  extras.spinMin = minimum;
+  extras.spinMax = maximum;
+}
+
+void CDovoGridItem::SetBackgroundColor(COLORREF colour) {
+  if (colour != static_cast<COLORREF>(-1) || m_pExtras != nullptr) WriteExtras().background = colour;
+}
+
+void CDovoGridItem::SetTextColor(COLORREF colour) {
+  if (colour != static_cast<COLORREF>(-1) || m_pExtras != nullptr) WriteExtras().text = colour;
+}
+
+void CDovoGridItem::SetDataBarPercent(int level) {
+  if (level != -1 || m_pExtras != nullptr) WriteExtras().dataBarPercent = level;
+}
+
+void CDovoGridItem::SetColorScalePercent(int level) {
+  if (level != -1 || m_pExtras != nullptr) WriteExtras().colorScalePercent = level;
+}
+
+void CDovoGridItem::SetIconSetPercent(int level) {
+  if (level != -1 || m_pExtras != nullptr) WriteExtras().iconSetPercent = level;
 }
 
 void CDovoGridItem::SetFlags() {
@@ -221,7 +296,7 @@ const CRect& CDovoGridItem::GetRect() const {
 
 const CRect& CDovoGridItem::GetButtonRect() const {
   if (m_pGridRow != nullptr) m_pGridRow->FollowRowShift();
-  return m_rectButton;
+  return ReadExtras().buttonRect;
 }
 
 BOOL CDovoGridItem::SetValue(const VARIANT& value, BOOL redraw) {
@@ -250,7 +325,7 @@ void CDovoGridItem::EditAgain() {
 BOOL CDovoGridItem::EmptyValue(BOOL redraw) {
   if (m_bInPlaceEdit) OnEndEdit();
   if (FAILED(ClearVariant(m_varValue))) return FALSE;
-  m_bLabelDirty = TRUE;
+  m_bLabelDirty = true;
   if (redraw) Redraw();
   return TRUE;
 }
@@ -261,16 +336,27 @@ BOOL CDovoGridItem::StoreValue(VARIANT& value) {
     return FALSE;
   }
   static_cast<VARIANT&>(m_varValue) = value;
-  m_bLabelDirty = TRUE;
+  m_bLabelDirty = true;
   return TRUE;
 }
 
 CString CDovoGridItem::GetLabel() {
   if (m_bLabelDirty) {
-    m_strLabel = FormatItem();
-    m_bLabelDirty = FALSE;
+    CString text = FormatItem();
+    m_bLabelDirty = false;
+    const BSTR own = V_VT(&m_varValue) == VT_BSTR ? V_BSTR(&m_varValue) : nullptr;
+    m_bLabelIsValue = own != nullptr && text == own;
+    if (m_bLabelIsValue || text.IsEmpty()) {
+      m_pLabel.reset();
+    } else if (m_pLabel != nullptr) {
+      *m_pLabel = text;
+    } else {
+      m_pLabel = std::make_unique<CString>(text);
+    }
+    return text;
   }
-  return m_strLabel;
+  if (m_bLabelIsValue) return CString(V_BSTR(&m_varValue));
+  return m_pLabel != nullptr ? *m_pLabel : CString();
 }
 
 CString CDovoGridItem::BooleanText(BOOL value) const {
@@ -385,29 +471,36 @@ BOOL CDovoGridItem::ChangeType(const VARIANT* source) {
 
 void CDovoGridItem::OnValueChanged() {
   if (m_pGridRow != nullptr) m_pGridRow->OnItemChanged(this, m_pGridRow->GetRowId(), m_iColumn);
-  m_bLabelDirty = TRUE;
+  m_bLabelDirty = true;
 }
 
 BOOL CDovoGridItem::Reset(BOOL redraw) {
   if (!EmptyValue(FALSE)) return FALSE;
-  m_dwData = 0;
-  m_strEditMask.Empty();
-  m_strEditTemplate.Empty();
-  m_strValidChars.Empty();
-  m_lstOptions.RemoveAll();
-  m_nDropDownMinWidth = 50;
-  m_nDropDownHeight = 400;
-  m_bEnabled = TRUE;
-  m_bAllowEdit = TRUE;
+  ResetEditSettings();
+  m_bEnabled = true;
+  m_bAllowEdit = true;
   m_dwFlags = 0;
-  m_nSpinMin = 0;
-  m_nSpinMax = 0;
-  m_clrBackground = static_cast<COLORREF>(-1);
-  m_clrText = static_cast<COLORREF>(-1);
   m_iImage = -1;
   OnValueChanged();
   if (redraw) Redraw();
   return TRUE;
+}
+
+void CDovoGridItem::ResetEditSettings() {
+  if (m_pExtras == nullptr) return;
+  const Extras defaults;
+  Extras& extras = *m_pExtras;
+  extras.data = defaults.data;
+  extras.editMask.Empty();
+  extras.editTemplate.Empty();
+  extras.validChars.Empty();
+  extras.options.RemoveAll();
+  extras.dropDownMinWidth = defaults.dropDownMinWidth;
+  extras.dropDownHeight = defaults.dropDownHeight;
+  extras.spinMin = defaults.spinMin;
+  extras.spinMax = defaults.spinMax;
+  extras.background = defaults.background;
+  extras.text = defaults.text;
 }
 
 BOOL CDovoGridItem::CanUpdateData() const {
@@ -458,32 +551,45 @@ BOOL CDovoGridItem::ReadFromArchive(CArchive& ar, BOOL testOnly) {
   if (testOnly) return TRUE;
   VARIANT value = record.value.Detach();
   if (!StoreValue(value)) return FALSE;
-  m_dwData = record.data;
-  m_strEditMask = record.editMask;
-  m_strEditTemplate = record.editTemplate;
-  m_strValidChars = record.validChars;
-  m_lstOptions.RemoveAll();
-  m_lstOptions.AddTail(&record.options);
-  m_nDropDownMinWidth = record.dropDownSize[0];
-  m_nDropDownHeight = record.dropDownSize[1];
-  m_bEnabled = record.enabled;
-  m_bAllowEdit = record.allowEdit;
+  ResetEditSettings();
+  const Extras defaults;
+  const bool allDefaults =
+      record.data == defaults.data && record.editMask.IsEmpty() && record.editTemplate.IsEmpty() &&
+      record.validChars.IsEmpty() && record.options.IsEmpty() && record.dropDownSize[0] == defaults.dropDownMinWidth &&
+      record.dropDownSize[1] == defaults.dropDownHeight && record.spinMin == defaults.spinMin &&
+      record.spinMax == defaults.spinMax && record.background == defaults.background && record.text == defaults.text;
+  if (!allDefaults) {
+    Extras& extras = WriteExtras();
+    extras.data = record.data;
+    extras.editMask = record.editMask;
+    extras.editTemplate = record.editTemplate;
+    extras.validChars = record.validChars;
+    extras.options.AddTail(&record.options);
+    extras.dropDownMinWidth = record.dropDownSize[0];
+    extras.dropDownHeight = record.dropDownSize[1];
+    extras.spinMin = record.spinMin;
+    extras.spinMax = record.spinMax;
+    extras.background = record.background;
+    extras.text = record.text;
+  }
+  m_bEnabled = record.enabled != FALSE;
+  m_bAllowEdit = record.allowEdit != FALSE;
   m_dwFlags = record.flags;
-  m_nSpinMin = record.spinMin;
-  m_nSpinMax = record.spinMax;
-  m_clrBackground = record.background;
-  m_clrText = record.text;
   m_iImage = record.image;
   return TRUE;
 }
 
 void CDovoGridItem::WriteToArchive(CArchive& ar) {
-  ar << m_varValue << static_cast<DWORD>(m_dwData) << m_strEditMask << m_strEditTemplate << m_strValidChars;
-  ar << static_cast<int>(m_lstOptions.GetCount());
-  for (POSITION pos = m_lstOptions.GetHeadPosition(); pos != nullptr;) ar << m_lstOptions.GetNext(pos);
-  const int dropDownSize[2] = {m_nDropDownMinWidth, m_nDropDownHeight};
+  const Extras& extras = ReadExtras();
+  ar << m_varValue << static_cast<DWORD>(extras.data) << extras.editMask << extras.editTemplate << extras.validChars;
+  ar << static_cast<int>(extras.options.GetCount());
+  for (POSITION pos = extras.options.GetHeadPosition(); pos != nullptr;) ar << extras.options.GetNext(pos);
+  const int dropDownSize[2] = {extras.dropDownMinWidth, extras.dropDownHeight};
   ar.Write(dropDownSize, sizeof(dropDownSize));
-  ar << m_bEnabled << m_bAllowEdit << m_dwFlags << m_nSpinMin << m_nSpinMax << m_clrBackground << m_clrText << m_iImage;
+  const BOOL enabled = m_bEnabled;
+  const BOOL allowEdit = m_bAllowEdit;
+  ar << enabled << allowEdit << m_dwFlags << extras.spinMin << extras.spinMax << extras.background << extras.text
+     << m_iImage;
 }
 
 void CDovoGridItem::Serialize(CArchive& ar) {

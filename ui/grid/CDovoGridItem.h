@@ -2,6 +2,8 @@
 #include <afxdisp.h>
 #include <afxwin.h>
 
+#include <memory>
+
 #include "ui/foundation/CDovoBaseAccessibleObject.h"
 #include "ui/grid/CDovoGridItemID.h"
 
@@ -28,6 +30,10 @@ class CDovoGridItem : public CDovoBaseAccessibleObject {
   ~CDovoGridItem() override;
   CDovoGridItem(const CDovoGridItem&) = delete;
   CDovoGridItem& operator=(const CDovoGridItem&) = delete;
+  // Cells come from the grid's block pools: a long list holds millions,
+  // made and freed together.
+  static void* operator new(size_t size);
+  static void operator delete(void* block, size_t size);
 
   // The run-time state back to its defaults; the value and the edit strings
   // stay.
@@ -73,8 +79,10 @@ class CDovoGridItem : public CDovoBaseAccessibleObject {
   // column the grid does not have.
   virtual int GetAlign() const;
 
-  DWORD_PTR GetData() const { return m_dwData; }
-  void SetData(DWORD_PTR data) { m_dwData = data; }
+  DWORD_PTR GetData() const { return ReadExtras().data; }
+  void SetData(DWORD_PTR data) {
+    if (data != 0 || m_pExtras != nullptr) WriteExtras().data = data;
+  }
   void SetImage(int image, BOOL redraw = TRUE);
   void AllowEdit(BOOL allow = TRUE) { m_bAllowEdit = allow; }
   int GetImage() const { return m_iImage; }
@@ -124,7 +132,7 @@ class CDovoGridItem : public CDovoBaseAccessibleObject {
   virtual void OnRClickValue(CPoint /*point*/, BOOL /*changedCell*/) {}
   virtual BOOL OnSetCursor(CPoint point);
   virtual BOOL OnKillFocus(CWnd* /*newFocus*/) { return TRUE; }
-  virtual CWnd* GetInPlaceWnd() const { return m_pWndInPlace; }
+  virtual CWnd* GetInPlaceWnd() const { return ReadExtras().inPlace; }
   // Called when the grid takes a new colour set.
   virtual void OnColorsChanged() {}
   // The cell became the grid's current cell, and stopped being it.
@@ -137,7 +145,7 @@ class CDovoGridItem : public CDovoBaseAccessibleObject {
   // by reference; a null range leaves the block. The block's top-left item
   // gives the text, and the block's rectangle is the editor's.
   virtual void SetMergedRange(GridMergedRange* range);
-  GridMergedRange* GetMergedRangeObject() const { return m_pMerged; }
+  GridMergedRange* GetMergedRangeObject() const { return ReadExtras().merged; }
   CRect GetMergedRect() const;
   BOOL GetMergedRange(CDovoGridRange& range) const;
   // Null when not merged or when the top-left row or item is gone.
@@ -173,17 +181,19 @@ class CDovoGridItem : public CDovoBaseAccessibleObject {
   virtual void AdjustButtonRect();
   const CRect& GetButtonRect() const;
   // The button leaves with the current cell.
-  void EmptyButtonRect() { m_rectButton.SetRectEmpty(); }
+  void EmptyButtonRect() {
+    if (m_pExtras != nullptr) m_pExtras->buttonRect.SetRectEmpty();
+  }
   BOOL IsValueTruncated() const { return m_bValueIsTruncated; }
   // The text the last drawing cut, for the clipped-text tooltip, and where
   // that tooltip goes.
   virtual CString GetValueTooltip() { return m_bValueIsTruncated ? GetLabel() : CString(); }
   virtual CRect GetTooltipRect() const { return GetRect(); }
-  void SetDataBarPercent(int level) { m_nDataBarPercent = level; }
-  void SetColorScalePercent(int level) { m_nColorScalePercent = level; }
-  void SetIconSetPercent(int level) { m_nIconSetPercent = level; }
-  void SetBackgroundColor(COLORREF colour) { m_clrBackground = colour; }
-  void SetTextColor(COLORREF colour) { m_clrText = colour; }
+  void SetDataBarPercent(int level);
+  void SetColorScalePercent(int level);
+  void SetIconSetPercent(int level);
+  void SetBackgroundColor(COLORREF colour);
+  void SetTextColor(COLORREF colour);
   // Whether the cell shows the selection when it is selected.
   virtual BOOL CanDrawSelected() const { return TRUE; }
 
@@ -227,25 +237,22 @@ class CDovoGridItem : public CDovoBaseAccessibleObject {
   // Whether the edit may end as the editor loses the focus.
   virtual BOOL OnEditKillFocus() { return TRUE; }
   BOOL IsInPlaceEditing() const { return m_bInPlaceEdit; }
-  CComboBox* GetComboWnd() const { return m_pWndCombo; }
-  CSpinButtonCtrl* GetSpinWnd() const { return m_pWndSpin; }
+  CComboBox* GetComboWnd() const { return ReadExtras().combo; }
+  CSpinButtonCtrl* GetSpinWnd() const { return ReadExtras().spin; }
   void Enable(BOOL enable = TRUE) { m_bEnabled = enable; }
   // Keys typed into a read-only value only pick its options.
   void SetValueReadOnly(BOOL readOnly = TRUE) { m_bValueReadOnly = readOnly; }
-  void AddOption(LPCTSTR option) { m_lstOptions.AddTail(option); }
-  int GetOptionCount() const { return static_cast<int>(m_lstOptions.GetCount()); }
+  void AddOption(LPCTSTR option) { WriteExtras().options.AddTail(option); }
+  int GetOptionCount() const { return static_cast<int>(ReadExtras().options.GetCount()); }
   // The spin's range is set only when one bound is not 0.
-  void SetSpinRange(int minimum, int maximum) {
-    m_nSpinMin = minimum;
-    m_nSpinMax = maximum;
-  }
+  void SetSpinRange(int minimum, int maximum);
 
  protected:
   // Cells of other kinds choose their own list, button and alignment bits.
   void SetFlagBits(DWORD flags) { m_dwFlags = flags; }
   // For the kinds that draw their own label or button: the next GetLabel
   // formats the text again, and the button shows pressed or up.
-  void InvalidateLabel() { m_bLabelDirty = TRUE; }
+  void InvalidateLabel() { m_bLabelDirty = true; }
   void SetButtonDown(BOOL down) { m_bButtonIsDown = down; }
 
  private:
@@ -258,47 +265,64 @@ class CDovoGridItem : public CDovoBaseAccessibleObject {
   // A cell of a scrolled column at a point that the frozen columns cover.
   bool IsUnderFrozenColumns(CPoint point) const;
 
+  // What few cells use, made the first time one of them is set; until then
+  // every field reads as its default. Most cells of a long list never need
+  // it, and it holds the editor's windows only while the cell is edited.
+  struct Extras {
+    DWORD_PTR data = 0;
+    CString editMask;
+    CString editTemplate;
+    CString validChars;
+    CStringList options;
+    int dropDownMinWidth = 50;
+    int dropDownHeight = 400;
+    int spinMin = 0;
+    int spinMax = 0;
+    COLORREF background = static_cast<COLORREF>(-1);
+    COLORREF text = static_cast<COLORREF>(-1);
+    int dataBarPercent = -1;
+    int colorScalePercent = -1;
+    int iconSetPercent = -1;
+    // Shared with the other items of the block; released, never deleted here.
+    GridMergedRange* merged = nullptr;
+    CRect buttonRect;
+    // Owned from their creation until DestroyInPlaceControls.
+    CWnd* inPlace = nullptr;
+    CComboBox* combo = nullptr;
+    CSpinButtonCtrl* spin = nullptr;
+  };
+  const Extras& ReadExtras() const;
+  Extras& WriteExtras();
+  // The edit settings back to their defaults, the data included; the
+  // decorations, the merged block and the button stay.
+  void ResetEditSettings();
+  // The cell's own editor window, whatever a kind answers for GetInPlaceWnd.
+  CWnd* OwnEditor() const { return ReadExtras().inPlace; }
+
   COleVariant m_varValue;
-  CString m_strLabel;
-  BOOL m_bLabelDirty = FALSE;
+  // The label when it is neither empty nor the value's own text: a text
+  // value is shown as it is, and its text is not kept a second time.
+  std::unique_ptr<CString> m_pLabel;
+  std::unique_ptr<Extras> m_pExtras;
   CDovoGridRow* m_pGridRow = nullptr;
-  DWORD_PTR m_dwData = 0;
-  CString m_strEditMask;
-  CString m_strEditTemplate;
-  CString m_strValidChars;
-  CStringList m_lstOptions;
-  int m_nDropDownMinWidth = 50;
-  int m_nDropDownHeight = 400;
   CRect m_Rect;
-  BOOL m_bSelected = FALSE;
-  BOOL m_bEnabled = TRUE;
-  BOOL m_bAllowEdit = TRUE;
-  DWORD m_dwFlags = 0x20;
-  int m_nSpinMin = 0;
-  int m_nSpinMax = 0;
   int m_iColumn = -1;
-  COLORREF m_clrBackground = static_cast<COLORREF>(-1);
-  COLORREF m_clrText = static_cast<COLORREF>(-1);
   int m_iImage = -1;
-  // Shared with the other items of the block; released, never deleted here.
-  GridMergedRange* m_pMerged = nullptr;
-  CRect m_rectButton;
-  BOOL m_bButtonIsDown = FALSE;
-  BOOL m_bValueIsTruncated = FALSE;
-  int m_nDataBarPercent = -1;
-  int m_nColorScalePercent = -1;
-  int m_nIconSetPercent = -1;
+  DWORD m_dwFlags = 0x20;
+  bool m_bLabelDirty : 1;
+  bool m_bLabelIsValue : 1;
+  bool m_bSelected : 1;
+  bool m_bEnabled : 1;
+  bool m_bAllowEdit : 1;
+  bool m_bButtonIsDown : 1;
+  bool m_bValueIsTruncated : 1;
   // The text of a child's name or value: child 0 or 1 only.
   HRESULT AccessibleText(const VARIANT& child, BOOL name, BSTR* text);
 
  protected:
-  // Editing state; the three windows are owned from their creation until
-  // DestroyInPlaceControls.
-  BOOL m_bValueReadOnly = FALSE;
-  BOOL m_bInPlaceEdit = FALSE;
-  CWnd* m_pWndInPlace = nullptr;
-  CComboBox* m_pWndCombo = nullptr;
-  CSpinButtonCtrl* m_pWndSpin = nullptr;
+  // Editing state; the editor's windows are in the extras.
+  bool m_bValueReadOnly : 1;
+  bool m_bInPlaceEdit : 1;
   void SetValueTruncated(BOOL truncated) { m_bValueIsTruncated = truncated; }
 
  private:

@@ -16,7 +16,7 @@ bool IsCellOrValueField(const VARIANT& child) { return child.vt == VT_I4 && (chi
 
 BOOL CDovoGridItem::FillAccessibilityData(CWnd* window, CDovoAccessibilityRecord& record) {
   record.Clear();
-  const CDovoGridItemID cell = m_pMerged != nullptr ? m_pMerged->GetMainID() : GetID();
+  const CDovoGridItemID cell = GetMergedRangeObject() != nullptr ? GetMergedRangeObject()->GetMainID() : GetID();
   record.m_elementName.Format(L"Row %d, Column %d", cell.m_nRow + 1, cell.m_nColumn + 1);
   record.m_elementValue = FormatItem();
   record.m_elementFilled = 1;
@@ -26,7 +26,7 @@ BOOL CDovoGridItem::FillAccessibilityData(CWnd* window, CDovoAccessibilityRecord
   if (m_bValueReadOnly) state |= STATE_SYSTEM_READONLY;
   if (!m_bEnabled) state |= STATE_SYSTEM_UNAVAILABLE;
   record.m_elementState = state;
-  CRect location = m_pMerged != nullptr ? GetMergedRect() : GetRect();
+  CRect location = GetMergedRangeObject() != nullptr ? GetMergedRect() : GetRect();
   if (window != nullptr && window->GetSafeHwnd() != nullptr) window->ClientToScreen(&location);
   record.m_elementRect = location;
   return TRUE;
@@ -52,8 +52,8 @@ HRESULT CDovoGridItem::AccessibleText(const VARIANT& child, BOOL name, BSTR* tex
   if (text == nullptr) return E_INVALIDARG;
   *text = nullptr;
   if (!IsCellOrValueField(child)) return S_FALSE;
-  FillAccessibilityData(GetAccessibleParentWnd(), m_accessibilityRecord);
-  return GridAccessibleText(name ? m_accessibilityRecord.m_elementName : m_accessibilityRecord.m_elementValue, text);
+  FillAccessibilityData(GetAccessibleParentWnd(), AccessibilityRecord());
+  return GridAccessibleText(name ? AccessibilityRecord().m_elementName : AccessibilityRecord().m_elementValue, text);
 }
 
 HRESULT CDovoGridItem::get_accName(VARIANT child, BSTR* name) { return AccessibleText(child, TRUE, name); }
@@ -66,8 +66,8 @@ HRESULT CDovoGridItem::get_accRole(VARIANT child, VARIANT* role) {
   if (!IsCellOrValueField(child)) return S_FALSE;
   role->vt = VT_I4;
   if (child.lVal == 0) {
-    FillAccessibilityData(GetAccessibleParentWnd(), m_accessibilityRecord);
-    role->lVal = m_accessibilityRecord.m_elementRole;
+    FillAccessibilityData(GetAccessibleParentWnd(), AccessibilityRecord());
+    role->lVal = AccessibilityRecord().m_elementRole;
   } else {
     role->lVal = (m_dwFlags & ItemList) != 0 ? ROLE_SYSTEM_COMBOBOX : ROLE_SYSTEM_TEXT;
   }
@@ -79,8 +79,8 @@ HRESULT CDovoGridItem::get_accState(VARIANT child, VARIANT* state) {
   if (state == nullptr || child.vt != VT_I4) return E_INVALIDARG;
   ::VariantInit(state);
   if (!IsCellOrValueField(child)) return S_FALSE;
-  FillAccessibilityData(GetAccessibleParentWnd(), m_accessibilityRecord);
-  long answer = m_accessibilityRecord.m_elementState;
+  FillAccessibilityData(GetAccessibleParentWnd(), AccessibilityRecord());
+  long answer = AccessibilityRecord().m_elementState;
   if (child.lVal == 1) {
     answer = m_bEnabled ? answer & ~(STATE_SYSTEM_SELECTED | STATE_SYSTEM_SELECTABLE) : STATE_SYSTEM_UNAVAILABLE;
   }
@@ -93,8 +93,8 @@ HRESULT CDovoGridItem::accLocation(long* left, long* top, long* width, long* hei
   if (left == nullptr || top == nullptr || width == nullptr || height == nullptr) return E_INVALIDARG;
   CWnd* grid = GetAccessibleParentWnd();
   if (child.vt != VT_I4 || grid == nullptr || grid->GetSafeHwnd() == nullptr) return S_FALSE;
-  FillAccessibilityData(grid, m_accessibilityRecord);
-  const CRect location(m_accessibilityRecord.m_elementRect);
+  FillAccessibilityData(grid, AccessibilityRecord());
+  const CRect location(AccessibilityRecord().m_elementRect);
   *left = location.left;
   *top = location.top;
   *width = location.Width();
@@ -111,7 +111,7 @@ HRESULT CDovoGridItem::accHitTest(long x, long y, VARIANT* child) {
   CPoint point(x, y);
   grid->ScreenToClient(&point);
   if (HitTest(point) == nullptr) return S_FALSE;
-  FillAccessibilityData(grid, m_accessibilityRecord);
+  FillAccessibilityData(grid, AccessibilityRecord());
   child->vt = VT_I4;
   child->lVal = 1;
   return S_OK;

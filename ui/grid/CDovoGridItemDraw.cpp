@@ -79,12 +79,14 @@ COLORREF CDovoGridItem::OnFillBackground(CDC* dc, CRect rect) {
   const CDovoGridColors& colours = grid->m_ColorData;
 
   CDovoGridItem* currentItem = grid->GetCurSelItem();
-  const bool sameBlock = m_pMerged != nullptr && currentItem != nullptr && currentItem->m_pMerged == m_pMerged;
+  const GridMergedRange* merged = GetMergedRangeObject();
+  const bool sameBlock = merged != nullptr && currentItem != nullptr && currentItem->GetMergedRangeObject() == merged;
   const bool current = grid->IsEditable() && (currentItem == this || sameBlock);
   const bool currentOwnLook = current && !grid->m_bCurrentCellAsSelected;
   const bool editing = GetInPlaceWnd() != nullptr;
   rect.top++;
-  COLORREF text = m_clrText != kNoColor ? m_clrText : colours.m_clrText;
+  const Extras& extras = ReadExtras();
+  COLORREF text = extras.text != kNoColor ? extras.text : colours.m_clrText;
 
   BOOL selected = FALSE;
   if (CanDrawSelected()) {
@@ -96,12 +98,12 @@ COLORREF CDovoGridItem::OnFillBackground(CDC* dc, CRect rect) {
     if (grid->IsFocused() && grid->IsWholeRowSel()) rect.right++;
     text = grid->OnFillSelItem(dc, rect);
     // A scale colour under the cell would swallow light text.
-    if (m_nColorScalePercent != -1 && CDovoDrawManager::IsLightColor(text)) text = dovoGlobalData.m_colorBtnText;
+    if (extras.colorScalePercent != -1 && CDovoDrawManager::IsLightColor(text)) text = dovoGlobalData.m_colorBtnText;
     return text;
   }
 
   if (currentOwnLook) {
-    if (!m_rectButton.IsRectEmpty()) rect.right = m_rectButton.left;
+    if (!extras.buttonRect.IsRectEmpty()) rect.right = extras.buttonRect.left;
     const BOOL border = grid->IsSelectionBorderEnabled();
     const bool severalOrGrouped =
         grid->GetSelectionRangeCount() > 1 || grid->GetColumnsInfo().GetGroupColumnCount() > 0;
@@ -119,14 +121,14 @@ COLORREF CDovoGridItem::OnFillBackground(CDC* dc, CRect rect) {
   }
 
   const CDovoGridItemID id = GetID();
-  if (m_clrBackground != kNoColor) {
-    FillSolid(dc, rect, m_clrBackground);
+  if (extras.background != kNoColor) {
+    FillSolid(dc, rect, extras.background);
     return text;
   }
   if (!id.IsNull()) {
     const CDovoGridColors::ColorData& block = grid->IsOddRow(id) ? colours.m_EvenColors : colours.m_OddColors;
     if (block.Draw(dc, rect, TRUE)) {
-      if (m_clrText == kNoColor && block.m_clrText != kNoColor) text = block.m_clrText;
+      if (extras.text == kNoColor && block.m_clrText != kNoColor) text = block.m_clrText;
       return text;
     }
   }
@@ -140,8 +142,9 @@ COLORREF CDovoGridItem::OnFillBackground(CDC* dc, CRect rect) {
 
 void CDovoGridItem::OnDrawColorScale(CDC* dc, CRect rect) {
   CDovoGridCtrl* grid = GetOwnerList();
-  if (grid == nullptr || m_nColorScalePercent < 0) return;
-  const int level = std::min(m_nColorScalePercent, 100);
+  const int percent = ReadExtras().colorScalePercent;
+  if (grid == nullptr || percent < 0) return;
+  const int level = std::min(percent, 100);
 
   const CDovoGridColors& colours = grid->m_ColorData;
   COLORREF low = colours.m_ColorScaleLowColors.m_clrBackground;
@@ -169,10 +172,11 @@ void CDovoGridItem::OnDrawColorScale(CDC* dc, CRect rect) {
 
 void CDovoGridItem::OnDrawDataBar(CDC* dc, CRect rect) {
   CDovoGridCtrl* grid = GetOwnerList();
-  if (grid == nullptr || !InDecorationRange(m_nDataBarPercent)) return;
+  const int percent = ReadExtras().dataBarPercent;
+  if (grid == nullptr || !InDecorationRange(percent)) return;
   rect.top++;
   rect.DeflateRect(1, 1);
-  rect.right = rect.left + std::max(rect.Width() * m_nDataBarPercent / 100, 1);
+  rect.right = rect.left + std::max(rect.Width() * percent / 100, 1);
 
   const CDovoGridColors::ColorData* columnColours = grid->GetColumnDataBarColors(m_iColumn);
   if (columnColours != nullptr && columnColours->Draw(dc, rect)) return;
@@ -186,7 +190,8 @@ void CDovoGridItem::OnDrawDataBar(CDC* dc, CRect rect) {
 }
 
 void CDovoGridItem::OnDrawImage(CDC* dc, CRect& rect) {
-  const bool iconSet = InDecorationRange(m_nIconSetPercent);
+  const int iconSetPercent = ReadExtras().iconSetPercent;
+  const bool iconSet = InDecorationRange(iconSetPercent);
   if (m_iImage < 0 && !iconSet) return;
   if (iconSet && GetInPlaceWnd() == nullptr) OnDrawIconSet(dc, rect);
 
@@ -216,7 +221,7 @@ void CDovoGridItem::OnDrawIconSet(CDC* dc, CRect& rect) {
   }
   const int count = strip->GetCount();
   if (count == 0) return;
-  int index = std::clamp(count * m_nIconSetPercent / 100, 0, count - 1);
+  int index = std::clamp(count * ReadExtras().iconSetPercent / 100, 0, count - 1);
   if (set != nullptr && set->m_bReverseOrder) index = count - index - 1;
   const bool right = set != nullptr && set->m_nSide == CDovoGridDataStateIconSet::kRightSide;
   const CSize image = strip->GetImageSize();
@@ -266,12 +271,13 @@ void CDovoGridItem::OnDrawButton(CDC* dc, CRect rect) {
 void CDovoGridItem::AdjustButtonRect() {
   const CDovoGridCtrl* grid = GetOwnerList();
   if (grid == nullptr || !grid->IsEditable()) {
-    m_rectButton.SetRectEmpty();
+    EmptyButtonRect();
     return;
   }
-  m_rectButton = m_Rect;
-  m_rectButton.left = m_rectButton.right - grid->m_nButtonWidth + 3;
-  m_rectButton.top++;
+  CRect& button = WriteExtras().buttonRect;
+  button = m_Rect;
+  button.left = button.right - grid->m_nButtonWidth + 3;
+  button.top++;
 }
 
 void CDovoGridItem::GetGridLines(BOOL& top, BOOL& bottom, BOOL& left, BOOL& right) const {

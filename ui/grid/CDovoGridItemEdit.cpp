@@ -35,45 +35,46 @@ BOOL CDovoGridItem::OnEdit(LPPOINT /*point*/) {
   if (!m_bAllowEdit || grid == nullptr || grid->GetSafeHwnd() == nullptr) return FALSE;
   // A read-only value without options has nothing a typed key could pick.
   if (m_bValueReadOnly && (grid->GetBeginEditReason() & kBeginTyped) != 0 && (m_dwFlags & ItemList) == 0 &&
-      m_lstOptions.IsEmpty()) {
+      ReadExtras().options.IsEmpty()) {
     return FALSE;
   }
-  m_pWndInPlace = nullptr;
+  if (m_pExtras != nullptr) m_pExtras->inPlace = nullptr;
   OnBeginInplaceEdit();
 
   CRect editRect;
   CRect spinRect;
   AdjustInPlaceEditRect(editRect, spinRect);
   BOOL defaultFormat = FALSE;
-  m_pWndInPlace = CreateInPlaceEdit(editRect, defaultFormat);
-  grid->OnInplaceEditCreated(this, m_pWndInPlace);
-  if (m_pWndInPlace == nullptr) {
+  CWnd* const editor = CreateInPlaceEdit(editRect, defaultFormat);
+  if (editor != nullptr || m_pExtras != nullptr) WriteExtras().inPlace = editor;
+  grid->OnInplaceEditCreated(this, editor);
+  if (editor == nullptr) {
     // The owner heard the edit begin, so it hears it end as well.
     OnEndInplaceEdit();
     return FALSE;
   }
-  if (defaultFormat) m_pWndInPlace->SetWindowText(FormatItem());
+  if (defaultFormat) editor->SetWindowText(FormatItem());
 
   if ((m_dwFlags & ItemList) != 0) {
     CRect comboRect(editRect.left - 4, GetRect().top, GetRect().right, GetRect().bottom);
-    m_pWndCombo = CreateCombo(grid, comboRect);
-    if (m_pWndCombo != nullptr) {
+    CComboBox* const combo = CreateCombo(grid, comboRect);
+    WriteExtras().combo = combo;
+    if (combo != nullptr) {
       SetInPlaceComboFont();
       PlaceComboUnderCell();
+      CStringList& options = WriteExtras().options;
       if (V_VT(&m_varValue) == VT_BOOL) {
-        m_lstOptions.AddTail(BooleanText(TRUE));
-        m_lstOptions.AddTail(BooleanText(FALSE));
+        options.AddTail(BooleanText(TRUE));
+        options.AddTail(BooleanText(FALSE));
       }
-      for (POSITION pos = m_lstOptions.GetHeadPosition(); pos != nullptr;) {
-        m_pWndCombo->AddString(m_lstOptions.GetNext(pos));
-      }
+      for (POSITION pos = options.GetHeadPosition(); pos != nullptr;) combo->AddString(options.GetNext(pos));
     }
   }
-  if ((m_dwFlags & ItemSpin) != 0) m_pWndSpin = CreateSpinControl(spinRect);
+  if ((m_dwFlags & ItemSpin) != 0) WriteExtras().spin = CreateSpinControl(spinRect);
 
   SetInPlaceEditFont();
-  m_pWndInPlace->SetFocus();
-  m_bInPlaceEdit = TRUE;
+  editor->SetFocus();
+  m_bInPlaceEdit = true;
   return TRUE;
 }
 
@@ -82,17 +83,17 @@ BOOL CDovoGridItem::OnEdit(LPPOINT /*point*/) {
 void CDovoGridItem::PlaceComboUnderCell() {
   CDovoGridCtrl* grid = GetOwnerList();
   CRect combo;
-  m_pWndCombo->GetWindowRect(combo);
+  GetComboWnd()->GetWindowRect(combo);
   grid->ScreenToClient(combo);
   const int top = combo.top - (combo.Height() - GetRect().Height()) + 1;
-  m_pWndCombo->SetWindowPos(nullptr, combo.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  GetComboWnd()->SetWindowPos(nullptr, combo.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CDovoGridItem::AdjustInPlaceEditRect(CRect& editRect, CRect& spinRect) {
   CDovoGridCtrl* grid = GetOwnerList();
   const CRect list = grid != nullptr ? grid->GetListRect() : GetRect();
   editRect = GetRect();
-  if (m_pMerged != nullptr) {
+  if (GetMergedRangeObject() != nullptr) {
     // A merged block may reach past the rows shown; the editor stays on them.
     editRect = GetMergedRect();
     if (editRect.top < list.top) editRect.top = editRect.bottom < list.top ? editRect.bottom : list.top;
@@ -124,7 +125,7 @@ void CDovoGridItem::AdjustInPlaceEditRect(CRect& editRect, CRect& spinRect) {
 
   if (HasButton()) {
     AdjustButtonRect();
-    editRect.right = m_rectButton.left - 1;
+    editRect.right = ReadExtras().buttonRect.left - 1;
   } else {
     editRect.right += rightMargin - 3;
   }
@@ -149,11 +150,12 @@ CWnd* CDovoGridItem::CreateInPlaceEdit(CRect rect, BOOL& defaultFormat) {
   }
 
   CEdit* edit = nullptr;
-  if (!m_strEditMask.IsEmpty() || !m_strEditTemplate.IsEmpty() || !m_strValidChars.IsEmpty()) {
+  const Extras& extras = ReadExtras();
+  if (!extras.editMask.IsEmpty() || !extras.editTemplate.IsEmpty() || !extras.validChars.IsEmpty()) {
     auto* masked = new CDovoMaskEdit;
-    if (!m_strEditMask.IsEmpty() && !m_strEditTemplate.IsEmpty())
-      masked->EnableMask(m_strEditMask, m_strEditTemplate, L' ');
-    if (!m_strValidChars.IsEmpty()) masked->SetValidChars(m_strValidChars);
+    if (!extras.editMask.IsEmpty() && !extras.editTemplate.IsEmpty())
+      masked->EnableMask(extras.editMask, extras.editTemplate, L' ');
+    if (!extras.validChars.IsEmpty()) masked->SetValidChars(extras.validChars);
     // The text goes in and out whole, template characters included.
     masked->EnableGetMaskedCharsOnly(FALSE);
     masked->EnableSetMaskedCharsOnly(FALSE);
@@ -167,7 +169,7 @@ CWnd* CDovoGridItem::CreateInPlaceEdit(CRect rect, BOOL& defaultFormat) {
   const bool multiLine = (m_dwFlags & ItemMultiLine) != 0;
   if (multiLine) style |= ES_MULTILINE;
   const bool wraps = multiLine && (m_dwFlags & ItemWordWrap) != 0;
-  if (!wraps && m_pMerged == nullptr) style |= ES_AUTOHSCROLL;
+  if (!wraps && GetMergedRangeObject() == nullptr) style |= ES_AUTOHSCROLL;
   const bool rowReadOnly = m_pGridRow != nullptr && !m_pGridRow->IsAllowEdit();
   if (!m_bEnabled || !m_bAllowEdit || rowReadOnly || m_bValueReadOnly) style |= ES_READONLY;
   switch (GetAlign()) {
@@ -192,8 +194,8 @@ CWnd* CDovoGridItem::CreateInPlaceEdit(CRect rect, BOOL& defaultFormat) {
 CEdit* CDovoGridItem::CreateEditCtrl() { return new CDovoEdit; }
 
 CComboBox* CDovoGridItem::CreateCombo(CWnd* parent, CRect rect) {
-  rect.right = std::max(rect.right, rect.left + m_nDropDownMinWidth);
-  rect.bottom = rect.top + m_nDropDownHeight;
+  rect.right = std::max(rect.right, rect.left + ReadExtras().dropDownMinWidth);
+  rect.bottom = rect.top + ReadExtras().dropDownHeight;
   auto* combo = new CComboBox;
   if (!combo->Create(WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_HASSTRINGS, rect, parent, kEditorId)) {
     delete combo;
@@ -210,36 +212,40 @@ CSpinButtonCtrl* CDovoGridItem::CreateSpinControl(CRect rect) {
     delete spin;
     return nullptr;
   }
-  spin->SetBuddy(m_pWndInPlace);
-  if (m_nSpinMin != 0 || m_nSpinMax != 0) spin->SetRange32(m_nSpinMin, m_nSpinMax);
+  spin->SetBuddy(OwnEditor());
+  const Extras& extras = ReadExtras();
+  if (extras.spinMin != 0 || extras.spinMax != 0) spin->SetRange32(extras.spinMin, extras.spinMax);
   return spin;
 }
 
 void CDovoGridItem::SetInPlaceEditFont() {
   CDovoGridCtrl* grid = GetOwnerList();
-  if (grid == nullptr || m_pWndInPlace == nullptr || m_pWndInPlace->GetSafeHwnd() == nullptr) return;
-  m_pWndInPlace->SendMessage(WM_SETFONT, grid->SendMessage(WM_GETFONT), TRUE);
+  CWnd* editor = OwnEditor();
+  if (grid == nullptr || editor == nullptr || editor->GetSafeHwnd() == nullptr) return;
+  editor->SendMessage(WM_SETFONT, grid->SendMessage(WM_GETFONT), TRUE);
 }
 
 void CDovoGridItem::SetInPlaceComboFont() {
   CDovoGridCtrl* grid = GetOwnerList();
-  if (grid == nullptr || m_pWndCombo == nullptr || m_pWndCombo->GetSafeHwnd() == nullptr) return;
-  m_pWndCombo->SendMessage(WM_SETFONT, grid->SendMessage(WM_GETFONT), TRUE);
+  CComboBox* combo = GetComboWnd();
+  if (grid == nullptr || combo == nullptr || combo->GetSafeHwnd() == nullptr) return;
+  combo->SendMessage(WM_SETFONT, grid->SendMessage(WM_GETFONT), TRUE);
 }
 
 BOOL CDovoGridItem::OnEndEdit() {
-  m_bInPlaceEdit = FALSE;
+  m_bInPlaceEdit = false;
   DestroyInPlaceControls();
   OnEndInplaceEdit();
   return TRUE;
 }
 
 void CDovoGridItem::DestroyInPlaceControls() {
-  DestroyOwnedWindow(m_pWndCombo);
-  DestroyOwnedWindow(m_pWndInPlace);
-  DestroyOwnedWindow(m_pWndSpin);
+  if (m_pExtras == nullptr) return;
+  DestroyOwnedWindow(m_pExtras->combo);
+  DestroyOwnedWindow(m_pExtras->inPlace);
+  DestroyOwnedWindow(m_pExtras->spin);
   // A check value's two texts are its options only while it is edited.
-  if (V_VT(&m_varValue) == VT_BOOL) m_lstOptions.RemoveAll();
+  if (V_VT(&m_varValue) == VT_BOOL) m_pExtras->options.RemoveAll();
 }
 
 void CDovoGridItem::OnBeginInplaceEdit() {

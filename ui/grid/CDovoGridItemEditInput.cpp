@@ -21,16 +21,16 @@ const COLORREF kNoColor = static_cast<COLORREF>(-1);
 
 CString CDovoGridItem::GetEditorText() const {
   CString text;
-  if (m_pWndInPlace != nullptr && m_pWndInPlace->GetSafeHwnd() != nullptr) m_pWndInPlace->GetWindowText(text);
+  if (OwnEditor() != nullptr && OwnEditor()->GetSafeHwnd() != nullptr) OwnEditor()->GetWindowText(text);
   return text;
 }
 
 void CDovoGridItem::SetEditorText(const CString& text) {
-  if (m_pWndInPlace != nullptr && m_pWndInPlace->GetSafeHwnd() != nullptr) m_pWndInPlace->SetWindowText(text);
+  if (OwnEditor() != nullptr && OwnEditor()->GetSafeHwnd() != nullptr) OwnEditor()->SetWindowText(text);
 }
 
 BOOL CDovoGridItem::OnUpdateValue() {
-  if (m_pWndInPlace == nullptr || m_pWndInPlace->GetSafeHwnd() == nullptr) return TRUE;
+  if (OwnEditor() == nullptr || OwnEditor()->GetSafeHwnd() == nullptr) return TRUE;
   const CString text = GetEditorText();
   // A merged block keeps its value in its top-left item.
   CDovoGridItem* target = GetMergedMainItem();
@@ -42,21 +42,21 @@ BOOL CDovoGridItem::OnUpdateValue() {
 }
 
 void CDovoGridItem::OnClickButton(CPoint /*point*/) {
-  if (m_pWndCombo == nullptr || m_pWndCombo->GetSafeHwnd() == nullptr) return;
+  if (GetComboWnd() == nullptr || GetComboWnd()->GetSafeHwnd() == nullptr) return;
   m_bButtonIsDown = TRUE;
   Redraw();
   // The list opens on the entry the editor shows, or on none.
-  m_pWndCombo->SetCurSel(m_pWndCombo->FindStringExact(-1, GetEditorText()));
-  m_pWndCombo->SetFocus();
-  m_pWndCombo->ShowDropDown(TRUE);
+  GetComboWnd()->SetCurSel(GetComboWnd()->FindStringExact(-1, GetEditorText()));
+  GetComboWnd()->SetFocus();
+  GetComboWnd()->ShowDropDown(TRUE);
 }
 
 void CDovoGridItem::OnSelectCombo() {
-  if (m_pWndCombo == nullptr || m_pWndCombo->GetSafeHwnd() == nullptr) return;
-  const int selected = m_pWndCombo->GetCurSel();
+  if (GetComboWnd() == nullptr || GetComboWnd()->GetSafeHwnd() == nullptr) return;
+  const int selected = GetComboWnd()->GetCurSel();
   if (selected < 0) return;
   CString text;
-  m_pWndCombo->GetLBText(selected, text);
+  GetComboWnd()->GetLBText(selected, text);
   SetEditorText(text);
   OnUpdateValue();
 }
@@ -64,29 +64,29 @@ void CDovoGridItem::OnSelectCombo() {
 void CDovoGridItem::OnCloseCombo() {
   m_bButtonIsDown = FALSE;
   Redraw();
-  if (m_pWndInPlace == nullptr || m_pWndInPlace->GetSafeHwnd() == nullptr) return;
-  m_pWndInPlace->SetFocus();
+  if (OwnEditor() == nullptr || OwnEditor()->GetSafeHwnd() == nullptr) return;
+  OwnEditor()->SetFocus();
   CDovoGridCtrl* grid = GetOwnerList();
   if (grid != nullptr) grid->ApplyEditSelection(grid->GetEditSelectionMode(this, kReasonListClosed));
 }
 
 POSITION CDovoGridItem::NextOptionAfterEditorText() const {
-  POSITION current = m_lstOptions.Find(GetEditorText());
+  POSITION current = ReadExtras().options.Find(GetEditorText());
   if (current == nullptr) return nullptr;
-  m_lstOptions.GetNext(current);
-  return current != nullptr ? current : m_lstOptions.GetHeadPosition();
+  ReadExtras().options.GetNext(current);
+  return current != nullptr ? current : ReadExtras().options.GetHeadPosition();
 }
 
 POSITION CDovoGridItem::FindOptionByFirstLetter(UINT character) const {
   const wint_t wanted = std::towlower(static_cast<wint_t>(character));
   const auto matches = [&](POSITION pos) {
-    const CString& option = m_lstOptions.GetAt(pos);
+    const CString& option = ReadExtras().options.GetAt(pos);
     return !option.IsEmpty() && std::towlower(static_cast<wint_t>(option[0])) == wanted;
   };
   // From the option after the one shown, round to it; else from the first.
-  POSITION start = m_lstOptions.GetCount() >= 2 ? NextOptionAfterEditorText() : nullptr;
+  POSITION start = ReadExtras().options.GetCount() >= 2 ? NextOptionAfterEditorText() : nullptr;
   if (start == nullptr) {
-    for (POSITION pos = m_lstOptions.GetHeadPosition(); pos != nullptr; m_lstOptions.GetNext(pos)) {
+    for (POSITION pos = ReadExtras().options.GetHeadPosition(); pos != nullptr; ReadExtras().options.GetNext(pos)) {
       if (matches(pos)) return pos;
     }
     return nullptr;
@@ -94,22 +94,22 @@ POSITION CDovoGridItem::FindOptionByFirstLetter(UINT character) const {
   POSITION pos = start;
   do {
     if (matches(pos)) return pos;
-    m_lstOptions.GetNext(pos);
-    if (pos == nullptr) pos = m_lstOptions.GetHeadPosition();
+    ReadExtras().options.GetNext(pos);
+    if (pos == nullptr) pos = ReadExtras().options.GetHeadPosition();
   } while (pos != start);
   return nullptr;
 }
 
 BOOL CDovoGridItem::OnDblClk(CPoint /*point*/) {
-  if (m_pWndInPlace == nullptr || m_pWndInPlace->GetSafeHwnd() == nullptr) return FALSE;
-  if (m_lstOptions.GetCount() <= 1) {
+  if (OwnEditor() == nullptr || OwnEditor()->GetSafeHwnd() == nullptr) return FALSE;
+  if (ReadExtras().options.GetCount() <= 1) {
     if ((m_dwFlags & ItemList) == 0) return FALSE;
     DoClickButton(CPoint(-1, -1));
     return TRUE;
   }
   POSITION next = NextOptionAfterEditorText();
   if (next == nullptr) return FALSE;
-  SetEditorText(m_lstOptions.GetAt(next));
+  SetEditorText(ReadExtras().options.GetAt(next));
   OnUpdateValue();
   return TRUE;
 }
@@ -117,22 +117,22 @@ BOOL CDovoGridItem::OnDblClk(CPoint /*point*/) {
 BOOL CDovoGridItem::PushChar(UINT character) {
   CDovoGridCtrl* grid = GetOwnerList();
   const BOOL typed = m_bEnabled && m_bAllowEdit && !m_bValueReadOnly;
-  if (typed && IsTypedValueType(V_VT(&m_varValue)) && m_pWndInPlace != nullptr) {
+  if (typed && IsTypedValueType(V_VT(&m_varValue)) && OwnEditor() != nullptr) {
     if (character == VK_RETURN && grid != nullptr && !grid->m_bEnterTyping) {
       grid->ApplyEditSelection(grid->GetEditSelectionMode(this, kReasonSelectAll));
       return TRUE;
     }
-    m_pWndInPlace->SetWindowText(L"");
-    m_pWndInPlace->SendMessage(WM_CHAR, character);
+    OwnEditor()->SetWindowText(L"");
+    OwnEditor()->SendMessage(WM_CHAR, character);
     return TRUE;
   }
   if (!m_bAllowEdit || m_bValueReadOnly) {
     if (character == L' ') {
       OnDblClk(CPoint(-1, -1));
-    } else if (!m_lstOptions.IsEmpty()) {
+    } else if (!ReadExtras().options.IsEmpty()) {
       POSITION match = FindOptionByFirstLetter(character);
       if (match != nullptr) {
-        SetEditorText(m_lstOptions.GetAt(match));
+        SetEditorText(ReadExtras().options.GetAt(match));
         OnUpdateValue();
       }
     }

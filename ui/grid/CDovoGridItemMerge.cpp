@@ -12,22 +12,28 @@ CDovoGridItem::~CDovoGridItem() {
 void CDovoGridItem::SetMergedRange(GridMergedRange* range) {
   // Held before the old one is let go: the two may be the same.
   if (range != nullptr) range->AddRef();
-  if (m_pMerged != nullptr) m_pMerged->Release();
-  m_pMerged = range;
-  m_bLabelDirty = TRUE;
+  GridMergedRange* const old = GetMergedRangeObject();
+  if (old != nullptr) old->Release();
+  if (range != nullptr || m_pExtras != nullptr) WriteExtras().merged = range;
+  m_bLabelDirty = true;
 }
 
-CRect CDovoGridItem::GetMergedRect() const { return m_pMerged != nullptr ? m_pMerged->GetRect() : CRect(0, 0, 0, 0); }
+CRect CDovoGridItem::GetMergedRect() const {
+  const GridMergedRange* merged = GetMergedRangeObject();
+  return merged != nullptr ? merged->GetRect() : CRect(0, 0, 0, 0);
+}
 
 BOOL CDovoGridItem::GetMergedRange(CDovoGridRange& range) const {
-  if (m_pMerged == nullptr) return FALSE;
-  range = m_pMerged->GetRange();
+  const GridMergedRange* merged = GetMergedRangeObject();
+  if (merged == nullptr) return FALSE;
+  range = merged->GetRange();
   return TRUE;
 }
 
 CDovoGridItem* CDovoGridItem::GetMergedMainItem() const {
-  if (m_pMerged == nullptr) return nullptr;
-  const CDovoGridItemID main = m_pMerged->GetMainID();
+  const GridMergedRange* merged = GetMergedRangeObject();
+  if (merged == nullptr) return nullptr;
+  const CDovoGridItemID main = merged->GetMainID();
   if (GetID() == main) return const_cast<CDovoGridItem*>(this);
   const CDovoGridCtrl* grid = GetOwnerList();
   const CDovoGridRow* row = grid != nullptr ? grid->GetRow(main.m_nRow) : nullptr;
@@ -39,8 +45,9 @@ CDovoGridItemID CDovoGridItem::GetID() const {
 }
 
 void CDovoGridItem::OnMergedItemRedraw() {
-  if (m_pMerged == nullptr) return;
+  GridMergedRange* merged = GetMergedRangeObject();
+  if (merged == nullptr) return;
   CDovoGridCtrl* grid = GetOwnerList();
   if (!m_Rect.IsRectEmpty() && grid != nullptr) grid->QueueMergedItem(m_Rect, this);
-  if (m_pMerged->GetPaintedID() == GetID() && !m_pMerged->IsPainted()) m_pMerged->EmptyRect();
+  if (merged->GetPaintedID() == GetID() && !merged->IsPainted()) merged->EmptyRect();
 }

@@ -9,11 +9,11 @@ BOOL CDovoGridItem::OnClickValue(UINT message, CPoint point) {
   CDovoGridCtrl* grid = GetOwnerList();
   if (editor == nullptr || editor->GetSafeHwnd() == nullptr || grid == nullptr) return FALSE;
   CWnd* target = editor;
-  if (m_pWndSpin != nullptr && m_pWndSpin->GetSafeHwnd() != nullptr) {
+  if (GetSpinWnd() != nullptr && GetSpinWnd()->GetSafeHwnd() != nullptr) {
     CRect spin;
-    m_pWndSpin->GetClientRect(spin);
-    m_pWndSpin->MapWindowPoints(grid, spin);
-    if (spin.PtInRect(point)) target = m_pWndSpin;
+    GetSpinWnd()->GetClientRect(spin);
+    GetSpinWnd()->MapWindowPoints(grid, spin);
+    if (spin.PtInRect(point)) target = GetSpinWnd();
   }
   grid->MapWindowPoints(target, &point, 1);
   target->SendMessage(message, 0, MAKELPARAM(point.x, point.y));

@@ -4,6 +4,7 @@
 
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
+#include "ui/grid/GridBlockPool.h"
 
 IMPLEMENT_SERIAL(CDovoGridRow, CDovoBaseAccessibleObject, VERSIONABLE_SCHEMA | 1)
 
@@ -13,6 +14,19 @@ namespace {
 const int kMaxRowLines = 1000;
 
 }  // namespace
+
+void* CDovoGridRow::operator new(size_t size) {
+  GridBlockPool* pool = GridBlockPool::ForSize(size);
+  return pool != nullptr ? pool->Allocate() : ::operator new(size);
+}
+
+void CDovoGridRow::operator delete(void* block, size_t size) {
+  if (GridBlockPool* pool = GridBlockPool::ForSize(size)) {
+    pool->Release(block);
+  } else {
+    ::operator delete(block);
+  }
+}
 
 CDovoGridRow::CDovoGridRow(int /*columnCount*/, DWORD_PTR data) : m_dwData(data) {}
 

@@ -25,6 +25,9 @@ class CDovoGridRow : public CDovoBaseAccessibleObject {
   ~CDovoGridRow() override;
   CDovoGridRow(const CDovoGridRow&) = delete;
   CDovoGridRow& operator=(const CDovoGridRow&) = delete;
+  // Rows come from the grid's block pools, as their cells do.
+  static void* operator new(size_t size);
+  static void operator delete(void* block, size_t size);
 
   // Null for an index outside the row's items.
   CDovoGridItem* GetItem(int column) const;

@@ -83,16 +83,16 @@ HRESULT CDovoGridRow::get_accName(VARIANT child, BSTR* name) {
   CDovoGridItem* item = nullptr;
   switch (ResolveAccessibleChild(child, item)) {
     case AccessibleChild::kSelf:
-      FillAccessibilityData(grid, m_accessibilityRecord);
-      return GridAccessibleText(m_accessibilityRecord.m_elementName, name);
+      FillAccessibilityData(grid, AccessibilityRecord());
+      return GridAccessibleText(AccessibilityRecord().m_elementName, name);
     case AccessibleChild::kRowHeader: {
       CString text;
       text.Format(L"Select Row %d", m_nRowId + 1);
       return GridAccessibleText(text, name);
     }
     case AccessibleChild::kItem:
-      item->FillAccessibilityData(grid, m_accessibilityRecord);
-      return GridAccessibleText(m_accessibilityRecord.m_elementName, name);
+      item->FillAccessibilityData(grid, AccessibilityRecord());
+      return GridAccessibleText(AccessibilityRecord().m_elementName, name);
     default:
       return S_FALSE;
   }
@@ -106,16 +106,16 @@ HRESULT CDovoGridRow::get_accValue(VARIANT child, BSTR* value) {
   CDovoGridItem* item = nullptr;
   switch (ResolveAccessibleChild(child, item)) {
     case AccessibleChild::kSelf:
-      FillAccessibilityData(grid, m_accessibilityRecord);
-      return GridAccessibleText(m_accessibilityRecord.m_elementValue, value);
+      FillAccessibilityData(grid, AccessibilityRecord());
+      return GridAccessibleText(AccessibilityRecord().m_elementValue, value);
     case AccessibleChild::kRowHeader: {
       CString number;
       if (m_pGrid->m_bShowRowNumbers && m_nRowId >= 0) number.Format(L"%d", m_nRowId + 1);
       return GridAccessibleText(number, value);
     }
     case AccessibleChild::kItem:
-      item->FillAccessibilityData(grid, m_accessibilityRecord);
-      return GridAccessibleText(m_accessibilityRecord.m_elementValue, value);
+      item->FillAccessibilityData(grid, AccessibilityRecord());
+      return GridAccessibleText(AccessibilityRecord().m_elementValue, value);
     default:
       return S_FALSE;
   }
@@ -126,8 +126,8 @@ HRESULT CDovoGridRow::get_accDescription(VARIANT child, BSTR* description) {
   *description = nullptr;
   CWnd* grid = AccessibleGridWnd();
   if (child.vt != VT_I4 || child.lVal != CHILDID_SELF || grid == nullptr) return S_FALSE;
-  FillAccessibilityData(grid, m_accessibilityRecord);
-  return GridAccessibleText(m_accessibilityRecord.m_elementDescription, description);
+  FillAccessibilityData(grid, AccessibilityRecord());
+  return GridAccessibleText(AccessibilityRecord().m_elementDescription, description);
 }
 
 // The row knows its own role without a window.
@@ -141,8 +141,8 @@ HRESULT CDovoGridRow::get_accRole(VARIANT child, VARIANT* role) {
   if (grid == nullptr) return S_FALSE;
   if (addressed == AccessibleChild::kRowHeader) return DovoSetAccessibleNumber(role, ROLE_SYSTEM_ROWHEADER);
   if (addressed != AccessibleChild::kItem) return S_FALSE;
-  item->FillAccessibilityData(grid, m_accessibilityRecord);
-  return DovoSetAccessibleNumber(role, m_accessibilityRecord.m_elementRole);
+  item->FillAccessibilityData(grid, AccessibilityRecord());
+  return DovoSetAccessibleNumber(role, AccessibilityRecord().m_elementRole);
 }
 
 HRESULT CDovoGridRow::get_accState(VARIANT child, VARIANT* state) {
@@ -153,14 +153,14 @@ HRESULT CDovoGridRow::get_accState(VARIANT child, VARIANT* state) {
   CDovoGridItem* item = nullptr;
   switch (ResolveAccessibleChild(child, item)) {
     case AccessibleChild::kSelf:
-      FillAccessibilityData(grid, m_accessibilityRecord);
-      return DovoSetAccessibleNumber(state, m_accessibilityRecord.m_elementState);
+      FillAccessibilityData(grid, AccessibilityRecord());
+      return DovoSetAccessibleNumber(state, AccessibilityRecord().m_elementState);
     case AccessibleChild::kRowHeader:
-      FillAccessibilityData(grid, m_accessibilityRecord);
-      return DovoSetAccessibleNumber(state, m_accessibilityRecord.m_elementState | STATE_SYSTEM_READONLY);
+      FillAccessibilityData(grid, AccessibilityRecord());
+      return DovoSetAccessibleNumber(state, AccessibilityRecord().m_elementState | STATE_SYSTEM_READONLY);
     case AccessibleChild::kItem:
-      item->FillAccessibilityData(grid, m_accessibilityRecord);
-      return DovoSetAccessibleNumber(state, m_accessibilityRecord.m_elementState);
+      item->FillAccessibilityData(grid, AccessibilityRecord());
+      return DovoSetAccessibleNumber(state, AccessibilityRecord().m_elementState);
     default:
       return S_FALSE;
   }
@@ -190,11 +190,11 @@ HRESULT CDovoGridRow::accLocation(long* left, long* top, long* width, long* heig
   const AccessibleChild addressed = ResolveAccessibleChild(child, item);
   if (addressed == AccessibleChild::kNothing) return S_FALSE;
   if (addressed == AccessibleChild::kItem) {
-    item->FillAccessibilityData(grid, m_accessibilityRecord);
+    item->FillAccessibilityData(grid, AccessibilityRecord());
   } else {
-    FillAccessibilityData(grid, m_accessibilityRecord);
+    FillAccessibilityData(grid, AccessibilityRecord());
   }
-  const CRect location(m_accessibilityRecord.m_elementRect);
+  const CRect location(AccessibilityRecord().m_elementRect);
   *left = location.left;
   *top = location.top;
   *width = addressed == AccessibleChild::kRowHeader ? m_pGrid->m_rectRowHeader.Width() : location.Width();
@@ -220,12 +220,12 @@ HRESULT CDovoGridRow::accHitTest(long x, long y, VARIANT* child) {
     if (item != nullptr) {
       IDispatch* dispatch = item->GetIDispatch(TRUE);
       if (dispatch == nullptr) return S_FALSE;
-      item->FillAccessibilityData(grid, m_accessibilityRecord);
+      item->FillAccessibilityData(grid, AccessibilityRecord());
       child->vt = VT_DISPATCH;
       child->pdispVal = dispatch;
       return S_OK;
     }
   }
-  FillAccessibilityData(grid, m_accessibilityRecord);
+  FillAccessibilityData(grid, AccessibilityRecord());
   return DovoSetAccessibleNumber(child, CHILDID_SELF);
 }

@@ -80,7 +80,7 @@ void CDovoGridRow::PlaceItems(const LayoutUnits& units, int indent, int top, int
   const CDovoGridColumnsInfo& columns = grid.m_Columns;
   for (INT_PTR i = 0; i < m_arrItems.GetSize(); ++i) {
     m_arrItems[i]->m_Rect.SetRectEmpty();
-    m_arrItems[i]->m_rectButton.SetRectEmpty();
+    m_arrItems[i]->EmptyButtonRect();
   }
 
   const int extra = grid.GetRowExtraOffset() * units.onePixel;
@@ -110,9 +110,9 @@ void CDovoGridRow::PlaceItems(const LayoutUnits& units, int indent, int top, int
       CRect itemRect(x + offset, top, std::min<int>(x + width - 1, m_Rect.right), top + height);
       OnAdjustItemRect(itemRect, item);
       item->m_Rect = itemRect;
-      if (!item->m_rectButton.IsRectEmpty()) {
-        item->m_rectButton.top = itemRect.top + 1;
-        item->m_rectButton.bottom = itemRect.bottom;
+      if (item->m_pExtras != nullptr && !item->m_pExtras->buttonRect.IsRectEmpty()) {
+        item->m_pExtras->buttonRect.top = itemRect.top + 1;
+        item->m_pExtras->buttonRect.bottom = itemRect.bottom;
       }
     }
     TellItemPlaced(item);
@@ -188,9 +188,9 @@ void CDovoGridRow::RepositionButtons() {
   FollowRowShift();
   for (INT_PTR i = 0; i < m_arrItems.GetSize(); ++i) {
     CDovoGridItem* item = m_arrItems[i];
-    if (item->m_rectButton.IsRectEmpty() || !item->HasButton()) continue;
+    if (item->ReadExtras().buttonRect.IsRectEmpty() || !item->HasButton()) continue;
     item->AdjustButtonRect();
-    if (m_pGrid->GetSafeHwnd() != nullptr) m_pGrid->InvalidateRect(item->m_rectButton, TRUE);
+    if (m_pGrid->GetSafeHwnd() != nullptr) m_pGrid->InvalidateRect(item->ReadExtras().buttonRect, TRUE);
   }
 }
 

@@ -19,8 +19,29 @@ const int kCaptionInset = 3;
 
 CDovoReportRow::CDovoReportRow() : CDovoGridRow(0, 0) { AllowSubItems(FALSE); }
 
-CDovoReportRow::CDovoReportRow(const CString& caption, DWORD_PTR data) : CDovoGridRow(0, data), m_strCaption(caption) {
+CDovoReportRow::CDovoReportRow(const CString& caption, DWORD_PTR data) : CDovoGridRow(0, data) {
+  SetCaption(caption);
   AllowSubItems(TRUE);
+}
+
+const CString& CDovoReportRow::Caption() const {
+  // Never destroyed: rows of grids that outlive the statics still read it.
+  static const CString& kNone = *new CString;
+  return m_pTexts != nullptr ? m_pTexts->caption : kNone;
+}
+
+const CString& CDovoReportRow::Preview() const {
+  static const CString& kNone = *new CString;
+  return m_pTexts != nullptr ? m_pTexts->preview : kNone;
+}
+
+CDovoReportRow::Texts& CDovoReportRow::WriteTexts() {
+  if (m_pTexts == nullptr) m_pTexts = std::make_unique<Texts>();
+  return *m_pTexts;
+}
+
+void CDovoReportRow::SetCaption(const CString& caption) {
+  if (!caption.IsEmpty() || m_pTexts != nullptr) WriteTexts().caption = caption;
 }
 
 int CDovoReportRow::GetHierarchyLevel() const {
@@ -36,7 +57,7 @@ int CDovoReportRow::GetGroupShift() const {
 }
 
 void CDovoReportRow::SetPreviewText(const CString& text) {
-  m_strPreview = text;
+  if (!text.IsEmpty() || m_pTexts != nullptr) WriteTexts().preview = text;
   m_nPreviewHeight = -1;
 }
 
@@ -59,13 +80,13 @@ int CDovoReportRow::CalcPreviewHeight(const CRect& rowRect) {
   auto* report = dynamic_cast<CDovoReportCtrl*>(GetOwnerList());
   if (report == nullptr || report->GetSafeHwnd() == nullptr) return 0;
   CDC* dc = report->GetMeasuringDC();
-  if (dc == nullptr || IsGroup() || !report->IsPreviewRowEnabled() || m_strPreview.IsEmpty()) return 0;
+  if (dc == nullptr || IsGroup() || !report->IsPreviewRowEnabled() || Preview().IsEmpty()) return 0;
   const int most = report->GetMaxPreviewHeight();
   CRect text = report->IsPrinting() ? rowRect : GetPreviewTextRect(GetPreviewArea(rowRect));
   text.top = rowRect.bottom;
   text.bottom = text.top + most;
   CFont* oldFont = report->SelectGridFont(dc);
-  dc->DrawText(m_strPreview, text, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_END_ELLIPSIS);
+  dc->DrawText(Preview(), text, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_END_ELLIPSIS);
   dc->SelectObject(oldFont);
   if (text.Height() <= 0) return 0;
   const int extra = report->IsPrinting() ? 2 * report->GetPrintParams().OnePixel().cy : 2;
@@ -95,7 +116,7 @@ void CDovoReportRow::OnDrawPreview(CDC* dc, CRect rect) {
   const COLORREF previewText = grid->GetPreviewTextColor(IsSelected());
   if (!IsSelected() && previewText != kNoColor) text = previewText;
   const COLORREF oldText = text != kNoColor ? dc->SetTextColor(text) : dc->GetTextColor();
-  dc->DrawText(m_strPreview, textRect, DT_WORDBREAK | DT_NOPREFIX | DT_END_ELLIPSIS);
+  dc->DrawText(Preview(), textRect, DT_WORDBREAK | DT_NOPREFIX | DT_END_ELLIPSIS);
   dc->SetTextColor(oldText);
 }
 
@@ -107,7 +128,7 @@ CRect CDovoReportRow::GetNameTooltipRect() {
 
 BOOL CDovoReportRow::FillAccessibilityData(CWnd* window, CDovoAccessibilityRecord& record) {
   if (!CDovoGridRow::FillAccessibilityData(window, record)) return FALSE;
-  record.m_elementDescription = m_strPreview;
+  record.m_elementDescription = Preview();
   return TRUE;
 }
 
@@ -139,9 +160,9 @@ void CDovoReportRow::OnDrawName(CDC* dc, CRect rect) {
   textRect.top += GetGroupShift();
   const COLORREF oldText = dc->GetTextColor();
   if (text != kNoColor) dc->SetTextColor(text);
-  dc->DrawText(m_strCaption, textRect, kCaptionFormat);
+  dc->DrawText(Caption(), textRect, kCaptionFormat);
   dc->SetTextColor(oldText);
-  m_bNameTruncated = dc->GetTextExtent(m_strCaption).cx > textRect.Width();
+  m_bNameTruncated = dc->GetTextExtent(Caption()).cx > textRect.Width();
 }
 
 void CDovoReportRow::OnDrawExpandBox(CDC* dc, CRect rect) {
@@ -161,5 +182,5 @@ void CDovoReportRow::OnPrintName(CDC* dc, CRect rect) {
   if (HasValueField()) return;
   // The screen's shift, taken as printer units.
   rect.top += GetGroupShift();
-  PrintCaption(dc, rect, m_strCaption);
+  PrintCaption(dc, rect, Caption());
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "ui/grid/CDovoGridRow.h"
 
 // A row of the report control: either one cell per column, or a caption
@@ -15,12 +17,12 @@ class CDovoReportRow : public CDovoGridRow {
   CDovoReportRow(const CString& caption, DWORD_PTR data);
 
   BOOL HasValueField() const override { return GetItemCount() > 0; }
-  CString GetName() override { return m_strCaption; }
-  void SetCaption(const CString& caption) { m_strCaption = caption; }
+  CString GetName() override { return Caption(); }
+  void SetCaption(const CString& caption);
   // Report rows start one level further left than their group rows.
   int GetHierarchyLevel() const override;
 
-  CString GetPreviewText() const override { return m_strPreview; }
+  CString GetPreviewText() const override { return Preview(); }
   // The preview is measured again when the row is next laid out.
   void SetPreviewText(const CString& text);
   void ForgetPreviewHeight() { m_nPreviewHeight = -1; }
@@ -51,7 +53,15 @@ class CDovoReportRow : public CDovoGridRow {
   CRect GetPreviewArea(CRect rect) const;
   CRect GetPreviewTextRect(const CRect& area);
 
-  CString m_strCaption;
-  CString m_strPreview;
+  // A message's row has neither text: they are made when one is set.
+  struct Texts {
+    CString caption;
+    CString preview;
+  };
+  const CString& Caption() const;
+  const CString& Preview() const;
+  Texts& WriteTexts();
+
+  std::unique_ptr<Texts> m_pTexts;
   int m_nPreviewHeight = -1;
 };

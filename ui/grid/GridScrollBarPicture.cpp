@@ -4,10 +4,9 @@
 #include <iterator>
 
 #include "ui/controls/CDovoScrollBar.h"
-#include "ui/looks/core/CDovoVisualManager.h"
 
 GridScrollBarPicture::GridScrollBarPicture(const CDovoScrollBar& bar)
-    : m_hBar(bar.GetSafeHwnd()), m_bDrawnBySystem(IsDrawnBySystem(bar)), m_Info(), m_bRead(Read(m_hBar, m_Info)) {}
+    : m_hBar(bar.GetSafeHwnd()), m_bDrawnBySystem(bar.IsDrawnBySystem()), m_Info(), m_bRead(Read(m_hBar, m_Info)) {}
 
 BOOL GridScrollBarPicture::Read(HWND bar, SCROLLBARINFO& info) {
   info = SCROLLBARINFO{};
@@ -24,18 +23,12 @@ BOOL GridScrollBarPicture::Changed() const {
          !std::equal(std::begin(now.rgstate), std::end(now.rgstate), std::begin(m_Info.rgstate));
 }
 
-// The bar's own rule for when it lays out and paints itself.
-BOOL GridScrollBarPicture::IsDrawnBySystem(const CDovoScrollBar& bar) {
-  if (bar.m_nVisualStyle == CDovoScrollBar::kSystem) return TRUE;
-  return bar.m_nVisualStyle != CDovoScrollBar::kOwnColors && !CDovoVisualManager::GetInstance()->IsOwnerDrawScrollBar();
-}
-
 // A bar that draws itself keeps its own record of the arrows, so it always
 // hears of them.
 void GridScrollBarPicture::SetArrows(CDovoScrollBar& bar, UINT arrows) {
   if (bar.GetSafeHwnd() == nullptr) return;
   SCROLLBARINFO info;
-  if (IsDrawnBySystem(bar) && bar.IsWindowEnabled() && Read(bar.GetSafeHwnd(), info)) {
+  if (bar.IsDrawnBySystem() && bar.IsWindowEnabled() && Read(bar.GetSafeHwnd(), info)) {
     const bool firstOff = (info.rgstate[1] & STATE_SYSTEM_UNAVAILABLE) != 0;
     const bool secondOff = (info.rgstate[5] & STATE_SYSTEM_UNAVAILABLE) != 0;
     if (firstOff == ((arrows & ESB_DISABLE_LTUP) != 0) && secondOff == ((arrows & ESB_DISABLE_RTDN) != 0)) return;

@@ -17,8 +17,6 @@ class GridScrollBarPicture {
   // rules, and drawing it is cheap.
   BOOL Changed() const;
 
-  // FALSE while the bar lays out and paints itself.
-  static BOOL IsDrawnBySystem(const CDovoScrollBar& bar);
   // EnableScrollBar draws a system bar even when its arrows keep their
   // states: it is called only when they change.
   static void SetArrows(CDovoScrollBar& bar, UINT arrows);

@@ -65,7 +65,7 @@ HRESULT CDovoBaseRibbonElement::accLocation(long* pxLeft, long* pyTop, long* pcx
     window->ClientToScreen(location);
   } else if (varChild.lVal > 0) {
     FillAccessibleChildData(varChild.lVal);
-    location = m_accessibilityRecord.m_elementRect;
+    location = AccessibilityRecord().m_elementRect;
   } else {
     return S_FALSE;
   }

@@ -31,7 +31,7 @@ HRESULT CDovoRibbonCategory::accLocation(long* pxLeft, long* pyTop, long* pcxWid
     location = m_rect;
     m_pParentRibbonBar->ClientToScreen(location);
   } else if (FillAccessibleChildData(varChild.lVal)) {
-    location = m_accessibilityRecord.m_elementRect;
+    location = AccessibilityRecord().m_elementRect;
   }
   *pxLeft = location.left;
   *pyTop = location.top;
@@ -84,9 +84,9 @@ HRESULT CDovoRibbonCategory::accHitTest(long xLeft, long yTop, VARIANT* pvarChil
 }
 
 BOOL CDovoRibbonCategory::FillAccessibleChildData(long nChild) {
-  m_accessibilityRecord.Clear();
+  AccessibilityRecord().Clear();
   if (nChild < 1 || nChild > GetPanelCount()) return FALSE;
-  return GetPanel(nChild - 1)->FillAccessibilityData(m_pParentRibbonBar, m_accessibilityRecord);
+  return GetPanel(nChild - 1)->FillAccessibilityData(m_pParentRibbonBar, AccessibilityRecord());
 }
 
 BOOL CDovoRibbonCategory::FillAccessibilityData(CWnd* /*pWnd*/, CDovoAccessibilityRecord& data) {

@@ -35,7 +35,7 @@ HRESULT CDovoRibbonPanel::accLocation(long* pxLeft, long* pyTop, long* pcxWidth,
     wnd->ClientToScreen(location);
   } else {
     if (!FillAccessibleChildData(varChild.lVal)) return E_INVALIDARG;
-    location = m_accessibilityRecord.m_elementRect;
+    location = AccessibilityRecord().m_elementRect;
   }
   *pxLeft = location.left;
   *pyTop = location.top;
@@ -87,12 +87,12 @@ HRESULT CDovoRibbonPanel::accDoDefaultAction(VARIANT varChild) {
 }
 
 BOOL CDovoRibbonPanel::FillAccessibleChildData(long nChild) {
-  m_accessibilityRecord.Clear();
+  AccessibilityRecord().Clear();
   std::vector<CDovoBaseRibbonElement*> visible;
   GetVisibleElements(visible);
   CWnd* wnd = GetParentWnd();
   if (nChild < 1 || nChild > static_cast<long>(visible.size()) || wnd == nullptr) return FALSE;
-  return visible[static_cast<size_t>(nChild - 1)]->FillAccessibilityData(wnd, m_accessibilityRecord);
+  return visible[static_cast<size_t>(nChild - 1)]->FillAccessibilityData(wnd, AccessibilityRecord());
 }
 
 BOOL CDovoRibbonPanel::FillAccessibilityData(CWnd* /*pWnd*/, CDovoAccessibilityRecord& data) {

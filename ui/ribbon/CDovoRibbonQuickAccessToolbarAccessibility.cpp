@@ -32,7 +32,7 @@ HRESULT CDovoRibbonQuickAccessToolbar::accLocation(long* pxLeft, long* pyTop, lo
     m_pParentRibbonBar->ClientToScreen(location);
   } else {
     if (!FillAccessibleChildData(varChild.lVal)) return E_INVALIDARG;
-    location = m_accessibilityRecord.m_elementRect;
+    location = AccessibilityRecord().m_elementRect;
   }
   *pxLeft = location.left;
   *pyTop = location.top;
@@ -114,11 +114,11 @@ HRESULT CDovoRibbonQuickAccessToolbar::accDoDefaultAction(VARIANT varChild) {
 }
 
 BOOL CDovoRibbonQuickAccessToolbar::FillAccessibleChildData(long nChild) {
-  m_accessibilityRecord.Clear();
+  AccessibilityRecord().Clear();
   const std::vector<CDovoBaseRibbonElement*> visible = VisibleElements();
   if (nChild < 1 || nChild > static_cast<long>(visible.size())) return FALSE;
   if (m_pParentRibbonBar == nullptr || m_pParentRibbonBar->GetSafeHwnd() == nullptr) return FALSE;
-  return visible[static_cast<size_t>(nChild - 1)]->FillAccessibilityData(m_pParentRibbonBar, m_accessibilityRecord);
+  return visible[static_cast<size_t>(nChild - 1)]->FillAccessibilityData(m_pParentRibbonBar, AccessibilityRecord());
 }
 
 BOOL CDovoRibbonQuickAccessToolbar::FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) {

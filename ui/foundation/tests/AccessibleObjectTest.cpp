@@ -37,19 +37,19 @@ class FolderElement : public CDovoBaseAccessibleObject {
   BOOL FillAccessibleChildData(long childId) override {
     fills.push_back(childId);
     stateDuringFill = AfxGetModuleState();
-    m_accessibilityRecord.Clear();
+    AccessibilityRecord().Clear();
     if (childId == 1) {
-      m_accessibilityRecord.m_elementFilled = 1;
-      m_accessibilityRecord.m_elementName = L"Save";
-      m_accessibilityRecord.m_elementValue = L"On";
-      m_accessibilityRecord.m_elementDescription = L"Stores the draft";
-      m_accessibilityRecord.m_elementRole = ROLE_SYSTEM_PUSHBUTTON;
-      m_accessibilityRecord.m_elementState = STATE_SYSTEM_FOCUSABLE;
-      m_accessibilityRecord.m_elementHelp = L"Saves the message";
-      m_accessibilityRecord.m_elementShortcut = L"Ctrl+S";
-      m_accessibilityRecord.m_elementDefaultAction = L"Press";
+      AccessibilityRecord().m_elementFilled = 1;
+      AccessibilityRecord().m_elementName = L"Save";
+      AccessibilityRecord().m_elementValue = L"On";
+      AccessibilityRecord().m_elementDescription = L"Stores the draft";
+      AccessibilityRecord().m_elementRole = ROLE_SYSTEM_PUSHBUTTON;
+      AccessibilityRecord().m_elementState = STATE_SYSTEM_FOCUSABLE;
+      AccessibilityRecord().m_elementHelp = L"Saves the message";
+      AccessibilityRecord().m_elementShortcut = L"Ctrl+S";
+      AccessibilityRecord().m_elementDefaultAction = L"Press";
     } else if (childId != 2) {
-      m_accessibilityRecord.m_elementDefaultAction.Format(L"Action %ld", childId);
+      AccessibilityRecord().m_elementDefaultAction.Format(L"Action %ld", childId);
     }
     return TRUE;
   }

@@ -5,7 +5,9 @@
 // the filter menu does, paints and destroys it. Each step's time (the median
 // step where it is repeated) is printed for both counts side by side with
 // their ratio, first for a plain grid, then for a report control; run by
-// tools/bench-grid-scroll.
+// tools/bench-grid-scroll. The heap a listed row holds is printed with the
+// times, in bytes: the report control's rows carry ten cells, the plain
+// grid's three values and seven cells as a message list fills them.
 #include <afxwin.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "testing/win32/Stopwatch.h"
+#include "testing/win32/win32/HeapBytesInUse.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
@@ -44,7 +47,8 @@ struct Timing {
 
 class Run {
  public:
-  Run(CDovoGridCtrl& grid, int rows) : grid_(grid), rows_(rows) {}
+  Run(CDovoGridCtrl& grid, int rows, bool messageRows)
+      : grid_(grid), rows_(rows), columns_(messageRows ? 10 : 4), messageRows_(messageRows) {}
 
   // Every step; FALSE when the grid's window cannot be made.
   bool Steps(HWND host);
@@ -66,6 +70,7 @@ class Run {
     timings_.push_back({name, each[times / 2]});
   }
   void Fill();
+  void FillMessageRow(CDovoGridRow& row, int i);
   void Keys(const char* name, UINT key) {
     Time(name, kRepeats, [this, key](int) { grid_.SendMessage(WM_KEYDOWN, key, 0); });
   }
@@ -88,18 +93,37 @@ class Run {
 
   CDovoGridCtrl& grid_;
   const int rows_;
+  const int columns_;
+  const bool messageRows_;
   std::vector<Timing> timings_;
 };
 
+// An image and texts of the lengths a mailbox's list shows: a sender with
+// an address, a subject, a locator, a date, a reader and a folder.
+void Run::FillMessageRow(CDovoGridRow& row, int i) {
+  row.GetItem(3)->SetImage(i % 7 == 0 ? 1 : 0, FALSE);
+  CString text;
+  text.Format(L"Sender %d <sender%d@example.com>", i % 977, i % 977);
+  row.GetItem(4)->SetValue(COleVariant(text), FALSE);
+  text.Format(L"message %d", i);
+  row.GetItem(5)->SetValue(COleVariant(text), FALSE);
+  text.Format(L"D:\\Mail\\Inbox:%d-%d", i * 10000, i * 10000 + 10000);
+  row.GetItem(6)->SetValue(COleVariant(text), FALSE);
+  row.GetItem(7)->SetValue(COleVariant(L"2014-12-30 08:00"), FALSE);
+  row.GetItem(8)->SetValue(COleVariant(L"reader@example.org"), FALSE);
+  row.GetItem(9)->SetValue(COleVariant(L"D:\\Mail"), FALSE);
+}
+
 void Run::Fill() {
   for (int i = 0; i < rows_; ++i) {
-    CDovoGridRow* row = grid_.CreateRow(4);
+    CDovoGridRow* row = grid_.CreateRow(columns_);
     row->GetItem(0)->SetValue(COleVariant(static_cast<long>(i), VT_I4), FALSE);
     // A thousand sizes, each shared by many rows, and a hundred senders.
     row->GetItem(1)->SetValue(COleVariant(static_cast<long>((i * 7919) % 1000), VT_I4), FALSE);
     CString sender;
     sender.Format(L"sender %02d", (i * 31) % 100);
     row->GetItem(2)->SetValue(COleVariant(sender), FALSE);
+    if (messageRows_) FillMessageRow(*row, i);
     grid_.AddRow(row);
   }
 }
@@ -117,10 +141,13 @@ void Run::ArrowsAndPages(const char* list, int startRow) {
 
 bool Run::Steps(HWND host) {
   if (!grid_.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), CWnd::FromHandle(host), 1)) return false;
-  for (int column = 0; column < 4; ++column) grid_.InsertColumn(column, L"column", 150);
+  for (int column = 0; column < columns_; ++column) grid_.InsertColumn(column, L"column", 150);
   Pump();
+  const unsigned long long heapBefore = wintest::heapBytesInUse();
   Time("fill (per row)", 1, [this](int) { Fill(); });
   timings_.back().milliseconds /= rows_;
+  const unsigned long long heapAfter = wintest::heapBytesInUse();
+  timings_.push_back({"heap a row holds (bytes, not ms)", static_cast<double>(heapAfter - heapBefore) / rows_});
   Time("posted layout and first paint", 1, [](int) {});
 
   grid_.SetFocus();
@@ -165,7 +192,7 @@ bool Compare(const char* title, HWND host, int smaller, int larger, bool report)
     CDovoGridCtrl plain;
     CDovoReportCtrl reportControl;
     CDovoGridCtrl& grid = report ? reportControl : plain;
-    Run run(grid, rows);
+    Run run(grid, rows, report);
     if (!run.Steps(host)) return false;
     runs.push_back(run.Timings());
   }

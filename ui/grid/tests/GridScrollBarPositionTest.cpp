@@ -143,6 +143,26 @@ TEST_P(GridScrollBarPositionTest, LayoutPassesLeaveTheBarsShowingTheRange) {
   }
 }
 
+// A list that comes to fit its page has nothing to scroll: the grid is
+// back at the start, where its bars, now without a range, say it is.
+TEST_P(GridScrollBarPositionTest, AListShrunkToFitItsPageIsBackAtTheStartAsItsBarsSay) {
+  Scroll(WM_VSCROLL, SB_LINEDOWN);
+  Scroll(WM_HSCROLL, SB_LINEDOWN);
+  ASSERT_GT(m_grid.GetVertScrollOffset(), 0);
+  ASSERT_GT(m_grid.GetHorzScrollOffset(), 0);
+  while (m_grid.GetRowCount() > 2) m_grid.RemoveRow(m_grid.GetRowCount() - 1, FALSE);
+  for (int column = 0; column < 3; ++column) m_grid.SetColumnWidth(column, 40);
+  m_grid.AdjustLayout();
+  for (const int bar : {SB_VERT, SB_HORZ}) {
+    SCOPED_TRACE(bar == SB_VERT ? "vertical" : "horizontal");
+    SCROLLINFO info = {sizeof info, SIF_POS | SIF_RANGE, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(::GetScrollInfo(Bar(bar), SB_CTL, &info));
+    EXPECT_EQ(info.nMax, 0);
+    EXPECT_EQ(info.nPos, 0);
+    EXPECT_EQ(bar == SB_VERT ? m_grid.GetVertScrollOffset() : m_grid.GetHorzScrollOffset(), info.nPos);
+  }
+}
+
 const BarStyle kBarStyles[] = {{"drawn by the system", false}, {"own colours", true}};
 
 INSTANTIATE_TEST_SUITE_P(Bars, GridScrollBarPositionTest, ::testing::ValuesIn(kBarStyles),
