@@ -91,6 +91,17 @@ int CDovoToolBoxPage::AddTool(LPCTSTR lpszLabel, int nImage, int nToolID) {
   return GetToolCount() - 1;
 }
 
+void CDovoToolBoxPage::AddTools(LPCTSTR lpszLabels) {
+  const CString labels(lpszLabels);
+  int start = 0;
+  for (int image = 0; start < labels.GetLength(); ++image) {
+    int end = labels.Find(L'\n', start);
+    if (end < 0) end = labels.GetLength();
+    AddTool(labels.Mid(start, end - start), image, image + 1);
+    start = end + 1;
+  }
+}
+
 CDovoToolBoxButton* CDovoToolBoxPage::GetTool(int index) const {
   return index >= 0 && index < GetToolCount() ? m_tools[static_cast<size_t>(index)].get() : nullptr;
 }

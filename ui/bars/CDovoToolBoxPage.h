@@ -33,6 +33,8 @@ class CDovoToolBoxPage : public CDovoControlBar {
   BOOL Create(CWnd* parent, UINT nID, LPCTSTR lpszName, UINT uiImagesResID, CSize sizeImage, int nMode);
   // The new tool's index.
   int AddTool(LPCTSTR lpszLabel, int nImage, int nToolID);
+  // One tool a line of `lpszLabels`, the n-th showing the n-th image.
+  void AddTools(LPCTSTR lpszLabels);
   CDovoToolBarImages& GetImages() { return m_images; }
   CSize GetImageSize() const { return m_sizeImage; }
   BOOL IsIconMode() const { return m_nMode == kIconMode; }

@@ -34,15 +34,7 @@ int CDovoToolBoxEx::AddToolsPage(LPCTSTR lpszName, UINT uiImagesResID, CSize siz
     return -1;
   }
   page->SetOwner(this);
-  // One label a line, the n-th tool showing the n-th image.
-  const CString labels(lpszLabels);
-  int start = 0;
-  for (int image = 0; start < labels.GetLength(); ++image) {
-    int end = labels.Find(L'\n', start);
-    if (end < 0) end = labels.GetLength();
-    page->AddTool(labels.Mid(start, end - start), image, image + 1);
-    start = end + 1;
-  }
+  page->AddTools(lpszLabels);
   const int group = AddGroup(0, lpszName);
   AddWindow(group, page->GetSafeHwnd(), page->GetRequiredHeight());
   AdjustLayout();

@@ -31,14 +31,7 @@ int CDovoToolBox::AddToolsPage(LPCTSTR lpszName, UINT uiImagesResID, CSize sizeI
     return -1;
   }
   page->SetOwner(this);
-  const CString labels(lpszLabels);
-  int start = 0;
-  for (int image = 0; start < labels.GetLength(); ++image) {
-    int end = labels.Find(L'\n', start);
-    if (end < 0) end = labels.GetLength();
-    page->AddTool(labels.Mid(start, end - start), image, image + 1);
-    start = end + 1;
-  }
+  page->AddTools(lpszLabels);
   // A page neither floats out nor is wrapped in a pane of its own.
   if (!m_wndToolBox.AddTab(page, TRUE, TRUE, FALSE)) {
     page->DestroyWindow();
