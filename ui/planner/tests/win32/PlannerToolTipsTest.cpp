@@ -127,4 +127,39 @@ TEST(PlannerToolTipsTest, NewTooltipSettingsRemakeThePlannersTooltipWithItsTools
   EXPECT_FALSE(::IsWindow(made));
 }
 
+// Counts the mouse messages relayed to the tooltip it is put on.
+WNDPROC s_tipProcedure = nullptr;
+int s_relayed = 0;
+LRESULT CALLBACK CountRelays(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == TTM_RELAYEVENT) ++s_relayed;
+  return ::CallWindowProcW(s_tipProcedure, window, message, wParam, lParam);
+}
+
+// The mouse messages the planner's message filter sees go on to its
+// tooltip while it has tools, and not once it has none.
+TEST(PlannerToolTipsTest, TheMessageFilterRelaysTheMouseToTheTooltipWhileItHasTools) {
+  NarrowDay day;
+  CDovoPlannerManagerCtrl& planner = day.window.planner;
+  Paint(day.window);
+  ASSERT_EQ(planner.toolTipCount, 1);
+  const HWND tip = planner.toolTip->GetSafeHwnd();
+  s_relayed = 0;
+  s_tipProcedure =
+      reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(tip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountRelays)));
+  MSG move = {};
+  move.hwnd = planner.GetSafeHwnd();
+  move.message = WM_MOUSEMOVE;
+  move.lParam = MAKELPARAM(20, 40);
+  planner.PreTranslateMessage(&move);
+  EXPECT_EQ(s_relayed, 1);
+
+  planner.showToolTips = FALSE;
+  planner.AdjustLayout(FALSE);
+  Paint(day.window);
+  ASSERT_EQ(planner.toolTipCount, 0);
+  planner.PreTranslateMessage(&move);
+  EXPECT_EQ(s_relayed, 1);
+  ::SetWindowLongPtrW(tip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(s_tipProcedure));
+}
+
 }  // namespace
