@@ -219,4 +219,57 @@ TEST_F(RibbonSliderTest, TheSliderIsDrawnWithItsButtonsChannelAndThumb) {
   EXPECT_GT(drawn, thumb.Width() * thumb.Height() / 3);
 }
 
+// Notes where the slider's channel and thumb are drawn, and whether the
+// slider then reads as disabled.
+class SliderPartsLook : public CDovoVisualManager {
+ public:
+  SliderPartsLook() : CDovoVisualManager(WithoutCurrentLook()) {}
+  void OnDrawRibbonSliderChannel(CDC*, CDovoRibbonSlider* slider, CRect rect) override {
+    channel = rect;
+    disabledWhileDrawn = slider->IsDisabled();
+  }
+  void OnDrawRibbonSliderThumb(CDC*, CDovoRibbonSlider*, CRect rect, BOOL, BOOL, BOOL) override { thumb = rect; }
+
+  CRect channel;
+  CRect thumb;
+  BOOL disabledWhileDrawn = TRUE;
+
+ private:
+  static BOOL WithoutCurrentLook() {
+    CDovoVisualManager::DestroyInstance(FALSE);
+    return FALSE;
+  }
+};
+
+class ListedSlider : public CDovoRibbonSlider {
+ public:
+  using CDovoRibbonSlider::CDovoRibbonSlider;
+  void Disable() { m_bIsDisabled = TRUE; }
+};
+
+// In a list of commands (the customize dialog's), a slider shows its name
+// and, at the right, a small channel with the thumb at its middle, drawn
+// as enabled whatever the slider's own state, which it keeps.
+TEST(RibbonSliderListTest, OnAListTheSliderShowsASmallChannelWithItsThumbInTheMiddle) {
+  const struct {
+    DWORD style;
+    CRect channel;
+    CRect thumb;
+  } cases[] = {{0, CRect(160, 0, 200, 20), CRect(178, 1, 188, 19)},
+               {CDovoRibbonSlider::kVertical, CRect(180, 0, 200, 20), CRect(181, 7, 199, 12)}};
+  wintest::MemoryCanvas canvas(CSize(200, 20));
+  CDC* dc = CDC::FromHandle(canvas.dc());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.style);
+    SliderPartsLook look;
+    ListedSlider slider(kZoom, 100, c.style);
+    slider.Disable();
+    slider.OnDrawOnList(dc, L"Zoom", 0, CRect(0, 0, 200, 20), FALSE, FALSE);
+    EXPECT_EQ(look.channel, c.channel);
+    EXPECT_EQ(look.thumb, c.thumb);
+    EXPECT_FALSE(look.disabledWhileDrawn);
+    EXPECT_TRUE(slider.IsDisabled());
+  }
+}
+
 }  // namespace
