@@ -6,6 +6,7 @@
 
 #include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/ui/SandboxedApplication.h"
+#include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
@@ -104,6 +105,46 @@ TEST_F(RibbonEditDrawTest, ThePanelShowsEachEditsWindowInItsBoxWithItsLabelBesid
     for (int x = findWindow.left; x < findWindow.right; ++x) promptPixels += canvas.pixel(x, y) == prompt ? 1 : 0;
   }
   EXPECT_GT(promptPixels, 10);
+}
+
+// Notes the box the look fills for an edit drawn in a command list.
+class EditBoxLook : public CDovoVisualManager {
+ public:
+  EditBoxLook() : CDovoVisualManager(WithoutCurrentLook()) {}
+  COLORREF OnFillRibbonButton(CDC* pDC, CDovoRibbonButton* pButton) override {
+    box = pButton->GetRect();
+    command = pButton->GetCommandRect();
+    return CDovoVisualManager::OnFillRibbonButton(pDC, pButton);
+  }
+
+  CRect box;
+  CRect command;
+
+ private:
+  static BOOL WithoutCurrentLook() {
+    CDovoVisualManager::DestroyInstance(FALSE);
+    return FALSE;
+  }
+};
+
+// In a command list an edit shows its name and, at the right, a box of two
+// row heights whose command part leaves 15 pixels at its end; a plain edit
+// draws a text cursor in the box's middle; the edit keeps its own place.
+TEST(RibbonEditListTest, OnAListTheEditShowsABoxWithATextCursorAtTheRight) {
+  EditBoxLook look;
+  CDovoRibbonEdit edit(0x9350, 80, L"Find");
+  edit.SetRect(CRect(5, 5, 90, 27));
+  wintest::MemoryCanvas canvas(CSize(200, 20));
+  CDC* dc = CDC::FromHandle(canvas.dc());
+  dc->FillSolidRect(0, 0, 200, 20, RGB(255, 255, 255));
+  edit.OnDrawOnList(dc, L"Find", 0, CRect(0, 0, 200, 20), FALSE, FALSE);
+  EXPECT_EQ(look.box, CRect(161, 1, 199, 19));
+  EXPECT_EQ(look.command, CRect(161, 1, 184, 19));
+  EXPECT_EQ(edit.GetRect(), CRect(5, 5, 90, 27));
+  // The cursor's upright stroke runs down the box's middle column.
+  int stroke = 0;
+  for (int y = 4; y < 16; ++y) stroke += canvas.pixel(180, y) == RGB(0, 0, 0) ? 1 : 0;
+  EXPECT_GE(stroke, 10);
 }
 
 }  // namespace
