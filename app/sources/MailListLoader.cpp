@@ -3,6 +3,7 @@
 #include <objbase.h>
 
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -64,12 +65,20 @@ class MessageCopySink : public MessageSink {
 
   bool OnMessageBytes(const BYTE* bytes, size_t count) override {
     if (!m_inMessage) StartMessage();
-    if (m_converter) {
-      m_converted.clear();
-      m_converter->Convert(bytes, count, m_converted);
-      m_message.insert(m_message.end(), m_converted.begin(), m_converted.end());
-    } else {
-      m_message.insert(m_message.end(), bytes, bytes + count);
+    // A message too large for memory (a mailbox without separators, say)
+    // ends the load as a copy that failed, not the worker.
+    try {
+      if (m_converter) {
+        m_converted.clear();
+        m_converter->Convert(bytes, count, m_converted);
+        m_message.insert(m_message.end(), m_converted.begin(), m_converted.end());
+      } else {
+        m_message.insert(m_message.end(), bytes, bytes + count);
+      }
+    } catch (const std::bad_alloc&) {
+      std::vector<BYTE>().swap(m_message);
+      m_copyFailed = true;
+      return false;
     }
     return !m_output.IsStopped();
   }
