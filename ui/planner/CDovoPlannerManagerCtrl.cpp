@@ -119,6 +119,7 @@ CDovoPlannerManagerCtrl::CDovoPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
   RegisterRuleOnce(RUNTIME_CLASS(CDovoRecurrenceRuleMonthly));
   RegisterRuleOnce(RUNTIME_CLASS(CDovoRecurrenceRuleYearly));
   SetImages(0, kImageTransparent);
+  ReadFirstDayOfWeek();
   // The system draws and tracks both bars.
   scrollBar.m_nVisualStyle = CDovoScrollBar::kSystem;
   headerScrollBar.m_nVisualStyle = CDovoScrollBar::kSystem;

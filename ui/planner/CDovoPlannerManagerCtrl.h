@@ -124,6 +124,12 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   virtual int HitTestAppointment(CPoint point) const;
 
   DWORD GetDrawFlags() const;
+  // The first day of the week every planner shares, 0 Sunday to 6 Saturday;
+  // each new planner takes it from the user's locale.
+  static int GetFirstDayOfWeek();
+  // The locale's first day of the week: 0 Monday to 6 Sunday, or 0 Sunday
+  // to 6 Saturday with bSundayBased.
+  static int GetLocaleFirstDayOfWeek(BOOL bSundayBased);
   UINT GetCurrentResourceID() const { return 0; }
   CDovoPlannerView* GetCurrentView() const { return currentView; }
   CDovoPlannerClockIcons* GetClockIcons() const { return clockIcons; }
@@ -150,6 +156,8 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   double lastWorkingHour = 18.0;
   double firstViewHour = 0.0;
   double lastViewHour = 23.0;
+  // Days the work-week view shows from Monday.
+  int workWeekDays = 5;
   int type = PlannerTypeDay;
   CArray<CDovoAppointment*, CDovoAppointment*> visibleAppointments;
   CList<CDovoAppointment*, CDovoAppointment*> selectedAppointments;
@@ -202,6 +210,7 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   int LayoutDepth(const CDovoAppointment* pApp) const;
   void Relayout(int depth);
   void DeleteViews();
+  static void ReadFirstDayOfWeek();
   void CreateToolTips();
   BOOL HasToolTipWindow() const;
 
