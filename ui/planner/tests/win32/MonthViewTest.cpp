@@ -55,6 +55,27 @@ TEST(MonthViewTest, ACompressedSundayStartGivesSixColumnsEndingWithTheWeekend) {
   for (int k = 1; k < 7; ++k) EXPECT_EQ(month->dayRects[k - 1].right + 1, month->dayRects[k].left) << k;
 }
 
+TEST(MonthViewTest, ASaturdayStartOpensEachRowWithTheWeekendPair) {
+  ViewWindow window(SIZE{600, 500}, L'5', [](CDovoPlannerManagerCtrl& planner) { FixedFlags(planner, 0x200); });
+  CDovoPlannerViewMonth* month = ShowMonth(window);
+  EXPECT_EQ(month->GetDateStart(), COleDateTime(2024, 4, 27, 0, 0, 0));
+  ASSERT_EQ(month->dayRects.GetSize(), 35);
+  EXPECT_EQ(month->dayRects[0].left, month->dayRects[1].left);
+  EXPECT_EQ(month->dayRects[0].bottom + 1, month->dayRects[1].top);
+  EXPECT_EQ(month->dayRects[2].left, month->dayRects[0].right + 1);
+  // The week captions stand level with a whole cell of the row.
+  for (int r = 0; r < 5; ++r) EXPECT_EQ(month->weekRects[r].bottom, month->dayRects[r * 7 + 2].bottom + 1) << r;
+}
+
+TEST(MonthViewTest, AMondayStartKeepsItsRangeWhenTheWeekendSplits) {
+  ViewWindow window(SIZE{600, 500}, L'0');
+  CDovoPlannerViewMonth* month = ShowMonth(window);
+  const COleDateTime start = month->GetDateStart();
+  month->SetCompressWeekend(FALSE);
+  EXPECT_EQ(month->GetDateStart(), start);
+  EXPECT_NE(month->dayRects[5].left, month->dayRects[6].left) << "laid out again";
+}
+
 TEST(MonthViewTest, WeekdayNamesOfTheStripEndWithTheJoinedWeekend) {
   ViewWindow window(SIZE{700, 500}, L'6', [](CDovoPlannerManagerCtrl& planner) { FixedFlags(planner, 0x200); });
   CDovoPlannerViewMonth* month = ShowMonth(window);

@@ -129,8 +129,15 @@ TEST(MultiResourceViewTest, WithoutResourcesNothingIsDividedOrDrawnInColumns) {
   EXPECT_TRUE(multi->resourceColumns.empty());
   EXPECT_EQ(multi->dayRects.GetSize(), 1);
   EXPECT_TRUE(multi->GetDateRect(May(6, 9)).IsRectEmpty());
+  // The background only: no working rows, no appointment.
   wintest::MemoryCanvas canvas = Paint(window);
-  EXPECT_TRUE(canvas.valid());
+  ASSERT_TRUE(canvas.valid());
+  const CRect& day = multi->dayRects[0];
+  const int row = multi->GetRowHeight();
+  for (const int hour : {3, 9, 10, 15}) {
+    const int y = day.top + (hour - multi->GetFirstVisibleRow()) * row + row / 2;
+    EXPECT_EQ(canvas.pixel(day.left + 40, y), dovoGlobalData.m_colorFace) << hour;
+  }
   EXPECT_EQ(multi->GetName(), CString(L"Day View"));
 }
 
@@ -180,6 +187,15 @@ TEST(MultiResourceViewTest, TheBusiestResourceSetsTheAllDayRows) {
   EXPECT_EQ(both->GetRectDraw(May(7)).left, multi->resourceColumns[2].subColumns[1].left);
   wintest::MemoryCanvas canvas = Paint(window);
   EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/planner-multi-all-day.png"));
+  // Separators between all six parts of the all-day band, not only the days.
+  const int y = multi->viewRect.top - 3;
+  for (int day = 0; day < 2; ++day) {
+    for (int j = 0; j < 3; ++j) {
+      if (day == 0 && j == 0) continue;
+      EXPECT_EQ(canvas.pixel(multi->resourceColumns[j].subColumns[day].left, y), dovoGlobalData.m_colorWindowFrame)
+          << day << " " << j;
+    }
+  }
 }
 
 TEST(MultiResourceViewTest, TheLowerHalfOfTheCaptionRowPicksAResource) {
@@ -221,8 +237,25 @@ TEST(MultiResourceViewTest, ANameTooWideIsLeftAlignedWithATooltip) {
   const CRect& wide = multi->resourceColumns[1].subColumns[0];
   const CPoint caption(wide.left + 5, multi->captionHeight * 3 / 4);
   EXPECT_EQ(multi->GetToolTipText(caption), multi->resourceColumns[1].name);
+  // The selected row shows only in the current resource's column, and in
+  // none while no resource is current.
+  const CRect& narrow = multi->resourceColumns[0].subColumns[0];
+  const CRect nine = [&] {
+    multi->SetCurrentResourceID(1, FALSE, FALSE);
+    return multi->GetDateRect(multi->GetSelectionStart());
+  }();
+  ASSERT_FALSE(nine.IsRectEmpty());
+  const CPoint inNarrow(narrow.left + 20, nine.top + 3);
+  const CPoint inWide(wide.left + 20, nine.top + 3);
+  multi->SetCurrentResourceID(0, FALSE, FALSE);
+  EXPECT_TRUE(multi->GetDateRect(multi->GetSelectionStart()).IsRectEmpty());
+  wintest::MemoryCanvas none = Paint(window);
+  EXPECT_NE(none.pixel(inNarrow.x, inNarrow.y), dovoGlobalData.m_colorSelection);
+  EXPECT_NE(none.pixel(inWide.x, inWide.y), dovoGlobalData.m_colorSelection);
   multi->SetCurrentResourceID(1, FALSE, FALSE);
   wintest::MemoryCanvas canvas = Paint(window);
+  EXPECT_EQ(canvas.pixel(inNarrow.x, inNarrow.y), dovoGlobalData.m_colorSelection);
+  EXPECT_NE(canvas.pixel(inWide.x, inWide.y), dovoGlobalData.m_colorSelection);
   EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/planner-multi-captions.png"));
 }
 

@@ -198,6 +198,27 @@ TEST(WeekViewTest, CaptionsAndMarksOfTheCells) {
   EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/planner-week.png"));
 }
 
+TEST(WeekViewTest, CaptionFormatsShrinkWithTheCells) {
+  const struct {
+    SIZE size;
+    DWORD flags;
+    const wchar_t* format;
+  } cases[] = {
+      {{800, 400}, 0, L"dddd d MMMM"},
+      {{130, 400}, 0, L"ddd d"},
+      {{800, 400}, 0x800, L"d\ndddd"},
+      {{60, 400}, 0x800, L"d"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size.cx);
+    ViewWindow window(c.size, L'0');
+    window.planner.useLookDrawFlags = FALSE;
+    window.planner.drawFlags = c.flags;
+    CDovoPlannerViewWeek* week = ShowWeek(window);
+    EXPECT_EQ(week->captionFormat, CString(c.format));
+  }
+}
+
 TEST(WeekViewTest, ActivationTakesTheDayViewsDateAndSelection) {
   ViewWindow window;
   CDovoPlannerView* day = window.planner.GetCurrentView();
