@@ -100,6 +100,32 @@ TEST(MonthViewTest, WeekdayNamesOfTheStripEndWithTheJoinedWeekend) {
   EXPECT_EQ(trip->GetRectDraw(May(8)).right, trip->GetRectDraw(May(10)).right) << "one piece";
 }
 
+TEST(MonthViewTest, ALongAppointmentStartsANewPieceInEveryWeekRow) {
+  ViewWindow window(SIZE{700, 500}, L'0', [](CDovoPlannerManagerCtrl& planner) { FixedFlags(planner, 0); });
+  CDovoPlannerViewMonth* month = ShowMonth(window);
+  auto* holiday = new CDovoAppointment;
+  holiday->SetAllDay(TRUE);
+  holiday->SetInterval(May(9), May(14));
+  window.planner.AddAppointment(holiday);
+  auto* before = new CDovoAppointment;
+  before->SetAllDay(TRUE);
+  before->SetInterval(May(8), May(9));
+  window.planner.AddAppointment(before);
+  month->AdjustLayout(FALSE);
+  // Thursday and Friday on the second line (Wednesday's one holds the line
+  // above), a piece of its own on the stacked Saturday and Sunday, and the
+  // next row from Monday.
+  const auto& pieces = holiday->GetDrawMap();
+  ASSERT_GE(pieces.GetCount(), 3);
+  EXPECT_EQ(pieces.GetAt(0).start, May(9));
+  EXPECT_EQ(pieces.GetAt(0).finish, May(10));
+  EXPECT_EQ(pieces.GetAt(pieces.GetCount() - 1).start, May(13));
+  EXPECT_EQ(pieces.GetAt(pieces.GetCount() - 1).finish, May(14));
+  EXPECT_EQ(holiday->GetRectDraw(May(10)).top, holiday->GetRectDraw(May(9)).top) << "the line it had the day before";
+  EXPECT_GT(holiday->GetRectDraw(May(9)).top, before->GetRectDraw(May(9)).top);
+  EXPECT_EQ(holiday->GetRectDraw(May(13)).top, month->dayRects[14].top + month->GetRowHeight() + 1);
+}
+
 TEST(MonthViewTest, IntervalsAreRoundedToWholeWeeksOfTwoToSix) {
   const struct {
     int days;

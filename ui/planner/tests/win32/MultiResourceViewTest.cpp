@@ -198,6 +198,25 @@ TEST(MultiResourceViewTest, TheBusiestResourceSetsTheAllDayRows) {
   }
 }
 
+TEST(MultiResourceViewTest, ADurationStripRunsInItsOwnResourcesColumn) {
+  ViewWindow window(SIZE{600, 500}, L'0', MultiStorage);
+  AddRoom(window, 1, new CRoom(L"One"));
+  AddRoom(window, 2, new CRoom(L"Two"));
+  CDovoPlannerViewMulti* multi = ShowMulti(window);
+  constexpr COLORREF kStrip = RGB(0, 160, 0);
+  CDovoAppointment* away = Add(window, 2, May(6), May(6), TRUE);
+  away->SetDurationColor(kStrip);
+  multi->AdjustLayout(FALSE);
+  wintest::MemoryCanvas canvas = Paint(window);
+  const int y = multi->viewRect.top + 5 * multi->GetRowHeight();
+  EXPECT_EQ(canvas.pixel(multi->resourceColumns[1].subColumns[0].left + 3, y), kStrip);
+  EXPECT_NE(canvas.pixel(multi->resourceColumns[0].subColumns[0].left + 3, y), kStrip);
+  // A resource without a column has no strip anywhere.
+  away->SetResourceID(8);
+  wintest::MemoryCanvas without = Paint(window);
+  EXPECT_EQ(without.countPixels(kStrip, CRect(multi->viewRect)), 0);
+}
+
 TEST(MultiResourceViewTest, TheLowerHalfOfTheCaptionRowPicksAResource) {
   ViewWindow window(SIZE{600, 500}, L'0', MultiStorage);
   AddRoom(window, 4, new CRoom(L"Left"));
