@@ -134,6 +134,32 @@ TEST(RibbonInfoDocument, ListsTakeOnlyTheirOwnKindAndSkipWhatNamesNone) {
   EXPECT_EQ(home.m_arCollapseOrder, (std::vector<int>{3, 0}));
 }
 
+// A description read twice keeps the lists of both reads and only the
+// second read's application button, menu and backstage.
+TEST(RibbonInfoDocument, ASecondReadAppendsToTheListsAndReplacesTheOwnedBlocks) {
+  const auto text = [](const CString& name) {
+    return Wrapped(L"DOVO_RIBBON", CString(kHeader) + L"<RIBBON_BAR><BUTTON_MAIN><IMAGE>" + name +
+                                       L"</IMAGE></BUTTON_MAIN><CATEGORY_MAIN><NAME>" + name +
+                                       L"</NAME></CATEGORY_MAIN><CATEGORY_BACKSTAGE><NAME>" + name +
+                                       L"</NAME></CATEGORY_BACKSTAGE><CATEGORIES><CATEGORY><ELEMENT_NAME>Category"
+                                       L"</ELEMENT_NAME><NAME>" +
+                                       name + L"</NAME></CATEGORY></CATEGORIES></RIBBON_BAR>");
+  };
+  CDovoRibbonInfo info;
+  ASSERT_TRUE(info.FromTag(text(L"First")));
+  ASSERT_TRUE(info.FromTag(text(L"Second")));
+  const Info::XRibbonBar& bar = info.m_RibbonBar;
+  ASSERT_EQ(bar.m_arCategories.size(), 2u);
+  EXPECT_STREQ(bar.m_arCategories[0]->m_strName.GetString(), L"First");
+  EXPECT_STREQ(bar.m_arCategories[1]->m_strName.GetString(), L"Second");
+  ASSERT_NE(bar.m_btnMain, nullptr);
+  EXPECT_STREQ(bar.m_btnMain->m_Image.m_ID.m_Name.GetString(), L"Second");
+  ASSERT_NE(bar.m_MainCategory, nullptr);
+  EXPECT_STREQ(bar.m_MainCategory->m_strName.GetString(), L"Second");
+  ASSERT_NE(bar.m_BackstageCategory, nullptr);
+  EXPECT_STREQ(bar.m_BackstageCategory->m_strName.GetString(), L"Second");
+}
+
 TEST(RibbonInfoDocument, AQuickAccessItemWithoutACommandStaysVisible) {
   Info::XQAT qat;
   qat.FromTag(
