@@ -159,6 +159,21 @@ TEST_F(RibbonCustomizationDocumentTest, LoadingAndSavingKeepsWhatADocumentHolds)
        ROOT L"</HEADER><DATA_PANEL><CUSTOM><ITEM><KEY_MAP>262145</KEY_MAP><PANEL><KEY>4</KEY><ORIGINAL>196613</"
             L"ORIGINAL>"
             L"</PANEL></ITEM></CUSTOM></DATA_PANEL>" END},
+      {L"records that hold only defaults, which keep their place",
+       ROOT L"</HEADER><DATA_CATEGORY><CUSTOM><CATEGORY></CATEGORY><CATEGORY><KEY>5</KEY><PANELS><PANEL></PANEL><PANEL>"
+            L"<KEY>2</KEY><ELEMENTS><ELEMENT></ELEMENT><ELEMENT><ID>100</ID></ELEMENT></ELEMENTS></PANEL></PANELS>"
+            L"</CATEGORY></CUSTOM></DATA_CATEGORY><DATA_PANEL><CUSTOM><ITEM><KEY_MAP>196609</KEY_MAP><PANEL></PANEL>"
+            L"</ITEM></CUSTOM></DATA_PANEL>" END,
+       nullptr},
+      {L"keys and a position that stand for nothing, which could not be written back",
+       ROOT L"</HEADER><DATA_CATEGORY><HIDDEN><ITEM>-111111</ITEM><ITEM>2</ITEM></HIDDEN><INDEX><ITEM><KEY_MAP>-111111"
+            L"</KEY_MAP><VALUE>1</VALUE></ITEM><ITEM><KEY_MAP>3</KEY_MAP><VALUE>-111111</VALUE></ITEM></INDEX><NAMES>"
+            L"<ITEM><KEY_MAP>-111111</KEY_MAP><VALUE>A</VALUE></ITEM></NAMES></DATA_CATEGORY><DATA_PANEL><HIDDEN><ITEM>"
+            L"4294967295</ITEM></HIDDEN><INDEX><ITEM><KEY_MAP>4294967295</KEY_MAP><VALUE>1</VALUE></ITEM></"
+            L"INDEX><NAMES>"
+            L"<ITEM><KEY_MAP>4294967295</KEY_MAP><VALUE>B</VALUE></ITEM></NAMES><CUSTOM><ITEM><KEY_MAP>4294967295"
+            L"</KEY_MAP><PANEL><KEY>3</KEY></PANEL></ITEM></CUSTOM></DATA_PANEL>" END,
+       ROOT L"</HEADER><DATA_CATEGORY><HIDDEN><ITEM>2</ITEM></HIDDEN></DATA_CATEGORY>" END},
       {L"a document written with line breaks",
        L"<DOVO_RIBBON_CUSTOMIZATION>\r\n\t<HEADER>\r\n\t\t<VERSION>1</VERSION>\r\n\t</HEADER>\r\n\t<DATA_PANEL>\r\n"
        L"\t\t<HIDDEN>\r\n\t\t\t<ITEM>65537</ITEM>\r\n\t\t</HIDDEN>\r\n\t</DATA_PANEL>\r\n</DOVO_RIBBON_CUSTOMIZATION>",

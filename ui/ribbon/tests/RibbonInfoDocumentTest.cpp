@@ -171,6 +171,30 @@ TEST(RibbonInfoDocument, AQuickAccessItemWithoutACommandStaysVisible) {
   EXPECT_EQ(qat.m_arItems[1].m_ID.m_Value, 200u);
   EXPECT_FALSE(qat.m_arItems[1].m_bVisible);
   EXPECT_FALSE(qat.m_bOnTop);
+
+  // Both are written back, the one without a command as it reads.
+  Info::XQAT written;
+  written.m_arItems = qat.m_arItems;
+  written.m_arItems[0].m_bVisible = FALSE;
+  const BOOL formatted = CDovoTagManager::s_formatOutput;
+  CDovoTagManager::s_formatOutput = FALSE;
+  CString text;
+  written.ToTag(text);
+  CDovoTagManager::s_formatOutput = formatted;
+  EXPECT_NE(text.Find(L"<ITEMS><ITEM></ITEM><ITEM><ID><VALUE>200</VALUE></ID><VISIBLE>FALSE</VISIBLE></ITEM></ITEMS>"),
+            -1)
+      << CStringA(text).GetString();
+}
+
+// A version that is no number reads as 0, and is written so that it reads
+// back as 0, not as a new description's 1.
+TEST(RibbonInfoDocument, AVersionOfZeroIsWrittenAndReadBack) {
+  CDovoRibbonInfo first;
+  ASSERT_TRUE(first.FromTag(Wrapped(L"DOVO_RIBBON", L"<HEADER><VERSION>x</VERSION></HEADER>")));
+  EXPECT_EQ(first.m_uiVersion, 0u);
+  CDovoRibbonInfo second;
+  ASSERT_TRUE(second.FromTag(Written(first)));
+  EXPECT_EQ(second.m_uiVersion, 0u);
 }
 
 TEST(RibbonInfoDocument, EmptyMenusAndLaunchButtonsLeaveNoBlocks) {
