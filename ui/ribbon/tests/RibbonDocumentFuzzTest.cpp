@@ -7,9 +7,12 @@
 #include <string>
 
 #include "ui/foundation/CDovoTagManager.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonCustomizationData.h"
 #include "ui/ribbon/CDovoRibbonCustomizationInfo.h"
 #include "ui/ribbon/CDovoRibbonInfo.h"
+#include "ui/ribbon/CDovoRibbonStatusBar.h"
 
 namespace {
 
@@ -119,6 +122,31 @@ TEST(RibbonDocumentFuzz, ADamagedDescriptionIsWrittenAsTextThatReadsBackAlike) {
 
 TEST(RibbonDocumentFuzz, DamagedCustomizationIsSavedAsTextThatLoadsBackAlike) {
   ExpectWrittenTextReadsBackAlike(Golden("ribbon-customization.txt"), CustomizationLoadedAndSaved, 3000, 114);
+}
+
+// Bars built from damaged descriptions: each load answers as the
+// description's own reading of its part does, and a bar whose load failed
+// holds nothing.
+TEST(RibbonDocumentFuzz, BarsBuiltFromDamagedDescriptionsLoadAsTheirPartReads) {
+  const CString seed = Golden("ribbon-description-rich.txt");
+  std::mt19937 random(112);
+  for (int round = 0; round < 500; ++round) {
+    const CString text = Mutated(seed, random);
+    SCOPED_TRACE(testing::Message() << "round " << round << ": " << CStringA(text).GetString());
+    CDovoRibbonInfo ribbonPart;
+    ribbonPart.SetParts(CDovoBaseInfo::PartRibbonBar);
+    CDovoRibbonBar ribbon;
+    const BOOL ribbonLoaded = ribbon.LoadFromBuffer(text);
+    ASSERT_EQ(ribbonLoaded, ribbonPart.FromTag(text));
+    if (!ribbonLoaded) ASSERT_EQ(ribbon.GetCategoryCount(), 0);
+
+    CDovoRibbonInfo statusPart;
+    statusPart.SetParts(CDovoBaseInfo::PartStatusBar);
+    CDovoRibbonStatusBar statusBar;
+    const BOOL statusLoaded = statusBar.LoadFromBuffer(text);
+    ASSERT_EQ(statusLoaded, statusPart.FromTag(text));
+    if (!statusLoaded) ASSERT_EQ(statusBar.GetCount() + statusBar.GetExCount(), 0);
+  }
 }
 
 // A text cut anywhere before its root closes is no document.
