@@ -13,6 +13,7 @@
 #include "app/shell/tests/win32/ProgramShellState.h"
 #include "app/shell/tests/win32/ProgramWindowCalls.h"
 #include "app/shell/tests/win32/RemoteTree.h"
+#include "mail/net/tests/win32/HostCommand.h"
 #include "testing/win32/win32/ProgramProcess.h"
 
 namespace {
@@ -28,6 +29,7 @@ constexpr int kNext = 12324;
 constexpr int kFinish = 12325;
 constexpr int kGridId = 400;
 constexpr int kCaptionId = 300;
+constexpr UINT kSaveListHtml = 32870;
 constexpr size_t kFromColumn = 3;
 constexpr size_t kSubjectColumn = 4;
 constexpr size_t kDateColumn = 7;
@@ -207,6 +209,10 @@ class ProgramWithMailboxes {
     return nullptr;
   }
   void Load(HTREEITEM item) const { ::PostMessageW(frame_, UWM_LOAD_MAILBOX, reinterpret_cast<WPARAM>(item), 0); }
+  // Posted to the list's view, the grid's parent.
+  void SendToList(UINT message, WPARAM wParam) const {
+    ::PostMessageW(::GetParent(FindChildById(frame_, kGridId)), message, wParam, 0);
+  }
   // The grid moves its selection a row down, as the Down key moves it.
   void SelectNextRow() const {
     const HWND grid = FindChildById(frame_, kGridId);
@@ -409,6 +415,99 @@ TEST(ProgramListLoad, AnUnreadableSecondMailboxIsSkippedAndTheThirdLoaded) {
   const std::wstring before = page;
   program.SelectNextRow();
   EXPECT_TRUE(PreviewHolds(program, 1, before, messageOf(shown[1]), &page));
+}
+
+// What tools/check-list-report, Python's html.parser, reads of a report:
+// the tags it met and the cells of each row below the header.
+struct ParsedReport {
+  std::string tags;
+  std::vector<std::vector<std::wstring>> rows;
+  bool passed = false;  // UTF-8 and declared so
+};
+
+ParsedReport ParseOnHost(const std::wstring& report) {
+  const std::string output = Utf8(report) + ".parsed";
+  ::DeleteFileA(output.c_str());
+  ::DeleteFileA((output + ".done").c_str());
+  const std::string command = "/usr/bin/python3 '" + HostCommand::unixPath(TOOLS_DIR) + "/check-list-report' '" +
+                              HostCommand::unixPath(Utf8(report)) + "' > '" + HostCommand::unixPath(output) +
+                              "' 2>&1; echo done $? > '" + HostCommand::unixPath(output) + ".done'";
+  ParsedReport parsed;
+  if (!HostCommand::start(command) || !HostCommand::waitForText(output + ".done", "done", 120000)) return parsed;
+  parsed.passed = ReadBytes(Wide(output + ".done")).rfind("done 0", 0) == 0;
+  std::istringstream lines(ReadBytes(Wide(output)));
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.rfind("tags ", 0) == 0) parsed.tags = line.substr(5);
+    if (line.rfind("row ", 0) != 0) continue;
+    std::istringstream cells(line.substr(4));
+    std::vector<std::wstring> row;
+    for (std::string cell; cells >> cell;) row.push_back(Wide(FromHex(cell)));
+    parsed.rows.push_back(row);
+  }
+  return parsed;
+}
+
+// The report of a loaded list through the program: the first free name,
+// read by a browser's parser as the list shows it, a subject holding
+// "<script>" as text, the non-Latin subjects whole and an empty cell as a
+// blank.
+TEST(ProgramListLoad, TheListsReportShowsEveryCellAsTextUnderTheFirstFreeName) {
+  const std::wstring folder = NewFolder("program-list-report");
+  const std::wstring inbox = CopyInto(folder, L"inbox.mbox", L"Inbox");
+  const std::wstring reports = folder + L"\\reports";
+  ASSERT_TRUE(::CreateDirectoryW(reports.c_str(), nullptr));
+  for (const wchar_t* taken :
+       {L"RUdiVeVozReport.html", L"RUdiVeVozReport(0).html", L"RUdiVeVozReport(1).html", L"RUdiVeVozReport(2).html"}) {
+    ASSERT_TRUE(WriteBytes(reports + L"\\" + taken, "taken"));
+  }
+  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", reports.c_str());
+  ProgramWithMailboxes program(kThunderbirdButton, ProgramWithMailboxes::Pick::files, inbox);
+  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", nullptr);
+  ASSERT_TRUE(program.opened());
+  const HTREEITEM item = program.Item(L"Inbox");
+  ASSERT_NE(item, nullptr);
+  program.Load(item);
+  ProgramShellState state;
+  ASSERT_TRUE(state.WaitForList(program.program(), L"      Inbox ( 4 )")) << Utf8(state.caption);
+
+  // As the list's own toolbar button sends it.
+  program.SendToList(WM_COMMAND, kSaveListHtml);
+  const std::wstring report = reports + L"\\RUdiVeVozReport(3).html";
+  // The report is written on the interface thread: once it answers again, the file is whole.
+  for (int wait = 0; wait < 600 && ::GetFileAttributesW(report.c_str()) == INVALID_FILE_ATTRIBUTES; ++wait) ::Sleep(50);
+  ASSERT_NE(::GetFileAttributesW(report.c_str()), INVALID_FILE_ATTRIBUTES);
+  ASSERT_TRUE(state.Read(program.program()));
+  for (const wchar_t* taken : {L"RUdiVeVozReport.html", L"RUdiVeVozReport(2).html"}) {
+    EXPECT_EQ(ReadBytes(reports + L"\\" + taken), "taken") << Utf8(taken);
+  }
+
+  const ParsedReport parsed = ParseOnHost(report);
+  EXPECT_TRUE(parsed.passed) << "not UTF-8, or not declared so";
+  EXPECT_EQ(parsed.tags, "meta table tr th td") << "mail text became markup";
+  ASSERT_EQ(parsed.rows.size(), state.rows.size());
+  bool metEmpty = false;
+  for (size_t row = 0; row < parsed.rows.size(); ++row) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    const std::vector<std::wstring>& listed = state.rows[row];
+    ASSERT_EQ(parsed.rows[row].size(), 7u);
+    EXPECT_EQ(parsed.rows[row][0], std::to_wstring(row + 1));
+    EXPECT_EQ(parsed.rows[row][1], L"Email");
+    // An empty cell is a blank, not nothing.
+    auto shown = [&](size_t column) {
+      metEmpty = metEmpty || listed[column].empty();
+      return listed[column].empty() ? std::wstring(L"\u00a0") : listed[column];
+    };
+    EXPECT_EQ(parsed.rows[row][3], shown(kFromColumn));
+    EXPECT_EQ(parsed.rows[row][4], shown(kSubjectColumn));
+    EXPECT_EQ(parsed.rows[row][5], shown(kDateColumn));
+    EXPECT_EQ(parsed.rows[row][6], shown(kToColumn));
+  }
+  EXPECT_TRUE(metEmpty) << "no empty cell was shown";
+  EXPECT_EQ(parsed.rows[1][4], Wide("\xd0\x9e\xd1\x82\xd1\x87\xd1\x91\xd1\x82 \xd0\xbe "
+                                    "\xd0\xb4\xd0\xbe\xd1\x81\xd1\x82\xd0\xb0\xd0\xb2\xd0\xba\xd0\xb5"));
+  EXPECT_EQ(parsed.rows[2][4], Wide("Gr\xc3\xbc\xc3\x9f"
+                                    "e aus K\xc3\xb6ln <script>alert(1)</script>"));
 }
 
 }  // namespace
