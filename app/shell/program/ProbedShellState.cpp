@@ -5,14 +5,17 @@
 //   busy     1 while a list or EML-folder load runs, else 0
 //   selected the current row's index, -1 for none
 //   preview  the page file the preview's browser was last given
+//   shows    "page" while the preview shows a page, else "text" and the text
 //   row      a row's cells, separated by tabs
 // Texts have their backslashes, tabs and line ends escaped as \\, \t, \r, \n.
+#include <afxcmn.h>
 #include <afxwin.h>
 
 #include <string>
 
 #include "app/shell/CMainFrame.h"
 #include "app/shell/CZephodeListView.h"
+#include "app/shell/CZephodeMailPreviewView.h"
 #include "testing/win32/probe/ProgramProbe.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
@@ -64,6 +67,10 @@ std::wstring StateOf(CMainFrame& frame) {
   text += std::wstring(L"busy\t") + (busy ? L"1" : L"0") + L"\n";
   text += L"selected\t" + std::to_wstring(SelectedRow(list.m_wndGrid)) + L"\n";
   text += L"preview\t" + Escaped(frame.m_strPreviewPage) + L"\n";
+  CRichEditCtrl& previewText = frame.PreviewPane()->m_dlgPreview.m_text;
+  CString shownText;
+  if (previewText.GetStyle() & WS_VISIBLE) previewText.GetWindowText(shownText);
+  text += (previewText.GetStyle() & WS_VISIBLE) != 0 ? L"shows\ttext\t" + Escaped(shownText) + L"\n" : L"shows\tpage\n";
   for (int row = 0; row < list.m_wndGrid.GetRowCount(); ++row) {
     text += RowLine(*list.m_wndGrid.GetRow(row)) + L"\n";
   }

@@ -31,9 +31,11 @@ constexpr int kGridId = 400;
 constexpr int kCaptionId = 300;
 constexpr UINT kSaveListHtml = 32870;
 constexpr size_t kFromColumn = 3;
+constexpr size_t kMessageFileColumn = 5;
 constexpr size_t kSubjectColumn = 4;
 constexpr size_t kDateColumn = 7;
 constexpr size_t kToColumn = 8;
+constexpr size_t kFolderColumn = 9;
 
 std::wstring Wide(const std::string& utf8) {
   const int size = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
@@ -209,6 +211,9 @@ class ProgramWithMailboxes {
     return nullptr;
   }
   void Load(HTREEITEM item) const { ::PostMessageW(frame_, UWM_LOAD_MAILBOX, reinterpret_cast<WPARAM>(item), 0); }
+  void LoadEmlFolder(HTREEITEM item) const {
+    ::PostMessageW(frame_, UWM_LOAD_EML_FOLDER, reinterpret_cast<WPARAM>(item), 0);
+  }
   // Posted to the list's view, the grid's parent.
   void SendToList(UINT message, WPARAM wParam) const {
     ::PostMessageW(::GetParent(FindChildById(frame_, kGridId)), message, wParam, 0);
@@ -276,6 +281,7 @@ std::wstring CopyInto(const std::wstring& folder, const wchar_t* fixture, const 
     return ::testing::AssertionFailure() << "row " << row << " was not previewed; selected " << state.selected;
   }
   *page = state.preview;
+  if (!state.showsPage) return ::testing::AssertionFailure() << "row " << row << ": the preview shows no page";
   const std::string shown = ReadBytes(state.preview);
   if (shown != message) {
     return ::testing::AssertionFailure() << "row " << row << " previews " << shown.size() << " bytes, not its "
@@ -508,6 +514,77 @@ TEST(ProgramListLoad, TheListsReportShowsEveryCellAsTextUnderTheFirstFreeName) {
                                     "\xd0\xb4\xd0\xbe\xd1\x81\xd1\x82\xd0\xb0\xd0\xb2\xd0\xba\xd0\xb5"));
   EXPECT_EQ(parsed.rows[2][4], Wide("Gr\xc3\xbc\xc3\x9f"
                                     "e aus K\xc3\xb6ln <script>alert(1)</script>"));
+}
+
+std::string EmlMessage(const std::string& subject) {
+  return "From: Anna <anna@example.org>\r\nTo: lukas@example.net\r\nSubject: " + subject +
+         "\r\nDate: Mon, 05 Jan 2015 10:11:12 +0000\r\n\r\nThe " + subject + " message.\r\n";
+}
+
+// EML folders through the program: a folder lists its ".EML", ".eml" and
+// ".emlx" files and nothing else, an ".emlx" row showing the temporary
+// copy's folder; a second folder asked for during a load is the one
+// listed; a folder without messages previews nothing.
+TEST(ProgramListLoad, AnEmlFolderListsItsMessageFilesOnly) {
+  const std::wstring root = NewFolder("program-eml-folders");
+  const std::wstring found = root + L"\\Found";
+  const std::wstring second = root + L"\\Second";
+  ASSERT_TRUE(::CreateDirectoryW(found.c_str(), nullptr));
+  ASSERT_TRUE(::CreateDirectoryW(second.c_str(), nullptr));
+  ASSERT_TRUE(::CreateDirectoryW((found + L"\\sub").c_str(), nullptr));
+  const std::string apple = EmlMessage("apple");
+  ASSERT_TRUE(WriteBytes(found + L"\\Upper.EML", EmlMessage("upper")));
+  ASSERT_TRUE(WriteBytes(found + L"\\lower.eml", EmlMessage("lower")));
+  ASSERT_TRUE(WriteBytes(found + L"\\1041.emlx", std::to_string(apple.size()) + "\n" + apple + "<plist/>\n"));
+  ASSERT_TRUE(WriteBytes(found + L"\\kept.eml.bak", EmlMessage("backup")));
+  ASSERT_TRUE(WriteBytes(found + L"\\notes.txt", EmlMessage("text")));
+  ASSERT_TRUE(WriteBytes(found + L"\\sub\\inner.eml", EmlMessage("inner")));
+  ASSERT_TRUE(WriteBytes(second + L"\\only.eml", EmlMessage("only")));
+  ProgramWithMailboxes program(kSparrowButton, ProgramWithMailboxes::Pick::folder, root);
+  ASSERT_TRUE(program.opened());
+  const HTREEITEM foundItem = program.Item(L"Found");
+  const HTREEITEM secondItem = program.Item(L"Second");
+  const HTREEITEM rootItem = program.Item(root);
+  ASSERT_NE(foundItem, nullptr);
+  ASSERT_NE(secondItem, nullptr);
+  ASSERT_NE(rootItem, nullptr);
+
+  program.LoadEmlFolder(foundItem);
+  ProgramShellState state;
+  ASSERT_TRUE(state.WaitForList(program.program(), L"      Found ( 3 )")) << Utf8(state.caption);
+  std::vector<std::string> subjects;
+  for (const std::vector<std::wstring>& row : state.rows) subjects.push_back(Utf8(row[kSubjectColumn]));
+  std::sort(subjects.begin(), subjects.end());
+  EXPECT_EQ(subjects, (std::vector<std::string>{"apple", "lower", "upper"}));
+  wchar_t temp[MAX_PATH] = {};
+  ::GetTempPathW(MAX_PATH, temp);
+  const std::wstring tempFolder(temp);
+  for (const std::vector<std::wstring>& row : state.rows) {
+    if (row[kSubjectColumn] != L"apple") continue;
+    EXPECT_EQ(row[kFolderColumn], tempFolder.substr(0, tempFolder.size() - 1));
+    EXPECT_EQ(row[kMessageFileColumn], tempFolder + L"1041.eml");
+  }
+  ASSERT_TRUE(state.WaitForPreview(program.program(), 0, L""));
+
+  // Both arrive behind a hold: the second is met while the first is listed.
+  ASSERT_TRUE(program.program().holdInterface());
+  program.LoadEmlFolder(foundItem);
+  program.LoadEmlFolder(secondItem);
+  program.program().releaseInterface();
+  ASSERT_TRUE(state.WaitForList(program.program(), L"      Second ( 1 )")) << Utf8(state.caption);
+  ASSERT_EQ(state.rows.size(), 1u);
+  EXPECT_EQ(state.rows[0][kSubjectColumn], L"only");
+  ASSERT_TRUE(state.WaitForPreview(program.program(), 0, L""));
+  const std::wstring lastPage = state.preview;
+  EXPECT_EQ(ReadBytes(lastPage), EmlMessage("only"));
+
+  // The root holds folders only.
+  program.LoadEmlFolder(rootItem);
+  ASSERT_TRUE(state.WaitForList(program.program(), L"      " + root)) << Utf8(state.caption);
+  EXPECT_TRUE(state.rows.empty());
+  EXPECT_EQ(state.selected, -1);
+  EXPECT_FALSE(state.showsPage) << "the last message stays in the preview";
+  EXPECT_EQ(state.shownText, L"");
 }
 
 }  // namespace

@@ -65,6 +65,10 @@ bool ProgramShellState::Read(const wintest::ProgramProcess& program) {
     if (name == L"busy") busy = value == L"1";
     if (name == L"selected") selected = _wtoi(value.c_str());
     if (name == L"preview") preview = value;
+    if (name == L"shows") {
+      showsPage = value == L"page";
+      shownText = fields.size() > 1 ? fields[1] : std::wstring();
+    }
     if (name == L"row") rows.push_back(fields);
   }
   return true;

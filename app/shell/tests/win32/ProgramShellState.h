@@ -12,7 +12,9 @@ struct ProgramShellState {
   std::wstring caption;
   bool busy = false;
   int selected = -1;
-  std::wstring preview;  // the preview's page file
+  std::wstring preview;    // the preview's page file
+  bool showsPage = false;  // else it shows the text
+  std::wstring shownText;
   std::vector<std::vector<std::wstring>> rows;
 
   // False when the program wrote no state.
