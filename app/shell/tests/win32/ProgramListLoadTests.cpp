@@ -343,6 +343,10 @@ TEST(ProgramListLoad, AnMboxGivesARowAMessageAsPythonReadsItAndEachPreviewsItsOw
       metNul = metNul || own.find('\0') != std::string::npos;
       EXPECT_TRUE(PreviewHolds(program, row, before, own, &page));
     }
+    if (fixture.count > 1) {
+      EXPECT_TRUE(program.program().saveScreenshot(program.frame(),
+                                                   Utf8(FullPath(TEST_OUTPUT_DIR "/program-list-loaded.png"))));
+    }
   }
   EXPECT_TRUE(metNul) << "no fixture holds a NUL byte";
 }
@@ -584,6 +588,32 @@ TEST(ProgramListLoad, AnEmlFolderListsItsMessageFilesOnly) {
   EXPECT_TRUE(state.rows.empty());
   EXPECT_EQ(state.selected, -1);
   EXPECT_FALSE(state.showsPage) << "the last message stays in the preview";
+  EXPECT_EQ(state.shownText, L"");
+}
+
+// A split client's folder below the root holds no mailbox of its own: the
+// list empties, and the preview shows no page, the loading page included.
+TEST(ProgramListLoad, ASplitClientsFolderItemEmptiesTheListWithoutTheLoadingPage) {
+  const std::wstring root = NewFolder("program-split-folder");
+  ASSERT_FALSE(CopyInto(root, L"inbox.mbox", L"Inbox").empty());
+  ASSERT_TRUE(::CreateDirectoryW((root + L"\\Sub").c_str(), nullptr));
+  ASSERT_FALSE(CopyInto(root + L"\\Sub", L"single.mbox", L"Work").empty());
+  ProgramWithMailboxes program(kThunderbirdButton, ProgramWithMailboxes::Pick::folder, root);
+  ASSERT_TRUE(program.opened());
+  const HTREEITEM inbox = program.Item(L"Inbox");
+  const HTREEITEM folder = program.Item(L"Sub");
+  ASSERT_NE(inbox, nullptr);
+  ASSERT_NE(folder, nullptr) << "no folder item";
+  program.Load(inbox);
+  ProgramShellState state;
+  ASSERT_TRUE(state.WaitForList(program.program(), L"      Inbox ( 4 )")) << Utf8(state.caption);
+  ASSERT_TRUE(state.WaitForPreview(program.program(), 0, L""));
+  EXPECT_TRUE(state.showsPage);
+
+  program.Load(folder);
+  ASSERT_TRUE(state.WaitForList(program.program(), L"      Sub")) << Utf8(state.caption);
+  EXPECT_TRUE(state.rows.empty());
+  EXPECT_FALSE(state.showsPage) << "a page, the loading page say, is shown";
   EXPECT_EQ(state.shownText, L"");
 }
 
