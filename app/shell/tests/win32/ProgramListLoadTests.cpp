@@ -617,4 +617,31 @@ TEST(ProgramListLoad, ASplitClientsFolderItemEmptiesTheListWithoutTheLoadingPage
   EXPECT_EQ(state.shownText, L"");
 }
 
+// A stop during a load keeps what was listed, and the first row is still
+// previewed once the load has ended.
+TEST(ProgramListLoad, AStopKeepsTheRowsListedSoFar) {
+  const std::wstring folder = NewFolder("program-list-stop");
+  const std::wstring inbox = CopyInto(folder, L"inbox.mbox", L"Inbox");
+  ProgramWithMailboxes program(kThunderbirdButton, ProgramWithMailboxes::Pick::files, inbox);
+  ASSERT_TRUE(program.opened());
+  const HTREEITEM item = program.Item(L"Inbox");
+  ASSERT_NE(item, nullptr);
+  // Paused, the load waits at its gate after its first row.
+  ::PostMessageW(program.frame(), UWM_PAUSE_SAVE, 0, 1);
+  program.Load(item);
+  ProgramShellState state;
+  const ULONGLONG end = ::GetTickCount64() + 60000;
+  while (::GetTickCount64() < end && !(state.Read(program.program()) && state.rows.size() == 1)) ::Sleep(50);
+  ASSERT_EQ(state.rows.size(), 1u);
+  EXPECT_TRUE(state.busy);
+  ::PostMessageW(program.frame(), UWM_STOP_SAVE, 0, 0);
+  ASSERT_TRUE(state.WaitForList(program.program(), L"      Inbox ( 1 )")) << Utf8(state.caption);
+  ::PostMessageW(program.frame(), UWM_PAUSE_SAVE, 0, 0);
+  ASSERT_EQ(state.rows.size(), 1u);
+  EXPECT_EQ(state.rows[0][kSubjectColumn], L"Quarterly figures");
+  std::wstring page;
+  const std::string bytes = ReadBytes(inbox);
+  EXPECT_TRUE(PreviewHolds(program, 0, L"", bytes.substr(0, 353), &page));
+}
+
 }  // namespace
