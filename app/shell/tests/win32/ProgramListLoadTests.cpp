@@ -30,6 +30,10 @@ constexpr int kFinish = 12325;
 constexpr int kGridId = 400;
 constexpr int kCaptionId = 300;
 constexpr UINT kSaveListHtml = 32870;
+constexpr UINT kSaveCommand = 32884;
+constexpr int kSaveInEml = 1129;
+constexpr int kDestinationPath = 1114;
+constexpr int kFinishCounts = 1150;
 constexpr size_t kFromColumn = 3;
 constexpr size_t kMessageFileColumn = 5;
 constexpr size_t kSubjectColumn = 4;
@@ -642,6 +646,59 @@ TEST(ProgramListLoad, AStopKeepsTheRowsListedSoFar) {
   std::wstring page;
   const std::string bytes = ReadBytes(inbox);
   EXPECT_TRUE(PreviewHolds(program, 0, L"", bytes.substr(0, 353), &page));
+}
+
+// A save collects the messages it saves without listing them: the list
+// keeps the mailbox it showed, each row still previews its own message,
+// and the next load lists its rows.
+TEST(ProgramListLoad, ASaveLeavesTheListAndItsPreviewsAsTheyWere) {
+  const std::wstring folder = NewFolder("program-list-save");
+  const std::wstring inbox = CopyInto(folder, L"inbox.mbox", L"Inbox");
+  const std::string bytes = ReadBytes(inbox);
+  const std::vector<PythonRow> expected = PythonRows(L"inbox.rows", bytes.size());
+  const std::wstring output = folder + L"\\saved";
+  ASSERT_TRUE(::CreateDirectoryW(output.c_str(), nullptr));
+  const std::wstring single = CopyInto(folder, L"single.mbox", L"Single");
+  ProgramWithMailboxes program(kThunderbirdButton, ProgramWithMailboxes::Pick::files, inbox + L"|" + single);
+  ASSERT_TRUE(program.opened());
+  const HTREEITEM item = program.Item(L"Inbox");
+  ASSERT_NE(item, nullptr);
+  program.Load(item);
+  ProgramShellState state;
+  ASSERT_TRUE(state.WaitForList(program.program(), L"      Inbox ( 4 )")) << Utf8(state.caption);
+  std::wstring page;
+  ASSERT_TRUE(
+      PreviewHolds(program, 0, L"", bytes.substr(expected[0].start, expected[0].end - expected[0].start), &page));
+
+  ::PostMessageW(program.frame(), WM_COMMAND, kSaveCommand, 0);
+  const HWND wizard = program.program().waitForWindow(L"#32770", L"Conversion Options", 10000);
+  ASSERT_NE(wizard, nullptr);
+  Send(wizard, WM_COMMAND, kNext);
+  const HWND destination = CurrentPage(wizard);
+  Send(::GetDlgItem(destination, kSaveInEml), BM_CLICK);
+  ::SetDlgItemTextW(destination, kDestinationPath, output.c_str());
+  ::PostMessageW(wizard, WM_COMMAND, kNext, 0);
+  const HWND finish = program.program().waitForWindow(L"#32770", L"Finish", 60000);
+  ASSERT_NE(finish, nullptr);
+  EXPECT_EQ(Text(finish, kFinishCounts).rfind(L"Saved: 5", 0), 0u) << Utf8(Text(finish, kFinishCounts));
+  ::PostMessageW(finish, WM_COMMAND, IDOK, 0);
+  for (int wait = 0; wait < 600 && ::IsWindow(finish); ++wait) ::Sleep(50);
+
+  ASSERT_TRUE(state.WaitForList(program.program(), L"      Inbox ( 4 )")) << Utf8(state.caption);
+  ASSERT_EQ(state.rows.size(), expected.size());
+  for (size_t row = 0; row < expected.size(); ++row) {
+    EXPECT_EQ(state.rows[row][kSubjectColumn], expected[row].subject) << row;
+  }
+  for (int row = 1; row < static_cast<int>(expected.size()); ++row) {
+    const std::wstring before = page;
+    program.SelectNextRow();
+    const PythonRow& message = expected[static_cast<size_t>(row)];
+    EXPECT_TRUE(PreviewHolds(program, row, before, bytes.substr(message.start, message.end - message.start), &page));
+  }
+  // The next load lists its rows again.
+  program.Load(program.Item(L"Single"));
+  ASSERT_TRUE(state.WaitForList(program.program(), L"      Single ( 1 )")) << Utf8(state.caption);
+  EXPECT_EQ(state.rows[0][kSubjectColumn], L"Alone");
 }
 
 }  // namespace
