@@ -23,6 +23,8 @@ using wintest::ProgramProcess;
 const wchar_t kCaption[] = L"Tavrel VAVI Duvari";
 constexpr int kThunderbirdButton = 1179;
 constexpr int kSparrowButton = 1071;
+constexpr int kEntourageButton = 1177;
+constexpr int kPostboxButton = 1069;
 constexpr int kAddFilesButton = 1158;
 constexpr int kAddFolderButton = 1174;
 constexpr int kNext = 12324;
@@ -699,6 +701,53 @@ TEST(ProgramListLoad, ASaveLeavesTheListAndItsPreviewsAsTheyWere) {
   program.Load(program.Item(L"Single"));
   ASSERT_TRUE(state.WaitForList(program.program(), L"      Single ( 1 )")) << Utf8(state.caption);
   EXPECT_EQ(state.rows[0][kSubjectColumn], L"Alone");
+}
+
+// The clients that wrote bare CR or bare LF line ends: each row previews
+// its message with CR LF, every other byte as it was.
+TEST(ProgramListLoad, EntourageAndPostboxMessagesArePreviewedWithCrLf) {
+  const struct {
+    int button;
+    const char* name;
+    std::string mailbox;
+    std::vector<std::string> previews;
+  } cases[] = {
+      {kEntourageButton,
+       "Entourage",
+       "From - Mon Jan 05 10:11:12 2015\rFrom: a@example.org\rSubject: one\r\rBody\r"
+       "From - Tue Jan 06 10:11:12 2015\rFrom: b@example.org\rSubject: two\r\rBody\r",
+       {"From - Mon Jan 05 10:11:12 2015\r\nFrom: a@example.org\r\nSubject: one\r\n\r\nBody\r\n",
+        "From - Tue Jan 06 10:11:12 2015\r\nFrom: b@example.org\r\nSubject: two\r\n\r\nBody\r\n"}},
+      {kPostboxButton,
+       "Postbox",
+       "From - Mon Jan 05 10:11:12 2015\nFrom: a@example.org\nSubject: one\n\nBody\r\n"
+       "From - Tue Jan 06 10:11:12 2015\nFrom: b@example.org\nSubject: two\n\nBody\n",
+       {"From - Mon Jan 05 10:11:12 2015\r\nFrom: a@example.org\r\nSubject: one\r\n\r\nBody\r\n",
+        "From - Tue Jan 06 10:11:12 2015\r\nFrom: b@example.org\r\nSubject: two\r\n\r\nBody\r\n"}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const std::wstring folder = NewFolder((std::string("program-line-ends-") + test.name).c_str());
+    const std::wstring mailbox = folder + L"\\Inbox.mbox";
+    ASSERT_TRUE(WriteBytes(mailbox, test.mailbox));
+    ProgramWithMailboxes program(test.button, ProgramWithMailboxes::Pick::files, mailbox);
+    ASSERT_TRUE(program.opened());
+    HTREEITEM item = program.Item(L"Inbox.mbox");
+    if (item == nullptr) item = program.Item(L"Inbox");
+    ASSERT_NE(item, nullptr);
+    program.Load(item);
+    ProgramShellState state;
+    const ULONGLONG end = ::GetTickCount64() + 60000;
+    while (::GetTickCount64() < end && !(state.Read(program.program()) && !state.busy && state.rows.size() == 2)) {
+      ::Sleep(50);
+    }
+    ASSERT_EQ(state.rows.size(), 2u) << Utf8(state.caption);
+    std::wstring page;
+    EXPECT_TRUE(PreviewHolds(program, 0, L"", test.previews[0], &page));
+    const std::wstring before = page;
+    program.SelectNextRow();
+    EXPECT_TRUE(PreviewHolds(program, 1, before, test.previews[1], &page));
+  }
 }
 
 }  // namespace
