@@ -25,6 +25,7 @@ constexpr int kThunderbirdButton = 1179;
 constexpr int kSparrowButton = 1071;
 constexpr int kEntourageButton = 1177;
 constexpr int kPostboxButton = 1069;
+constexpr int kAppleMailButton = 1176;
 constexpr int kAddFilesButton = 1158;
 constexpr int kAddFolderButton = 1174;
 constexpr int kNext = 12324;
@@ -748,6 +749,39 @@ TEST(ProgramListLoad, EntourageAndPostboxMessagesArePreviewedWithCrLf) {
     program.SelectNextRow();
     EXPECT_TRUE(PreviewHolds(program, 1, before, test.previews[1], &page));
   }
+}
+
+// The message an ".emlx" file holds: the byte count on its first line,
+// then that many bytes.
+std::string EmlxMessage(const std::wstring& path) {
+  const std::string bytes = ReadBytes(path);
+  const size_t lineEnd = bytes.find('\n');
+  if (lineEnd == std::string::npos) return "";
+  return bytes.substr(lineEnd + 1, std::stoul(bytes.substr(0, lineEnd)));
+}
+
+// An AppleMail folder lists one row an ".emlx" file, each previewing the
+// message its own file holds, without the file's count and property list.
+TEST(ProgramListLoad, AnAppleMailRowPreviewsTheMessageOfItsOwnFile) {
+  ProgramWithMailboxes program(kAppleMailButton, ProgramWithMailboxes::Pick::folder,
+                               FullPath(TESTDATA_DIR "/shell-sources/AppleMail/Mail"));
+  ASSERT_TRUE(program.opened());
+  const HTREEITEM item = program.Item(L"Messages");
+  ASSERT_NE(item, nullptr);
+  program.Load(item);
+  ProgramShellState state;
+  ASSERT_TRUE(state.WaitForList(program.program(), L"      Messages ( 2 )")) << Utf8(state.caption);
+  std::wstring page;
+  for (int row = 0; row < 2; ++row) {
+    const std::wstring file = state.rows[static_cast<size_t>(row)][kFolderColumn];
+    SCOPED_TRACE(Utf8(file));
+    const std::string message = EmlxMessage(file);
+    ASSERT_GT(message.size(), 100u);
+    const std::wstring before = page;
+    if (row > 0) program.SelectNextRow();
+    EXPECT_TRUE(PreviewHolds(program, row, before, message, &page));
+  }
+  EXPECT_NE(state.rows[0][kFolderColumn], state.rows[1][kFolderColumn]);
 }
 
 }  // namespace
