@@ -465,10 +465,10 @@ ParsedReport ParseOnHost(const std::wstring& report) {
   return parsed;
 }
 
-// The report of a loaded list through the program: the first free name,
-// read by a browser's parser as the list shows it, a subject holding
-// "<script>" as text, the non-Latin subjects whole and an empty cell as a
-// blank.
+// The report of a list through the program: none while the list is empty;
+// for a loaded list the first free name, read by a browser's parser as the
+// list shows it, a subject holding "<script>" as text, the non-Latin
+// subjects whole and an empty cell as a blank.
 TEST(ProgramListLoad, TheListsReportShowsEveryCellAsTextUnderTheFirstFreeName) {
   const std::wstring folder = NewFolder("program-list-report");
   const std::wstring inbox = CopyInto(folder, L"inbox.mbox", L"Inbox");
@@ -484,13 +484,19 @@ TEST(ProgramListLoad, TheListsReportShowsEveryCellAsTextUnderTheFirstFreeName) {
   ASSERT_TRUE(program.opened());
   const HTREEITEM item = program.Item(L"Inbox");
   ASSERT_NE(item, nullptr);
-  program.Load(item);
+  const std::wstring report = reports + L"\\RUdiVeVozReport(3).html";
+  // The command is disabled while the list is empty: it writes nothing.
+  program.SendToList(WM_COMMAND, kSaveListHtml);
   ProgramShellState state;
-  ASSERT_TRUE(state.WaitForList(program.program(), L"      Inbox ( 4 )")) << Utf8(state.caption);
+  ASSERT_TRUE(state.Read(program.program()));
+  ASSERT_TRUE(state.rows.empty());
+  EXPECT_EQ(::GetFileAttributesW(report.c_str()), INVALID_FILE_ATTRIBUTES) << "a report of an empty list";
+  ::DeleteFileW(report.c_str());
 
+  program.Load(item);
+  ASSERT_TRUE(state.WaitForList(program.program(), L"      Inbox ( 4 )")) << Utf8(state.caption);
   // As the list's own toolbar button sends it.
   program.SendToList(WM_COMMAND, kSaveListHtml);
-  const std::wstring report = reports + L"\\RUdiVeVozReport(3).html";
   // The report is written on the interface thread: once it answers again, the file is whole.
   for (int wait = 0; wait < 600 && ::GetFileAttributesW(report.c_str()) == INVALID_FILE_ATTRIBUTES; ++wait) ::Sleep(50);
   ASSERT_NE(::GetFileAttributesW(report.c_str()), INVALID_FILE_ATTRIBUTES);
