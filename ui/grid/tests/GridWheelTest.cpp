@@ -100,8 +100,12 @@ TEST_F(GridWheelTest, LinesUpToTheLimitStepAndMoreJumpByPosition) {
 
 // The real input path once: a wheel turn of the system's mouse over the grid.
 TEST_F(GridWheelTest, ARealWheelTurnScrollsTheFocusedGrid) {
+  // The system hands a wheel turn to the foreground window's focus, and a
+  // busy machine takes a while to make the host the foreground window.
   ::SetForegroundWindow(m_host.handle());
+  ASSERT_TRUE(wintest::pumpMessagesUntil([this] { return ::GetForegroundWindow() == m_host.handle(); }));
   m_grid.SetFocus();
+  ASSERT_EQ(m_grid.GetSafeHwnd(), ::GetFocus());
   CPoint over(60, 60);
   m_grid.ClientToScreen(&over);
   INPUT input[2] = {};
