@@ -15,6 +15,9 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   DECLARE_DYNCREATE(CDovoMDIFrameWnd)
 
  public:
+  // Lets the desktop's requests for the children's taskbar images through
+  // the privilege filter.
+  CDovoMDIFrameWnd();
   // Makes the MDI client and, with m_bDoSubclass, hands it to the client
   // area object.
   BOOL CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindowMenu) override;
@@ -95,6 +98,9 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   // saved state holding any other is refused. None by default.
   virtual CRuntimeClass* GetDocumentObjectClass() const { return nullptr; }
 
+  // The library children of the MDI client that have a taskbar tab.
+  int GetTaskbarTabsCount() const;
+
   // Tab activation: the frame's tab groups switch tabs without locking the MDI client's redraw.
   BOOL m_bSuppressTabRedrawLock = FALSE;
 
@@ -121,6 +127,9 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
 
  protected:
   afx_msg void OnClose();
+  // After a taskbar tab brought the frame back: the frame lays out and
+  // draws anew (wParam: it was minimized).
+  afx_msg LRESULT OnAfterTaskbarActivate(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  private:

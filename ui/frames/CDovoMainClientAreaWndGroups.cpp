@@ -81,7 +81,7 @@ void CDovoMainClientAreaWnd::EnableMDITabbedGroups(BOOL enable, const CDovoMDITa
     }
     m_bBlockUpdates = FALSE;
     // The scroll bars come back where the children need them.
-    if (GetSafeHwnd() != nullptr) SendMessage(kCalcChildScroll, SB_BOTH);
+    if (GetSafeHwnd() != nullptr) RestoreScrollBars();
     UpdateTabs(FALSE);
   }
   if (CFrameWnd* frame = FrameOf(*this)) frame->RecalcLayout(TRUE);

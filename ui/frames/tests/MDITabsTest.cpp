@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "testing/win32/win32/MessagePump.h"
@@ -158,6 +159,83 @@ TEST_F(MDITabsTest, EachTabbedChildCoversTheClientAreaExactly) {
   for (CWnd* child : {static_cast<CWnd*>(inbox), static_cast<CWnd*>(sent)}) {
     EXPECT_EQ(ScreenClientRect(child->GetSafeHwnd()), clientArea);
   }
+}
+
+// Tab icons are the children's own, one image for each distinct icon;
+// without tab icons no tab shows one.
+TEST_F(MDITabsTest, TabsShowTheChildrensIconsEachDistinctIconOnce) {
+  const HICON letter = ::LoadIcon(nullptr, IDI_APPLICATION);
+  const HICON warning = ::LoadIcon(nullptr, IDI_WARNING);
+  const struct {
+    const wchar_t* title;
+    HICON icon;
+  } children[] = {{L"Inbox", letter}, {L"Sent", warning}, {L"Drafts", letter}};
+  for (const auto& c : children) Open(c.title)->SetIcon(c.icon, FALSE);
+
+  CDovoMDITabOptions withIcons;
+  withIcons.m_bTabIcons = TRUE;
+  client().EnableMDITabs(TRUE, withIcons);
+  ASSERT_EQ(tabs().GetTabsNum(), 3);
+  ASSERT_NE(tabs().GetImageList(), nullptr);
+  EXPECT_EQ(tabs().GetImageList()->GetImageCount(), 2);
+  EXPECT_NE(tabs().GetTabIcon(0), static_cast<UINT>(-1));
+  EXPECT_NE(tabs().GetTabIcon(0), tabs().GetTabIcon(1));
+  EXPECT_EQ(tabs().GetTabIcon(0), tabs().GetTabIcon(2)) << "the same icon shares its image";
+  m_frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+  EXPECT_TRUE(wintest::savePng(wintest::captureWindow(m_frameHandle), TEST_OUTPUT_DIR "/mdi-tab-icons.png"));
+
+  client().EnableMDITabs(TRUE, CDovoMDITabOptions());
+  EXPECT_EQ(tabs().GetImageList(), nullptr);
+  for (int i = 0; i < tabs().GetTabsNum(); i++) EXPECT_EQ(tabs().GetTabIcon(i), static_cast<UINT>(-1)) << i;
+}
+
+// A document frame that names and colours its tab itself.
+class LabelledChild : public CDovoMDIChildWnd {
+ public:
+  CString GetTabLabel() override { return L"Folder: " + CDovoMDIChildWnd::GetTabLabel(); }
+  COLORREF GetTabBackColor() override { return m_back; }
+  COLORREF GetTabForeColor() override { return RGB(250, 250, 0); }
+  COLORREF m_back = RGB(0, 90, 160);
+};
+
+TEST_F(MDITabsTest, TheTabsLabelAndColoursAreTheChildsAnswers) {
+  auto* child = new LabelledChild;
+  ASSERT_TRUE(child->Create(nullptr, L"Inbox", kTabbedChild, CFrameWnd::rectDefault, m_frame));
+  client().UpdateTabs(FALSE);
+  CString label;
+  ASSERT_TRUE(tabs().GetTabLabel(0, label));
+  EXPECT_EQ(std::wstring(label.GetString()), L"Folder: Inbox");
+  EXPECT_EQ(tabs().GetTabBkColor(0), RGB(0, 90, 160));
+  EXPECT_EQ(tabs().GetTabTextColor(0), RGB(250, 250, 0));
+
+  child->m_back = RGB(160, 0, 0);
+  child->SetWindowText(L"Sent");
+  CString title;
+  child->GetWindowText(title);
+  EXPECT_EQ(std::wstring(title.GetString()), L"Sent") << "the child keeps its own title";
+  ASSERT_TRUE(tabs().GetTabLabel(0, label));
+  EXPECT_EQ(std::wstring(label.GetString()), L"Folder: Sent");
+  EXPECT_EQ(tabs().GetTabBkColor(0), RGB(160, 0, 0));
+}
+
+// The tabbed children's frames stick out of the client on every side; under
+// the tabs the client offers no scroll bars to reach them, and it does again
+// once the tabs are off.
+TEST_F(MDITabsTest, TheClientShowsScrollBarsOnlyWithTheTabsOff) {
+  Open(L"Inbox");
+  Open(L"Sent");
+  m_frame->RecalcLayout(TRUE);
+  wintest::pumpPendingMessages();
+  const DWORD scrollBars = WS_HSCROLL | WS_VSCROLL;
+  EXPECT_EQ(client().GetStyle() & scrollBars, 0u);
+
+  client().EnableMDITabs(FALSE, CDovoMDITabOptions());
+  wintest::pumpPendingMessages();
+  EXPECT_NE(client().GetStyle() & scrollBars, 0u) << "the children reach past the client";
+
+  client().EnableMDITabs(TRUE, CDovoMDITabOptions());
+  wintest::pumpPendingMessages();
+  EXPECT_EQ(client().GetStyle() & scrollBars, 0u);
 }
 
 }  // namespace
