@@ -171,10 +171,16 @@ TEST_F(MDITabsTest, TabsShowTheChildrensIconsEachDistinctIconOnce) {
     HICON icon;
   } children[] = {{L"Inbox", letter}, {L"Sent", warning}, {L"Drafts", letter}};
   for (const auto& c : children) Open(c.title)->SetIcon(c.icon, FALSE);
+  CRect withoutIcon;
+  ASSERT_TRUE(tabs().GetTabRect(0, withoutIcon));
 
   CDovoMDITabOptions withIcons;
   withIcons.m_bTabIcons = TRUE;
   client().EnableMDITabs(TRUE, withIcons);
+  CRect withIcon;
+  ASSERT_TRUE(tabs().GetTabRect(0, withIcon));
+  EXPECT_GE(withIcon.Width(), withoutIcon.Width() + ::GetSystemMetrics(SM_CXSMICON))
+      << "the tab makes room for its icon";
   ASSERT_EQ(tabs().GetTabsNum(), 3);
   ASSERT_NE(tabs().GetImageList(), nullptr);
   EXPECT_EQ(tabs().GetImageList()->GetImageCount(), 2);
