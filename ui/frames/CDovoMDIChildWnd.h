@@ -93,6 +93,14 @@ class CDovoMDIChildWnd : public CMDIChildWnd {
   CDovoMDITabProxyWnd m_wndTaskbarTab;
   BOOL m_bClipTaskbarThumbnail = TRUE;
 
+  // Where the child stood, in MDI client coordinates, before it became
+  // tabbed; it goes back there when it is an ordinary child again. Empty
+  // when it was maximized or minimized then.
+  CRect m_rectNormal;
+
+  // Escape ends a tab drag of the child's tab group first.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+
  protected:
   // The hosted pane fills the client area.
   void AdjustClientArea();
@@ -113,4 +121,8 @@ class CDovoMDIChildWnd : public CMDIChildWnd {
   // The taskbar tab's title: the child's text with the frame's title, in
   // the order the frame's title style asks.
   CString TaskbarTabTitle(const CString& text) const;
+  // A tabbed child's client area covers the MDI client's; its frame lies
+  // outside.
+  void FitOverClientArea();
+  BOOL InTabGroups() const;
 };

@@ -113,6 +113,9 @@ class CDovoMainClientAreaWnd : public CWnd {
 
   CDovoTabWnd m_wndTab;
   CDovoMDITabOptions m_options;
+  // Closing the active child activates the one active before it; the
+  // application sets it before it switches a tabbed mode on.
+  BOOL m_bActivatePrevTabOnClose = FALSE;
   // Tab updates and layout wait while children are being re-framed.
   BOOL m_bBlockUpdates = FALSE;
 

@@ -224,6 +224,44 @@ TEST_F(MDITabsTest, TheTabsLabelAndColoursAreTheChildsAnswers) {
   EXPECT_EQ(tabs().GetTabBkColor(0), RGB(160, 0, 0));
 }
 
+// Closing the active child activates the one shown before it when the
+// application asks for that, else the last tab.
+TEST_F(MDITabsTest, ClosingTheActiveChildActivatesThePreviousOneWhenAsked) {
+  const struct {
+    BOOL previous;
+    const wchar_t* activeAfterwards;
+  } cases[] = {{TRUE, L"Inbox"}, {FALSE, L"Sent"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.activeAfterwards);
+    client().m_bActivatePrevTabOnClose = c.previous;
+    client().EnableMDITabs(TRUE, CDovoMDITabOptions());
+    CDovoMDIChildWnd* inbox = Open(L"Inbox");
+    CDovoMDIChildWnd* sent = Open(L"Sent");
+    CDovoMDIChildWnd* drafts = Open(L"Drafts");
+    // The user picks Inbox, then Drafts, on the strip.
+    for (int tab : {0, 2}) {
+      CRect rect;
+      ASSERT_TRUE(tabs().GetTabRect(tab, rect));
+      const LPARAM point = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
+      tabs().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, point);
+      tabs().SendMessage(WM_LBUTTONUP, 0, point);
+    }
+    ASSERT_EQ(m_frame->MDIGetActive(), drafts);
+    drafts->MDIDestroy();
+    wintest::pumpPendingMessages();
+    CString label;
+    ASSERT_TRUE(tabs().GetTabLabel(tabs().GetActiveTab(), label));
+    EXPECT_EQ(std::wstring(label.GetString()), c.activeAfterwards);
+    CMDIChildWnd* active = m_frame->MDIGetActive();
+    ASSERT_NE(active, nullptr);
+    CString activeTitle;
+    active->GetWindowText(activeTitle);
+    EXPECT_EQ(std::wstring(activeTitle.GetString()), c.activeAfterwards) << "the MDI client agrees";
+    inbox->MDIDestroy();
+    sent->MDIDestroy();
+  }
+}
+
 // The tabbed children's frames stick out of the client on every side; under
 // the tabs the client offers no scroll bars to reach them, and it does again
 // once the tabs are off.
