@@ -28,6 +28,14 @@ CDovoMainClientAreaWnd* ClientAreaOf(CMDIChildWnd& child) {
 }  // namespace
 
 int CDovoMDIChildWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  CWnd* client = GetParent();
+  if ((lpCreateStruct->style & WS_SYSMENU) == 0 && client != nullptr) {
+    client->SetRedraw(FALSE);
+    m_rectNormal.SetRect(lpCreateStruct->x, lpCreateStruct->y, lpCreateStruct->x + lpCreateStruct->cx,
+                         lpCreateStruct->y + lpCreateStruct->cy);
+    if (ClientAreaOf(*this) != nullptr && !InTabGroups()) FitOverClientArea();
+    client->SetRedraw(TRUE);
+  }
   if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1) return -1;
   AddTaskbarTab(nullptr);
   UpdateTaskbarPreview();
@@ -96,6 +104,55 @@ void CDovoMDIChildWnd::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruc
   } else {
     RemoveTaskbarTab(TRUE);
   }
+  const DWORD oldStyle = lpStyleStruct->styleOld;
+  const DWORD newStyle = lpStyleStruct->styleNew;
+  CWnd* client = GetParent();
+  if (((oldStyle ^ newStyle) & WS_SYSMENU) == 0 || client == nullptr) return;
+  if ((newStyle & WS_SYSMENU) == 0) {
+    // A maximized or minimized child has no place of its own to keep.
+    if ((oldStyle & (WS_MAXIMIZE | WS_MINIMIZE)) == 0) {
+      GetWindowRect(m_rectNormal);
+      client->ScreenToClient(m_rectNormal);
+    }
+    if ((client->GetExStyle() & WS_EX_CLIENTEDGE) != 0) client->ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
+    if (!InTabGroups()) FitOverClientArea();
+    return;
+  }
+  if (InTabGroups()) return;
+  client->ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
+  if (!m_rectNormal.IsRectEmpty()) {
+    SetWindowPos(nullptr, m_rectNormal.left, m_rectNormal.top, m_rectNormal.Width(), m_rectNormal.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+BOOL CDovoMDIChildWnd::InTabGroups() const {
+  auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(GetMDIFrame());
+  return frame != nullptr && frame->m_wndClientArea.IsMDITabbedGroup();
+}
+
+void CDovoMDIChildWnd::FitOverClientArea() {
+  CWnd* client = GetParent();
+  if (client == nullptr) return;
+  CRect area;
+  client->GetClientRect(area);
+  CRect window;
+  GetWindowRect(window);
+  CRect inner;
+  GetClientRect(inner);
+  ClientToScreen(inner);
+  area.InflateRect(inner.left - window.left, inner.top - window.top, window.right - inner.right,
+                   window.bottom - inner.bottom);
+  if (area.IsRectNull()) return;
+  SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+BOOL CDovoMDIChildWnd::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_pTabGroupWnd != nullptr &&
+      m_pTabGroupWnd->GetSafeHwnd() != nullptr && ::GetCapture() == m_pTabGroupWnd->GetSafeHwnd()) {
+    m_pTabGroupWnd->PostMessage(WM_CANCELMODE);
+  }
+  return CMDIChildWnd::PreTranslateMessage(pMsg);
 }
 
 CString CDovoMDIChildWnd::GetTabLabel() {

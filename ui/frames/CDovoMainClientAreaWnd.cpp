@@ -74,6 +74,7 @@ void CDovoMainClientAreaWnd::ApplyMDITabOptions(CDovoTabWnd& tabWnd) {
   tabWnd.SetDrawFlag(TRUE, FALSE);
   tabWnd.SetBoldActiveTab(m_options.m_bActiveTabBoldFont);
   tabWnd.EnableActivateLastVisible(TRUE);
+  tabWnd.EnableActivatePrevTab(m_bActivatePrevTabOnClose);
   tabWnd.EnableActivateOnRightClick(TRUE);
   tabWnd.SetLargeTabFont(m_options.m_bLargeTabFont);
   tabWnd.SetMDITab(TRUE);
