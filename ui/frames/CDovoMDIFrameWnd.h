@@ -130,8 +130,16 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   // After a taskbar tab brought the frame back: the frame lays out and
   // draws anew (wParam: it was minimized).
   afx_msg LRESULT OnAfterTaskbarActivate(WPARAM wParam, LPARAM lParam);
+  // A right click on an MDI tab selects it and shows the tabs' context
+  // menu; one on the bare client shows the bars menu.
+  afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+  // A toolbar may show its own popup menu.
+  afx_msg LRESULT OnToolbarPopupMenu(WPARAM, LPARAM) { return TRUE; }
   DECLARE_MESSAGE_MAP()
 
  private:
   std::vector<HWND> m_hiddenTabbedBars;
+  // Selects the tab under the screen point and, off its close button, shows
+  // the tabs' context menu.
+  void ShowTabContextMenu(CDovoTabWnd& tabWnd, CPoint point);
 };

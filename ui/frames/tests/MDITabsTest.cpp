@@ -17,12 +17,27 @@ namespace {
 // a non-client area around the part that must cover the client.
 constexpr DWORD kTabbedChild = WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME;
 
+// A frame that notes where the tabs' context menu would show.
+class MenuNotingFrame : public CDovoMDIFrameWnd {
+ public:
+  BOOL OnShowMDITabContextMenu(CPoint point, DWORD allowedItems, BOOL tabDrop) override {
+    m_menus.push_back({point, allowedItems, tabDrop});
+    return TRUE;
+  }
+  struct Menu {
+    CPoint point;
+    DWORD allowedItems;
+    BOOL tabDrop;
+  };
+  std::vector<Menu> m_menus;
+};
+
 // A library MDI frame with its MDI tabs on, over Wine's own MDI client.
 class MDITabsTest : public testing::Test {
  protected:
   void SetUp() override {
     if (AfxGetApp() == nullptr) m_ownApp = std::make_unique<CWinApp>(L"MDITabsTest");
-    m_frame = new CDovoMDIFrameWnd;
+    m_frame = m_notingFrame = new MenuNotingFrame;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 560, 420)));
     m_frameHandle = m_frame->GetSafeHwnd();
     ASSERT_NE(client().m_wndTab.GetSafeHwnd(), nullptr) << "the tab window comes with the client";
@@ -55,6 +70,7 @@ class MDITabsTest : public testing::Test {
 
   std::unique_ptr<CWinApp> m_ownApp;
   CDovoMDIFrameWnd* m_frame = nullptr;  // deletes itself with its window
+  MenuNotingFrame* m_notingFrame = nullptr;
   HWND m_frameHandle = nullptr;
 };
 
@@ -259,6 +275,49 @@ TEST_F(MDITabsTest, ClosingTheActiveChildActivatesThePreviousOneWhenAsked) {
     EXPECT_EQ(std::wstring(activeTitle.GetString()), c.activeAfterwards) << "the MDI client agrees";
     inbox->MDIDestroy();
     sent->MDIDestroy();
+  }
+}
+
+// A right click on a tab selects it and shows the tabs' menu there; on the
+// tab's close button it only selects it, and beside the tabs nothing happens.
+TEST_F(MDITabsTest, ARightClickOnATabSelectsItAndOffItsCloseButtonShowsTheMenu) {
+  CDovoMDITabOptions options;
+  options.m_nTabCloseButtons = 4;
+  client().EnableMDITabs(TRUE, options);
+  Open(L"Inbox");
+  Open(L"Sent");
+  Open(L"Drafts");
+  CRect first;
+  ASSERT_TRUE(tabs().GetTabRect(0, first));
+  CRect close;
+  BOOL highlighted = FALSE;
+  BOOL pressed = FALSE;
+  ASSERT_TRUE(tabs().GetTabCloseButton(1, close, highlighted, pressed));
+  CRect last;
+  ASSERT_TRUE(tabs().GetTabRect(2, last));
+  const struct {
+    const char* where;
+    CPoint point;  // in the tab window
+    int activeAfterwards;
+    size_t menus;
+  } cases[] = {
+      {"on a tab", first.CenterPoint(), 0, 1},
+      {"on a tab's close button", close.CenterPoint(), 1, 0},
+      {"beside the tabs", CPoint(last.right + 5, last.CenterPoint().y), 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    m_notingFrame->m_menus.clear();
+    CPoint screen = c.point;
+    tabs().ClientToScreen(&screen);
+    m_frame->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tabs().GetSafeHwnd()),
+                         MAKELPARAM(screen.x, screen.y));
+    EXPECT_EQ(tabs().GetActiveTab(), c.activeAfterwards);
+    ASSERT_EQ(m_notingFrame->m_menus.size(), c.menus);
+    if (c.menus == 0) continue;
+    EXPECT_EQ(m_notingFrame->m_menus[0].point, screen);
+    EXPECT_EQ(m_notingFrame->m_menus[0].allowedItems, client().GetMDITabsContextMenuAllowedItems());
+    EXPECT_FALSE(m_notingFrame->m_menus[0].tabDrop);
   }
 }
 
