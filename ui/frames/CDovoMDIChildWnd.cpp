@@ -126,6 +126,18 @@ void CDovoMDIChildWnd::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruc
   }
 }
 
+void CDovoMDIChildWnd::ActivateFrame(int nCmdShow) {
+  CWnd* client = GetParent();
+  if (CDovoMDIFrameWnd::m_bNoRedrawLock || client == nullptr) {
+    CMDIChildWnd::ActivateFrame(nCmdShow);
+    return;
+  }
+  client->SetRedraw(FALSE);
+  CMDIChildWnd::ActivateFrame(nCmdShow);
+  client->SetRedraw(TRUE);
+  client->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 BOOL CDovoMDIChildWnd::InTabGroups() const {
   auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(GetMDIFrame());
   return frame != nullptr && frame->m_wndClientArea.IsMDITabbedGroup();

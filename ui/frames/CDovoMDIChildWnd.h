@@ -98,6 +98,9 @@ class CDovoMDIChildWnd : public CMDIChildWnd {
   // when it was maximized or minimized then.
   CRect m_rectNormal;
 
+  // With the frame's redraw lock on, the MDI client draws once, after the
+  // activation.
+  void ActivateFrame(int nCmdShow = -1) override;
   // Escape ends a tab drag of the child's tab group first.
   BOOL PreTranslateMessage(MSG* pMsg) override;
 

@@ -101,6 +101,11 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   // The library children of the MDI client that have a taskbar tab.
   int GetTaskbarTabsCount() const;
 
+  // FALSE locks the MDI client's redraw while a child is activated or
+  // closed, for applications whose children flicker; the library's frames
+  // draw as they go by default.
+  static inline BOOL m_bNoRedrawLock = TRUE;
+
   // Tab activation: the frame's tab groups switch tabs without locking the MDI client's redraw.
   BOOL m_bSuppressTabRedrawLock = FALSE;
 

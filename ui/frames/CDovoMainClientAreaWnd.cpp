@@ -333,6 +333,9 @@ void CDovoMainClientAreaWnd::FitTabbedChildren() {
 
 LRESULT CDovoMainClientAreaWnd::OnMDIDestroy(HWND child) {
   auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
+  const BOOL frameClosing = frame != nullptr && frame->m_bClosing;
+  const BOOL lockRedraw = !frameClosing && !CDovoMDIFrameWnd::m_bNoRedrawLock;
+  if (lockRedraw) SetRedraw(FALSE);
   BOOL relayout = FALSE;
   HWND activateNext = nullptr;
   RemoveChildFromGroup(child, activateNext, relayout);
@@ -349,8 +352,11 @@ LRESULT CDovoMainClientAreaWnd::OnMDIDestroy(HWND child) {
   }
   const LRESULT result = Default();
   if (relayout && frame != nullptr) frame->RecalcLayout(TRUE);
-  if ((frame == nullptr || !frame->m_bClosing) && activateNext != nullptr && ::IsWindow(activateNext)) {
-    ActivateChildTab(activateNext);
+  if (!frameClosing && activateNext != nullptr && ::IsWindow(activateNext)) ActivateChildTab(activateNext);
+  if (lockRedraw) {
+    SetRedraw(TRUE);
+    if (frame != nullptr)
+      frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   }
   return result;
 }

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/MessageRecorder.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 
@@ -99,6 +101,41 @@ TEST_F(MDIChildWndTest, EscapeCancelsTheTabGroupsDragOnlyWhileItHoldsTheMouse) {
   }
   child->m_pTabGroupWnd = nullptr;
   group.DestroyWindow();
+}
+
+// With the redraw lock on, the MDI client stops drawing while a child is
+// activated or closed and draws once afterwards; by default, and while the
+// frame closes, it never stops.
+TEST_F(MDIChildWndTest, TheRedrawLockHoldsTheClientsDrawingAroundActivationAndClosing) {
+  CDovoMDIChildWnd* inbox = Open(kPlainChild);
+  Open(kPlainChild);
+  const struct {
+    const char* what;
+    BOOL noLock;
+    BOOL frameClosing;
+    std::vector<WPARAM> redraws;
+  } cases[] = {
+      {"the default", TRUE, FALSE, {}},
+      {"the lock", FALSE, FALSE, {FALSE, TRUE, FALSE, TRUE}},
+      {"the lock while the frame closes", FALSE, TRUE, {FALSE, TRUE}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDovoMDIFrameWnd::m_bNoRedrawLock = c.noLock;
+    m_frame->m_bClosing = c.frameClosing;
+    wintest::MessageRecorder recorder;
+    recorder.watch(m_frame->m_hWndMDIClient, wintest::WindowRole::parent);
+    inbox->ActivateFrame();
+    auto* spare = Open(kPlainChild);
+    spare->MDIDestroy();
+    std::vector<WPARAM> redraws;
+    for (const auto& message : recorder.messages()) {
+      if (message.message == WM_SETREDRAW) redraws.push_back(message.wParam);
+    }
+    EXPECT_EQ(redraws, c.redraws);
+  }
+  CDovoMDIFrameWnd::m_bNoRedrawLock = TRUE;
+  m_frame->m_bClosing = FALSE;
 }
 
 }  // namespace
