@@ -53,6 +53,7 @@ CDovoTabWnd* CDovoMainClientAreaWnd::CreateTabGroup(CDovoTabWnd* tabWnd) {
   }
   ApplyMDITabOptions(*tabWnd);
   if (!m_bTabsOn) tabWnd->ShowWindow(SW_HIDE);
+  if (m_bTabGroups) MakeGroupIcons(*tabWnd);
   return tabWnd;
 }
 

@@ -2,6 +2,8 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "ui/frames/CDovoMDITabOptions.h"
@@ -198,4 +200,14 @@ class CDovoMainClientAreaWnd : public CWnd {
   // The MDI tab window's images: one per distinct icon, found by its handle.
   CImageList m_TabIcons;
   CMap<HICON, HICON, int, int> m_mapIcons{10};
+  // A tab group's own images, made with the group in the groups mode.
+  struct GroupIcons {
+    CImageList images;
+    CMap<HICON, HICON, int, int> indexes{10};
+  };
+  std::map<HWND, std::unique_ptr<GroupIcons>> m_mapGroupIcons;
+  void MakeGroupIcons(CDovoTabWnd& group);
+  // The child's icon on its tab in the group, from the group's own images;
+  // TRUE when the tab's image changed.
+  BOOL UpdateGroupTabIcon(CDovoTabWnd& group, int tab, CDovoMDIChildWnd& child);
 };
