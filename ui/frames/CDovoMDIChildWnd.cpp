@@ -1,5 +1,7 @@
 #include "ui/frames/CDovoMDIChildWnd.h"
 
+#include <afxpriv.h>
+
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/menus/CDovoMenuBar.h"
 
@@ -59,6 +61,11 @@ void CDovoMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* p
     activatingTab = FALSE;
   } else {
     CMDIChildWnd::OnMDIActivate(bActivate, pActivateWnd, pDeactivateWnd);
+  }
+  // A preview left in the background ends.
+  auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(GetMDIFrame());
+  if (!bActivate && frame != nullptr && frame->m_pPrintPreviewChild == this) {
+    PostMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
   }
   // An ordinary child leaves the frame's thumbnail whole.
   if (bActivate && (!IsTaskbarTabActive() || m_wndTaskbarTab.GetSafeHwnd() == nullptr)) SetTaskbarClipRect(CRect());
@@ -124,6 +131,14 @@ void CDovoMDIChildWnd::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruc
     SetWindowPos(nullptr, m_rectNormal.left, m_rectNormal.top, m_rectNormal.Width(), m_rectNormal.Height(),
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
+}
+
+void CDovoMDIChildWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
+  if (auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(AfxGetMainWnd())) {
+    frame->m_pPrintPreviewChild = bPreview ? this : nullptr;
+  }
+  CMDIChildWnd::OnSetPreviewMode(bPreview, pState);
+  RecalcLayout(TRUE);
 }
 
 void CDovoMDIChildWnd::ActivateFrame(int nCmdShow) {

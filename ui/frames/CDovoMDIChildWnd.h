@@ -101,6 +101,9 @@ class CDovoMDIChildWnd : public CMDIChildWnd {
   // With the frame's redraw lock on, the MDI client draws once, after the
   // activation.
   void ActivateFrame(int nCmdShow = -1) override;
+  // The main frame knows which child shows print preview, to end it first
+  // when it is closed.
+  void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
   // Escape ends a tab drag of the child's tab group first.
   BOOL PreTranslateMessage(MSG* pMsg) override;
 

@@ -1,3 +1,4 @@
+#include <afxpriv.h>
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
@@ -136,6 +137,30 @@ TEST_F(MDIChildWndTest, TheRedrawLockHoldsTheClientsDrawingAroundActivationAndCl
   }
   CDovoMDIFrameWnd::m_bNoRedrawLock = TRUE;
   m_frame->m_bClosing = FALSE;
+}
+
+// A child in print preview is the main frame's preview child until it
+// leaves it, and sent to the background it ends its preview.
+TEST_F(MDIChildWndTest, AChildsPreviewIsTheFramesAndEndsWhenTheChildIsDeactivated) {
+  // The frame is the application's main window for the test's length.
+  struct MainWindow {
+    explicit MainWindow(CWnd* window) : before(AfxGetThread()->m_pMainWnd) { AfxGetThread()->m_pMainWnd = window; }
+    ~MainWindow() { AfxGetThread()->m_pMainWnd = before; }
+    CWnd* before;
+  } main(m_frame);
+  CDovoMDIChildWnd* inbox = Open(kPlainChild);
+  CDovoMDIChildWnd* sent = Open(kPlainChild);
+  inbox->MDIActivate();
+  CPrintPreviewState state;
+  inbox->OnSetPreviewMode(TRUE, &state);
+  EXPECT_EQ(m_frame->m_pPrintPreviewChild, inbox);
+
+  sent->MDIActivate();
+  MSG close;
+  ASSERT_TRUE(::PeekMessageW(&close, inbox->GetSafeHwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE));
+  EXPECT_EQ(LOWORD(close.wParam), AFX_ID_PREVIEW_CLOSE);
+  inbox->OnSetPreviewMode(FALSE, &state);
+  EXPECT_EQ(m_frame->m_pPrintPreviewChild, nullptr);
 }
 
 }  // namespace
