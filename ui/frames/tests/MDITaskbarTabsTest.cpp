@@ -103,6 +103,20 @@ HRESULT WINAPI RecordThumbnail(HWND window, HBITMAP bitmap, DWORD) {
   return S_OK;
 }
 
+// What a live preview handed to the desktop window manager looked like.
+struct LivePreview {
+  CSize size;
+  CPoint offset;
+};
+std::vector<LivePreview> livePreviews;
+
+HRESULT WINAPI RecordLivePreview(HWND, HBITMAP bitmap, POINT* offset, DWORD) {
+  BITMAP image = {};
+  ::GetObject(bitmap, sizeof(image), &image);
+  livePreviews.push_back({CSize(image.bmWidth, image.bmHeight), offset != nullptr ? CPoint(*offset) : CPoint(-1, -1)});
+  return S_OK;
+}
+
 // The window a child's taskbar images are made of: green when printed; with
 // drawsItself it paints red at the size it is asked for and blue elsewhere.
 class PreviewSource : public CWnd {
@@ -150,13 +164,16 @@ class MDITaskbarTabsTest : public testing::Test {
     m_savedAttribute = dovoGlobalData.m_pfnDwmSetWindowAttribute;
     m_savedInvalidate = dovoGlobalData.m_pfnDwmInvalidateIconicBitmaps;
     m_savedThumbnail = dovoGlobalData.m_pfnDwmSetIconicThumbnail;
+    m_savedLivePreview = dovoGlobalData.m_pfnDwmSetIconicLivePreviewBitmap;
     dovoGlobalData.m_isWin7Plus = TRUE;
     dovoGlobalData.m_taskbarList = &m_taskbar;
     dovoGlobalData.m_pfnDwmSetWindowAttribute = RecordAttribute;
     dovoGlobalData.m_pfnDwmInvalidateIconicBitmaps = RecordInvalidate;
     dovoGlobalData.m_pfnDwmSetIconicThumbnail = RecordThumbnail;
+    dovoGlobalData.m_pfnDwmSetIconicLivePreviewBitmap = RecordLivePreview;
     calls.clear();
     thumbnails.clear();
+    livePreviews.clear();
 
     m_frame = new CDovoMDIFrameWnd;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Mail", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 560, 420)));
@@ -173,6 +190,7 @@ class MDITaskbarTabsTest : public testing::Test {
     dovoGlobalData.m_pfnDwmSetWindowAttribute = m_savedAttribute;
     dovoGlobalData.m_pfnDwmInvalidateIconicBitmaps = m_savedInvalidate;
     dovoGlobalData.m_pfnDwmSetIconicThumbnail = m_savedThumbnail;
+    dovoGlobalData.m_pfnDwmSetIconicLivePreviewBitmap = m_savedLivePreview;
   }
 
   template <class Child = CDovoMDIChildWnd>
@@ -216,6 +234,7 @@ class MDITaskbarTabsTest : public testing::Test {
   decltype(dovoGlobalData.m_pfnDwmSetWindowAttribute) m_savedAttribute = nullptr;
   decltype(dovoGlobalData.m_pfnDwmInvalidateIconicBitmaps) m_savedInvalidate = nullptr;
   decltype(dovoGlobalData.m_pfnDwmSetIconicThumbnail) m_savedThumbnail = nullptr;
+  decltype(dovoGlobalData.m_pfnDwmSetIconicLivePreviewBitmap) m_savedLivePreview = nullptr;
 };
 
 const std::vector<std::string> kTabCalls = {"RegisterTab", "SetTabOrder", "DwmSetWindowAttribute", "SetTabProperties",
@@ -305,6 +324,41 @@ TEST_F(MDITaskbarTabsTest, AThumbnailIsTheSourceFittedIntoTheRequestedSize) {
       EXPECT_TRUE(child->m_source.m_seen.thumbnail);
     }
     child->MDIDestroy();
+  }
+}
+
+// The peek is the source at its own size, placed where the source lies in
+// the frame's window; without a source there is none.
+TEST_F(MDITaskbarTabsTest, ALivePreviewIsTheSourceAtItsSizeWhereItLiesInTheFrame) {
+  auto* child = Open<PreviewedChild>(L"Inbox");
+  EXPECT_EQ(child->m_wndTaskbarTab.SendMessage(WM_DWMSENDICONICLIVEPREVIEWBITMAP), 1) << "no source, no preview";
+  ASSERT_TRUE(
+      child->m_source.Create(AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(7, 9, 107, 59), child, 1));
+  EXPECT_EQ(child->m_wndTaskbarTab.SendMessage(WM_DWMSENDICONICLIVEPREVIEWBITMAP), 0);
+  ASSERT_EQ(livePreviews.size(), 1u);
+  EXPECT_EQ(livePreviews[0].size, CSize(100, 50));
+  CRect source;
+  child->m_source.GetWindowRect(source);
+  CRect frame;
+  m_frame->GetWindowRect(frame);
+  EXPECT_EQ(livePreviews[0].offset, CPoint(source.TopLeft() - frame.TopLeft()));
+}
+
+// A click on the taskbar tab brings its child forward once the button is let go.
+TEST_F(MDITaskbarTabsTest, AClickOnTheTaskbarTabBringsItsChildForward) {
+  CDovoMDIChildWnd* inbox = Open(L"Inbox");
+  CDovoMDIChildWnd* sent = Open(L"Sent");
+  const struct {
+    UINT message;
+    CDovoMDIChildWnd* active;
+  } cases[] = {{WM_LBUTTONDOWN, sent}, {WM_LBUTTONUP, inbox}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    sent->MDIActivate();
+    EXPECT_EQ(inbox->m_wndTaskbarTab.SendMessage(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(m_frameHandle),
+                                                 MAKELPARAM(HTCLIENT, c.message)),
+              MA_ACTIVATE);
+    EXPECT_EQ(m_frame->MDIGetActive(), c.active);
   }
 }
 
