@@ -1,13 +1,20 @@
 #include "ui/frames/CDovoMDIChildWnd.h"
 
+#include <afxpriv.h>
+
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/menus/CDovoMenuBar.h"
 
 BEGIN_MESSAGE_MAP(CDovoMDIChildWnd, CMDIChildWnd)
+ON_WM_CREATE()
 ON_WM_WINDOWPOSCHANGED()
+ON_WM_SIZE()
+ON_WM_NCACTIVATE()
+ON_WM_STYLECHANGED()
 ON_WM_DESTROY()
 ON_WM_MDIACTIVATE()
 ON_MESSAGE(WM_SETTEXT, OnSetText)
+ON_MESSAGE(WM_SETICON, OnSetIcon)
 END_MESSAGE_MAP()
 
 namespace {
@@ -22,24 +29,169 @@ CDovoMainClientAreaWnd* ClientAreaOf(CMDIChildWnd& child) {
 
 }  // namespace
 
-void CDovoMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd) {
-  if (activatingTab) {
-    CMDIChildWnd::OnMDIActivate(bActivate, pActivateWnd, pDeactivateWnd);
-    return;
+int CDovoMDIChildWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  CWnd* client = GetParent();
+  if ((lpCreateStruct->style & WS_SYSMENU) == 0 && client != nullptr) {
+    client->SetRedraw(FALSE);
+    m_rectNormal.SetRect(lpCreateStruct->x, lpCreateStruct->y, lpCreateStruct->x + lpCreateStruct->cx,
+                         lpCreateStruct->y + lpCreateStruct->cy);
+    if (ClientAreaOf(*this) != nullptr && !InTabGroups()) FitOverClientArea();
+    client->SetRedraw(TRUE);
   }
-  activatingTab = TRUE;
-  CMDIChildWnd::OnMDIActivate(bActivate, pActivateWnd, pDeactivateWnd);
-  CDovoMainClientAreaWnd* clientArea = ClientAreaOf(*this);
-  if (bActivate && pActivateWnd != nullptr && clientArea != nullptr) {
-    clientArea->ActivateChildTab(pActivateWnd->GetSafeHwnd());
-  }
-  activatingTab = FALSE;
+  if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1) return -1;
+  AddTaskbarTab(nullptr);
+  UpdateTaskbarPreview();
+  return 0;
 }
 
-LRESULT CDovoMDIChildWnd::OnSetText(WPARAM, LPARAM) {
+void CDovoMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd) {
+  if (!activatingTab) {
+    activatingTab = TRUE;
+    CMDIChildWnd::OnMDIActivate(bActivate, pActivateWnd, pDeactivateWnd);
+    CDovoMainClientAreaWnd* clientArea = ClientAreaOf(*this);
+    if (bActivate && pActivateWnd != nullptr && clientArea != nullptr) {
+      clientArea->ActivateChildTab(pActivateWnd->GetSafeHwnd());
+    }
+    if (bActivate && IsTaskbarTabActive() && m_wndTaskbarTab.GetSafeHwnd() != nullptr) {
+      UpdateTaskbarPreview();
+      auto* deactivated = dynamic_cast<CDovoMDIChildWnd*>(pDeactivateWnd);
+      if (deactivated != nullptr && deactivated != this) deactivated->UpdateTaskbarPreview();
+      SetTaskbarTabActive();
+    }
+    activatingTab = FALSE;
+  } else {
+    CMDIChildWnd::OnMDIActivate(bActivate, pActivateWnd, pDeactivateWnd);
+  }
+  // A preview left in the background ends.
+  auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(GetMDIFrame());
+  if (!bActivate && frame != nullptr && frame->m_pPrintPreviewChild == this) {
+    PostMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+  }
+  // An ordinary child leaves the frame's thumbnail whole.
+  if (bActivate && (!IsTaskbarTabActive() || m_wndTaskbarTab.GetSafeHwnd() == nullptr)) SetTaskbarClipRect(CRect());
+}
+
+LRESULT CDovoMDIChildWnd::OnSetText(WPARAM, LPARAM lParam) {
+  CDovoMainClientAreaWnd* clientArea = ClientAreaOf(*this);
+  // The label the tab got from this child comes back: the title stays.
+  if (clientArea != nullptr && clientArea->IsLabellingTabs()) return TRUE;
   const LRESULT result = Default();
-  if (CDovoMainClientAreaWnd* clientArea = ClientAreaOf(*this)) clientArea->UpdateTabs(TRUE);
+  if (clientArea != nullptr) clientArea->UpdateTabs(TRUE);
+  if (IsTaskbarTabActive() && m_wndTaskbarTab.GetSafeHwnd() != nullptr && GetTopLevelMDIFrame() != nullptr) {
+    const CString text = lParam != 0 ? CString(reinterpret_cast<LPCTSTR>(lParam)) : CString();
+    m_wndTaskbarTab.SetWindowText(TaskbarTabTitle(text));
+  }
   return result;
+}
+
+LRESULT CDovoMDIChildWnd::OnSetIcon(WPARAM, LPARAM) {
+  const LRESULT result = Default();
+  if (CDovoMainClientAreaWnd* clientArea = ClientAreaOf(*this)) clientArea->UpdateTabs(FALSE);
+  return result;
+}
+
+void CDovoMDIChildWnd::OnSize(UINT nType, int cx, int cy) {
+  if (m_bBeingDestroyed) return;
+  UpdateTaskbarPreview();
+  CMDIChildWnd::OnSize(nType, cx, cy);
+}
+
+BOOL CDovoMDIChildWnd::OnNcActivate(BOOL bActive) {
+  const BOOL result = CMDIChildWnd::OnNcActivate(bActive);
+  UpdateTaskbarPreview();
+  return result;
+}
+
+// The taskbar tab follows the tabbed state.
+void CDovoMDIChildWnd::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct) {
+  CMDIChildWnd::OnStyleChanged(nStyleType, lpStyleStruct);
+  if (nStyleType != GWL_STYLE) return;
+  if (IsTaskbarTabActive()) {
+    AddTaskbarTab(nullptr);
+  } else {
+    RemoveTaskbarTab(TRUE);
+  }
+  const DWORD oldStyle = lpStyleStruct->styleOld;
+  const DWORD newStyle = lpStyleStruct->styleNew;
+  CWnd* client = GetParent();
+  if (((oldStyle ^ newStyle) & WS_SYSMENU) == 0 || client == nullptr) return;
+  if ((newStyle & WS_SYSMENU) == 0) {
+    // A maximized or minimized child has no place of its own to keep.
+    if ((oldStyle & (WS_MAXIMIZE | WS_MINIMIZE)) == 0) {
+      GetWindowRect(m_rectNormal);
+      client->ScreenToClient(m_rectNormal);
+    }
+    if ((client->GetExStyle() & WS_EX_CLIENTEDGE) != 0) client->ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
+    if (!InTabGroups()) FitOverClientArea();
+    return;
+  }
+  if (InTabGroups()) return;
+  client->ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
+  if (!m_rectNormal.IsRectEmpty()) {
+    SetWindowPos(nullptr, m_rectNormal.left, m_rectNormal.top, m_rectNormal.Width(), m_rectNormal.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void CDovoMDIChildWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
+  if (auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(AfxGetMainWnd())) {
+    frame->m_pPrintPreviewChild = bPreview ? this : nullptr;
+  }
+  CMDIChildWnd::OnSetPreviewMode(bPreview, pState);
+  RecalcLayout(TRUE);
+}
+
+void CDovoMDIChildWnd::ActivateFrame(int nCmdShow) {
+  CWnd* client = GetParent();
+  if (CDovoMDIFrameWnd::m_bNoRedrawLock || client == nullptr) {
+    CMDIChildWnd::ActivateFrame(nCmdShow);
+    return;
+  }
+  client->SetRedraw(FALSE);
+  CMDIChildWnd::ActivateFrame(nCmdShow);
+  client->SetRedraw(TRUE);
+  client->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+BOOL CDovoMDIChildWnd::InTabGroups() const {
+  auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(GetMDIFrame());
+  return frame != nullptr && frame->m_wndClientArea.IsMDITabbedGroup();
+}
+
+void CDovoMDIChildWnd::FitOverClientArea() {
+  CWnd* client = GetParent();
+  if (client == nullptr) return;
+  CRect area;
+  client->GetClientRect(area);
+  CRect window;
+  GetWindowRect(window);
+  CRect inner;
+  GetClientRect(inner);
+  ClientToScreen(inner);
+  area.InflateRect(inner.left - window.left, inner.top - window.top, window.right - inner.right,
+                   window.bottom - inner.bottom);
+  if (area.IsRectNull()) return;
+  SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+BOOL CDovoMDIChildWnd::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_pTabGroupWnd != nullptr &&
+      m_pTabGroupWnd->GetSafeHwnd() != nullptr && ::GetCapture() == m_pTabGroupWnd->GetSafeHwnd()) {
+    m_pTabGroupWnd->PostMessage(WM_CANCELMODE);
+  }
+  return CMDIChildWnd::PreTranslateMessage(pMsg);
+}
+
+CString CDovoMDIChildWnd::GetTabLabel() {
+  CString label;
+  GetWindowText(label);
+  return label;
+}
+
+HICON CDovoMDIChildWnd::GetTabIcon() {
+  auto icon = reinterpret_cast<HICON>(SendMessage(WM_GETICON, ICON_SMALL));
+  if (icon == nullptr) icon = reinterpret_cast<HICON>(::GetClassLongPtrW(m_hWnd, GCLP_HICONSM));
+  return icon;
 }
 
 // The active child's caption buttons live on the frame's menu bar while it is

@@ -30,6 +30,7 @@ void CDovoMDIChildWnd::AdjustClientArea() {
 }
 
 void CDovoMDIChildWnd::OnDestroy() {
+  RemoveTaskbarTab(TRUE);
   CDovoDockingControlBar* bar = m_pHostedBar;
   m_pHostedBar = nullptr;
   auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(GetMDIFrame());

@@ -2,11 +2,49 @@
 
 #include <afxpriv.h>
 
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/frames/CDovoMDIChildWnd.h"
+#include "ui/frames/CDovoWorkspace.h"
+
 IMPLEMENT_DYNCREATE(CDovoMDIFrameWnd, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CDovoMDIFrameWnd, CMDIFrameWnd)
 ON_WM_CLOSE()
+ON_REGISTERED_MESSAGE(DOVO_WM_ON_AFTER_TASKBAR_ACTIVATE, OnAfterTaskbarActivate)
+ON_WM_CONTEXTMENU()
+ON_REGISTERED_MESSAGE(DOVO_WM_POPUPMENU, OnToolbarPopupMenu)
 END_MESSAGE_MAP()
+
+CDovoMDIFrameWnd::CDovoMDIFrameWnd() {
+  if (dovoGlobalData.m_isWin7Plus) {
+    dovoGlobalData.ChangeWindowMessageFilter(WM_DWMSENDICONICTHUMBNAIL, MSGFLT_ADD);
+    dovoGlobalData.ChangeWindowMessageFilter(WM_DWMSENDICONICLIVEPREVIEWBITMAP, MSGFLT_ADD);
+  }
+}
+
+int CDovoMDIFrameWnd::GetTaskbarTabsCount() const {
+  if (m_hWndMDIClient == nullptr) return 0;
+  int count = 0;
+  for (HWND window = ::GetWindow(m_hWndMDIClient, GW_CHILD); window != nullptr;
+       window = ::GetWindow(window, GW_HWNDNEXT)) {
+    auto* child = dynamic_cast<CDovoMDIChildWnd*>(CWnd::FromHandlePermanent(window));
+    if (child != nullptr && child->m_wndTaskbarTab.GetSafeHwnd() != nullptr) count++;
+  }
+  return count;
+}
+
+LRESULT CDovoMDIFrameWnd::OnAfterTaskbarActivate(WPARAM wParam, LPARAM) {
+  CDovoWorkspace* workspace = CDovoWorkspace::GetCurrent();
+  if (!dovoGlobalData.m_isWin7Plus || (workspace != nullptr && !workspace->m_bTaskbarInteraction)) return 0;
+  if (wParam != 0) {
+    AdjustDockingLayout(nullptr);
+    RecalcLayout(TRUE);
+  }
+  SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+  return 0;
+}
 
 BOOL CDovoMDIFrameWnd::CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindowMenu) {
   if (!CMDIFrameWnd::CreateClient(lpCreateStruct, pWindowMenu)) return FALSE;

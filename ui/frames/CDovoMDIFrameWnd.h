@@ -15,6 +15,9 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   DECLARE_DYNCREATE(CDovoMDIFrameWnd)
 
  public:
+  // Lets the desktop's requests for the children's taskbar images through
+  // the privilege filter.
+  CDovoMDIFrameWnd();
   // Makes the MDI client and, with m_bDoSubclass, hands it to the client
   // area object.
   BOOL CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindowMenu) override;
@@ -95,6 +98,14 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   // saved state holding any other is refused. None by default.
   virtual CRuntimeClass* GetDocumentObjectClass() const { return nullptr; }
 
+  // The library children of the MDI client that have a taskbar tab.
+  int GetTaskbarTabsCount() const;
+
+  // FALSE locks the MDI client's redraw while a child is activated or
+  // closed, for applications whose children flicker; the library's frames
+  // draw as they go by default.
+  static inline BOOL m_bNoRedrawLock = TRUE;
+
   // Tab activation: the frame's tab groups switch tabs without locking the MDI client's redraw.
   BOOL m_bSuppressTabRedrawLock = FALSE;
 
@@ -121,8 +132,19 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
 
  protected:
   afx_msg void OnClose();
+  // After a taskbar tab brought the frame back: the frame lays out and
+  // draws anew (wParam: it was minimized).
+  afx_msg LRESULT OnAfterTaskbarActivate(WPARAM wParam, LPARAM lParam);
+  // A right click on an MDI tab selects it and shows the tabs' context
+  // menu; one on the bare client shows the bars menu.
+  afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+  // A toolbar may show its own popup menu.
+  afx_msg LRESULT OnToolbarPopupMenu(WPARAM, LPARAM) { return TRUE; }
   DECLARE_MESSAGE_MAP()
 
  private:
   std::vector<HWND> m_hiddenTabbedBars;
+  // Selects the tab under the screen point and, off its close button, shows
+  // the tabs' context menu.
+  void ShowTabContextMenu(CDovoTabWnd& tabWnd, CPoint point);
 };

@@ -53,6 +53,7 @@ CDovoTabWnd* CDovoMainClientAreaWnd::CreateTabGroup(CDovoTabWnd* tabWnd) {
   }
   ApplyMDITabOptions(*tabWnd);
   if (!m_bTabsOn) tabWnd->ShowWindow(SW_HIDE);
+  if (m_bTabGroups) MakeGroupIcons(*tabWnd);
   return tabWnd;
 }
 
@@ -69,10 +70,12 @@ void CDovoMainClientAreaWnd::ApplyMDITabOptions(CDovoTabWnd& tabWnd) {
   // Inactive children stay shown; the active one comes to the top.
   tabWnd.SetHideInactiveWindow(FALSE);
   tabWnd.SetHideWhenNoTabs(TRUE);
+  tabWnd.EnableWindowLayout(FALSE);
   tabWnd.AutoDestroyWindow(FALSE);
   tabWnd.SetDrawFlag(TRUE, FALSE);
   tabWnd.SetBoldActiveTab(m_options.m_bActiveTabBoldFont);
   tabWnd.EnableActivateLastVisible(TRUE);
+  tabWnd.EnableActivatePrevTab(m_bActivatePrevTabOnClose);
   tabWnd.EnableActivateOnRightClick(TRUE);
   tabWnd.SetLargeTabFont(m_options.m_bLargeTabFont);
   tabWnd.SetMDITab(TRUE);
@@ -86,8 +89,12 @@ void CDovoMainClientAreaWnd::EnableMDITabs(BOOL enable, const CDovoMDITabOptions
   if (enable) {
     UpdateTabs(FALSE);
     if (!IsUntabbedChildActive()) ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
-  } else if (!IsUntabbedChildActive()) {
-    ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
+    // The tabbed children's frames lie outside the client by design: scroll
+    // bars would only offer to scroll to them.
+    if (GetSafeHwnd() != nullptr) ModifyStyle(WS_HSCROLL | WS_VSCROLL, 0, SWP_FRAMECHANGED);
+  } else if (GetSafeHwnd() != nullptr) {
+    if (!IsUntabbedChildActive()) ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
+    RestoreScrollBars();
   }
   // The next layout hides it again when the tabs are off.
   if (m_wndTab.GetSafeHwnd() != nullptr) m_wndTab.ShowWindow(SW_SHOW);
@@ -96,6 +103,14 @@ void CDovoMainClientAreaWnd::EnableMDITabs(BOOL enable, const CDovoMDITabOptions
   RecalcParentLayout();
   if (m_wndTab.GetSafeHwnd() != nullptr) m_wndTab.RedrawWindow(nullptr, nullptr, kRedrawAll);
   RedrawWindow(nullptr, nullptr, kRedrawAll);
+}
+
+void CDovoMainClientAreaWnd::RestoreScrollBars() {
+  // The client fits its bars to its children only while it has the styles;
+  // the new frame resizes it, which asks for that fitting.
+  ModifyStyle(0, WS_HSCROLL | WS_VSCROLL, SWP_FRAMECHANGED);
+  // A fitting asked for while the tabs were on is still due: it runs now.
+  SendMessage(kCalcChildScroll, SB_BOTH);
 }
 
 BOOL CDovoMainClientAreaWnd::IsUntabbedChildActive() const {
@@ -117,12 +132,15 @@ void CDovoMainClientAreaWnd::UpdateTabs(BOOL setActiveTabVisible) {
   }
   if (m_bBlockUpdates || m_wndTab.GetSafeHwnd() == nullptr || !m_bTabsOn) return;
   BOOL changed = FALSE;
+  BOOL iconChanged = FALSE;
   const BOOL hadNoTabs = m_wndTab.GetTabsNum() == 0;
+  if (!m_options.m_bTabIcons) ClearTabIcons();
   for (HWND window = ::GetWindow(m_hWnd, GW_CHILD); window != nullptr; window = ::GetWindow(window, GW_HWNDNEXT)) {
     CWnd* child = CWnd::FromHandle(window);
     auto* libraryChild = dynamic_cast<CDovoMDIChildWnd*>(CWnd::FromHandlePermanent(window));
-    CString label;
-    child->GetWindowText(label);
+    if (libraryChild == nullptr && dynamic_cast<CDovoTabWnd*>(CWnd::FromHandlePermanent(window)) != nullptr) continue;
+    const BOOL shownInTabs = libraryChild == nullptr || libraryChild->IsShownInMDITabs();
+    const ChildTab wanted = TabOfChild(*child, libraryChild);
     const int tab = m_wndTab.GetTabFromHwnd(window);
     if (tab >= 0) {
       if ((child->GetStyle() & WS_VISIBLE) == 0) {
@@ -132,19 +150,31 @@ void CDovoMainClientAreaWnd::UpdateTabs(BOOL setActiveTabVisible) {
       }
       CString shown;
       m_wndTab.GetTabLabel(tab, shown);
-      if (shown != label) {
-        m_wndTab.SetTabLabel(tab, label);
+      if (shown != wanted.label) {
+        // The tab window renames a tab's window with its tab; this label is
+        // the child's own answer and must not become its title.
+        m_bLabellingTabs = TRUE;
+        m_wndTab.SetTabLabel(tab, wanted.label);
+        m_bLabellingTabs = FALSE;
         changed = TRUE;
       }
+      if (m_wndTab.GetTabIcon(tab) != wanted.image) {
+        m_wndTab.SetTabIcon(tab, wanted.image);
+        iconChanged = changed = TRUE;
+      }
+      ApplyChildColours(tab, wanted);
       continue;
     }
-    const BOOL shownInTabs = libraryChild == nullptr || libraryChild->IsShownInMDITabs();
     const BOOL beingDestroyed = libraryChild != nullptr && libraryChild->m_bBeingDestroyed;
     if ((child->GetStyle() & WS_VISIBLE) == 0 || beingDestroyed || !shownInTabs) continue;
-    m_wndTab.AddTab(child, label, static_cast<UINT>(-1), TRUE);
-    m_wndTab.SetActiveTab(m_wndTab.GetTabsNum() - 1);
+    m_wndTab.AddTab(child, wanted.label, wanted.image, TRUE);
+    const int added = m_wndTab.GetTabsNum() - 1;
+    ApplyChildColours(added, wanted);
+    m_wndTab.SetActiveTab(added);
     changed = TRUE;
   }
+  // A tab's width holds its image: the strip is measured again.
+  if (iconChanged) m_wndTab.RecalcLayout();
   if (CWnd* active = GetActiveWindow()) active->BringWindowToTop();
   if (changed) RecalcParentLayout();
   if (setActiveTabVisible) m_wndTab.EnsureVisible(m_wndTab.GetActiveTab());
@@ -152,6 +182,91 @@ void CDovoMainClientAreaWnd::UpdateTabs(BOOL setActiveTabVisible) {
     RecalcParentLayout();
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
   }
+}
+
+// A child without colours of its own leaves the tab's, which a loaded state
+// or the automatic colours may have given it.
+void CDovoMainClientAreaWnd::ApplyChildColours(int tab, const ChildTab& wanted) {
+  const auto none = static_cast<COLORREF>(-1);
+  if (wanted.background != none && m_wndTab.GetTabBkColor(tab) != wanted.background) {
+    m_wndTab.SetTabBkColor(tab, wanted.background);
+  }
+  if (wanted.text != none && m_wndTab.GetTabTextColor(tab) != wanted.text) m_wndTab.SetTabTextColor(tab, wanted.text);
+}
+
+CDovoMainClientAreaWnd::ChildTab CDovoMainClientAreaWnd::TabOfChild(CWnd& child, CDovoMDIChildWnd* libraryChild) {
+  ChildTab tab;
+  if (libraryChild != nullptr) {
+    tab.label = libraryChild->GetTabLabel();
+    tab.background = libraryChild->GetTabBackColor();
+    tab.text = libraryChild->GetTabForeColor();
+  } else {
+    child.GetWindowText(tab.label);
+  }
+  if (!m_options.m_bTabIcons) {
+    if (libraryChild != nullptr) libraryChild->SetTaskbarTabIcon(TaskbarIconWithoutTabIcons(*libraryChild));
+    return tab;
+  }
+  const HICON icon = libraryChild != nullptr ? libraryChild->GetTabIcon() : SmallIconOf(child.GetSafeHwnd());
+  if (icon == nullptr) return tab;
+  tab.image = TabIconIndex(icon);
+  if (libraryChild != nullptr) libraryChild->SetTaskbarTabIcon(icon);
+  return tab;
+}
+
+HICON CDovoMainClientAreaWnd::SmallIconOf(HWND window) {
+  auto icon = reinterpret_cast<HICON>(::SendMessageW(window, WM_GETICON, ICON_SMALL, 0));
+  if (icon == nullptr) icon = reinterpret_cast<HICON>(::GetClassLongPtrW(window, GCLP_HICONSM));
+  return icon;
+}
+
+HICON CDovoMainClientAreaWnd::TaskbarIconWithoutTabIcons(CDovoMDIChildWnd& child) {
+  if (!child.IsTaskbarTabActive() || child.m_wndTaskbarTab.GetSafeHwnd() == nullptr) return nullptr;
+  if (HICON icon = child.GetTabIcon()) return icon;
+  CWnd* topLevel = GetTopLevelFrame();
+  return topLevel != nullptr ? SmallIconOf(topLevel->GetSafeHwnd()) : nullptr;
+}
+
+UINT CDovoMainClientAreaWnd::TabIconIndex(HICON icon) {
+  int index = -1;
+  if (m_mapIcons.Lookup(icon, index)) return static_cast<UINT>(index);
+  if (m_TabIcons.GetSafeHandle() == nullptr) {
+    m_TabIcons.Create(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), ILC_COLOR32 | ILC_MASK, 0, 1);
+  }
+  index = m_TabIcons.Replace(-1, icon);
+  if (index < 0) return static_cast<UINT>(-1);
+  m_mapIcons.SetAt(icon, index);
+  // The tab window takes the list once it holds anything to show.
+  if (m_TabIcons.GetImageCount() == 1) m_wndTab.SetImageList(m_TabIcons.GetSafeHandle());
+  return static_cast<UINT>(index);
+}
+
+void CDovoMainClientAreaWnd::ClearTabIcons() {
+  m_wndTab.ClearImageList();
+  m_mapIcons.RemoveAll();
+  while (m_TabIcons.GetSafeHandle() != nullptr && m_TabIcons.GetImageCount() >= 1) m_TabIcons.Remove(0);
+}
+
+CDovoMDIChildWnd* CDovoMainClientAreaWnd::GetNextTaskbarChild(CDovoMDIChildWnd* child) {
+  std::vector<CDovoTabWnd*> tabWindows;
+  if (m_bTabGroups) {
+    tabWindows = TabGroups();
+  } else if (m_wndTab.GetSafeHwnd() != nullptr) {
+    tabWindows.push_back(&m_wndTab);
+  }
+  BOOL found = FALSE;
+  for (CDovoTabWnd* tabWnd : tabWindows) {
+    for (int i = 0; i < tabWnd->GetTabsNum(); i++) {
+      auto* tabChild = dynamic_cast<CDovoMDIChildWnd*>(tabWnd->GetTabWnd(i));
+      if (tabChild == nullptr) continue;
+      if (tabChild == child) {
+        found = TRUE;
+      } else if (found && tabChild->m_wndTaskbarTab.GetSafeHwnd() != nullptr) {
+        return tabChild;
+      }
+    }
+  }
+  return nullptr;
 }
 
 void CDovoMainClientAreaWnd::ActivateChildTab(HWND hwndChild) {
@@ -219,6 +334,9 @@ void CDovoMainClientAreaWnd::FitTabbedChildren() {
 
 LRESULT CDovoMainClientAreaWnd::OnMDIDestroy(HWND child) {
   auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
+  const BOOL frameClosing = frame != nullptr && frame->m_bClosing;
+  const BOOL lockRedraw = !frameClosing && !CDovoMDIFrameWnd::m_bNoRedrawLock;
+  if (lockRedraw) SetRedraw(FALSE);
   BOOL relayout = FALSE;
   HWND activateNext = nullptr;
   RemoveChildFromGroup(child, activateNext, relayout);
@@ -235,8 +353,11 @@ LRESULT CDovoMainClientAreaWnd::OnMDIDestroy(HWND child) {
   }
   const LRESULT result = Default();
   if (relayout && frame != nullptr) frame->RecalcLayout(TRUE);
-  if ((frame == nullptr || !frame->m_bClosing) && activateNext != nullptr && ::IsWindow(activateNext)) {
-    ActivateChildTab(activateNext);
+  if (!frameClosing && activateNext != nullptr && ::IsWindow(activateNext)) ActivateChildTab(activateNext);
+  if (lockRedraw) {
+    SetRedraw(TRUE);
+    if (frame != nullptr)
+      frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   }
   return result;
 }
@@ -297,8 +418,9 @@ LRESULT CDovoMainClientAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM l
       if (!m_bMDITabs) break;
       return OnMDINext(reinterpret_cast<HWND>(wParam), lParam != 0);
     case kCalcChildScroll:
-      // The groups fill the client: there is nothing to scroll to.
-      if (m_bTabGroups) return 0;
+      // The groups, or the tabbed children, fill the client: there is
+      // nothing to scroll to.
+      if (m_bTabGroups || m_bMDITabs) return 0;
       break;
     case WM_IDLEUPDATECMDUI:
       UpdateFocus();

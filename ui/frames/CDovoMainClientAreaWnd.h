@@ -2,10 +2,14 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "ui/frames/CDovoMDITabOptions.h"
 #include "ui/frames/CDovoTabWnd.h"
+
+class CDovoMDIChildWnd;
 
 // The client area of a library MDI frame: the MDI client window, subclassed,
 // and in the MDI tabs mode the tab window beside it that shows one tab per
@@ -24,6 +28,8 @@ class CDovoMainClientAreaWnd : public CWnd {
   // Tabs follow the children: a hidden child loses its tab, a shown child
   // without one gets one at the end, labels follow the window texts.
   void UpdateTabs(BOOL setActiveTabVisible = FALSE);
+  // Set while a tab gets its child's label: the child keeps its own title.
+  BOOL IsLabellingTabs() const { return m_bLabellingTabs; }
   // The tab of the child becomes the active one.
   void ActivateChildTab(HWND hwndChild);
   // The tabs are off and the active child is an ordinary window.
@@ -35,6 +41,9 @@ class CDovoMainClientAreaWnd : public CWnd {
   // beside the MDI client, or with null a new group inside it (a removed
   // one again when reuse is on). Null when its window cannot be made.
   virtual CDovoTabWnd* CreateTabGroup(CDovoTabWnd* tabWnd);
+  // The child after `child` in tab order (the groups' in their order) that
+  // has a taskbar tab; null when none, or when `child` has no tab yet.
+  CDovoMDIChildWnd* GetNextTaskbarChild(CDovoMDIChildWnd* child);
   // Sends WM_CLOSE to the library children of the group's tabs, last tab
   // first; with no group, to every library child of the MDI client.
   void CloseAllWindows(CDovoTabWnd* tabGroup);
@@ -106,6 +115,9 @@ class CDovoMainClientAreaWnd : public CWnd {
 
   CDovoTabWnd m_wndTab;
   CDovoMDITabOptions m_options;
+  // Closing the active child activates the one active before it; the
+  // application sets it before it switches a tabbed mode on.
+  BOOL m_bActivatePrevTabOnClose = FALSE;
   // Tab updates and layout wait while children are being re-framed.
   BOOL m_bBlockUpdates = FALSE;
 
@@ -129,6 +141,8 @@ class CDovoMainClientAreaWnd : public CWnd {
 
  private:
   void ApplyMDITabOptions(CDovoTabWnd& tabWnd);
+  // After a tabbed mode: the scroll bars show where the children need them.
+  void RestoreScrollBars();
   // The frame's own layout, when the client has a frame.
   void RecalcParentLayout();
   LRESULT OnMDIDestroy(HWND child);
@@ -162,6 +176,38 @@ class CDovoMainClientAreaWnd : public CWnd {
   void SerializeOpenChildren(CArchive& ar);
   void LoadClientRecord(CArchive& ar);
 
+  // What a child's tab shows.
+  struct ChildTab {
+    CString label;
+    UINT image = static_cast<UINT>(-1);
+    COLORREF background = static_cast<COLORREF>(-1);
+    COLORREF text = static_cast<COLORREF>(-1);
+  };
+  // The label, colours and, with the tab icons on, the image of the child's
+  // tab; a library child's taskbar tab gets the icon meanwhile.
+  ChildTab TabOfChild(CWnd& child, CDovoMDIChildWnd* libraryChild);
+  void ApplyChildColours(int tab, const ChildTab& wanted);
+  static HICON SmallIconOf(HWND window);
+  // Without tab icons a taskbar tab still shows one: the child's, else the frame's.
+  HICON TaskbarIconWithoutTabIcons(CDovoMDIChildWnd& child);
+  // The icon's image in m_TabIcons, added the first time it is seen.
+  UINT TabIconIndex(HICON icon);
+  void ClearTabIcons();
+
   BOOL m_bTabsOn = FALSE;
   BOOL m_bMDITabs = FALSE;
+  BOOL m_bLabellingTabs = FALSE;
+  // The MDI tab window's images: one per distinct icon, found by its handle.
+  CImageList m_TabIcons;
+  CMap<HICON, HICON, int, int> m_mapIcons{10};
+  // A tab group's own images, made with the group in the groups mode.
+  struct GroupIcons {
+    CImageList images;
+    CMap<HICON, HICON, int, int> indexes{10};
+  };
+  std::map<HWND, std::unique_ptr<GroupIcons>> m_mapGroupIcons;
+  void MakeGroupIcons(CDovoTabWnd& group);
+  // The child's icon on its tab in the group, from the group's own images;
+  // TRUE when the tab's image changed.
+  BOOL UpdateGroupTabIcon(CDovoTabWnd& group, int tab, CDovoMDIChildWnd& child);
 };

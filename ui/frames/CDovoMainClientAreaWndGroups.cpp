@@ -81,7 +81,7 @@ void CDovoMainClientAreaWnd::EnableMDITabbedGroups(BOOL enable, const CDovoMDITa
     }
     m_bBlockUpdates = FALSE;
     // The scroll bars come back where the children need them.
-    if (GetSafeHwnd() != nullptr) SendMessage(kCalcChildScroll, SB_BOTH);
+    if (GetSafeHwnd() != nullptr) RestoreScrollBars();
     UpdateTabs(FALSE);
   }
   if (CFrameWnd* frame = FrameOf(*this)) frame->RecalcLayout(TRUE);
@@ -114,8 +114,7 @@ void CDovoMainClientAreaWnd::UpdateTabGroups(BOOL setActiveTabVisible) {
     child->ModifyStyle(kGroupedChildLoses, 0, SWP_NOZORDER);
     const BOOL visible = (child->GetStyle() & WS_VISIBLE) != 0;
     const BOOL showable = child->IsShownInMDITabs() && visible;
-    CString label;
-    child->GetWindowText(label);
+    const CString label = child->GetTabLabel();
     CDovoTabWnd* group = child->m_pTabGroupWnd;
     if (group == nullptr) {
       if (child->m_bBeingDestroyed || !showable) continue;
@@ -128,6 +127,12 @@ void CDovoMainClientAreaWnd::UpdateTabGroups(BOOL setActiveTabVisible) {
       }
       child->m_pTabGroupWnd = group;
       group->AddTab(child, label, static_cast<UINT>(-1), TRUE);
+      const int added = group->GetTabsNum() - 1;
+      if (child->GetTabBackColor() != static_cast<COLORREF>(-1)) group->SetTabBkColor(added, child->GetTabBackColor());
+      if (child->GetTabForeColor() != group->GetTabTextColor(added)) {
+        group->SetTabTextColor(added, child->GetTabForeColor());
+      }
+      changed = UpdateGroupTabIcon(*group, added, *child) || changed;
       if (!group->IsWindowVisible()) group->ShowWindow(SW_SHOWNA);
       pending = child;
       continue;
@@ -138,9 +143,13 @@ void CDovoMainClientAreaWnd::UpdateTabGroups(BOOL setActiveTabVisible) {
       CString shown;
       group->GetTabLabel(tab, shown);
       if (shown != label) {
+        // The child's answer labels the tab; its title stays its own.
+        m_bLabellingTabs = TRUE;
         group->SetTabLabel(tab, label);
+        m_bLabellingTabs = FALSE;
         changed = TRUE;
       }
+      changed = UpdateGroupTabIcon(*group, tab, *child) || changed;
       continue;
     }
     group->RemoveTab(tab, TRUE);
@@ -272,7 +281,46 @@ void CDovoMainClientAreaWnd::RemoveTabGroup(CDovoTabWnd* group) {
     AdjustGroupChildren(neighbour);
   }
   group->SetActiveInGroup(FALSE);
+  group->ClearImageList();
+  m_mapGroupIcons.erase(group->GetSafeHwnd());
   m_lstRemovedTabGroups.AddTail(group);
+}
+
+void CDovoMainClientAreaWnd::MakeGroupIcons(CDovoTabWnd& group) {
+  std::unique_ptr<GroupIcons>& icons = m_mapGroupIcons[group.GetSafeHwnd()];
+  // A reused group shows nothing of the images it had.
+  group.ClearImageList();
+  icons = std::make_unique<GroupIcons>();
+  icons->images.Create(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), ILC_COLOR32 | ILC_MASK, 0, 1);
+}
+
+BOOL CDovoMainClientAreaWnd::UpdateGroupTabIcon(CDovoTabWnd& group, int tab, CDovoMDIChildWnd& child) {
+  const auto found = m_mapGroupIcons.find(group.GetSafeHwnd());
+  if (found == m_mapGroupIcons.end()) return FALSE;
+  GroupIcons& icons = *found->second;
+  UINT image = static_cast<UINT>(-1);
+  if (!m_options.m_bTabIcons) {
+    group.ClearImageList();
+    icons.indexes.RemoveAll();
+    while (icons.images.GetImageCount() >= 1) icons.images.Remove(0);
+    child.SetTaskbarTabIcon(TaskbarIconWithoutTabIcons(child));
+  } else if (const HICON icon = child.GetTabIcon()) {
+    int index = -1;
+    if (!icons.indexes.Lookup(icon, index)) {
+      index = icons.images.Replace(-1, icon);
+      if (index >= 0) icons.indexes.SetAt(icon, index);
+    }
+    if (group.GetImageList() == nullptr || group.GetImageList()->GetSafeHandle() != icons.images.GetSafeHandle()) {
+      group.SetImageList(icons.images.GetSafeHandle());
+    }
+    image = index >= 0 ? static_cast<UINT>(index) : image;
+    child.SetTaskbarTabIcon(icon);
+  }
+  if (tab < 0 || group.GetTabIcon(tab) == image) return FALSE;
+  group.SetTabIcon(tab, image);
+  // A tab's width holds its image.
+  group.RecalcLayout();
+  return TRUE;
 }
 
 BOOL CDovoMainClientAreaWnd::MoveTabToGroup(CDovoTabWnd* source, CDovoTabWnd* target, int tab) {

@@ -166,6 +166,10 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   BOOL SetActiveTab(int iTab) override;
   // Places the strip, its buttons and scroll bar, the tabs and the tab windows anew.
   void RecalcLayout() override;
+  // FALSE leaves the tab windows where their owner puts them: MDI children
+  // are the MDI client's, not this window's, and the client fits them.
+  void EnableWindowLayout(BOOL enable) { m_resizeWindows = enable; }
+  BOOL IsWindowLayoutEnabled() const { return m_resizeWindows; }
   // Scrolls the strip until the tab shows; in hide-overflow mode a hidden tab moves to the front.
   // FALSE for an index that is no tab's, TRUE otherwise.
   BOOL EnsureVisible(int iTab) override;

@@ -146,6 +146,8 @@ class CDovoWorkspace {
   BOOL m_bLoadUserToolbars = TRUE;
   // Set: LoadState gives a library frame that shows its own menu a menu bar.
   BOOL m_bCreateMenuBar = FALSE;
+  // Set: an MDI frame's tabbed children get taskbar tabs of their own.
+  BOOL m_bTaskbarInteraction = TRUE;
 
   // The state a frame saves as it closes.
   virtual BOOL SaveOnFrameClose(CDovoFrameImpl* frameImpl);

@@ -513,4 +513,29 @@ TEST_F(MDITabGroupsTest, TwoGroupsAreDrawnWithTheSplitterBetweenThem) {
   EXPECT_GT(WindowRect(left).right, ScreenWindowArea(left).right);
 }
 
+// Each group shows its children's icons from images of its own, one per
+// distinct icon; without tab icons no tab shows one.
+TEST_F(MDITabGroupsTest, AGroupsTabsShowTheChildrensIconsEachDistinctIconOnce) {
+  const HICON letter = ::LoadIcon(nullptr, IDI_APPLICATION);
+  const HICON warning = ::LoadIcon(nullptr, IDI_WARNING);
+  for (const auto& [title, icon] : {std::pair{L"Inbox", letter}, {L"Sent", warning}, {L"Drafts", letter}}) {
+    Open(title)->SetIcon(icon, FALSE);
+  }
+  CDovoMDITabOptions withIcons;
+  withIcons.m_bTabIcons = TRUE;
+  client().EnableMDITabbedGroups(TRUE, withIcons);
+  ASSERT_EQ(Groups().size(), 1u);
+  CDovoTabWnd* group = Groups().front();
+  ASSERT_EQ(group->GetTabsNum(), 3);
+  ASSERT_NE(group->GetImageList(), nullptr);
+  EXPECT_EQ(group->GetImageList()->GetImageCount(), 2);
+  EXPECT_NE(group->GetTabIcon(0), static_cast<UINT>(-1));
+  EXPECT_NE(group->GetTabIcon(0), group->GetTabIcon(1));
+  EXPECT_EQ(group->GetTabIcon(0), group->GetTabIcon(2)) << "the same icon shares its image";
+
+  client().EnableMDITabbedGroups(TRUE, CDovoMDITabOptions());
+  EXPECT_EQ(group->GetImageList(), nullptr);
+  for (int i = 0; i < group->GetTabsNum(); i++) EXPECT_EQ(group->GetTabIcon(i), static_cast<UINT>(-1)) << i;
+}
+
 }  // namespace

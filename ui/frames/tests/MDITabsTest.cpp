@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "testing/win32/win32/MessagePump.h"
@@ -16,12 +17,27 @@ namespace {
 // a non-client area around the part that must cover the client.
 constexpr DWORD kTabbedChild = WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME;
 
+// A frame that notes where the tabs' context menu would show.
+class MenuNotingFrame : public CDovoMDIFrameWnd {
+ public:
+  BOOL OnShowMDITabContextMenu(CPoint point, DWORD allowedItems, BOOL tabDrop) override {
+    m_menus.push_back({point, allowedItems, tabDrop});
+    return TRUE;
+  }
+  struct Menu {
+    CPoint point;
+    DWORD allowedItems;
+    BOOL tabDrop;
+  };
+  std::vector<Menu> m_menus;
+};
+
 // A library MDI frame with its MDI tabs on, over Wine's own MDI client.
 class MDITabsTest : public testing::Test {
  protected:
   void SetUp() override {
     if (AfxGetApp() == nullptr) m_ownApp = std::make_unique<CWinApp>(L"MDITabsTest");
-    m_frame = new CDovoMDIFrameWnd;
+    m_frame = m_notingFrame = new MenuNotingFrame;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 560, 420)));
     m_frameHandle = m_frame->GetSafeHwnd();
     ASSERT_NE(client().m_wndTab.GetSafeHwnd(), nullptr) << "the tab window comes with the client";
@@ -54,6 +70,7 @@ class MDITabsTest : public testing::Test {
 
   std::unique_ptr<CWinApp> m_ownApp;
   CDovoMDIFrameWnd* m_frame = nullptr;  // deletes itself with its window
+  MenuNotingFrame* m_notingFrame = nullptr;
   HWND m_frameHandle = nullptr;
 };
 
@@ -158,6 +175,170 @@ TEST_F(MDITabsTest, EachTabbedChildCoversTheClientAreaExactly) {
   for (CWnd* child : {static_cast<CWnd*>(inbox), static_cast<CWnd*>(sent)}) {
     EXPECT_EQ(ScreenClientRect(child->GetSafeHwnd()), clientArea);
   }
+}
+
+// Tab icons are the children's own, one image for each distinct icon;
+// without tab icons no tab shows one.
+TEST_F(MDITabsTest, TabsShowTheChildrensIconsEachDistinctIconOnce) {
+  const HICON letter = ::LoadIcon(nullptr, IDI_APPLICATION);
+  const HICON warning = ::LoadIcon(nullptr, IDI_WARNING);
+  const struct {
+    const wchar_t* title;
+    HICON icon;
+  } children[] = {{L"Inbox", letter}, {L"Sent", warning}, {L"Drafts", letter}};
+  for (const auto& c : children) Open(c.title)->SetIcon(c.icon, FALSE);
+  CRect withoutIcon;
+  ASSERT_TRUE(tabs().GetTabRect(0, withoutIcon));
+
+  CDovoMDITabOptions withIcons;
+  withIcons.m_bTabIcons = TRUE;
+  client().EnableMDITabs(TRUE, withIcons);
+  CRect withIcon;
+  ASSERT_TRUE(tabs().GetTabRect(0, withIcon));
+  EXPECT_GE(withIcon.Width(), withoutIcon.Width() + ::GetSystemMetrics(SM_CXSMICON))
+      << "the tab makes room for its icon";
+  ASSERT_EQ(tabs().GetTabsNum(), 3);
+  ASSERT_NE(tabs().GetImageList(), nullptr);
+  EXPECT_EQ(tabs().GetImageList()->GetImageCount(), 2);
+  EXPECT_NE(tabs().GetTabIcon(0), static_cast<UINT>(-1));
+  EXPECT_NE(tabs().GetTabIcon(0), tabs().GetTabIcon(1));
+  EXPECT_EQ(tabs().GetTabIcon(0), tabs().GetTabIcon(2)) << "the same icon shares its image";
+  m_frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+  EXPECT_TRUE(wintest::savePng(wintest::captureWindow(m_frameHandle), TEST_OUTPUT_DIR "/mdi-tab-icons.png"));
+
+  client().EnableMDITabs(TRUE, CDovoMDITabOptions());
+  EXPECT_EQ(tabs().GetImageList(), nullptr);
+  for (int i = 0; i < tabs().GetTabsNum(); i++) EXPECT_EQ(tabs().GetTabIcon(i), static_cast<UINT>(-1)) << i;
+}
+
+// A document frame that names and colours its tab itself.
+class LabelledChild : public CDovoMDIChildWnd {
+ public:
+  CString GetTabLabel() override { return L"Folder: " + CDovoMDIChildWnd::GetTabLabel(); }
+  COLORREF GetTabBackColor() override { return m_back; }
+  COLORREF GetTabForeColor() override { return RGB(250, 250, 0); }
+  COLORREF m_back = RGB(0, 90, 160);
+};
+
+TEST_F(MDITabsTest, TheTabsLabelAndColoursAreTheChildsAnswers) {
+  auto* child = new LabelledChild;
+  ASSERT_TRUE(child->Create(nullptr, L"Inbox", kTabbedChild, CFrameWnd::rectDefault, m_frame));
+  client().UpdateTabs(FALSE);
+  CString label;
+  ASSERT_TRUE(tabs().GetTabLabel(0, label));
+  EXPECT_EQ(std::wstring(label.GetString()), L"Folder: Inbox");
+  EXPECT_EQ(tabs().GetTabBkColor(0), RGB(0, 90, 160));
+  EXPECT_EQ(tabs().GetTabTextColor(0), RGB(250, 250, 0));
+
+  child->m_back = RGB(160, 0, 0);
+  child->SetWindowText(L"Sent");
+  CString title;
+  child->GetWindowText(title);
+  EXPECT_EQ(std::wstring(title.GetString()), L"Sent") << "the child keeps its own title";
+  ASSERT_TRUE(tabs().GetTabLabel(0, label));
+  EXPECT_EQ(std::wstring(label.GetString()), L"Folder: Sent");
+  EXPECT_EQ(tabs().GetTabBkColor(0), RGB(160, 0, 0));
+}
+
+// Closing the active child activates the one shown before it when the
+// application asks for that, else the last tab.
+TEST_F(MDITabsTest, ClosingTheActiveChildActivatesThePreviousOneWhenAsked) {
+  const struct {
+    BOOL previous;
+    const wchar_t* activeAfterwards;
+  } cases[] = {{TRUE, L"Inbox"}, {FALSE, L"Sent"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.activeAfterwards);
+    client().m_bActivatePrevTabOnClose = c.previous;
+    client().EnableMDITabs(TRUE, CDovoMDITabOptions());
+    CDovoMDIChildWnd* inbox = Open(L"Inbox");
+    CDovoMDIChildWnd* sent = Open(L"Sent");
+    CDovoMDIChildWnd* drafts = Open(L"Drafts");
+    // The user picks Inbox, then Drafts, on the strip.
+    for (int tab : {0, 2}) {
+      CRect rect;
+      ASSERT_TRUE(tabs().GetTabRect(tab, rect));
+      const LPARAM point = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
+      tabs().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, point);
+      tabs().SendMessage(WM_LBUTTONUP, 0, point);
+    }
+    ASSERT_EQ(m_frame->MDIGetActive(), drafts);
+    drafts->MDIDestroy();
+    wintest::pumpPendingMessages();
+    CString label;
+    ASSERT_TRUE(tabs().GetTabLabel(tabs().GetActiveTab(), label));
+    EXPECT_EQ(std::wstring(label.GetString()), c.activeAfterwards);
+    CMDIChildWnd* active = m_frame->MDIGetActive();
+    ASSERT_NE(active, nullptr);
+    CString activeTitle;
+    active->GetWindowText(activeTitle);
+    EXPECT_EQ(std::wstring(activeTitle.GetString()), c.activeAfterwards) << "the MDI client agrees";
+    inbox->MDIDestroy();
+    sent->MDIDestroy();
+  }
+}
+
+// A right click on a tab selects it and shows the tabs' menu there; on the
+// tab's close button it only selects it, and beside the tabs nothing happens.
+TEST_F(MDITabsTest, ARightClickOnATabSelectsItAndOffItsCloseButtonShowsTheMenu) {
+  CDovoMDITabOptions options;
+  options.m_nTabCloseButtons = 4;
+  client().EnableMDITabs(TRUE, options);
+  Open(L"Inbox");
+  Open(L"Sent");
+  Open(L"Drafts");
+  CRect first;
+  ASSERT_TRUE(tabs().GetTabRect(0, first));
+  CRect close;
+  BOOL highlighted = FALSE;
+  BOOL pressed = FALSE;
+  ASSERT_TRUE(tabs().GetTabCloseButton(1, close, highlighted, pressed));
+  CRect last;
+  ASSERT_TRUE(tabs().GetTabRect(2, last));
+  const struct {
+    const char* where;
+    CPoint point;  // in the tab window
+    int activeAfterwards;
+    size_t menus;
+  } cases[] = {
+      {"on a tab", first.CenterPoint(), 0, 1},
+      {"on a tab's close button", close.CenterPoint(), 1, 0},
+      {"beside the tabs", CPoint(last.right + 5, last.CenterPoint().y), 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    m_notingFrame->m_menus.clear();
+    CPoint screen = c.point;
+    tabs().ClientToScreen(&screen);
+    m_frame->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tabs().GetSafeHwnd()),
+                         MAKELPARAM(screen.x, screen.y));
+    EXPECT_EQ(tabs().GetActiveTab(), c.activeAfterwards);
+    ASSERT_EQ(m_notingFrame->m_menus.size(), c.menus);
+    if (c.menus == 0) continue;
+    EXPECT_EQ(m_notingFrame->m_menus[0].point, screen);
+    EXPECT_EQ(m_notingFrame->m_menus[0].allowedItems, client().GetMDITabsContextMenuAllowedItems());
+    EXPECT_FALSE(m_notingFrame->m_menus[0].tabDrop);
+  }
+}
+
+// The tabbed children's frames stick out of the client on every side; under
+// the tabs the client offers no scroll bars to reach them, and it does again
+// once the tabs are off.
+TEST_F(MDITabsTest, TheClientShowsScrollBarsOnlyWithTheTabsOff) {
+  Open(L"Inbox");
+  Open(L"Sent");
+  m_frame->RecalcLayout(TRUE);
+  wintest::pumpPendingMessages();
+  const DWORD scrollBars = WS_HSCROLL | WS_VSCROLL;
+  EXPECT_EQ(client().GetStyle() & scrollBars, 0u);
+
+  client().EnableMDITabs(FALSE, CDovoMDITabOptions());
+  wintest::pumpPendingMessages();
+  EXPECT_NE(client().GetStyle() & scrollBars, 0u) << "the children reach past the client";
+
+  client().EnableMDITabs(TRUE, CDovoMDITabOptions());
+  wintest::pumpPendingMessages();
+  EXPECT_EQ(client().GetStyle() & scrollBars, 0u);
 }
 
 }  // namespace
