@@ -104,6 +104,7 @@ BOOL CDovoColorDialog::OnInitDialog() {
 
   UpdateStandardPage(GetRValue(m_CurrentColor), GetGValue(m_CurrentColor), GetBValue(m_CurrentColor));
   UpdateCustomPage(GetRValue(m_CurrentColor), GetGValue(m_CurrentColor), GetBValue(m_CurrentColor));
+  m_btnColorSelect.SetImage(kPickBitmapId);
   if (m_pPropSheet != nullptr) m_pPropSheet->SetActivePage(0);
   m_hcurPicker = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kPickCursorId));
   return TRUE;

@@ -60,6 +60,24 @@ TEST(ColorDialogPagesTest, TheDialogOpensOnTheCurrentColourInBothPagesAndTheSwat
   EXPECT_EQ(result, IDCANCEL);
 }
 
+TEST(ColorDialogPagesTest, ThePickButtonShowsTheEyeDropperBesideItsText) {
+  // The dropper's liquid, a colour no button face or text has.
+  const COLORREF liquid = RGB(0, 96, 224);
+  CDovoColorDialog dialog(RGB(255, 0, 0));
+  RunWith(dialog, [&dialog, liquid] {
+    CWnd* pick = dialog.GetDlgItem(static_cast<int>(CDovoColorDialog::kPickButtonId));
+    ASSERT_NE(nullptr, pick);
+    pick->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const wintest::MemoryCanvas button = wintest::captureWindow(pick->GetSafeHwnd());
+    ASSERT_TRUE(button.valid());
+    EXPECT_TRUE(wintest::savePng(button, TEST_OUTPUT_DIR "/color-dialog-pick-button.png"));
+    CRect client;
+    pick->GetClientRect(client);
+    EXPECT_GT(button.countPixels(liquid, client), 10);
+    dialog.EndDialog(IDCANCEL);
+  });
+}
+
 TEST(ColorDialogPagesTest, AByteAbove255TypedShows255AndSaturationZeroIsJustAboveZero) {
   CDovoColorDialog dialog(RGB(10, 20, 30));
   double saturation = -1;
