@@ -33,6 +33,7 @@ CDovoColorDialog::CDovoColorDialog(COLORREF clrInit, DWORD /*dwFlags*/, CWnd* pP
       m_pPalette(pPalette),
       m_bIsMyPalette(pPalette == nullptr) {
   m_bLibraryTemplate = TRUE;
+  EnableVisualManagerStyle(dovoGlobalData.m_dialogsUseLook, TRUE);
 }
 
 CDovoColorDialog::~CDovoColorDialog() {
@@ -84,6 +85,9 @@ BOOL CDovoColorDialog::OnInitDialog() {
   m_wndColors.SetColorDeferred(m_NewColor);
 
   m_pPropSheet = new CDovoPropertySheetCtrl(_T(""), this, 0);
+  // The sheet takes the dialog's styling; the caption stays the dialog's own.
+  m_pPropSheet->EnableVisualManagerStyle(IsVisualManagerStyle(), FALSE);
+  if (dovoGlobalData.m_dialogsUseLook) m_pPropSheet->SetLook(CDovoPropertySheet::PropSheetLook_OneNoteTabs, 100);
   m_pColourSheetOne = new CDovoColorPage1;
   m_pColourSheetOne->m_pDialog = this;
   m_pColourSheetTwo = new CDovoColorPage2;
