@@ -8,6 +8,7 @@
 #include "ui/docking/CDovoToolBoxEx.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoMemDC.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/pickers/CDovoToolBox.h"
@@ -65,6 +66,7 @@ ON_WM_MOUSEMOVE()
 ON_WM_CONTEXTMENU()
 ON_WM_DESTROY()
 ON_NOTIFY_EX(TTN_GETDISPINFOW, 0, OnNeedToolTip)
+ON_REGISTERED_MESSAGE(DOVO_WM_UPDATETOOLTIPS, OnUpdateToolTips)
 END_MESSAGE_MAP()
 
 CDovoToolBoxPage::CDovoToolBoxPage() = default;
@@ -109,6 +111,15 @@ CDovoToolBoxButton* CDovoToolBoxPage::GetTool(int index) const {
 void CDovoToolBoxPage::CreateToolTips() {
   if (!CDovoTooltipManager::CreateToolTip(m_pToolTip, this, kTooltipType) || m_pToolTip == nullptr) return;
   for (const auto& tool : m_tools) m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, CRect(0, 0, 0, 0), tool->m_nID);
+}
+
+// The tools died with the old control: the new one gets every tool again,
+// and the layout gives them their rectangles.
+LRESULT CDovoToolBoxPage::OnUpdateToolTips(WPARAM wParam, LPARAM /*lParam*/) {
+  if ((wParam & kTooltipType) == 0) return 0;
+  CreateToolTips();
+  if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != nullptr) AdjustButtons();
+  return 0;
 }
 
 void CDovoToolBoxPage::OnDestroy() {

@@ -106,6 +106,7 @@ class CDovoToolBoxPage : public CDovoControlBar {
   afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
   afx_msg void OnDestroy();
   afx_msg BOOL OnNeedToolTip(UINT id, NMHDR* pNMH, LRESULT* pResult);
+  afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
   void PostNcDestroy() override { delete this; }
 

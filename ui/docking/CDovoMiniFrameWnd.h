@@ -181,6 +181,8 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   void UpdateTooltipRects();
   void UpdateTooltips(BOOL force);
   virtual void OnDrawCaptionButtons(CDC* dc);
+  // Every caption button as the caption of a frame `active` or not shows it.
+  void DrawCaptionButtons(CDC* dc, BOOL active);
   virtual void OnTrackCaptionButtons(CPoint screen);
   virtual void StopCaptionButtonsTracking();
   void RedrawButton(CDovoCaptionButton* button);

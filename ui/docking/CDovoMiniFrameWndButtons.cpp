@@ -134,8 +134,9 @@ void CDovoMiniFrameWnd::UpdateTooltipRects() {
   }
 }
 
-void CDovoMiniFrameWnd::OnDrawCaptionButtons(CDC* dc) {
-  const BOOL active = m_bActiveCaption && !IsToolBarHost();
+void CDovoMiniFrameWnd::OnDrawCaptionButtons(CDC* dc) { DrawCaptionButtons(dc, m_bActiveCaption && !IsToolBarHost()); }
+
+void CDovoMiniFrameWnd::DrawCaptionButtons(CDC* dc, BOOL active) {
   for (POSITION position = m_lstButtons.GetHeadPosition(); position != nullptr;) {
     auto* button = static_cast<CDovoCaptionButton*>(m_lstButtons.GetNext(position));
     // A pinned pin draws pressed.

@@ -23,6 +23,8 @@ class CDovoTaskPaneMiniFrameWnd : public CDovoMiniFrameWnd {
   void OnTrackCaptionButtons(CPoint screen) override;
   void StopCaptionButtonsTracking() override;
   void CalcBorderSize(CRect& borders) const override;
+  // The buttons always look as on an inactive caption.
+  void OnDrawCaptionButtons(CDC* dc) override { DrawCaptionButtons(dc, FALSE); }
   BOOL IsMenuShown() const { return m_bMenuShown; }
 
  protected:

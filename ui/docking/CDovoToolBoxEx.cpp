@@ -1,6 +1,7 @@
 #include "ui/docking/CDovoToolBoxEx.h"
 
 #include "ui/bars/CDovoToolBoxPage.h"
+#include "ui/bars/DovoToolBoxAccessibility.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CDovoToolBoxEx, CDovoTasksPane)
@@ -99,4 +100,20 @@ void CDovoToolBoxEx::OnContextMenu(CWnd* pWnd, CPoint point) {
   GetClientRect(rect);
   if (rect.PtInRect(client) && OnShowToolContextMenu(point, nullptr, -1)) return;
   CDovoTasksPane::OnContextMenu(pWnd, point);
+}
+
+// --- Accessibility ---
+
+HRESULT CDovoToolBoxEx::get_accChildCount(long* count) {
+  if (count == nullptr) return E_INVALIDARG;
+  *count = GetPageCount();
+  return S_OK;
+}
+
+HRESULT CDovoToolBoxEx::get_accChild(VARIANT child, IDispatch** dispatch) {
+  return DovoAccessibleClientOf(child.vt == VT_I4 ? GetPage(static_cast<int>(child.lVal) - 1) : nullptr, dispatch);
+}
+
+HRESULT CDovoToolBoxEx::accHitTest(long x, long y, VARIANT* child) {
+  return DovoAccessibleHitTest(GetSafeHwnd(), x, y, child);
 }

@@ -38,6 +38,12 @@ class CDovoToolBoxEx : public CDovoTasksPane {
   void AdjustLayout() override;
   void NotifyAccessibilityFocus(BOOL /*hot*/) override {}
 
+  // Accessibility: a container of the pages' windows.
+  HRESULT get_accChildCount(long* count) override;
+  HRESULT get_accChild(VARIANT child, IDispatch** dispatch) override;
+  // The pane itself, or the client object of the window under the point.
+  HRESULT accHitTest(long x, long y, VARIANT* child) override;
+
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);

@@ -33,6 +33,7 @@ CDovoColorDialog::CDovoColorDialog(COLORREF clrInit, DWORD /*dwFlags*/, CWnd* pP
       m_pPalette(pPalette),
       m_bIsMyPalette(pPalette == nullptr) {
   m_bLibraryTemplate = TRUE;
+  EnableVisualManagerStyle(dovoGlobalData.m_dialogsUseLook, TRUE);
 }
 
 CDovoColorDialog::~CDovoColorDialog() {
@@ -84,6 +85,9 @@ BOOL CDovoColorDialog::OnInitDialog() {
   m_wndColors.SetColorDeferred(m_NewColor);
 
   m_pPropSheet = new CDovoPropertySheetCtrl(_T(""), this, 0);
+  // The sheet takes the dialog's styling; the caption stays the dialog's own.
+  m_pPropSheet->EnableVisualManagerStyle(IsVisualManagerStyle(), FALSE);
+  if (dovoGlobalData.m_dialogsUseLook) m_pPropSheet->SetLook(CDovoPropertySheet::PropSheetLook_OneNoteTabs, 100);
   m_pColourSheetOne = new CDovoColorPage1;
   m_pColourSheetOne->m_pDialog = this;
   m_pColourSheetTwo = new CDovoColorPage2;
@@ -104,6 +108,7 @@ BOOL CDovoColorDialog::OnInitDialog() {
 
   UpdateStandardPage(GetRValue(m_CurrentColor), GetGValue(m_CurrentColor), GetBValue(m_CurrentColor));
   UpdateCustomPage(GetRValue(m_CurrentColor), GetGValue(m_CurrentColor), GetBValue(m_CurrentColor));
+  m_btnColorSelect.SetImage(kPickBitmapId);
   if (m_pPropSheet != nullptr) m_pPropSheet->SetActivePage(0);
   m_hcurPicker = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kPickCursorId));
   return TRUE;

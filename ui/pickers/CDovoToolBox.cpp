@@ -3,6 +3,7 @@
 #include <oleacc.h>
 
 #include "ui/bars/CDovoToolBoxPage.h"
+#include "ui/bars/DovoToolBoxAccessibility.h"
 #include "ui/frames/CDovoOutlookWnd.h"
 
 IMPLEMENT_DYNCREATE(CDovoToolBox, CDovoDockingControlBar)
@@ -108,35 +109,9 @@ HRESULT CDovoToolBox::get_accChildCount(long* count) {
 }
 
 HRESULT CDovoToolBox::get_accChild(VARIANT child, IDispatch** dispatch) {
-  if (dispatch == nullptr) return E_INVALIDARG;
-  *dispatch = nullptr;
-  const CDovoToolBoxPage* page = child.vt == VT_I4 ? GetPage(static_cast<int>(child.lVal) - 1) : nullptr;
-  if (page == nullptr || page->GetSafeHwnd() == nullptr) return S_FALSE;
-  if (FAILED(::AccessibleObjectFromWindow(page->GetSafeHwnd(), static_cast<DWORD>(OBJID_CLIENT), IID_IDispatch,
-                                          reinterpret_cast<void**>(dispatch))) ||
-      *dispatch == nullptr) {
-    return S_FALSE;
-  }
-  return S_OK;
+  return DovoAccessibleClientOf(child.vt == VT_I4 ? GetPage(static_cast<int>(child.lVal) - 1) : nullptr, dispatch);
 }
 
 HRESULT CDovoToolBox::accHitTest(long x, long y, VARIANT* child) {
-  if (child == nullptr) return E_INVALIDARG;
-  ::VariantInit(child);
-  const HWND under = ::WindowFromPoint(POINT{x, y});
-  if (under == nullptr) return S_FALSE;
-  if (under == GetSafeHwnd()) {
-    child->vt = VT_I4;
-    child->lVal = CHILDID_SELF;
-    return S_OK;
-  }
-  IDispatch* object = nullptr;
-  if (FAILED(::AccessibleObjectFromWindow(under, static_cast<DWORD>(OBJID_CLIENT), IID_IDispatch,
-                                          reinterpret_cast<void**>(&object))) ||
-      object == nullptr) {
-    return S_FALSE;
-  }
-  child->vt = VT_DISPATCH;
-  child->pdispVal = object;
-  return S_OK;
+  return DovoAccessibleHitTest(GetSafeHwnd(), x, y, child);
 }

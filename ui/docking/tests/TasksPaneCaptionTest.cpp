@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoTaskPaneMiniFrameWnd.h"
 #include "ui/docking/CDovoTasksPane.h"
 #include "ui/docking/tests/DockingTestFrame.h"
 #include "ui/foundation/CDovoGlyphImages.h"
+#include "ui/looks/core/CDovoVisualManager.h"
+#include "testing/win32/win32/MemoryCanvas.h"
 
 namespace {
 
@@ -33,6 +36,28 @@ std::wstring FrameTipOf(CWnd& frame, UINT tool) {
   frame.SendMessage(WM_NOTIFY, tool, reinterpret_cast<LPARAM>(&info));
   return info.lpszText != nullptr ? info.lpszText : L"";
 }
+
+// The classic look, current for its span, noting the active state each
+// caption button is drawn with.
+class ButtonStateLook : public CDovoVisualManager {
+ public:
+  ButtonStateLook() : CDovoVisualManager(WithoutCurrentLook()) { OnUpdateSystemColors(); }
+  ~ButtonStateLook() override { CDovoVisualManager::DestroyInstance(FALSE); }
+  void OnDrawCaptionButton(CDC*, CDovoCaptionButton* pButton, BOOL bActive, BOOL, BOOL, BOOL, int) override {
+    m_drawn.push_back({pButton->m_nHit, bActive});
+  }
+  struct Drawn {
+    UINT hit;
+    BOOL active;
+  };
+  std::vector<Drawn> m_drawn;
+
+ private:
+  static BOOL WithoutCurrentLook() {
+    CDovoVisualManager::DestroyInstance(FALSE);
+    return FALSE;
+  }
+};
 
 class TasksPaneCaptionTest : public ::testing::Test {
  protected:
@@ -110,6 +135,31 @@ TEST_F(TasksPaneCaptionTest, AFloatingPaneKeepsItsNavigationInTheFramesCaption) 
   CRect borders;
   frame->CalcBorderSize(borders);
   EXPECT_EQ(CRect(3, 3, 3, 3), borders);
+}
+
+TEST_F(TasksPaneCaptionTest, TheFloatingFramesButtonsLookInactiveOnAnActiveCaption) {
+  m_pane.AddPage(L"Search");
+  ASSERT_TRUE(m_pane.FloatControlBar(CRect(300, 200, 500, 450), DM_UNKNOWN));
+  auto* frame = dynamic_cast<CDovoTaskPaneMiniFrameWnd*>(m_pane.GetParentMiniFrame());
+  ASSERT_NE(nullptr, frame);
+  frame->SendMessage(WM_NCPAINT);
+  frame->m_bActiveCaption = TRUE;
+  wintest::MemoryCanvas canvas(CSize(200, 40));
+  ButtonStateLook look;
+  frame->OnDrawCaptionButtons(CDC::FromHandle(canvas.dc()));
+  std::vector<UINT> navigation;
+  for (const ButtonStateLook::Drawn& drawn : look.m_drawn) {
+    EXPECT_FALSE(drawn.active) << drawn.hit;
+    if (drawn.hit >= CDovoTaskPaneMiniFrameWnd::kHitBack && drawn.hit <= CDovoTaskPaneMiniFrameWnd::kHitPages) {
+      navigation.push_back(drawn.hit);
+    }
+  }
+  EXPECT_EQ(3u, navigation.size());
+  // An ordinary floating frame shows the same caption as active.
+  look.m_drawn.clear();
+  frame->CDovoMiniFrameWnd::OnDrawCaptionButtons(CDC::FromHandle(canvas.dc()));
+  ASSERT_FALSE(look.m_drawn.empty());
+  EXPECT_TRUE(look.m_drawn.front().active);
 }
 
 TEST_F(TasksPaneCaptionTest, ATasksPaneDocksAtOnceWhateverItsOwnMode) {

@@ -1,6 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,8 @@ TEST_F(TasksPaneStateTest, SettingsHoldTheMetricsThePageTheNamesAndTheCaption) {
   // The system's own registry tool sees the same value.
   const std::string output = wintest::querySystemRegistry(L"HKEY_CURRENT_USER\\" + Key(L"DOVOTasksPane-42"));
   EXPECT_NE(std::string::npos, output.find("Settings    REG_BINARY    " + Hex(saved))) << output;
+  // For the reader that decodes the record on its own (tests/CheckTasksPaneState.py).
+  std::ofstream(TEST_OUTPUT_DIR "/tasks-pane-state-query.txt", std::ios::binary) << output;
 }
 
 TEST_F(TasksPaneStateTest, ARenamedPageAndTheShownPageComeBack) {

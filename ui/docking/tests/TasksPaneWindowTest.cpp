@@ -172,6 +172,60 @@ TEST_F(TasksPaneWindowTest, ScrollButtonsComeAndGoWithThePosition) {
   EXPECT_TRUE(m_pane.GetScrollDownRect().IsRectEmpty());
 }
 
+TEST_F(TasksPaneWindowTest, TheScrollTimerStepsWhileTheCursorStaysOnItsButtonThenStops) {
+  FillGroup(L"Mail", 40);
+  const TasksPaneScroll& scroll = m_pane.GetScroll();
+  const CPoint onDown = m_pane.GetScrollDownRect().CenterPoint();
+  CPoint onDownOnScreen = onDown;
+  m_pane.ClientToScreen(&onDownOnScreen);
+  CPoint offButtons = m_pane.GetTasksRect().CenterPoint();
+  m_pane.ClientToScreen(&offButtons);
+
+  ASSERT_TRUE(::SetCursorPos(onDownOnScreen.x, onDownOnScreen.y));
+  Mouse(WM_MOUSEMOVE, onDown);
+  m_pane.SendMessage(WM_TIMER, CDovoTasksPane::kScrollButtonTimer);
+  m_pane.SendMessage(WM_TIMER, CDovoTasksPane::kScrollButtonTimer);
+  EXPECT_EQ(2, scroll.m_pos);
+
+  // Off the button the next tick ends the repeat: later ticks move nothing,
+  // even with the cursor back, until the mouse moves onto the button again.
+  ASSERT_TRUE(::SetCursorPos(offButtons.x, offButtons.y));
+  m_pane.SendMessage(WM_TIMER, CDovoTasksPane::kScrollButtonTimer);
+  EXPECT_EQ(2, scroll.m_pos);
+  EXPECT_FALSE(::KillTimer(m_pane.GetSafeHwnd(), CDovoTasksPane::kScrollButtonTimer));
+  ASSERT_TRUE(::SetCursorPos(onDownOnScreen.x, onDownOnScreen.y));
+  m_pane.SendMessage(WM_TIMER, CDovoTasksPane::kScrollButtonTimer);
+  EXPECT_EQ(2, scroll.m_pos);
+
+  const CPoint onUp = m_pane.GetScrollUpRect().CenterPoint();
+  CPoint onUpOnScreen = onUp;
+  m_pane.ClientToScreen(&onUpOnScreen);
+  ASSERT_TRUE(::SetCursorPos(onUpOnScreen.x, onUpOnScreen.y));
+  Mouse(WM_MOUSEMOVE, onUp);
+  EXPECT_TRUE(::KillTimer(m_pane.GetSafeHwnd(), CDovoTasksPane::kScrollButtonTimer));
+  m_pane.SendMessage(WM_TIMER, CDovoTasksPane::kScrollButtonTimer);
+  EXPECT_EQ(1, scroll.m_pos);
+}
+
+TEST_F(TasksPaneWindowTest, ARecentFileTitleIsTheSystemsTitleOfThePath) {
+  CStringArray paths;
+  paths.Add(L"");
+  paths.Add(L"C:\\Mail\\Archive\\inbox.mbx");
+  paths.Add(L"C:\\Mail\\in*box.mbx");
+  CString title = L"kept";
+  EXPECT_FALSE(m_pane.GetRecentFileTitle(paths, 0, title));
+  EXPECT_STREQ(L"kept", static_cast<LPCWSTR>(title));
+  ASSERT_TRUE(m_pane.GetRecentFileTitle(paths, 1, title));
+  WCHAR expected[512] = {};
+  ASSERT_EQ(0, ::GetFileTitleW(paths[1], expected, 512));
+  EXPECT_STREQ(expected, static_cast<LPCWSTR>(title));
+  EXPECT_NE(nullptr, wcsstr(title, L"inbox"));
+  EXPECT_EQ(nullptr, wcschr(title, L'\\'));
+  title = L"kept";
+  EXPECT_FALSE(m_pane.GetRecentFileTitle(paths, 2, title));
+  EXPECT_STREQ(L"kept", static_cast<LPCWSTR>(title));
+}
+
 TEST_F(TasksPaneWindowTest, TheWheelScrollsAStartedNotchARow) {
   FillGroup(L"Mail", 40);
   m_pane.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 5));

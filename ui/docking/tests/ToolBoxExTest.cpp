@@ -213,6 +213,84 @@ TEST_F(ToolBoxExTest, AScreenReaderSeesAListOfToolItems) {
   ::CoUninitialize();
 }
 
+TEST_F(ToolBoxExTest, ThePaneIsAContainerOfItsPagesWindows) {
+  ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
+  long count = 0;
+  EXPECT_EQ(S_OK, m_toolBox.get_accChildCount(&count));
+  EXPECT_EQ(2, count);
+
+  // Child 2 is the second page's own object: a list named after the page.
+  VARIANT child{};
+  child.vt = VT_I4;
+  child.lVal = 2;
+  IDispatch* page = nullptr;
+  ASSERT_EQ(S_OK, m_toolBox.get_accChild(child, &page));
+  ASSERT_NE(nullptr, page);
+  IAccessible* colours = nullptr;
+  ASSERT_TRUE(SUCCEEDED(page->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&colours))));
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  EXPECT_EQ(S_OK, colours->get_accName(self, &name));
+  EXPECT_STREQ(L"Colours", name);
+  ::SysFreeString(name);
+  colours->Release();
+  page->Release();
+  for (const long missing : {0L, 3L}) {
+    child.lVal = missing;
+    page = reinterpret_cast<IDispatch*>(this);
+    EXPECT_EQ(S_FALSE, m_toolBox.get_accChild(child, &page)) << missing;
+    EXPECT_EQ(nullptr, page);
+  }
+
+  // A point on a tool is the page's window; a point on a caption the pane.
+  CPoint onTool = m_toolBox.GetPage(0)->GetTool(0)->m_rect.CenterPoint();
+  m_toolBox.GetPage(0)->ClientToScreen(&onTool);
+  VARIANT hit{};
+  ASSERT_EQ(S_OK, m_toolBox.accHitTest(onTool.x, onTool.y, &hit));
+  ASSERT_EQ(VT_DISPATCH, hit.vt);
+  ASSERT_NE(nullptr, hit.pdispVal);
+  hit.pdispVal->Release();
+  CPoint onCaption = m_toolBox.GetGroup(0)->m_rect.CenterPoint();
+  m_toolBox.ClientToScreen(&onCaption);
+  ASSERT_EQ(S_OK, m_toolBox.accHitTest(onCaption.x, onCaption.y, &hit));
+  EXPECT_EQ(VT_I4, hit.vt);
+  EXPECT_EQ(CHILDID_SELF, hit.lVal);
+  ::CoUninitialize();
+}
+
+TEST_F(ToolBoxExTest, APanOverAPageScrollsThePaneByRowsAndThePageLeavesItToThePane) {
+  ASSERT_EQ(2, m_toolBox.AddToolsPage(L"More", 0, CSize(16, 16),
+                                      L"One\nTwo\nThree\nFour\nFive\nSix\nSeven\nEight\nNine\nTen\nEleven\nTwelve",
+                                      CDovoToolBoxPage::kListMode));
+  m_toolBox.AdjustLayout();
+  const TasksPaneScroll& scroll = m_toolBox.GetScroll();
+  ASSERT_GE(scroll.GetMaxPos(), 3);
+  const int row = m_toolBox.GetRowHeight();
+  ASSERT_GT(row, 0);
+  CSize overshoot(0, 0);
+
+  // The page's own row scrolling is the docked toolbox's: here it declines.
+  CDovoToolBoxPage* more = m_toolBox.GetPage(2);
+  EXPECT_FALSE(more->OnGesturePan(CPoint(10, 100), CPoint(10, 100 - 2 * row), overshoot));
+  EXPECT_EQ(0, scroll.m_pos);
+
+  // Dragging up two rows and a bit shows two rows further down.
+  EXPECT_TRUE(m_toolBox.OnGesturePan(CPoint(10, 100), CPoint(10, 100 - 2 * row - row / 3), overshoot));
+  EXPECT_EQ(2, scroll.m_pos);
+  EXPECT_EQ(0, overshoot.cy);
+  EXPECT_FALSE(m_toolBox.OnGesturePan(CPoint(10, 100), CPoint(10, 100 + row / 3), overshoot));
+  EXPECT_EQ(2, scroll.m_pos);
+  // Down past the top stops there; at the top the whole drag overshoots.
+  EXPECT_TRUE(m_toolBox.OnGesturePan(CPoint(10, 100), CPoint(10, 100 + 5 * row), overshoot));
+  EXPECT_EQ(0, scroll.m_pos);
+  EXPECT_EQ(0, overshoot.cy);
+  EXPECT_TRUE(m_toolBox.OnGesturePan(CPoint(10, 100), CPoint(10, 100 + row), overshoot));
+  EXPECT_EQ(0, scroll.m_pos);
+  EXPECT_EQ(row, overshoot.cy);
+}
+
 TEST_F(ToolBoxExTest, AOnePixelFrameSurroundsTheToolBox) {
   RedFrameLook look;
   CRect client;

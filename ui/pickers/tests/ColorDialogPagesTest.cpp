@@ -10,6 +10,7 @@
 #include "testing/win32/win32/ModalDriver.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/pickers/CDovoColorDialog.h"
 #include "ui/pickers/CDovoColorPage1.h"
 #include "ui/pickers/CDovoColorPage2.h"
@@ -58,6 +59,52 @@ TEST(ColorDialogPagesTest, TheDialogOpensOnTheCurrentColourInBothPagesAndTheSwat
     dialog.EndDialog(IDCANCEL);
   });
   EXPECT_EQ(result, IDCANCEL);
+}
+
+// The library's setting for its own dialogs decides whether the dialog,
+// its sheet and both pages paint in the look, the sheet then with the
+// library's tabs.
+TEST(ColorDialogPagesTest, TheLibrarysDialogSettingStylesTheDialogItsSheetAndItsPages) {
+  const BOOL saved = dovoGlobalData.m_dialogsUseLook;
+  for (const BOOL useLook : {FALSE, TRUE}) {
+    SCOPED_TRACE(useLook ? "in the look" : "plain");
+    dovoGlobalData.m_dialogsUseLook = useLook;
+    CDovoColorDialog dialog(RGB(255, 0, 0));
+    RunWith(dialog, [&dialog, useLook] {
+      EXPECT_EQ(useLook, dialog.IsVisualManagerStyle());
+      CDovoPropertySheetCtrl* sheet = dialog.GetSheet();
+      ASSERT_NE(nullptr, sheet);
+      EXPECT_EQ(useLook, sheet->IsVisualManagerStyle());
+      EXPECT_EQ(useLook ? CDovoPropertySheet::PropSheetLook_OneNoteTabs : CDovoPropertySheet::PropSheetLook_Tabs,
+                sheet->m_look);
+      EXPECT_EQ(useLook, dialog.GetStandardPage()->IsVisualManagerStyle());
+      EXPECT_EQ(useLook, CustomPage(dialog).IsVisualManagerStyle());
+      if (useLook) {
+        const wintest::MemoryCanvas shot = wintest::captureWindow(dialog.GetSafeHwnd());
+        if (shot.valid()) EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/color-dialog-look.png"));
+      }
+      dialog.EndDialog(IDCANCEL);
+    });
+  }
+  dovoGlobalData.m_dialogsUseLook = saved;
+}
+
+TEST(ColorDialogPagesTest, ThePickButtonShowsTheEyeDropperBesideItsText) {
+  // The dropper's liquid, a colour no button face or text has.
+  const COLORREF liquid = RGB(0, 96, 224);
+  CDovoColorDialog dialog(RGB(255, 0, 0));
+  RunWith(dialog, [&dialog, liquid] {
+    CWnd* pick = dialog.GetDlgItem(static_cast<int>(CDovoColorDialog::kPickButtonId));
+    ASSERT_NE(nullptr, pick);
+    pick->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const wintest::MemoryCanvas button = wintest::captureWindow(pick->GetSafeHwnd());
+    ASSERT_TRUE(button.valid());
+    EXPECT_TRUE(wintest::savePng(button, TEST_OUTPUT_DIR "/color-dialog-pick-button.png"));
+    CRect client;
+    pick->GetClientRect(client);
+    EXPECT_GT(button.countPixels(liquid, client), 10);
+    dialog.EndDialog(IDCANCEL);
+  });
 }
 
 TEST(ColorDialogPagesTest, AByteAbove255TypedShows255AndSaturationZeroIsJustAboveZero) {

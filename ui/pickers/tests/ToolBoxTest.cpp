@@ -11,6 +11,7 @@
 #include "ui/bars/CDovoToolBoxPage.h"
 #include "ui/docking/tests/DockingTestFrame.h"
 #include "ui/foundation/CDovoGlyphImages.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoOutlookSrcrollButton.h"
 #include "ui/frames/CDovoOutlookWnd.h"
 #include "ui/pickers/CDovoToolBox.h"
@@ -243,6 +244,64 @@ TEST_F(ToolBoxTest, TheOwnersMenuHookHearsOfRightClicksOnToolsAndOnTheBar) {
   ASSERT_EQ(2u, m_toolBox.m_requests.size());
   EXPECT_EQ(nullptr, m_toolBox.m_requests[1].page);
   EXPECT_EQ(-1, m_toolBox.m_requests[1].tool);
+}
+
+// The tooltip control a page made for itself: a tooltip window of this
+// thread whose first tool is on the page.
+HWND TipOf(const CWnd& page) {
+  struct Search {
+    HWND page;
+    HWND tip;
+  } search = {page.GetSafeHwnd(), nullptr};
+  ::EnumThreadWindows(
+      ::GetCurrentThreadId(),
+      [](HWND window, LPARAM data) -> BOOL {
+        auto* found = reinterpret_cast<Search*>(data);
+        WCHAR name[64] = {};
+        ::GetClassNameW(window, name, 64);
+        if (wcscmp(name, TOOLTIPS_CLASSW) != 0) return TRUE;
+        TTTOOLINFOW info = {};
+        info.cbSize = sizeof(info);
+        if (!::SendMessageW(window, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&info)) || info.hwnd != found->page) {
+          return TRUE;
+        }
+        found->tip = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.tip;
+}
+
+CRect ToolRectOf(HWND tip, const CWnd& page, UINT toolId) {
+  TTTOOLINFOW info = {};
+  info.cbSize = sizeof(info);
+  info.hwnd = page.GetSafeHwnd();
+  info.uId = toolId;
+  if (!::SendMessageW(tip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info))) return CRect(-1, -1, -1, -1);
+  return CRect(info.rect);
+}
+
+TEST_F(ToolBoxTest, ARebuildOfThePagesTipsGivesANewTipWithEveryToolInPlace) {
+  CDovoToolBoxPage* shapes = m_toolBox.GetPage(0);
+  const HWND before = TipOf(*shapes);
+  ASSERT_NE(nullptr, before);
+
+  // Another tooltip type leaves the page's tip alone.
+  shapes->SendMessage(DOVO_WM_UPDATETOOLTIPS, 0x01);
+  EXPECT_EQ(before, TipOf(*shapes));
+  EXPECT_TRUE(::IsWindow(before));
+
+  shapes->SendMessage(DOVO_WM_UPDATETOOLTIPS, 0xFFFF);
+  const HWND after = TipOf(*shapes);
+  ASSERT_NE(nullptr, after);
+  EXPECT_FALSE(::IsWindow(before));
+  EXPECT_EQ(shapes->GetToolCount(), static_cast<int>(::SendMessageW(after, TTM_GETTOOLCOUNT, 0, 0)));
+  for (int i = 0; i < shapes->GetToolCount(); ++i) {
+    SCOPED_TRACE(i);
+    const CDovoToolBoxButton* tool = shapes->GetTool(i);
+    EXPECT_EQ(tool->m_rect, ToolRectOf(after, *shapes, static_cast<UINT>(tool->m_nID)));
+  }
+  EXPECT_FALSE(shapes->GetTool(0)->m_rect.IsRectEmpty());
 }
 
 TEST_F(ToolBoxTest, Screenshot) {
