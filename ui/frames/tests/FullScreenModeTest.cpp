@@ -1,0 +1,241 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ui/bars/CDovoToolBar.h"
+#include "ui/bars/CDovoToolbarButton.h"
+#include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/frames/CZODIrevIradazErudido.h"
+#include "ui/frames/tests/FrameImplTestSupport.h"
+
+namespace {
+
+constexpr UINT kFullScreenCommand = 0x8123;
+constexpr UINT kStandardBar = 0xE810;
+
+// Two monitors side by side on the test desktop, and taskbars the test
+// puts on their edges.
+class TwoMonitorShell : public CDovoAppBarShell {
+ public:
+  static inline const CRect kPrimary{0, 0, 640, 1024};
+  static inline const CRect kSecondary{640, 0, 1280, 1024};
+
+  UINT_PTR AppBarMessage(DWORD message, APPBARDATA& data) override {
+    if (message == ABM_GETAUTOHIDEBAR) {
+      for (const UINT edge : m_autoHideEdges)
+        if (edge == data.uEdge) return reinterpret_cast<UINT_PTR>(::GetDesktopWindow());
+      return 0;
+    }
+    if (message == ABM_GETSTATE) return m_state;
+    return 0;
+  }
+  BOOL MonitorRectFromRect(const RECT& area, CRect& rect) override {
+    const CPoint centre = CRect(area).CenterPoint();
+    rect = kSecondary.PtInRect(centre) ? kSecondary : kPrimary;
+    return TRUE;
+  }
+
+  std::vector<UINT> m_autoHideEdges;
+  UINT_PTR m_state = ABS_AUTOHIDE;
+};
+
+// A library frame with a docked toolbar, whose full-screen mode the
+// application turned on.
+class FullScreenModeTest : public frametest::FrameImplTest {
+ protected:
+  void SetUp() override {
+    FrameImplTest::SetUp();
+    ASSERT_TRUE(m_toolbar.Create(m_frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, kStandardBar));
+    m_toolbar.SetWindowText(L"Standard");
+    m_frame->AddControlBar(&m_toolbar);
+    m_frame->RecalcLayout();
+    fullScreen().m_uiFullScreenCmd = kFullScreenCommand;
+    fullScreen().SetShell(&m_shell);
+  }
+  void TearDown() override {
+    if (fullScreen().IsFullScreen()) fullScreen().LeaveFullScreen(m_frame);
+    fullScreen().SetShell(nullptr);
+    m_toolbar.DestroyWindow();
+    FrameImplTest::TearDown();
+  }
+  CDovoFullScreenImpl& fullScreen() { return impl().m_FullScreen; }
+  // The frame's content in screen coordinates.
+  CRect ClientOnScreen() const {
+    CRect client;
+    m_frame->GetClientRect(client);
+    m_frame->ClientToScreen(client);
+    return client;
+  }
+  CRect WindowRect() const {
+    CRect window;
+    m_frame->GetWindowRect(window);
+    return window;
+  }
+
+  TwoMonitorShell m_shell;
+  CDovoToolBar m_toolbar;
+};
+
+// The frame's content covers the monitor the frame is on, and the bar that
+// leads back floats on that monitor too, holding the one locked button.
+TEST_F(FullScreenModeTest, TheFrameCoversItsOwnMonitorWithTheCloseBarOnIt) {
+  const struct {
+    const char* what;
+    CRect normal;
+    CRect monitor;
+  } cases[] = {{"secondary monitor", CRect(700, 100, 1200, 500), TwoMonitorShell::kSecondary},
+               {"primary monitor", CRect(40, 40, 540, 440), TwoMonitorShell::kPrimary}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_frame->SetWindowPos(nullptr, c.normal.left, c.normal.top, c.normal.Width(), c.normal.Height(),
+                          SWP_NOZORDER | SWP_NOACTIVATE);
+
+    fullScreen().EnterFullScreen(m_frame);
+
+    ASSERT_TRUE(fullScreen().IsFullScreen());
+    EXPECT_EQ(ClientOnScreen(), c.monitor);
+    EXPECT_EQ(WindowRect(), CRect(fullScreen().m_rectFullScreen));
+    EXPECT_FALSE(m_toolbar.IsWindowVisible());
+    EXPECT_TRUE(m_frame->GetStyle() & WS_VISIBLE) << "the frame draws again";
+
+    CZODIrevIradazErudido* bar = fullScreen().m_pFullScreenBar;
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsWindowVisible());
+    CDovoMiniFrameWnd* floating = bar->GetParentMiniFrame();
+    ASSERT_NE(floating, nullptr);
+    CRect floatingRect;
+    floating->GetWindowRect(floatingRect);
+    EXPECT_EQ(floatingRect.TopLeft(), c.monitor.TopLeft() + CSize(100, 100));
+    EXPECT_TRUE(c.monitor.PtInRect(floatingRect.CenterPoint()));
+    CString caption;
+    bar->GetWindowText(caption);
+    EXPECT_EQ(caption, L"Full Screen");
+    ASSERT_EQ(bar->GetCount(), 1);
+    EXPECT_EQ(bar->GetButton(0)->m_nID, kFullScreenCommand);
+    EXPECT_EQ(bar->GetButton(0)->m_strText, L"Close Full Screen");
+    EXPECT_TRUE(bar->GetButton(0)->m_bLocked);
+
+    const HWND floatingWindow = floating->GetSafeHwnd();
+    fullScreen().LeaveFullScreen(m_frame);
+
+    EXPECT_FALSE(fullScreen().IsFullScreen());
+    EXPECT_EQ(fullScreen().m_pFullScreenBar, nullptr);
+    EXPECT_FALSE(::IsWindow(floatingWindow));
+    EXPECT_EQ(WindowRect(), c.normal);
+    EXPECT_TRUE(m_toolbar.IsWindowVisible());
+  }
+}
+
+// An edge where a taskbar hides itself keeps a 2-pixel strip uncovered,
+// when the application asks for it; a taskbar always shown changes nothing.
+TEST_F(FullScreenModeTest, AnAutoHiddenTaskbarKeepsItsStripWhenAsked) {
+  const CRect monitor = TwoMonitorShell::kPrimary;
+  const struct {
+    const char* what;
+    BOOL avoid;
+    std::vector<UINT> edges;
+    UINT_PTR state;
+    CRect covered;
+  } cases[] = {
+      {"bottom, auto-hidden", TRUE, {ABE_BOTTOM}, ABS_AUTOHIDE, CRect(0, 0, 640, 1022)},
+      {"left and top, auto-hidden", TRUE, {ABE_LEFT, ABE_TOP}, ABS_AUTOHIDE, CRect(2, 2, 640, 1024)},
+      {"bottom, always on top as well", TRUE, {ABE_BOTTOM}, ABS_AUTOHIDE | ABS_ALWAYSONTOP, monitor},
+      {"bottom, not asked", FALSE, {ABE_BOTTOM}, ABS_AUTOHIDE, monitor},
+      {"no taskbar", TRUE, {}, ABS_AUTOHIDE, monitor},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fullScreen().m_bAvoidAutoHideTaskbars = c.avoid;
+    m_shell.m_autoHideEdges = c.edges;
+    m_shell.m_state = c.state;
+
+    fullScreen().EnterFullScreen(m_frame);
+    ASSERT_TRUE(fullScreen().IsFullScreen());
+    EXPECT_EQ(ClientOnScreen(), c.covered);
+    fullScreen().LeaveFullScreen(m_frame);
+  }
+}
+
+// Refuses the making of the full-screen bar, a child of the frame with the
+// toolbar ID, while it lives.
+class FullScreenBarRefusal {
+ public:
+  explicit FullScreenBarRefusal(HWND frame)
+      : m_hook(::SetWindowsHookEx(WH_CBT, Hook, nullptr, ::GetCurrentThreadId())) {
+    s_frame = frame;
+  }
+  ~FullScreenBarRefusal() { ::UnhookWindowsHookEx(m_hook); }
+  FullScreenBarRefusal(const FullScreenBarRefusal&) = delete;
+  FullScreenBarRefusal& operator=(const FullScreenBarRefusal&) = delete;
+
+ private:
+  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND) {
+      const CREATESTRUCT& create = *reinterpret_cast<CBT_CREATEWND*>(lParam)->lpcs;
+      if (create.hwndParent == s_frame && create.hMenu == reinterpret_cast<HMENU>(AFX_IDW_TOOLBAR)) return 1;
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  static inline HWND s_frame = nullptr;
+  HHOOK m_hook;
+};
+
+// Without its bar there would be no way back: the frame stays as it was,
+// its bars come back and it draws again.
+TEST_F(FullScreenModeTest, AFailedCloseBarLeavesTheBarsAndTheDrawingOn) {
+  for (const bool withWorkspace : {true, false}) {
+    SCOPED_TRACE(withWorkspace ? "with a workspace" : "without a workspace");
+    std::unique_ptr<CDovoWorkspace> workspace;
+    if (!withWorkspace) workspace = std::move(m_application.m_workspace);
+    const CRect before = WindowRect();
+    {
+      FullScreenBarRefusal refusal(m_frame->GetSafeHwnd());
+      fullScreen().EnterFullScreen(m_frame);
+    }
+    EXPECT_FALSE(fullScreen().IsFullScreen());
+    EXPECT_EQ(fullScreen().m_pFullScreenBar, nullptr);
+    EXPECT_TRUE(m_toolbar.IsWindowVisible());
+    EXPECT_TRUE(m_frame->GetStyle() & WS_VISIBLE) << "redraw is on";
+    EXPECT_EQ(WindowRect(), before);
+    if (!withWorkspace) m_application.m_workspace = std::move(workspace);
+  }
+}
+
+// The frame answers the full-screen command (from the bar's button or the
+// application's menu) by switching, and enables it; nothing happens while
+// the mode is off or in print preview.
+TEST_F(FullScreenModeTest, TheFullScreenCommandSwitchesAndPrintPreviewRefuses) {
+  const CRect normal = WindowRect();
+  m_frame->SendMessage(WM_COMMAND, kFullScreenCommand);
+  EXPECT_TRUE(fullScreen().IsFullScreen());
+  CCmdUI state;
+  state.m_nID = kFullScreenCommand;
+  state.m_nIndexMax = 1;
+  EXPECT_TRUE(m_frame->OnCmdMsg(kFullScreenCommand, CN_UPDATE_COMMAND_UI, &state, nullptr));
+  m_frame->SendMessage(WM_COMMAND, kFullScreenCommand);
+  EXPECT_FALSE(fullScreen().IsFullScreen());
+  EXPECT_EQ(WindowRect(), normal);
+
+  m_frame->GetDockManager()->m_bPrintPreviewMode = TRUE;
+  fullScreen().ToggleFullScreen();
+  EXPECT_FALSE(fullScreen().IsFullScreen());
+  m_frame->GetDockManager()->m_bPrintPreviewMode = FALSE;
+
+  fullScreen().m_uiFullScreenCmd = static_cast<UINT>(-1);
+  fullScreen().ToggleFullScreen();
+  EXPECT_FALSE(fullScreen().IsFullScreen());
+  EXPECT_FALSE(m_frame->OnCmdMsg(kFullScreenCommand, CN_COMMAND, nullptr, nullptr));
+  EXPECT_EQ(WindowRect(), normal);
+}
+
+// The frame's own placement survives a second request to enter.
+TEST_F(FullScreenModeTest, EnteringTwiceKeepsTheNormalPlacement) {
+  const CRect normal = WindowRect();
+  fullScreen().EnterFullScreen(m_frame);
+  fullScreen().EnterFullScreen(m_frame);
+  fullScreen().LeaveFullScreen(m_frame);
+  EXPECT_EQ(WindowRect(), normal);
+}
+
+}  // namespace
