@@ -132,8 +132,9 @@ void CDovoFullScreenImpl::SaveNormalState(CFrameWnd& frame) {
 
 void CDovoFullScreenImpl::HideBars(CFrameWnd& frame) {
   m_hiddenBars.RemoveAll();
-  auto hide = [this](CDovoBaseControlBar& bar) {
-    if (bar.IsWindowVisible()) m_hiddenBars.Add(bar.GetSafeHwnd());
+  // A bar that floats out of sight first is remembered as it was before.
+  auto hide = [this](CDovoBaseControlBar& bar, BOOL wasVisible) {
+    if (wasVisible) m_hiddenBars.Add(bar.GetSafeHwnd());
     bar.ShowControlBar(FALSE, FALSE, FALSE);
   };
   CDovoDockManager* manager = DockManagerOf(*m_pImpl, frame);
@@ -148,7 +149,7 @@ void CDovoFullScreenImpl::HideBars(CFrameWnd& frame) {
       continue;
     auto* pane = dynamic_cast<CDovoDockingControlBar*>(bar);
     if (pane == nullptr) {
-      if (dynamic_cast<CDovoControlBar*>(bar) != nullptr) hide(*bar);
+      if (dynamic_cast<CDovoControlBar*>(bar) != nullptr) hide(*bar, bar->IsWindowVisible());
       continue;
     }
     // A pane shown as a document stays one.
@@ -165,12 +166,13 @@ void CDovoFullScreenImpl::HideBars(CFrameWnd& frame) {
         // The pane keeps its place with the tabs that must stay.
         for (POSITION tab = tabs.GetHeadPosition(); tab != nullptr;) {
           auto* tabPane = dynamic_cast<CDovoBaseControlBar*>(tabs.GetNext(tab));
-          if (tabPane != nullptr && tabPane->CanHideInFullScreen()) hide(*tabPane);
+          if (tabPane != nullptr && tabPane->CanHideInFullScreen()) hide(*tabPane, tabPane->IsWindowVisible());
         }
         continue;
       }
     }
     if (!pane->CanHideInFullScreen()) continue;
+    const BOOL paneVisible = pane->IsWindowVisible();
     if (pane->IsAutoHideMode()) pane->ChangeAutoHideMode(FALSE, CBRS_ALIGN_ANY, nullptr, TRUE);
     if (pane->IsTabbed()) {
       CWnd* tabWindow = pane->GetParent();
@@ -178,7 +180,7 @@ void CDovoFullScreenImpl::HideBars(CFrameWnd& frame) {
       if (owner != nullptr) owner->RemoveControlBar(pane);
     }
     if (pane->CanFloat()) pane->FloatControlBar(kParkedBarRect, DM_UNKNOWN, false);
-    hide(*pane);
+    hide(*pane, paneVisible);
   }
 
   // The frame's toolbars, docked or floating; the list changes as bars float.
@@ -190,16 +192,17 @@ void CDovoFullScreenImpl::HideBars(CFrameWnd& frame) {
     auto* toolbar = dynamic_cast<CDovoToolBar*>(CWnd::FromHandlePermanent(toolbars[i]));
     if (toolbar == nullptr || toolbar->GetTopLevelFrame() != &frame || !toolbar->CanHideInFullScreen()) continue;
     if (dynamic_cast<CDovoDropDownToolBar*>(toolbar) != nullptr) continue;
+    const BOOL toolbarVisible = toolbar->IsWindowVisible();
     if (auto* menuBar = dynamic_cast<CDovoMenuBar*>(toolbar)) {
       if (!menuBar->CanFloat()) continue;
       menuBar->FloatControlBar(kParkedMenuBarRect, DM_UNKNOWN, true);
-      hide(*menuBar);
+      hide(*menuBar, toolbarVisible);
       continue;
     }
     CWnd* parent = toolbar->GetParent();
     if (dynamic_cast<CDovoDockBar*>(parent) == nullptr && dynamic_cast<CDovoMiniFrameWnd*>(parent) == nullptr) continue;
     if (toolbar->CanFloat()) toolbar->FloatControlBar(kParkedBarRect, DM_UNKNOWN, true);
-    hide(*toolbar);
+    hide(*toolbar, toolbarVisible);
   }
 }
 

@@ -5,7 +5,12 @@
 
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolbarButton.h"
+#include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
+#include "testing/win32/ui/SandboxedApplication.h"
+#include "testing/win32/win32/MessagePump.h"
+#include "ui/frames/CDovoMDIChildWnd.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/frames/CZODIrevIradazErudido.h"
 #include "ui/frames/tests/FrameImplTestSupport.h"
 
@@ -13,6 +18,7 @@ namespace {
 
 constexpr UINT kFullScreenCommand = 0x8123;
 constexpr UINT kStandardBar = 0xE810;
+constexpr UINT kFoldersPane = 101;
 
 // Two monitors side by side on the test desktop, and taskbars the test
 // puts on their edges.
@@ -49,6 +55,11 @@ class FullScreenModeTest : public frametest::FrameImplTest {
     ASSERT_TRUE(m_toolbar.Create(m_frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, kStandardBar));
     m_toolbar.SetWindowText(L"Standard");
     m_frame->AddControlBar(&m_toolbar);
+    ASSERT_TRUE(m_frame->GetDockManager()->EnableDocking(CBRS_ALIGN_ANY));
+    ASSERT_TRUE(m_pane.Create(L"Folders", m_frame, CRect(0, 0, 120, 150), TRUE, kFoldersPane,
+                              WS_CHILD | WS_VISIBLE | CBRS_LEFT, 0, DOVO_CBRS_FLOAT));
+    m_pane.EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(m_frame->GetDockManager()->DockControlBar(&m_pane, AFX_IDW_DOCKBAR_LEFT));
     m_frame->RecalcLayout();
     fullScreen().m_uiFullScreenCmd = kFullScreenCommand;
     fullScreen().SetShell(&m_shell);
@@ -57,6 +68,7 @@ class FullScreenModeTest : public frametest::FrameImplTest {
     if (fullScreen().IsFullScreen()) fullScreen().LeaveFullScreen(m_frame);
     fullScreen().SetShell(nullptr);
     m_toolbar.DestroyWindow();
+    m_pane.DestroyWindow();
     FrameImplTest::TearDown();
   }
   CDovoFullScreenImpl& fullScreen() { return impl().m_FullScreen; }
@@ -75,6 +87,7 @@ class FullScreenModeTest : public frametest::FrameImplTest {
 
   TwoMonitorShell m_shell;
   CDovoToolBar m_toolbar;
+  CDovoDockingControlBar m_pane;
 };
 
 // The frame's content covers the monitor the frame is on, and the bar that
@@ -97,6 +110,7 @@ TEST_F(FullScreenModeTest, TheFrameCoversItsOwnMonitorWithTheCloseBarOnIt) {
     EXPECT_EQ(ClientOnScreen(), c.monitor);
     EXPECT_EQ(WindowRect(), CRect(fullScreen().m_rectFullScreen));
     EXPECT_FALSE(m_toolbar.IsWindowVisible());
+    EXPECT_FALSE(m_pane.IsWindowVisible());
     EXPECT_TRUE(m_frame->GetStyle() & WS_VISIBLE) << "the frame draws again";
 
     CZODIrevIradazErudido* bar = fullScreen().m_pFullScreenBar;
@@ -124,6 +138,7 @@ TEST_F(FullScreenModeTest, TheFrameCoversItsOwnMonitorWithTheCloseBarOnIt) {
     EXPECT_FALSE(::IsWindow(floatingWindow));
     EXPECT_EQ(WindowRect(), c.normal);
     EXPECT_TRUE(m_toolbar.IsWindowVisible());
+    EXPECT_TRUE(m_pane.IsWindowVisible());
   }
 }
 
@@ -186,8 +201,9 @@ class FullScreenBarRefusal {
 TEST_F(FullScreenModeTest, AFailedCloseBarLeavesTheBarsAndTheDrawingOn) {
   for (const bool withWorkspace : {true, false}) {
     SCOPED_TRACE(withWorkspace ? "with a workspace" : "without a workspace");
-    std::unique_ptr<CDovoWorkspace> workspace;
-    if (!withWorkspace) workspace = std::move(m_application.m_workspace);
+    // Without one nothing was saved on entering that could bring the bars back.
+    if (!withWorkspace) m_application.m_workspace.reset();
+    ASSERT_EQ(CDovoWorkspace::GetCurrent() != nullptr, withWorkspace);
     const CRect before = WindowRect();
     {
       FullScreenBarRefusal refusal(m_frame->GetSafeHwnd());
@@ -196,9 +212,10 @@ TEST_F(FullScreenModeTest, AFailedCloseBarLeavesTheBarsAndTheDrawingOn) {
     EXPECT_FALSE(fullScreen().IsFullScreen());
     EXPECT_EQ(fullScreen().m_pFullScreenBar, nullptr);
     EXPECT_TRUE(m_toolbar.IsWindowVisible());
+    EXPECT_TRUE(m_pane.IsWindowVisible());
     EXPECT_TRUE(m_frame->GetStyle() & WS_VISIBLE) << "redraw is on";
     EXPECT_EQ(WindowRect(), before);
-    if (!withWorkspace) m_application.m_workspace = std::move(workspace);
+    if (!withWorkspace) m_application.m_workspace = std::make_unique<CDovoWorkspace>();
   }
 }
 
@@ -236,6 +253,67 @@ TEST_F(FullScreenModeTest, EnteringTwiceKeepsTheNormalPlacement) {
   fullScreen().EnterFullScreen(m_frame);
   fullScreen().LeaveFullScreen(m_frame);
   EXPECT_EQ(WindowRect(), normal);
+}
+
+// A view that shows nothing; it deletes itself with its window.
+class PlainView : public CView {
+ protected:
+  void OnDraw(CDC*) override {}
+};
+
+// An MDI frame covers the monitor with its client area; it refuses while
+// its active document window shows neither a view nor a pane.
+TEST(FullScreenMDIFrameTest, TheClientAreaCoversTheMonitorUnlessTheActiveChildShowsNothing) {
+  SandboxedApplication application;
+  TwoMonitorShell shell;
+  const CRect normal(700, 60, 1200, 420);
+  const struct {
+    const char* what;
+    bool child;
+    bool view;
+    bool enters;
+  } cases[] = {{"no child", false, false, true},
+               {"a child showing nothing", true, false, false},
+               {"a child with a view", true, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* frame = new CDovoMDIFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, normal));
+    const HWND frameWindow = frame->GetSafeHwnd();
+    if (c.child) {
+      auto* child = new CDovoMDIChildWnd;
+      ASSERT_TRUE(child->Create(nullptr, L"Mailbox", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                CFrameWnd::rectDefault, frame));
+      child->MDIActivate();
+      if (c.view) {
+        auto* view = new PlainView;
+        ASSERT_TRUE(
+            view->Create(nullptr, L"View", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), child, AFX_IDW_PANE_FIRST));
+        child->SetActiveView(view, FALSE);
+      }
+    }
+    CDovoFullScreenImpl& fullScreen = frame->m_Impl.m_FullScreen;
+    fullScreen.m_uiFullScreenCmd = kFullScreenCommand;
+    fullScreen.SetShell(&shell);
+
+    fullScreen.EnterFullScreen(frame);
+
+    EXPECT_EQ(fullScreen.IsFullScreen(), c.enters);
+    CRect client;
+    frame->GetClientRect(client);
+    frame->ClientToScreen(client);
+    CRect window;
+    frame->GetWindowRect(window);
+    if (c.enters) {
+      EXPECT_EQ(client, TwoMonitorShell::kSecondary);
+      fullScreen.LeaveFullScreen(frame);
+      frame->GetWindowRect(window);
+    }
+    EXPECT_EQ(window, normal);
+    EXPECT_FALSE(fullScreen.IsFullScreen());
+    ::DestroyWindow(frameWindow);
+    wintest::pumpPendingMessages();
+  }
 }
 
 }  // namespace
