@@ -61,6 +61,10 @@ BOOL InTabGroupsMode(CFrameWnd& frame) {
   return mdiFrame != nullptr && mdiFrame->GetMDIClientMode(&mode) && mode == 2;
 }
 
+// The window's own bit: while the frame's redraw is off no child of it
+// counts as visible.
+BOOL HasVisibleStyle(const CWnd& window) { return (window.GetStyle() & WS_VISIBLE) != 0; }
+
 BOOL IsShown(const CWnd* window) {
   return window != nullptr && window->GetSafeHwnd() != nullptr && window->IsWindowVisible();
 }
@@ -149,7 +153,7 @@ void CDovoFullScreenImpl::HideBars(CFrameWnd& frame) {
       continue;
     auto* pane = dynamic_cast<CDovoDockingControlBar*>(bar);
     if (pane == nullptr) {
-      if (dynamic_cast<CDovoControlBar*>(bar) != nullptr) hide(*bar, bar->IsWindowVisible());
+      if (dynamic_cast<CDovoControlBar*>(bar) != nullptr) hide(*bar, HasVisibleStyle(*bar));
       continue;
     }
     // A pane shown as a document stays one.
@@ -166,13 +170,13 @@ void CDovoFullScreenImpl::HideBars(CFrameWnd& frame) {
         // The pane keeps its place with the tabs that must stay.
         for (POSITION tab = tabs.GetHeadPosition(); tab != nullptr;) {
           auto* tabPane = dynamic_cast<CDovoBaseControlBar*>(tabs.GetNext(tab));
-          if (tabPane != nullptr && tabPane->CanHideInFullScreen()) hide(*tabPane, tabPane->IsWindowVisible());
+          if (tabPane != nullptr && tabPane->CanHideInFullScreen()) hide(*tabPane, HasVisibleStyle(*tabPane));
         }
         continue;
       }
     }
     if (!pane->CanHideInFullScreen()) continue;
-    const BOOL paneVisible = pane->IsWindowVisible();
+    const BOOL paneVisible = HasVisibleStyle(*pane);
     if (pane->IsAutoHideMode()) pane->ChangeAutoHideMode(FALSE, CBRS_ALIGN_ANY, nullptr, TRUE);
     if (pane->IsTabbed()) {
       CWnd* tabWindow = pane->GetParent();
@@ -192,7 +196,7 @@ void CDovoFullScreenImpl::HideBars(CFrameWnd& frame) {
     auto* toolbar = dynamic_cast<CDovoToolBar*>(CWnd::FromHandlePermanent(toolbars[i]));
     if (toolbar == nullptr || toolbar->GetTopLevelFrame() != &frame || !toolbar->CanHideInFullScreen()) continue;
     if (dynamic_cast<CDovoDropDownToolBar*>(toolbar) != nullptr) continue;
-    const BOOL toolbarVisible = toolbar->IsWindowVisible();
+    const BOOL toolbarVisible = HasVisibleStyle(*toolbar);
     if (auto* menuBar = dynamic_cast<CDovoMenuBar*>(toolbar)) {
       if (!menuBar->CanFloat()) continue;
       menuBar->FloatControlBar(kParkedMenuBarRect, DM_UNKNOWN, true);
@@ -304,7 +308,7 @@ void CDovoFullScreenImpl::UndoHiddenBars(CFrameWnd& frame) {
   // Without a stored state the bars are shown again where they are.
   for (INT_PTR i = 0; i < m_hiddenBars.GetSize(); ++i) {
     auto* bar = dynamic_cast<CDovoBaseControlBar*>(CWnd::FromHandlePermanent(m_hiddenBars[i]));
-    if (bar != nullptr && !bar->IsWindowVisible()) bar->ShowControlBar(TRUE, FALSE, FALSE);
+    if (bar != nullptr && !HasVisibleStyle(*bar)) bar->ShowControlBar(TRUE, FALSE, FALSE);
   }
   m_hiddenBars.RemoveAll();
   RedrawWhole(frame);

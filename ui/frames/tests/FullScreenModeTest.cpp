@@ -9,6 +9,8 @@
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/frames/CZODIrevIradazErudido.h"
@@ -131,6 +133,10 @@ TEST_F(FullScreenModeTest, TheFrameCoversItsOwnMonitorWithTheCloseBarOnIt) {
     EXPECT_TRUE(bar->GetButton(0)->m_bLocked);
 
     const HWND floatingWindow = floating->GetSafeHwnd();
+    if (c.monitor == TwoMonitorShell::kPrimary) {
+      ::RedrawWindow(floatingWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+      EXPECT_TRUE(wintest::savePng(wintest::captureWindow(floatingWindow), TEST_OUTPUT_DIR "/full-screen-bar.png"));
+    }
     fullScreen().LeaveFullScreen(m_frame);
 
     EXPECT_FALSE(fullScreen().IsFullScreen());
