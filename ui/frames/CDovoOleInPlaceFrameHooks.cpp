@@ -7,6 +7,7 @@
 
 #include "ui/bars/CDovoBaseControlBar.h"
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoOleCntrFrameWnd.h"
 #include "ui/frames/CDovoOleIPFrameWnd.h"
@@ -59,6 +60,18 @@ constexpr WORD kCharacterTaken = 2;
 UINT KeyOfCharacter(UINT character) {
   const auto single = static_cast<UINT_PTR>(static_cast<WORD>(character));
   return static_cast<UINT>(reinterpret_cast<UINT_PTR>(::CharUpperW(reinterpret_cast<LPWSTR>(single))));
+}
+
+// The notification code of a command that comes from a shortcut key.
+constexpr WORD kFromAccelerator = 1;
+
+// Runs the user tool of the command; TRUE when the command is a tool's,
+// whether the tool started or not.
+BOOL RunUserTool(UINT command) {
+  CDovoUserToolsManager* tools = CDovoUserToolsManager::s_instance;
+  if (tools == nullptr || tools->FindTool(command) == nullptr) return FALSE;
+  tools->InvokeTool(command);
+  return TRUE;
 }
 
 BOOL IsBarCommand(UINT id) { return id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR || id == ID_VIEW_REBAR; }
@@ -127,6 +140,18 @@ BOOL CDovoOleInPlaceFrameHooks<InPlaceBase>::OnCmdMsg(UINT nID, int nCode, void*
   if (nCode != CN_COMMAND) return FALSE;
   if (pHandlerInfo == nullptr) bar->ShowControlBar(!bar->IsWindowVisible(), FALSE, FALSE);
   return TRUE;
+}
+
+template <class InPlaceBase>
+BOOL CDovoOleInPlaceFrameHooks<InPlaceBase>::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (HIWORD(wParam) == kFromAccelerator) {
+    const UINT command = LOWORD(wParam);
+    CDovoToolBar::AddCommandUsage(command);
+    if (this->m_Impl.RouteKeyDown(VK_ESCAPE, nullptr)) return TRUE;
+    if (RunUserTool(command)) return TRUE;
+  }
+  if (CDovoToolBar::IsCustomizeMode()) return FALSE;
+  return InPlaceBase::OnCommand(wParam, lParam);
 }
 
 template <class InPlaceBase>

@@ -63,6 +63,10 @@ class CDovoOleInPlaceFrameHooks : public CDovoFrameHooks<InPlaceBase> {
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // A shortcut's command first closes an open menu, which then takes it,
+  // or runs the user tool of that command; no command runs while toolbars
+  // are customized.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
   void Activated(UINT state);

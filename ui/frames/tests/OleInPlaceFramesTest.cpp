@@ -305,4 +305,41 @@ TYPED_TEST(OleInPlaceFramesTest, UserToolbarsAreMadeAndDeletedOnRequest) {
   EXPECT_EQ(this->m_frame->SendMessage(DOVO_WM_POPUPMENU, 0, 0), TRUE);
 }
 
+// No command runs while the toolbars are customized; a shortcut's command
+// only closes a menu that is open.
+TYPED_TEST(OleInPlaceFramesTest, CommandsWaitForCustomizationAndOpenMenus) {
+  CDovoToolBar toolbar;
+  ASSERT_TRUE(toolbar.Create(this->m_frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, ID_VIEW_TOOLBAR));
+  this->m_frame->AddControlBar(&toolbar);
+  const struct {
+    const char* what;
+    BOOL customizing;
+    bool menuOpen;
+    WORD source;
+    bool runs;
+  } cases[] = {{"a menu's command", FALSE, false, 0, true},
+               {"while customizing", TRUE, false, 0, false},
+               {"a shortcut with a menu open", FALSE, true, 1, false},
+               {"a shortcut", FALSE, false, 1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    toolbar.ShowControlBar(TRUE, FALSE, FALSE);
+    HWND menuWindow = nullptr;
+    if (c.menuOpen) {
+      HMENU items = ::CreatePopupMenu();
+      ::AppendMenuW(items, MF_STRING, 100, L"Inbox");
+      auto* menu = new CDovoPopupMenu;  // deletes itself as it closes
+      menu->m_bAutoDelete = TRUE;
+      ASSERT_TRUE(menu->Create(this->m_frame, 300, 200, items));
+      menuWindow = menu->GetSafeHwnd();
+    }
+    CDovoToolBar::m_bCustomizeMode = c.customizing;
+    this->m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_VIEW_TOOLBAR, c.source));
+    CDovoToolBar::m_bCustomizeMode = FALSE;
+    EXPECT_EQ(!toolbar.IsWindowVisible(), c.runs);
+    if (c.menuOpen) EXPECT_FALSE(::IsWindow(menuWindow)) << "closed";
+  }
+  toolbar.DestroyWindow();
+}
+
 }  // namespace
