@@ -13,7 +13,9 @@
 #include "testing/win32/win32/Rendering.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/frames/CDovoWorkspace.h"
 #include "ui/frames/CZODIrevIradazErudido.h"
+#include "ui/menus/CDovoMenuBar.h"
 #include "ui/frames/tests/FrameImplTestSupport.h"
 
 namespace {
@@ -259,6 +261,46 @@ TEST_F(FullScreenModeTest, EnteringTwiceKeepsTheNormalPlacement) {
   fullScreen().EnterFullScreen(m_frame);
   fullScreen().LeaveFullScreen(m_frame);
   EXPECT_EQ(WindowRect(), normal);
+}
+
+// The menu bar stays in full screen unless the application lets it go;
+// then it comes back on leaving.
+TEST_F(FullScreenModeTest, TheMenuBarStaysUnlessLetGoAndComesBack) {
+  HMENU menu = ::CreateMenu();
+  ::AppendMenuW(menu, MF_STRING, 32870, L"&Now");
+  ::SetMenu(m_frame->GetSafeHwnd(), menu);
+  CDovoMenuBar bar;
+  ASSERT_TRUE(bar.Create(m_frame));
+  m_frame->AddControlBar(&bar);
+  ASSERT_EQ(impl().m_pMenuBar, &bar);
+  for (const BOOL keep : {TRUE, FALSE}) {
+    SCOPED_TRACE(keep ? "kept" : "let go");
+    fullScreen().m_bKeepMenuBar = keep;
+    bar.ShowControlBar(TRUE, FALSE, FALSE);
+    fullScreen().EnterFullScreen(m_frame);
+    ASSERT_TRUE(fullScreen().IsFullScreen());
+    EXPECT_TRUE(fullScreen().m_bMenuBarWasVisible);
+    EXPECT_EQ(bar.IsWindowVisible(), keep);
+    fullScreen().LeaveFullScreen(m_frame);
+    EXPECT_TRUE(bar.IsWindowVisible());
+  }
+  bar.DestroyWindow();
+}
+
+// With the separate state switched on, state saved while in full screen
+// goes to a section of its own, which starts empty; leaving goes back to
+// the section the frame's normal state is in.
+TEST_F(FullScreenModeTest, ASeparateStateSectionHoldsWhatIsSavedInFullScreen) {
+  CDovoWorkspace& workspace = *m_application.m_workspace;
+  const CString normalSection = workspace.GetRegistryBase();
+  CDovoFullScreenImpl::m_bSeparateRegistryState = TRUE;
+  fullScreen().EnterFullScreen(m_frame);
+  EXPECT_STREQ(workspace.GetRegistryBase(), L"FullScreeenState");
+  fullScreen().LeaveFullScreen(m_frame);
+  EXPECT_STREQ(workspace.GetRegistryBase(), normalSection);
+  CDovoFullScreenImpl::m_bSeparateRegistryState = FALSE;
+  fullScreen().EnterFullScreen(m_frame);
+  EXPECT_STREQ(workspace.GetRegistryBase(), normalSection);
 }
 
 // A view that shows nothing; it deletes itself with its window.

@@ -13,6 +13,7 @@
 #include "ui/frames/CDovoOleCntrFrameWnd.h"
 #include "ui/frames/CDovoOleDocIPFrameWnd.h"
 #include "ui/frames/CDovoOleIPFrameWnd.h"
+#include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
 
 namespace {
@@ -241,6 +242,7 @@ TYPED_TEST(OleInPlaceFramesTest, TheContainerFrameRenegotiatesTheServersBorderRo
   EXPECT_TRUE(this->m_container->m_requested.empty());
 
   COleServerDoc document;
+  document.m_bAutoDelete = FALSE;  // on the stack, not deleted with its last view
   document.m_pInPlaceFrame = this->m_frame;
   auto* view = new PlainView;
   ASSERT_TRUE(
@@ -340,6 +342,39 @@ TYPED_TEST(OleInPlaceFramesTest, CommandsWaitForCustomizationAndOpenMenus) {
     if (c.menuOpen) EXPECT_FALSE(::IsWindow(menuWindow)) << "closed";
   }
   toolbar.DestroyWindow();
+}
+
+// A character a title of the in-place frame's menu bar takes opens that
+// title's menu, and the system's menu loop is told it is done with.
+TEST(OleInPlaceFrameMenuTest, TheMenuCharacterGoesToTheMenuBarFirst) {
+  auto* frame = new CDovoOleIPFrameWnd;  // deletes itself with its window
+  ASSERT_TRUE(frame->Create(nullptr, L"in place", WS_POPUP | WS_VISIBLE, CRect(100, 100, 500, 400)));
+  const HWND frameWindow = frame->GetSafeHwnd();
+  HMENU file = ::CreatePopupMenu();
+  ::AppendMenuW(file, MF_STRING, 32863, L"&Open");
+  HMENU menu = ::CreateMenu();
+  ::AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
+  ::SetMenu(frameWindow, menu);
+  CDovoMenuBar bar;
+  ASSERT_TRUE(bar.Create(frame));
+  bar.SetWindowPos(nullptr, 0, 0, 300, 24, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  frame->SetFocus();
+  const struct {
+    UINT character;
+    bool taken;
+  } cases[] = {{'f', true}, {'q', false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.character);
+    const LRESULT answer =
+        frame->SendMessage(WM_MENUCHAR, MAKEWPARAM(c.character, MF_POPUP), reinterpret_cast<LPARAM>(menu));
+    EXPECT_EQ(answer == MAKELRESULT(2, 0xFFFF), c.taken);
+    EXPECT_EQ(bar.GetDroppedDownMenu() != nullptr, c.taken);
+    if (CDovoPopupMenu* open = CDovoPopupMenu::GetActiveMenu()) open->SendMessage(WM_CLOSE);
+  }
+  bar.DestroyWindow();
+  wintest::pumpPendingMessages();
+  ::DestroyWindow(frameWindow);
+  if (::IsMenu(menu)) ::DestroyMenu(menu);
 }
 
 }  // namespace
