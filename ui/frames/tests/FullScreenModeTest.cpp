@@ -5,6 +5,7 @@
 
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolbarButton.h"
+#include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "testing/win32/ui/SandboxedApplication.h"
@@ -261,6 +262,46 @@ TEST_F(FullScreenModeTest, EnteringTwiceKeepsTheNormalPlacement) {
   fullScreen().EnterFullScreen(m_frame);
   fullScreen().LeaveFullScreen(m_frame);
   EXPECT_EQ(WindowRect(), normal);
+}
+
+// A pane the application keeps on the screen in full screen.
+class StayingPane : public CDovoDockingControlBar {
+ public:
+  BOOL CanHideInFullScreen() const override { return m_stays ? FALSE : TRUE; }
+  BOOL m_stays = TRUE;
+};
+
+// A tabbed pane with a tab that must stay keeps its place and hides only
+// the tabs that may go; when all may go, the whole pane goes.
+TEST_F(FullScreenModeTest, ATabThatMustStayKeepsItsTabbedPaneInPlace) {
+  StayingPane staying;
+  ASSERT_TRUE(staying.Create(L"Tasks", m_frame, CRect(0, 0, 120, 150), TRUE, kFoldersPane + 1,
+                             WS_CHILD | WS_VISIBLE | CBRS_LEFT, 0, DOVO_CBRS_FLOAT));
+  staying.EnableDocking(CBRS_ALIGN_ANY);
+  CDovoDockingControlBar* made = nullptr;
+  ASSERT_NE(staying.AttachToTabWnd(&m_pane, DM_STANDARD, TRUE, &made), nullptr);
+  auto* tabbed = dynamic_cast<CDovoBaseTabbedBar*>(made);
+  ASSERT_NE(tabbed, nullptr);
+  m_frame->RecalcLayout();
+  CDovoBaseTabWnd* tabs = tabbed->GetUnderlyingTabWnd();
+  const int folders = tabs->GetTabFromHwnd(m_pane.GetSafeHwnd());
+  const int tasks = tabs->GetTabFromHwnd(staying.GetSafeHwnd());
+  ASSERT_GE(folders, 0);
+  ASSERT_GE(tasks, 0);
+  for (const BOOL stays : {TRUE, FALSE}) {
+    SCOPED_TRACE(stays ? "one tab stays" : "all may go");
+    staying.m_stays = stays;
+    fullScreen().EnterFullScreen(m_frame);
+    ASSERT_TRUE(fullScreen().IsFullScreen());
+    EXPECT_EQ(tabbed->IsWindowVisible(), stays);
+    if (stays) {
+      EXPECT_FALSE(tabs->IsTabVisible(folders));
+      EXPECT_TRUE(tabs->IsTabVisible(tasks));
+      EXPECT_EQ(tabbed->GetParentMiniFrame(), nullptr) << "docked where it was";
+    }
+    fullScreen().LeaveFullScreen(m_frame);
+  }
+  staying.DestroyWindow();
 }
 
 // The menu bar stays in full screen unless the application lets it go;
