@@ -116,6 +116,8 @@ class CDovoBaseControlBar : public CDovoWnd {
   // tab, or its mini frame, which then checks whether it still holds a
   // visible bar. The bar's dock row closes up behind it.
   virtual void ShowControlBar(BOOL show, BOOL delay, BOOL activate);
+  // Full-screen mode hides the bar; FALSE keeps it where it is.
+  virtual BOOL CanHideInFullScreen() const { return TRUE; }
   // The bar's mini frame, else its dock site, lays its bars out again.
   virtual void AdjustDockingLayout();
 

@@ -12,6 +12,8 @@
 #include "ui/frames/CDovoBaseTabWnd.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/frames/CDovoOleCntrFrameWnd.h"
+#include "ui/frames/CDovoOleDocIPFrameWnd.h"
 #include "ui/frames/CDovoOleIPFrameWnd.h"
 
 namespace {
@@ -22,6 +24,8 @@ CDovoDockManager* DockManagerOf(CFrameWnd* site) {
   if (auto* frame = dynamic_cast<CDovoFrameWnd*>(site)) return frame->GetDockManager();
   if (auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(site)) return frame->GetDockManager();
   if (auto* frame = dynamic_cast<CDovoOleIPFrameWnd*>(site)) return frame->GetDockManager();
+  if (auto* frame = dynamic_cast<CDovoOleDocIPFrameWnd*>(site)) return frame->GetDockManager();
+  if (auto* frame = dynamic_cast<CDovoOleCntrFrameWnd*>(site)) return frame->GetDockManager();
   return nullptr;
 }
 

@@ -9,6 +9,8 @@
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/frames/CDovoOleCntrFrameWnd.h"
+#include "ui/frames/CDovoOleDocIPFrameWnd.h"
 #include "ui/frames/CDovoOleIPFrameWnd.h"
 
 namespace {
@@ -17,6 +19,8 @@ CDovoDockManager* OwnDockManager(CWnd* window) {
   if (auto* frame = dynamic_cast<CDovoFrameWnd*>(window)) return frame->GetDockManager();
   if (auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(window)) return frame->GetDockManager();
   if (auto* frame = dynamic_cast<CDovoOleIPFrameWnd*>(window)) return frame->GetDockManager();
+  if (auto* frame = dynamic_cast<CDovoOleDocIPFrameWnd*>(window)) return frame->GetDockManager();
+  if (auto* frame = dynamic_cast<CDovoOleCntrFrameWnd*>(window)) return frame->GetDockManager();
   return nullptr;
 }
 

@@ -17,6 +17,9 @@ class CDovoAppBarShell {
   virtual BOOL MonitorRectFromWindow(HWND window, CRect& rect) {
     return MonitorRect(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), rect);
   }
+  virtual BOOL MonitorRectFromRect(const RECT& area, CRect& rect) {
+    return MonitorRect(::MonitorFromRect(&area, MONITOR_DEFAULTTONEAREST), rect);
+  }
   virtual BOOL WorkAreaFromWindow(HWND window, CRect& rect);
   virtual CPoint CursorPos() {
     CPoint point;

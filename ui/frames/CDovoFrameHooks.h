@@ -70,11 +70,13 @@ class CDovoFrameHooks : public FrameBase {
     return TRUE;
   }
 
-  // The items of the bars menu show and hide their bars when no handler of
-  // the frame claims their commands.
+  // The items of the bars menu show and hide their bars, and the
+  // full-screen command switches full screen, when no handler of the frame
+  // claims their commands.
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
     if (FrameBase::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
-    return m_dockManager.ProcessControlBarContextMenuCommand(nID, nCode, pExtra, pHandlerInfo);
+    if (m_dockManager.ProcessControlBarContextMenuCommand(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    return m_Impl.OnFullScreenCommand(nID, nCode, pExtra, pHandlerInfo);
   }
 
   // The library's windows (open popup menu, menu bar, toolbars) see keys

@@ -91,6 +91,19 @@ void CDovoFrameImpl::SendLeaveFullScreenCommand() {
   if (command != static_cast<UINT>(-1) && m_pFrame != nullptr) m_pFrame->SendMessage(WM_COMMAND, command);
 }
 
+BOOL CDovoFrameImpl::OnFullScreenCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  if (nID != m_FullScreen.m_uiFullScreenCmd || nID == static_cast<UINT>(-1)) return FALSE;
+  if (nCode == CN_UPDATE_COMMAND_UI) {
+    auto* commandUi = static_cast<CCmdUI*>(pExtra);
+    commandUi->Enable(TRUE);
+    commandUi->SetCheck(IsFullScreen());
+    return TRUE;
+  }
+  if (nCode != CN_COMMAND) return FALSE;
+  if (pHandlerInfo == nullptr) m_FullScreen.ToggleFullScreen();
+  return TRUE;
+}
+
 void CDovoFrameImpl::ApplyInputMode(int mode) {
   if (mode == m_nInputMode) return;
   const CWaitCursor wait;

@@ -72,6 +72,8 @@ class CDovoFrameImpl {
   BOOL IsFullScreen() const { return m_FullScreen.IsFullScreen(); }
   // The full-screen command, which leaves full screen, to the frame.
   void SendLeaveFullScreenCommand();
+  // The full-screen command switches full screen; TRUE when nID is that command.
+  BOOL OnFullScreenCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
   CFrameWnd* m_pFrame;
   // Bound by the frame before its window is created.

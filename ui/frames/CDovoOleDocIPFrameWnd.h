@@ -1,18 +1,16 @@
 #pragma once
+#include <afxole.h>
 #include <afxwin.h>
 
-class CDovoToolbarMenuButton;
+#include "ui/frames/CDovoOleInPlaceFrameHooks.h"
 
 // The frame window of a document server while its document is active in
-// place inside another application's window.
-class CDovoOleDocIPFrameWnd : public CFrameWnd {
+// place inside another application's window. Its dock manager is bound to
+// it as the other in-place frame's is, so that docking works here too.
+class CDovoOleDocIPFrameWnd : public CDovoOleInPlaceFrameHooks<COleDocIPFrameWnd> {
+  DECLARE_DYNCREATE(CDovoOleDocIPFrameWnd)
+
  public:
-  // Draws the image of a menu item that has none of its own in the image
-  // rectangle; TRUE when it drew one. The base frame draws nothing.
-  virtual BOOL OnDrawMenuImage(CDC* pDC, const CDovoToolbarMenuButton* pMenuButton, const CRect& rectImage) {
-    (void)pDC;
-    (void)pMenuButton;
-    (void)rectImage;
-    return FALSE;
-  }
+  // Every bar, after the frame's own layout.
+  void RecalcLayout(BOOL bNotify = TRUE) override;
 };

@@ -1,0 +1,3 @@
+#include "ui/frames/CZODIrevIradazErudido.h"
+
+IMPLEMENT_DYNAMIC(CZODIrevIradazErudido, CDovoToolBar)
