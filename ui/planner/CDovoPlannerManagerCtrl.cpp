@@ -98,6 +98,17 @@ CSize LoadImageStrip(CImageList& list, UINT resourceID, int imageWidth, COLORREF
   return CSize(width, info.bmHeight);
 }
 
+// The view class of each planner type, NULL for a type without one; the
+// control makes its views from here.
+CRuntimeClass* ViewClassOf(int type) {
+  switch (type) {
+    case CDovoPlannerManagerCtrl::PlannerTypeDay:
+      return RUNTIME_CLASS(CDovoPlannerViewDay);
+    default:
+      return nullptr;
+  }
+}
+
 // Every planner offers the four rules; the registry keeps each once however
 // many planners are made.
 void RegisterRuleOnce(CRuntimeClass* ruleClass) {
@@ -119,6 +130,7 @@ CDovoPlannerManagerCtrl::CDovoPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
   RegisterRuleOnce(RUNTIME_CLASS(CDovoRecurrenceRuleMonthly));
   RegisterRuleOnce(RUNTIME_CLASS(CDovoRecurrenceRuleYearly));
   SetImages(0, kImageTransparent);
+  ReadFirstDayOfWeek();
   // The system draws and tracks both bars.
   scrollBar.m_nVisualStyle = CDovoScrollBar::kSystem;
   headerScrollBar.m_nVisualStyle = CDovoScrollBar::kSystem;
@@ -180,8 +192,8 @@ BOOL CDovoPlannerManagerCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pPar
 }
 
 CDovoPlannerView* CDovoPlannerManagerCtrl::OnCreateView(int nType) {
-  if (nType == PlannerTypeDay) return new CDovoPlannerViewDay;
-  return nullptr;
+  CRuntimeClass* viewClass = ViewClassOf(nType);
+  return viewClass != nullptr ? static_cast<CDovoPlannerView*>(viewClass->CreateObject()) : nullptr;
 }
 
 CDovoPlannerView* CDovoPlannerManagerCtrl::GetView(int nType) const {
@@ -190,24 +202,23 @@ CDovoPlannerView* CDovoPlannerManagerCtrl::GetView(int nType) const {
 }
 
 BOOL CDovoPlannerManagerCtrl::PreCreateWindow(CREATESTRUCT& cs) {
-  // Only the day view is built so far: the other types have no view, and
-  // the window is made only for a type that has one.
-  if (views[PlannerTypeDay] == nullptr) {
-    CDovoPlannerView* day = OnCreateView(PlannerTypeDay);
-    if (day == nullptr || !day->IsKindOf(RUNTIME_CLASS(CDovoPlannerViewDay))) {
-      delete day;
+  // A type whose view class is not built has no view; the window is made
+  // only for a type that has one.
+  for (int nType = 0; nType < ViewCount; ++nType) {
+    CRuntimeClass* expected = ViewClassOf(nType);
+    if (expected == nullptr || views[nType] != nullptr) continue;
+    CDovoPlannerView* view = OnCreateView(nType);
+    if (view == nullptr || !view->IsKindOf(expected)) {
+      delete view;
       return FALSE;
     }
-    views[PlannerTypeDay] = day;
+    views[nType] = view;
   }
   currentView = GetView(type);
   if (currentView == nullptr) return FALSE;
   currentView->OnActivate(this, nullptr);
   currentView->SetDate(PlannerNow());
-  const int step = GetTimeScaleMinutes(timeScale);
-  const COleDateTime selected =
-      currentView->GetCurrentDate() +
-      COleDateTimeSpan(0, GetFirstSelectionHour(), GetFirstSelectionMinute() / step * step, 0);
+  const COleDateTime selected = DefaultSelectionTime(currentView->GetCurrentDate());
   currentView->SetSelection(selected, selected, TRUE);
   return CDovoWnd::PreCreateWindow(cs);
 }
@@ -245,7 +256,11 @@ void CDovoPlannerManagerCtrl::OnSize(UINT nType, int cx, int cy) {
 }
 
 void CDovoPlannerManagerCtrl::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-  if (currentView != nullptr) currentView->OnVScroll(nSBCode, nPos, pScrollBar);
+  if (currentView == nullptr) return;
+  const COleDateTime before = currentView->GetCurrentDate();
+  currentView->OnVScroll(nSBCode, nPos, pScrollBar);
+  // The week and month views scroll through dates, not rows.
+  if ((type == PlannerTypeWeek || type == PlannerTypeMonth) && currentView->GetCurrentDate() != before) OnDateChanged();
 }
 
 BOOL CDovoPlannerManagerCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {

@@ -13,6 +13,7 @@ class CDovoAppointment;
 class CDovoAppointmentBaseStorage;
 class CDovoCalendar;
 class CDovoPlannerClockIcons;
+class CDovoPlannerResourceInfo;
 
 // The planner window: it owns the appointment storage, one view for each
 // planner type and the appointments the current view shows, hands painting
@@ -79,6 +80,33 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   // the running one with 0.
   BOOL SetChangeOperation(int operation, BOOL bResult);
 
+  // Switches the view; does nothing for the present type, or for the
+  // multi-resource type over a storage of one resource.
+  void SetType(int nType, BOOL bRedraw = TRUE);
+  int GetType() const { return type; }
+  void SetDate(const COleDateTime& date, BOOL bRedraw = TRUE);
+  // Picks the type that shows the interval: a week, a month or days.
+  void SetDateInterval(const COleDateTime& start, const COleDateTime& end, BOOL bRedraw = TRUE);
+  COleDateTime GetDate() const;
+  COleDateTime GetDateStart() const;
+  COleDateTime GetDateEnd() const;
+  int GetViewDuration() const;
+  BOOL IsCompressWeekend() const;
+  // 0 without a storage of several resources.
+  UINT GetCurrentResourceID() const;
+  BOOL SetCurrentResourceID(UINT id, BOOL bRedraw = TRUE);
+  // Runs after every change of the current date.
+  virtual void OnDateChanged();
+  // A mouse selection of free time ended; the host view hears of it.
+  virtual void OnSelectTimeInterval(COleDateTime start, COleDateTime finish);
+  // The week's first day as COleDateTime counts less one: 0 is Sunday.
+  static int GetFirstDayOfWeek();
+  // From the user's locale: 0 Monday to 6 Sunday, or with bSundayBased 0
+  // Sunday to 6 Saturday.
+  static int GetLocaleFirstDayOfWeek(BOOL bSundayBased);
+  static void CopyAppointmentList(const CList<CDovoAppointment*, CDovoAppointment*>& from,
+                                  CList<CDovoAppointment*, CDovoAppointment*>& to);
+
   // Working hours, and the part of them inside the view hours.
   int GetFirstWorkingHour(BOOL bGlobal = FALSE) const;
   int GetFirstWorkingMinute(BOOL bGlobal = FALSE) const;
@@ -110,6 +138,10 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   // Bolds the days of the linked calendar's months (or of pCalendar's) on
   // which appointments fall.
   void UpdateCalendarMarks(CDovoCalendar* pCalendar = nullptr);
+  // Shows the planner's days as the calendar's selection, and marks its
+  // days afresh when it shows other months than at the last marking.
+  void UpdateCalendar(CDovoCalendar* pCalendar = nullptr);
+  void UpdateCalendarSelection(CDovoCalendar* pCalendar = nullptr);
   // Tooltip tools over the appointments the last paint could not show
   // whole (over all of them with toolTipAlways).
   virtual void UpdateToolTips();
@@ -124,7 +156,6 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   virtual int HitTestAppointment(CPoint point) const;
 
   DWORD GetDrawFlags() const;
-  UINT GetCurrentResourceID() const { return 0; }
   CDovoPlannerView* GetCurrentView() const { return currentView; }
   CDovoPlannerClockIcons* GetClockIcons() const { return clockIcons; }
   CDovoAppointmentBaseStorage* GetStorage() const { return storage; }
@@ -150,6 +181,7 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   double lastWorkingHour = 18.0;
   double firstViewHour = 0.0;
   double lastViewHour = 23.0;
+  int workWeekDays = 5;
   int type = PlannerTypeDay;
   CArray<CDovoAppointment*, CDovoAppointment*> visibleAppointments;
   CList<CDovoAppointment*, CDovoAppointment*> selectedAppointments;
@@ -170,6 +202,11 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   int changeOperation = 0;
   // A month calendar that shows the planner's days; not owned.
   CDovoCalendar* calendar = nullptr;
+  // The calendar's shown days when its marks were last made.
+  COleDateTime calendarFirstDate;
+  COleDateTime calendarLastDate;
+  // A week interval shows as seven days of the day view.
+  BOOL keepDayLayoutForWeek = FALSE;
   // The library's own storage keeps appointments by resource.
   BOOL multiResource = FALSE;
   // Made with the window, owned through the tooltip manager.
@@ -202,6 +239,18 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   int LayoutDepth(const CDovoAppointment* pApp) const;
   void Relayout(int depth);
   void DeleteViews();
+  // The day, work-week and multi-resource types have a time grid.
+  static BOOL IsDayLikeType(int nType);
+  // The current resource's description when it sets working hours of its
+  // own (never with bGlobal).
+  const CDovoPlannerResourceInfo* GetResourceWorkingHours(BOOL bGlobal) const;
+  // Takes the first day of the week from the user's locale.
+  static void ReadFirstDayOfWeek();
+  // The date at the first selection hour, on a row of the time scale.
+  COleDateTime DefaultSelectionTime(const COleDateTime& date) const;
+  // A time selection moved to the view's current date, or its default
+  // when it no longer fits the range.
+  void MoveSelectionToCurrentDate(COleDateTime& start, COleDateTime& end) const;
   void CreateToolTips();
   BOOL HasToolTipWindow() const;
 

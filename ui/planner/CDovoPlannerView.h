@@ -70,6 +70,8 @@ class CDovoPlannerView : public CObject {
   virtual void SetDate(const COleDateTime& date);
   virtual void SetDateInterval(const COleDateTime& /*start*/, const COleDateTime& /*end*/) {}
   virtual BOOL IsDayLayout() const { return FALSE; }
+  // Whether Saturday and Sunday share one cell.
+  virtual BOOL IsCompressWeekend() const { return FALSE; }
   // Whether the finish time is written after the start, and times show as
   // clock faces; the week and month views set them.
   virtual BOOL IsShowEndTime() const { return FALSE; }
