@@ -28,6 +28,7 @@ ON_WM_SIZE()
 ON_WM_VSCROLL()
 ON_WM_MOUSEWHEEL()
 ON_WM_TIMER()
+ON_WM_KEYDOWN()
 ON_MESSAGE(WM_SETFONT, OnSetFont)
 ON_MESSAGE(WM_GETFONT, OnGetFont)
 ON_WM_PAINT()
@@ -266,6 +267,16 @@ void CDovoPlannerManagerCtrl::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pSc
 BOOL CDovoPlannerManagerCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
   if (currentView != nullptr && currentView->OnMouseWheel(nFlags, zDelta, pt)) return TRUE;
   return CDovoWnd::OnMouseWheel(nFlags, zDelta, pt);
+}
+
+void CDovoPlannerManagerCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+  if (currentView == nullptr) return;
+  const COleDateTime before = currentView->GetCurrentDate();
+  if (!currentView->OnKeyDown(nChar, nRepCnt, nFlags)) {
+    CDovoWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+    return;
+  }
+  if (currentView->GetCurrentDate() != before) OnDateChanged();
 }
 
 void CDovoPlannerManagerCtrl::OnTimer(UINT_PTR nIDEvent) {

@@ -120,6 +120,8 @@ class CDovoPlannerView : public CObject {
   virtual void OnFillBackground(CDC* pDC, const CRect& rect, BOOL bWorking);
   virtual COLORREF OnFillCaption(CDC* pDC, const CRect& rect, BOOL bToday, BOOL bSelected, BOOL bNoBottomLine);
   virtual BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
+  // TRUE when the view took the key.
+  virtual BOOL OnKeyDown(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) { return FALSE; }
   virtual BOOL OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   // Auto-scroll while something is dragged over the view.
   virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll);
