@@ -29,6 +29,13 @@ ON_WM_VSCROLL()
 ON_WM_MOUSEWHEEL()
 ON_WM_TIMER()
 ON_WM_KEYDOWN()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_RBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_SETCURSOR()
+ON_WM_CANCELMODE()
 ON_MESSAGE(WM_SETFONT, OnSetFont)
 ON_MESSAGE(WM_GETFONT, OnGetFont)
 ON_WM_PAINT()
@@ -267,22 +274,6 @@ void CDovoPlannerManagerCtrl::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pSc
 BOOL CDovoPlannerManagerCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
   if (currentView != nullptr && currentView->OnMouseWheel(nFlags, zDelta, pt)) return TRUE;
   return CDovoWnd::OnMouseWheel(nFlags, zDelta, pt);
-}
-
-void CDovoPlannerManagerCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-  if (currentView == nullptr) return;
-  const COleDateTime before = currentView->GetCurrentDate();
-  if (!currentView->OnKeyDown(nChar, nRepCnt, nFlags)) {
-    CDovoWnd::OnKeyDown(nChar, nRepCnt, nFlags);
-    return;
-  }
-  if (currentView->GetCurrentDate() != before) OnDateChanged();
-}
-
-void CDovoPlannerManagerCtrl::OnTimer(UINT_PTR nIDEvent) {
-  auto* day = dynamic_cast<CDovoPlannerViewDay*>(currentView);
-  if (day != nullptr && day->OnTimer(nIDEvent)) return;
-  CDovoWnd::OnTimer(nIDEvent);
 }
 
 LRESULT CDovoPlannerManagerCtrl::OnSetFont(WPARAM wParam, LPARAM /*lParam*/) {

@@ -73,6 +73,10 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   COleDateTime GetSelectionStart() const;
   COleDateTime GetSelectionEnd() const;
 
+  // The mouse capture of a press on the current view.
+  void StartCapture();
+  void StopCapture();
+
   // Sends (or posts) to the notify window, else the parent; 0 without one.
   virtual LRESULT NotifyParent(UINT message, WPARAM wParam, LPARAM lParam, BOOL bPost = FALSE);
   BOOL IsNotifyParent() const { return notifyParent; }
@@ -189,6 +193,10 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   CImageList upDownImages;
   CSize upDownIconSize;
   BOOL captured = FALSE;
+  // Had the capture before this control took it; not owned.
+  CWnd* previousCapture = nullptr;
+  CPoint captureStartPoint;
+  CPoint capturePoint;
   BOOL dragDrop = FALSE;
   DROPEFFECT dragOverEffect = DROPEFFECT_NONE;
   BOOL useLookDrawFlags = TRUE;
@@ -223,8 +231,20 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
   afx_msg void OnTimer(UINT_PTR nIDEvent);
-  // The current view takes the key; a new current date is reported.
+  // The current view takes the key; TAB walks the visible appointments.
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  afx_msg void OnCancelMode();
+  // While the mouse is captured, other buttons and Escape end the capture.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // A caption or arrow click of the week and month views; TRUE when taken.
+  BOOL OnCaptionClick(int hit, CPoint point);
+  void SelectNextAppointment();
   afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
   afx_msg void OnPaint();
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);

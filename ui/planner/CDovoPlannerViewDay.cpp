@@ -716,7 +716,8 @@ void CDovoPlannerViewDay::StopTimeLineTimer(BOOL bRedraw) {
 }
 
 BOOL CDovoPlannerViewDay::OnTimer(UINT_PTR nIDEvent) {
-  if (nIDEvent != TimeLineTimerId || !HasWindow()) return FALSE;
+  if (nIDEvent != TimeLineTimerId) return CDovoPlannerView::OnTimer(nIDEvent);
+  if (!HasWindow()) return FALSE;
   if (!IsCurrentTimeVisible()) StopTimeLineTimer(FALSE);
   timeLineDate = Now();
   ctrl->InvalidateRect(timeBarRect, FALSE);

@@ -39,7 +39,7 @@ class CDovoPlannerViewDay : public CDovoPlannerView {
   // Page Up and Down, Home, End and the arrows move the selection's moving
   // end (and the anchor with it unless Shift is down) over the time grid.
   BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
-  virtual BOOL OnTimer(UINT_PTR nIDEvent);
+  BOOL OnTimer(UINT_PTR nIDEvent) override;
   CRect GetViewRect() const override;
   void OnActivate(CDovoPlannerManagerCtrl* pCtrl, const CDovoPlannerView* pPrevious) override;
   void OnDeactivate(CDovoPlannerManagerCtrl* pCtrl) override;

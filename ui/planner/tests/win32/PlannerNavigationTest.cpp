@@ -14,67 +14,12 @@
 #include "ui/planner/model/PlannerClock.h"
 #include "ui/planner/model/PlannerDates.h"
 #include "ui/planner/model/PlannerLocale.h"
+#include "ui/planner/tests/win32/PlannerStandInViews.h"
 #include "ui/planner/tests/win32/PlannerWindow.h"
 
 namespace {
 
-const COleDateTimeSpan kLastSecond(0, 23, 59, 59);
-
-// Stand-ins for the views of the other types: the navigation is the
-// control's, the views only keep the range they are given.
-class WeekStandIn : public CDovoPlannerView {
- public:
-  COleDateTime CalculateDateStart(const COleDateTime& date) override {
-    COleDateTime day = DatePart(date);
-    while (day.GetDayOfWeek() != 2) day -= COleDateTimeSpan(1, 0, 0, 0);
-    return day;
-  }
-  void OnActivate(CDovoPlannerManagerCtrl* pCtrl, const CDovoPlannerView* pPrevious) override {
-    CDovoPlannerView::OnActivate(pCtrl, pPrevious);
-    if (pPrevious != nullptr) SetDate(pPrevious->GetCurrentDate());
-  }
-  void SetDate(const COleDateTime& date) override {
-    dateStart = CalculateDateStart(date);
-    dateEnd = dateStart + COleDateTimeSpan(6, 0, 0, 0) + kLastSecond;
-    CDovoPlannerView::SetDate(date);
-  }
-};
-
-class MonthStandIn : public CDovoPlannerView {
- public:
-  void OnActivate(CDovoPlannerManagerCtrl* pCtrl, const CDovoPlannerView* pPrevious) override {
-    CDovoPlannerView::OnActivate(pCtrl, pPrevious);
-    if (pPrevious != nullptr)
-      SetDateInterval(pPrevious->GetCurrentDate(), pPrevious->GetCurrentDate() + COleDateTimeSpan(27, 0, 0, 0));
-  }
-  void SetDateInterval(const COleDateTime& start, const COleDateTime& end) override {
-    dateStart = DatePart(start);
-    dateEnd = DatePart(end) + kLastSecond;
-    CDovoPlannerView::SetDate(start);
-  }
-  BOOL IsCompressWeekend() const override { return compressWeekend; }
-  BOOL compressWeekend = FALSE;
-};
-
-// Shows every resource side by side: it takes any resource as its own.
-class MultiStandIn : public CDovoPlannerViewDay {
- public:
-  UINT GetCurrentResourceID() const override { return shown; }
-  BOOL SetCurrentResourceID(UINT id, BOOL, BOOL) override {
-    if (id == shown) return FALSE;
-    shown = id;
-    return TRUE;
-  }
-  UINT shown = 0;
-};
-
-class NavigationPlanner : public CDovoPlannerManagerCtrl {
- public:
-  void PutView(int nType, CDovoPlannerView* view) {
-    delete views[nType];
-    views[nType] = view;
-  }
-};
+using namespace planner_test;
 
 // A working day of a resource's own.
 class ResourceHours : public CDovoPlannerResourceInfo {
