@@ -2,6 +2,7 @@
 
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/planner/CDovoPlannerManagerCtrl.h"
+#include "ui/planner/PlannerCursor.h"
 #include "ui/planner/model/CDovoAppointment.h"
 
 namespace {
@@ -24,7 +25,7 @@ class RedrawOff {
 
 void CDovoPlannerManagerCtrl::StartCapture() {
   if (captured || currentView == nullptr) return;
-  ::GetCursorPos(&captureStartPoint);
+  captureStartPoint = PlannerCursorPos();
   ScreenToClient(&captureStartPoint);
   capturePoint = captureStartPoint;
   currentView->StartCapture();

@@ -1,5 +1,6 @@
 #include "ui/planner/CDovoPlannerManagerCtrl.h"
 #include "ui/planner/CDovoPlannerView.h"
+#include "ui/planner/PlannerCursor.h"
 #include "ui/planner/model/AppointmentOrder.h"
 #include "ui/planner/model/CDovoAppointment.h"
 
@@ -18,8 +19,7 @@ void Redraw(CWnd* wnd) { wnd->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RD
 }  // namespace
 
 CPoint CDovoPlannerView::GetCursorPoint() const {
-  CPoint point;
-  ::GetCursorPos(&point);
+  CPoint point = PlannerCursorPos();
   if (HasWindow()) ctrl->ScreenToClient(&point);
   return point;
 }

@@ -2,29 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/planner/tests/win32/PlannerMouse.h"
 #include "ui/planner/tests/win32/PlannerWindow.h"
 
 namespace {
-
-// Mouse messages to the planner at client points, the cursor put there
-// first for what reads it.
-struct Mouse {
-  explicit Mouse(CWnd& target) : wnd(target) {}
-  void Put(CPoint point) const {
-    CPoint screen = point;
-    wnd.ClientToScreen(&screen);
-    ::SetCursorPos(screen.x, screen.y);
-  }
-  void Send(UINT message, CPoint point, UINT flags = 0) const {
-    Put(point);
-    wnd.SendMessage(message, flags, MAKELPARAM(point.x, point.y));
-  }
-  void Click(CPoint point, UINT flags = 0) const {
-    Send(WM_LBUTTONDOWN, point, flags | MK_LBUTTON);
-    Send(WM_LBUTTONUP, point, flags);
-  }
-  CWnd& wnd;
-};
 
 struct ViewInput {
   ViewInput() : mouse(window.planner) {}
@@ -35,7 +16,7 @@ struct ViewInput {
   COleDateTime End() const { return window.Day()->selection[1]; }
 
   PlannerWindow window;
-  Mouse mouse;
+  PlannerMouse mouse;
 };
 
 TEST(PlannerViewInputTest, ShiftExtendsFromTheAnchorOnFreeTimeAndStartsAfreshOnAnAppointment) {

@@ -1,0 +1,151 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "testing/win32/win32/TestOwnerWindow.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/planner/CDovoPlannerManagerView.h"
+#include "ui/planner/model/PlannerLocale.h"
+#include "ui/planner/tests/win32/PlannerMouse.h"
+#include "ui/planner/tests/win32/PlannerStandInViews.h"
+#include "ui/planner/tests/win32/PlannerWindow.h"
+
+namespace {
+
+using namespace planner_test;
+
+CString SundayFirst(LCTYPE type) { return type == LOCALE_IFIRSTDAYOFWEEK ? CString(L"6") : CString(); }
+
+// A planner showing the month stand-in from Sunday 5 May 2024 for three
+// weeks, its weeks starting on Sunday.
+struct MonthCaptions {
+  MonthCaptions()
+      : owner(SIZE{600, 500}),
+        previousClock(PlannerSetClock(&PlannerWindow::Noon)),
+        previousLocale(PlannerSetLocaleReader(&SundayFirst)),
+        mouse(planner) {
+    planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 500), CWnd::FromHandle(owner.handle()), 7);
+    planner.PutView(CDovoPlannerManagerCtrl::PlannerTypeWeek, new WeekStandIn);
+    planner.PutView(CDovoPlannerManagerCtrl::PlannerTypeMonth, new MonthStandIn);
+    planner.SetDateInterval(May(5), May(25));
+    owner.clear();
+  }
+  ~MonthCaptions() {
+    planner.DestroyWindow();
+    PlannerSetLocaleReader(previousLocale);
+    PlannerSetClock(previousClock);
+  }
+  // The caption of a day: week row, weekday column.
+  static CPoint DayCaption(int week, int day) { return CPoint(20 + 80 * day + 40, 100 * week + 10); }
+  static CPoint WeekCaption(int week) { return CPoint(10, 100 * week + 50); }
+
+  wintest::TestOwnerWindow owner;
+  PlannerClock previousClock;
+  PlannerLocaleReader previousLocale;
+  NavigationPlanner planner;
+  PlannerMouse mouse;
+};
+
+TEST(PlannerControlInputTest, ADayCaptionOfTheMonthOpensThatDay) {
+  MonthCaptions month;
+  ASSERT_EQ(month.planner.GetType(), CDovoPlannerManagerCtrl::PlannerTypeMonth);
+  month.mouse.Click(MonthCaptions::DayCaption(1, 2));
+  EXPECT_EQ(month.owner.entriesNamed(L"DOVO_PLANNER_DAYCAPTION_CLICK").size(), 1u);
+  EXPECT_EQ(month.planner.GetType(), CDovoPlannerManagerCtrl::PlannerTypeDay);
+  EXPECT_EQ(month.planner.GetDate(), May(14));
+  EXPECT_FALSE(month.planner.captured) << "a caption click takes no capture";
+}
+
+TEST(PlannerControlInputTest, AWeekCaptionOfTheMonthShowsThatWeek) {
+  MonthCaptions month;
+  month.mouse.Click(MonthCaptions::WeekCaption(2));
+  EXPECT_EQ(month.owner.entriesNamed(L"DOVO_PLANNER_WEEKCAPTION_CLICK").size(), 1u);
+  EXPECT_EQ(month.planner.GetType(), CDovoPlannerManagerCtrl::PlannerTypeWeek);
+  EXPECT_EQ(month.planner.GetDateStart(), May(20));
+  EXPECT_EQ(month.planner.GetDateEnd(), May(26, 23, 59, 59));
+
+  MonthCaptions days;
+  days.planner.keepDayLayoutForWeek = TRUE;
+  days.mouse.Click(MonthCaptions::WeekCaption(0));
+  EXPECT_EQ(days.planner.GetType(), CDovoPlannerManagerCtrl::PlannerTypeDay);
+  EXPECT_EQ(days.planner.GetViewDuration(), 7);
+}
+
+TEST(PlannerControlInputTest, ACaptionClickTheOwnerTakesDoesNothingElse) {
+  MonthCaptions month;
+  month.owner.answer(DOVO_WM_PLANNER_DAYCAPTION_CLICK, 1);
+  month.owner.answer(DOVO_WM_PLANNER_WEEKCAPTION_CLICK, 1);
+  month.mouse.Click(MonthCaptions::DayCaption(1, 2));
+  month.mouse.Click(MonthCaptions::WeekCaption(2));
+  EXPECT_EQ(month.planner.GetType(), CDovoPlannerManagerCtrl::PlannerTypeMonth);
+  EXPECT_EQ(month.planner.GetDateStart(), May(5));
+  EXPECT_EQ(month.owner.entriesNamed(L"DOVO_PLANNER_TYPE_CHANGED").size(), 0u);
+}
+
+TEST(PlannerControlInputTest, TabWalksForwardThroughTheVisibleAppointments) {
+  PlannerWindow window;
+  CDovoAppointment* first = window.Add(May(6, 9), May(6, 10));
+  CDovoAppointment* second = window.Add(May(6, 11), May(6, 12));
+  CDovoAppointment* third = window.Add(May(6, 14), May(6, 15));
+  auto tab = [&window] { window.planner.SendMessage(WM_KEYDOWN, VK_TAB, 0); };
+
+  tab();
+  EXPECT_TRUE(first->IsSelected()) << "none selected: the first";
+  window.planner.SelectAppointment(third, TRUE, FALSE);
+  window.planner.SelectAppointment(second, TRUE, FALSE);
+  tab();
+  EXPECT_EQ(window.planner.GetSelectedAppointmentsCount(), 1);
+  EXPECT_TRUE(second->IsSelected()) << "two selected: the last selected stays";
+  tab();
+  EXPECT_TRUE(third->IsSelected());
+  EXPECT_FALSE(second->IsSelected());
+  tab();
+  EXPECT_EQ(window.planner.GetSelectedAppointmentsCount(), 0) << "past the last nothing is selected";
+  EXPECT_EQ(window.owner.entriesNamed(L"DOVO_PLANNER_KEYDOWN").size(), 4u);
+}
+
+struct Interval {
+  COleDateTime start;
+  COleDateTime finish;
+};
+
+class RecordingHost : public CDovoPlannerManagerView {
+ public:
+  void OnSelectTimeInterval(const COleDateTime& start, const COleDateTime& finish) override {
+    intervals.push_back({start, finish});
+  }
+  std::vector<Interval> intervals;
+};
+
+TEST(PlannerControlInputTest, DraggingOverFreeTimeTellsTheHostTheSpanWithItsLastRow) {
+  wintest::TestOwnerWindow owner(SIZE{500, 600});
+  const PlannerClock previousClock = PlannerSetClock(&PlannerWindow::Noon);
+  auto* host = new RecordingHost;  // deletes itself with its window
+  ASSERT_TRUE(
+      host->Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 600), CWnd::FromHandle(owner.handle()), 1));
+  CDovoPlannerManagerCtrl planner;
+  ASSERT_TRUE(planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 600), host, 7));
+  auto* day = dynamic_cast<CDovoPlannerViewDay*>(planner.GetCurrentView());
+  PlannerMouse mouse(planner);
+  const struct { int from, to; } drags[] = {{9, 11}, {11, 9}};
+  for (const auto& drag : drags) {
+    mouse.Send(WM_LBUTTONDOWN, day->GetDateRect(May(6, drag.from)).CenterPoint(), MK_LBUTTON);
+    mouse.Send(WM_MOUSEMOVE, day->GetDateRect(May(6, drag.to)).CenterPoint(), MK_LBUTTON);
+    mouse.Send(WM_LBUTTONUP, day->GetDateRect(May(6, drag.to)).CenterPoint());
+  }
+  ASSERT_EQ(host->intervals.size(), 2u);
+  for (const Interval& interval : host->intervals) {
+    EXPECT_EQ(interval.start, May(6, 9));
+    EXPECT_EQ(interval.finish, May(6, 12));
+  }
+
+  // A click without a move marks no span.
+  mouse.Click(day->GetDateRect(May(6, 14)).CenterPoint());
+  EXPECT_EQ(host->intervals.size(), 2u);
+  planner.DestroyWindow();
+  host->DestroyWindow();
+  PlannerSetClock(previousClock);
+}
+
+}  // namespace
