@@ -154,6 +154,15 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   virtual void ClearToolTips();
   BOOL PreTranslateMessage(MSG* pMsg) override;
 
+  // The control reads as "Calendar - " and its view's name; any child but
+  // the control itself stands for the first selected appointment.
+  HRESULT get_accName(VARIANT child, BSTR* name) override;
+  HRESULT get_accValue(VARIANT child, BSTR* value) override;
+  HRESULT get_accDescription(VARIANT child, BSTR* description) override;
+  HRESULT get_accRole(VARIANT child, VARIANT* role) override;
+  HRESULT get_accState(VARIANT child, VARIANT* state) override;
+  HRESULT accHitTest(long x, long y, VARIANT* child) override;
+
   // What lies under the point of the current view (PlannerHitCode).
   virtual int HitTest(CPoint point) const;
   virtual int HitTestArea(CPoint point) const;
@@ -240,6 +249,9 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   afx_msg void OnMouseMove(UINT nFlags, CPoint point);
   afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
   afx_msg void OnCancelMode();
+  // Passed to a host planner view; from the keyboard it opens at the
+  // selection.
+  afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
   // While the mouse is captured, other buttons and Escape end the capture.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   // A caption or arrow click of the week and month views; TRUE when taken.

@@ -148,4 +148,116 @@ TEST(PlannerControlInputTest, DraggingOverFreeTimeTellsTheHostTheSpanWithItsLast
   PlannerSetClock(previousClock);
 }
 
+CString Text(BSTR text) {
+  const CString copy(text != nullptr ? text : L"");
+  ::SysFreeString(text);
+  return copy;
+}
+
+VARIANT Child(long id) {
+  VARIANT child = {};
+  child.vt = VT_I4;
+  child.lVal = id;
+  return child;
+}
+
+TEST(PlannerControlInputTest, TheControlReadsAsACalendarOfItsView) {
+  MonthCaptions month;
+  BSTR name = nullptr;
+  ASSERT_EQ(month.planner.get_accName(Child(CHILDID_SELF), &name), S_OK);
+  EXPECT_EQ(Text(name), L"Calendar - Month View");
+  month.planner.SetType(CDovoPlannerManagerCtrl::PlannerTypeDay);
+  ASSERT_EQ(month.planner.get_accName(Child(CHILDID_SELF), &name), S_OK);
+  EXPECT_EQ(Text(name), L"Calendar - Day View");
+  EXPECT_EQ(month.planner.get_accName(Child(CHILDID_SELF), nullptr), E_INVALIDARG);
+
+  // Another child is the first selected appointment, or nothing.
+  name = nullptr;
+  EXPECT_EQ(month.planner.get_accName(Child(1), &name), S_FALSE);
+  CDovoAppointment* app = PlannerWindow::Make(May(14, 9), May(14, 10));
+  ASSERT_TRUE(month.planner.AddAppointment(app));
+  month.planner.SelectAppointment(app, TRUE, FALSE);
+  ASSERT_EQ(month.planner.get_accName(Child(1), &name), S_OK);
+  EXPECT_EQ(Text(name), L"Appointment");
+
+  VARIANT role = {};
+  ASSERT_EQ(month.planner.get_accRole(Child(CHILDID_SELF), &role), S_OK);
+  EXPECT_EQ(role.lVal, ROLE_SYSTEM_STATICTEXT);
+  EXPECT_EQ(month.planner.get_accRole(Child(1), &role), E_INVALIDARG);
+  VARIANT state = {};
+  ASSERT_EQ(month.planner.get_accState(Child(CHILDID_SELF), &state), S_OK);
+  EXPECT_EQ(state.lVal, STATE_SYSTEM_FOCUSED | STATE_SYSTEM_READONLY);
+
+  VARIANT hit = {};
+  ASSERT_EQ(month.planner.accHitTest(300, 200, &hit), S_OK);
+  EXPECT_EQ(hit.lVal, (200 << 16) | 300) << "a child made of the screen point";
+  month.planner.ClearAppointmentSelection(FALSE);
+  ASSERT_EQ(month.planner.accHitTest(300, 200, &hit), S_OK);
+  EXPECT_EQ(hit.lVal, CHILDID_SELF);
+}
+
+// A host view that keeps the context menu requests it gets.
+class MenuHost : public CDovoPlannerManagerView {
+ public:
+  std::vector<CPoint> requests;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_CONTEXTMENU) {
+      requests.push_back(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+      return 0;
+    }
+    return CDovoPlannerManagerView::WindowProc(message, wParam, lParam);
+  }
+};
+
+TEST(PlannerControlInputTest, TheContextMenuFromTheKeyboardOpensAtTheSelectedCell) {
+  wintest::TestOwnerWindow owner(SIZE{500, 600});
+  const PlannerClock previousClock = PlannerSetClock(&PlannerWindow::Noon);
+  auto* host = new MenuHost;  // deletes itself with its window
+  ASSERT_TRUE(
+      host->Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 600), CWnd::FromHandle(owner.handle()), 1));
+  CDovoPlannerManagerCtrl planner;
+  ASSERT_TRUE(planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 600), host, 7));
+  planner.GetCurrentView()->SetSelection(May(6, 13), May(6, 13), FALSE);
+  planner.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(planner.GetSafeHwnd()), MAKELPARAM(-1, -1));
+  CRect cell = planner.GetCurrentView()->GetDateRect(May(6, 13));
+  planner.ClientToScreen(&cell);
+  ASSERT_EQ(host->requests.size(), 1u);
+  EXPECT_EQ(host->requests[0], cell.TopLeft());
+
+  // A point from the mouse goes as it came.
+  planner.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(planner.GetSafeHwnd()), MAKELPARAM(120, 140));
+  ASSERT_EQ(host->requests.size(), 2u);
+  EXPECT_EQ(host->requests[1], CPoint(120, 140));
+  planner.DestroyWindow();
+  host->DestroyWindow();
+  PlannerSetClock(previousClock);
+}
+
+// Any parent but a planner view.
+class PlainParent : public CWnd {
+ public:
+  int menus = 0;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_CONTEXTMENU) ++menus;
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+TEST(PlannerControlInputTest, TheContextMenuReachesOnlyAHostView) {
+  wintest::TestOwnerWindow owner(SIZE{300, 300});
+  PlainParent parent;
+  ASSERT_TRUE(
+      parent.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 300), CWnd::FromHandle(owner.handle()), 1));
+  CDovoPlannerManagerCtrl planner;
+  ASSERT_TRUE(planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 300), &parent, 7));
+  planner.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(planner.GetSafeHwnd()), MAKELPARAM(-1, -1));
+  EXPECT_EQ(parent.menus, 0);
+  planner.DestroyWindow();
+  parent.DestroyWindow();
+}
+
 }  // namespace
