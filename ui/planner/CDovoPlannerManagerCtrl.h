@@ -73,6 +73,9 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   COleDateTime GetSelectionStart() const;
   COleDateTime GetSelectionEnd() const;
 
+  // FALSE for an appointment the view does not show, or when nothing
+  // scrolled.
+  BOOL EnsureVisible(CDovoAppointment* pApp, BOOL bPartialOK);
   // The mouse capture of a press on the current view.
   void StartCapture();
   void StopCapture();

@@ -172,5 +172,15 @@ void CDovoPlannerManagerCtrl::SelectNextAppointment() {
   } else {
     candidate = visibleAppointments[0];
   }
-  if (candidate != nullptr) SelectAppointment(candidate, TRUE, TRUE);
+  if (candidate == nullptr) return;
+  SelectAppointment(candidate, TRUE, TRUE);
+  EnsureVisible(candidate, TRUE);
+}
+
+BOOL CDovoPlannerManagerCtrl::EnsureVisible(CDovoAppointment* pApp, BOOL bPartialOK) {
+  if (pApp == nullptr || currentView == nullptr) return FALSE;
+  for (INT_PTR i = 0; i < visibleAppointments.GetSize(); ++i) {
+    if (visibleAppointments[i] == pApp) return currentView->EnsureVisible(pApp, bPartialOK);
+  }
+  return FALSE;
 }

@@ -135,6 +135,8 @@ class CDovoPlannerView : public CObject {
   virtual BOOL OnMouseMove(UINT nFlags, CPoint point);
   virtual BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
   virtual BOOL OnTimer(UINT_PTR nIDEvent);
+  // Scrolls the appointment into sight; FALSE when nothing moved.
+  virtual BOOL EnsureVisible(const CDovoAppointment* /*pApp*/, BOOL /*bPartialOK*/) { return FALSE; }
   // Whether a move of the held mouse drags appointments rather than a
   // selection or an edge.
   virtual BOOL CanStartDragDrop() const;

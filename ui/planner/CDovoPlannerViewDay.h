@@ -39,6 +39,10 @@ class CDovoPlannerViewDay : public CDovoPlannerView {
   // Page Up and Down, Home, End and the arrows move the selection's moving
   // end (and the anchor with it unless Shift is down) over the time grid.
   BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+  // A press or drag on the captions or the all-day area selects whole days.
+  BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
+  BOOL OnMouseMove(UINT nFlags, CPoint point) override;
+  BOOL EnsureVisible(const CDovoAppointment* pApp, BOOL bPartialOK) override;
   BOOL OnTimer(UINT_PTR nIDEvent) override;
   CRect GetViewRect() const override;
   void OnActivate(CDovoPlannerManagerCtrl* pCtrl, const CDovoPlannerView* pPrevious) override;
