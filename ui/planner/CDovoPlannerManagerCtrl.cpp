@@ -28,6 +28,7 @@ ON_WM_SIZE()
 ON_WM_VSCROLL()
 ON_WM_MOUSEWHEEL()
 ON_WM_TIMER()
+ON_WM_TIMECHANGE()
 ON_WM_KEYDOWN()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
@@ -273,8 +274,14 @@ void CDovoPlannerManagerCtrl::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pSc
 }
 
 BOOL CDovoPlannerManagerCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-  if (currentView != nullptr && currentView->OnMouseWheel(nFlags, zDelta, pt)) return TRUE;
-  return CDovoWnd::OnMouseWheel(nFlags, zDelta, pt);
+  if (currentView == nullptr) return CDovoWnd::OnMouseWheel(nFlags, zDelta, pt);
+  currentView->StopEditing();
+  const COleDateTime before = currentView->GetCurrentDate();
+  const BOOL result = currentView->OnMouseWheel(nFlags, zDelta, pt);
+  // The week and month views wheel through dates.
+  if (result && (type == PlannerTypeWeek || type == PlannerTypeMonth) && currentView->GetCurrentDate() != before)
+    OnDateChanged();
+  return result;
 }
 
 LRESULT CDovoPlannerManagerCtrl::OnSetFont(WPARAM wParam, LPARAM /*lParam*/) {

@@ -252,6 +252,7 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   afx_msg void OnMouseMove(UINT nFlags, CPoint point);
   afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
   afx_msg void OnCancelMode();
+  afx_msg void OnTimeChange();
   // Passed to a host planner view; from the keyboard it opens at the
   // selection.
   afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);

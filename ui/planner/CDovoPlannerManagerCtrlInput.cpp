@@ -2,6 +2,7 @@
 
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/planner/CDovoPlannerManagerCtrl.h"
+#include "ui/planner/CDovoPlannerViewDay.h"
 #include "ui/planner/PlannerCursor.h"
 #include "ui/planner/model/CDovoAppointment.h"
 
@@ -143,6 +144,12 @@ BOOL CDovoPlannerManagerCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT messag
 void CDovoPlannerManagerCtrl::OnTimer(UINT_PTR nIDEvent) {
   if (currentView != nullptr && currentView->OnTimer(nIDEvent)) return;
   CDovoWnd::OnTimer(nIDEvent);
+}
+
+void CDovoPlannerManagerCtrl::OnTimeChange() {
+  // The current-time marker follows a change of the system clock at once.
+  if (currentView != nullptr && IsDayLikeType(type)) currentView->OnTimer(CDovoPlannerViewDay::TimeLineTimerId);
+  CDovoWnd::OnTimeChange();
 }
 
 void CDovoPlannerManagerCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {

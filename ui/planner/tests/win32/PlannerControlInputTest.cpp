@@ -260,4 +260,36 @@ TEST(PlannerControlInputTest, TheContextMenuReachesOnlyAHostView) {
   parent.DestroyWindow();
 }
 
+TEST(PlannerControlInputTest, TheWheelEndsAnEditAndReportsTheWeeksItTurns) {
+  MonthCaptions captions;
+  CDovoPlannerManagerCtrl& planner = captions.planner;
+  planner.SetType(CDovoPlannerManagerCtrl::PlannerTypeDay);
+  planner.SetDate(May(6));
+  CDovoAppointment* app = PlannerWindow::Make(May(6, 9), May(6, 10));
+  ASSERT_TRUE(planner.AddAppointment(app));
+  planner.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  planner.SelectAppointment(app, TRUE, FALSE);
+  ASSERT_TRUE(app->BeginEdit(&planner));
+  planner.GetDlgItem(2)->SetWindowText(L"Wheeled");
+  planner.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(100, 100));
+  EXPECT_FALSE(app->IsEditing());
+  EXPECT_EQ(app->GetDescription(), L"Wheeled");
+
+  planner.SetType(CDovoPlannerManagerCtrl::PlannerTypeWeek);
+  captions.owner.clear();
+  planner.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(100, 100));
+  EXPECT_EQ(planner.GetDateStart(), May(13));
+  EXPECT_EQ(captions.owner.entriesNamed(L"DOVO_PLANNER_DATE_CHANGED").size(), 1u);
+}
+
+COleDateTime Evening() { return COleDateTime(2024, 5, 6, 18, 30, 0); }
+
+TEST(PlannerControlInputTest, AChangeOfTheSystemClockMovesTheTimeMarkerAtOnce) {
+  PlannerWindow window;
+  const PlannerClock noon = PlannerSetClock(&Evening);
+  window.planner.SendMessage(WM_TIMECHANGE, 0, 0);
+  EXPECT_EQ(window.Day()->timeLineDate, Evening());
+  PlannerSetClock(noon);
+}
+
 }  // namespace

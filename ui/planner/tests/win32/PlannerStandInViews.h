@@ -22,6 +22,11 @@ class WeekStandIn : public CDovoPlannerView {
     CDovoPlannerView::OnActivate(pCtrl, pPrevious);
     if (pPrevious != nullptr) SetDate(pPrevious->GetCurrentDate());
   }
+  // A notch of the wheel is a week.
+  BOOL OnMouseWheel(UINT, short zDelta, CPoint) override {
+    SetDate(currentDate + COleDateTimeSpan(zDelta < 0 ? 7 : -7, 0, 0, 0));
+    return TRUE;
+  }
   void SetDate(const COleDateTime& date) override {
     dateStart = CalculateDateStart(date);
     dateEnd = dateStart + COleDateTimeSpan(6, 0, 0, 0) + kLastSecond;
