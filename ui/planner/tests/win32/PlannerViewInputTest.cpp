@@ -175,4 +175,40 @@ TEST(PlannerViewInputTest, AClickOnASelectedAppointmentsTextOpensTheEditWhenTheT
   EXPECT_EQ(input.window.Day()->editTimer, 0u);
 }
 
+TEST(PlannerViewInputTest, TheCursorShowsWhatAPressWouldMove) {
+  ViewInput input;
+  CDovoAppointment* app = input.window.Add(May(6, 9), May(6, 11));
+  input.Paint();
+  const CRect rect = app->GetRectDraw();
+  CPoint bottom;
+  for (int y = rect.bottom; y > rect.top; --y) {
+    if (input.window.planner.HitTest(CPoint(rect.CenterPoint().x, y)) == HitAppointmentBottom) {
+      bottom = CPoint(rect.CenterPoint().x, y);
+      break;
+    }
+  }
+  ASSERT_NE(bottom, CPoint(0, 0)) << "no bottom edge found";
+  CPoint handle;
+  for (int x = rect.left; x < rect.right; ++x) {
+    if (input.window.planner.HitTest(CPoint(x, rect.CenterPoint().y)) == HitAppointmentMove) {
+      handle = CPoint(x, rect.CenterPoint().y);
+      break;
+    }
+  }
+  ASSERT_NE(handle, CPoint(0, 0)) << "no move handle found";
+  auto setCursor = [&input](CPoint point) {
+    input.mouse.Put(point);
+    ::SetCursor(nullptr);
+    input.window.planner.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(input.window.planner.GetSafeHwnd()),
+                                     MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return ::GetCursor();
+  };
+  EXPECT_EQ(setCursor(bottom), ::LoadCursor(nullptr, IDC_SIZENS));
+  EXPECT_EQ(setCursor(handle), ::LoadCursor(nullptr, IDC_SIZEALL));
+  EXPECT_NE(setCursor(input.Cell(May(6, 14))), ::LoadCursor(nullptr, IDC_SIZENS)) << "free time";
+  input.window.planner.m_bReadOnly = TRUE;
+  EXPECT_NE(setCursor(bottom), ::LoadCursor(nullptr, IDC_SIZENS)) << "nothing resizes when read-only";
+  EXPECT_NE(setCursor(handle), ::LoadCursor(nullptr, IDC_SIZEALL)) << "nor moves";
+}
+
 }  // namespace
