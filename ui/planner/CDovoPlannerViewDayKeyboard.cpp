@@ -32,6 +32,11 @@ BOOL CDovoPlannerViewDay::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*
       return FALSE;
   }
   if (!HasWindow()) return FALSE;
+  // A key during a resize ends the resize where it is.
+  if (captureAppointment != nullptr) {
+    ctrl->SendMessage(WM_CANCELMODE);
+    return TRUE;
+  }
   const bool shift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
   // The keys count rows from their first seconds.
   const COleDateTimeSpan toRowEnd = Minutes(GetMinutesPerRow() - 1) + COleDateTimeSpan(0, 0, 0, 59);

@@ -151,6 +151,18 @@ TEST(PlannerViewInputTest, EscapeDuringAResizeRestoresAndARightClickOnlyEndsIt) 
   EXPECT_EQ(resize.window.owner.entriesNamed(L"DOVO_PLANNER_UPDATE_APPOINTMENT").size(), 1u);
 }
 
+TEST(PlannerViewInputTest, AnArrowKeyDuringAResizeEndsItWhereItIs) {
+  EdgeResize resize;
+  ASSERT_NE(resize.edge, CPoint(0, 0));
+  resize.Drag(resize.ThirdDay());
+  resize.window.planner.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_FALSE(resize.window.planner.captured);
+  EXPECT_EQ(resize.app->GetFinish(), May(9));
+  EXPECT_EQ(resize.window.owner.entriesNamed(L"DOVO_PLANNER_UPDATE_APPOINTMENT").size(), 1u);
+  EXPECT_EQ(resize.Start(), May(6, 10)) << "the selection is the resized appointment's, not moved by the key";
+  EXPECT_EQ(resize.End(), May(8, 23, 59, 59));
+}
+
 TEST(PlannerViewInputTest, AClickOnASelectedAppointmentsTextOpensTheEditWhenTheTimerFires) {
   ViewInput input;
   CDovoAppointment* app = input.window.Add(May(6, 9), May(6, 10));
