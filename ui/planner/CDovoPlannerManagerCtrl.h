@@ -165,6 +165,7 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   HRESULT get_accRole(VARIANT child, VARIANT* role) override;
   HRESULT get_accState(VARIANT child, VARIANT* state) override;
   HRESULT accHitTest(long x, long y, VARIANT* child) override;
+  HRESULT accLocation(long* left, long* top, long* width, long* height, VARIANT child) override;
 
   // What lies under the point of the current view (PlannerHitCode).
   virtual int HitTest(CPoint point) const;

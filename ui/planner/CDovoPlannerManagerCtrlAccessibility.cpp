@@ -76,6 +76,22 @@ HRESULT CDovoPlannerManagerCtrl::accHitTest(long x, long y, VARIANT* child) {
   return S_OK;
 }
 
+HRESULT CDovoPlannerManagerCtrl::accLocation(long* left, long* top, long* width, long* height, VARIANT child) {
+  if (left == nullptr || top == nullptr || width == nullptr || height == nullptr) return E_INVALIDARG;
+  if (currentView == nullptr) return S_FALSE;
+  CRect rect(0, 0, 0, 0);
+  if (IsSelf(child)) {
+    GetWindowRect(rect);
+  } else if (GetFirstSelected() != nullptr) {
+    return E_NOTIMPL;
+  }
+  *left = rect.left;
+  *top = rect.top;
+  *width = rect.Width();
+  *height = rect.Height();
+  return S_OK;
+}
+
 void CDovoPlannerManagerCtrl::OnContextMenu(CWnd* pWnd, CPoint point) {
   auto* host = dynamic_cast<CDovoPlannerManagerView*>(GetParent());
   if (host == nullptr) return;

@@ -188,6 +188,14 @@ TEST(PlannerControlInputTest, TheControlReadsAsACalendarOfItsView) {
   ASSERT_EQ(month.planner.get_accState(Child(CHILDID_SELF), &state), S_OK);
   EXPECT_EQ(state.lVal, STATE_SYSTEM_FOCUSED | STATE_SYSTEM_READONLY);
 
+  long left = 0, top = 0, width = 0, height = 0;
+  EXPECT_EQ(month.planner.accLocation(&left, &top, &width, &height, Child(1)), E_NOTIMPL);
+  ASSERT_EQ(month.planner.accLocation(&left, &top, &width, &height, Child(CHILDID_SELF)), S_OK);
+  CRect window;
+  month.planner.GetWindowRect(window);
+  EXPECT_EQ(CRect(left, top, left + width, top + height), window);
+  EXPECT_EQ(month.planner.accLocation(nullptr, &top, &width, &height, Child(CHILDID_SELF)), E_INVALIDARG);
+
   VARIANT hit = {};
   ASSERT_EQ(month.planner.accHitTest(300, 200, &hit), S_OK);
   EXPECT_EQ(hit.lVal, (200 << 16) | 300) << "a child made of the screen point";
