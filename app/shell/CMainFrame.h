@@ -202,6 +202,8 @@ class CMainFrame : public CDovoFrameWnd {
   void FillLoadList(int kind, const CString& path, const CString& itemText);
   void RunListLoad(const MailListLoadInputs& inputs);
   void ClearPreview();
+  // The preview shows no message: an empty text in place of its page.
+  void ShowNoMessage();
   // On this thread, letting messages run between files.
   void LoadEmlFolderList(HTREEITEM item);
   // The close once confirmed: workers stopped and joined, then the

@@ -33,7 +33,9 @@ void CMainFrame::LoadEmlFolderList(HTREEITEM item) {
   grid.Invalidate(TRUE);
   grid.AdjustLayout();
   m_shownItem = item;
+  m_pListView->SetRowsAreMessageFiles(true);
   ClearPreview();
+  ShowNoMessage();
   m_pListView->SetCaption(m_pFolderTree->GetItemText(item), FALSE);
   m_nListRowCount = 0;
   m_pListView->ShowBusyIndicator(TRUE);

@@ -109,6 +109,10 @@ void CMainFrame::ClearPreview() {
   preview->SetFromAndSubject(_T(""), _T(""), -1);
 }
 
+void CMainFrame::ShowNoMessage() {
+  IgnoringPreviewFailures([this] { PreviewPane()->m_dlgPreview.ShowText(_T("")); });
+}
+
 // Readies the list for the item on this thread and answers the worker's
 // part. The folder walks let messages run: a newer request, or a close,
 // may be met meanwhile.
@@ -123,8 +127,9 @@ ListLoadControl::Work CMainFrame::PrepareListLoad(HTREEITEM item) {
   grid.Invalidate(TRUE);
   grid.AdjustLayout();
   m_messageLocators.RemoveAll();
+  m_pListView->SetRowsAreMessageFiles(false);
   ClearPreview();
-  IgnoringPreviewFailures([this] { PreviewPane()->m_dlgPreview.ShowText(_T("")); });
+  ShowNoMessage();
   int image = 0;
   int selectedImage = 0;
   m_pFolderTree->GetItemImage(item, image, selectedImage);

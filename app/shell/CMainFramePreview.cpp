@@ -1,4 +1,5 @@
 #include "app/shell/CMainFrame.h"
+#include "app/shell/CZephodeListView.h"
 #include "app/shell/CZephodeMailPreviewView.h"
 #include "app/shell/GetModuleFolder.h"
 #include "app/shell/NewGuidString.h"
@@ -82,6 +83,8 @@ LRESULT CMainFrame::OnShowPreview(WPARAM, LPARAM lParam) {
   const CString text = lParam != 0 ? reinterpret_cast<LPCTSTR>(lParam) : _T("");
   const CString token = GetExtensionToken(GetFileNamePart(text));
   const bool messageFile = token == _T(".emlx") || token == _T(".dat");
+  // An EML folder's row names its file, or the copy of its ".emlx" file.
+  if (m_pListView != nullptr && m_pListView->RowsAreMessageFiles()) return PreviewMessageFile(text, false);
   if (KeepsOneFilePerMessage(m_wizardState.LoadedClient) || messageFile) return PreviewMessageFile(text, messageFile);
   return PreviewLocator(text);
 }

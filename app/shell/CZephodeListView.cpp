@@ -232,6 +232,7 @@ void CZephodeListView::PreviewFirstRow() {
 }
 
 CString CZephodeListView::MessageTextOf(CDovoGridRow& row) const {
+  if (m_bRowsAreMessageFiles) return CellText(row, kMessageFileColumn);
   return GetRowMessageText(row, m_pClientKey != nullptr ? *m_pClientKey : CString());
 }
 

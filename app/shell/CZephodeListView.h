@@ -27,6 +27,10 @@ class CZephodeListView : public CView {
   // The client whose rows are listed, which decides the cell that finds a
   // row's message; the frame's, lent for the view's life.
   void SetClientKey(const CString* clientKey) { m_pClientKey = clientKey; }
+  // An EML folder's rows name their own message files; a mailbox's rows
+  // find their messages by the client's rule.
+  void SetRowsAreMessageFiles(bool rowsAreFiles) { m_bRowsAreMessageFiles = rowsAreFiles; }
+  bool RowsAreMessageFiles() const { return m_bRowsAreMessageFiles; }
   // The row change of the grid: previews the current row.
   void PreviewCurrentRow();
   // After a load: selects the first row and previews it once, whether or
@@ -73,4 +77,5 @@ class CZephodeListView : public CView {
   BYTE m_bBusy = 0;
   int m_nRowCount = 0;
   const CString* m_pClientKey = nullptr;
+  bool m_bRowsAreMessageFiles = false;
 };

@@ -213,7 +213,11 @@ LoadResult MailListLoader::LoadMessageFile(const CString& path) {
 bool MailListLoader::CopyMessageFile(const CString& path) {
   if (ReadEmlxMessage(path, m_message) != MessageFileRead::Unreadable && m_copy.Hold(m_message)) return true;
   // Written apart from the load's handle, the copy's length is read anew.
+  // The last message's copy goes first: a file that cannot be opened then
+  // leaves an empty copy, read as no message, instead of the message
+  // before listed again under this file's name.
   m_copy.Close();
+  ::DeleteFileW(m_copy.Path());
   CopyEmlxMessage(path, m_copy.Path());
   return false;
 }

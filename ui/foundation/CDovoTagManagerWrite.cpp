@@ -108,7 +108,9 @@ void CDovoTagManager::AppendTag(CString& out, const CString& tag, const CString&
     written = L"\r\n" + value;
     written.Replace(L"\r\n", L"\r\n\t");
     written += L"\r\n";
-    if (!out.IsEmpty()) out += L"\r\n";
   }
-  out += WriteItem(tag, written, CString(), TRUE);
+  if (s_formatOutput && !out.IsEmpty()) out += L"\r\n";
+  CString item;
+  item.Format(L"<%s>%s</%s>", tag.GetString(), written.GetString(), tag.GetString());
+  out += item;
 }

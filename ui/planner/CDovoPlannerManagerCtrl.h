@@ -198,6 +198,7 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   double lastWorkingHour = 18.0;
   double firstViewHour = 0.0;
   double lastViewHour = 23.0;
+  // Days the work-week view shows from Monday.
   int workWeekDays = 5;
   int type = PlannerTypeDay;
   CArray<CDovoAppointment*, CDovoAppointment*> visibleAppointments;

@@ -7,14 +7,12 @@
 #include "ui/planner/CDovoPlannerManagerView.h"
 #include "ui/planner/model/CDovoAppointmentBaseMultiStorage.h"
 #include "ui/planner/model/PlannerDates.h"
-#include "ui/planner/model/PlannerLocale.h"
 
 namespace {
 
 const COleDateTimeSpan kOneDay(1, 0, 0, 0);
 const COleDateTimeSpan kLastSecondOfDay(0, 23, 59, 59);
 constexpr int kMonday = 2;
-constexpr int kSunday = 1;
 constexpr double kHalfSecondInDays = 0.5 / 86400.0;
 
 // Whole days of a span: half a second short of a day still counts it.
@@ -29,12 +27,6 @@ COleDateTimeSpan TimeOfDay(const COleDateTime& date) {
 
 bool InRange(const COleDateTime& date, const COleDateTime& from, const COleDateTime& to) {
   return from <= date && date <= to;
-}
-
-// Class-wide: every planner counts weeks alike. 1 is Sunday.
-int& FirstDayOfWeek() {
-  static int day = kSunday;
-  return day;
 }
 
 // Redrawing stays off while a change runs through its inner steps.
@@ -268,13 +260,3 @@ void CDovoPlannerManagerCtrl::OnSelectTimeInterval(COleDateTime start, COleDateT
   auto* host = dynamic_cast<CDovoPlannerManagerView*>(GetParent());
   if (host != nullptr) host->OnSelectTimeInterval(start, finish);
 }
-
-int CDovoPlannerManagerCtrl::GetLocaleFirstDayOfWeek(BOOL bSundayBased) {
-  const CString value = PlannerLocaleValue(LOCALE_IFIRSTDAYOFWEEK);
-  const int monday = value.IsEmpty() || value[0] < L'0' || value[0] > L'6' ? 6 : value[0] - L'0';
-  return bSundayBased ? (monday + 8) % 7 : monday;
-}
-
-int CDovoPlannerManagerCtrl::GetFirstDayOfWeek() { return FirstDayOfWeek() - 1; }
-
-void CDovoPlannerManagerCtrl::ReadFirstDayOfWeek() { FirstDayOfWeek() = GetLocaleFirstDayOfWeek(TRUE) + 1; }

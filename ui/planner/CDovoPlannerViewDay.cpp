@@ -193,11 +193,15 @@ void CDovoPlannerViewDay::CollectLaidOut(CArray<CDovoAppointment*, CDovoAppointm
 }
 
 int CDovoPlannerViewDay::CountAllDayRows() const {
+  CArray<CDovoAppointment*, CDovoAppointment*> all;
+  CollectLaidOut(all);
+  return CountAllDayRowsOf(all);
+}
+
+int CDovoPlannerViewDay::CountAllDayRowsOf(const CArray<CDovoAppointment*, CDovoAppointment*>& all) const {
   const int days = GetDayCount();
   if (days <= 0) return 0;
   std::vector<int> counters(static_cast<size_t>(days), 0);
-  CArray<CDovoAppointment*, CDovoAppointment*> all;
-  CollectLaidOut(all);
   for (INT_PTR i = 0; i < all.GetSize(); ++i) {
     const CDovoAppointment* appointment = all[i];
     if (appointment == nullptr || !IsLong(appointment)) continue;
@@ -227,7 +231,7 @@ void CDovoPlannerViewDay::AdjustScrollSizes(CDC* /*pDC*/, const CRect& client) {
     StopTimeLineTimer(FALSE);
   }
   const int rowCount = GetRowCount();
-  captionHeight = 1;
+  captionHeight = GetCaptionRowCount();
   allDayHeight = 1;
 
   const double factor = GetMinutesPerRow() == 60 ? 2.5 : 3.0;
@@ -316,8 +320,8 @@ void CDovoPlannerViewDay::AdjustAppointments() {
   const int allDayScrollPixels = (rowHeight + kAllDayPitchExtra) * headerScrollPos;
   CArray<CDovoAppointment*, CDovoAppointment*> longOnes;
   for (int day = 0; day < days; ++day) {
-    LayOutTimedDay(day, GetVisibleAppointments(), scrollPixels, longOnes);
-    if (IsPreviewInUse()) LayOutTimedDay(day, dropPreviewAppointments, scrollPixels, longOnes);
+    LayOutTimedDay(day, dayRects[day], GetVisibleAppointments(), scrollPixels, longOnes);
+    if (IsPreviewInUse()) LayOutTimedDay(day, dayRects[day], dropPreviewAppointments, scrollPixels, longOnes);
   }
   if (!longOnes.IsEmpty()) LayOutAllDayRows(longOnes, allDayScrollPixels);
   for (int day = 0; day < days; ++day)
@@ -326,11 +330,12 @@ void CDovoPlannerViewDay::AdjustAppointments() {
   toolTipsDirty = TRUE;
 }
 
-void CDovoPlannerViewDay::LayOutTimedDay(int day, const CArray<CDovoAppointment*, CDovoAppointment*>& list,
-                                         int scrollPixels, CArray<CDovoAppointment*, CDovoAppointment*>& longOnes) {
+void CDovoPlannerViewDay::LayOutTimedDay(int day, const CRect& cell,
+                                         const CArray<CDovoAppointment*, CDovoAppointment*>& list, int scrollPixels,
+                                         CArray<CDovoAppointment*, CDovoAppointment*>& longOnes) {
   const COleDateTime date = dateStart + COleDateTimeSpan(day, 0, 0, 0);
   const int step = GetMinutesPerRow();
-  CRect box = dayRects[day];
+  CRect box = cell;
   box.top -= scrollPixels;
   if (ctrl != nullptr && (ctrl->GetDrawFlags() & kDrawNoDurationStrip) != 0 && day > 0) box.left += 1;
   CArray<CDovoAppointment*, CDovoAppointment*> dayList;

@@ -95,9 +95,32 @@ class CDovoPlannerViewDay : public CDovoPlannerView {
  protected:
   // The appointments the layout takes: the control's, then the preview's.
   void CollectLaidOut(CArray<CDovoAppointment*, CDovoAppointment*>& result) const;
-  int CountAllDayRows() const;
-  void LayOutTimedDay(int day, const CArray<CDovoAppointment*, CDovoAppointment*>& list, int scrollPixels,
-                      CArray<CDovoAppointment*, CDovoAppointment*>& longOnes);
+  // The rows the all-day area needs, and the caption row's rows.
+  virtual int CountAllDayRows() const;
+  // The most long appointments of list on any one shown day.
+  int CountAllDayRowsOf(const CArray<CDovoAppointment*, CDovoAppointment*>& list) const;
+  virtual int GetCaptionRowCount() const { return 1; }
+  // Lays out the timed appointments of list on day in cell (the day's
+  // rectangle or a part of it); the long ones are gathered in longOnes.
+  void LayOutTimedDay(int day, const CRect& cell, const CArray<CDovoAppointment*, CDovoAppointment*>& list,
+                      int scrollPixels, CArray<CDovoAppointment*, CDovoAppointment*>& longOnes);
+  // The rows of one day's column, from firstWorkingRow up to but not
+  // including lastWorkingRow as working time, the selection shown or not;
+  // resource is the key the host's colours are asked with.
+  struct TimedColumn {
+    CRect cell;
+    COleDateTime day;
+    int firstWorkingRow = 0;
+    int lastWorkingRow = 0;
+    UINT resource = 0;
+    bool showSelection = true;
+  };
+  void DrawTimedColumn(CDC* pDC, const CRect& rect, const TimedColumn& column);
+  // The strip at the column's left, and the line at its left edge.
+  void DrawColumnEdge(CDC* pDC, const CRect& cell, bool leftLine);
+  // The cells, one a day, in which the appointment's duration strip runs;
+  // NULL for none.
+  virtual const CArray<CRect, CRect&>* GetDurationCells(const CDovoAppointment* pApp) const;
   void LayOutColumns(const CArray<CDovoAppointment*, CDovoAppointment*>& dayList, const CRect& box,
                      const COleDateTime& day);
   void LayOutAllDayRows(const CArray<CDovoAppointment*, CDovoAppointment*>& longOnes, int allDayScrollPixels);

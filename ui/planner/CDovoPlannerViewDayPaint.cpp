@@ -73,19 +73,30 @@ void CDovoPlannerViewDay::OnDrawClient(CDC* pDC, const CRect& rect) {
   if (ctrl == nullptr || rowHeight <= 0 || dayRects.GetSize() != GetDayCount()) return;
   const int step = GetMinutesPerRow();
   const int rowsPerHour = 60 / step;
-  const int firstWorking = ctrl->GetFirstWorkingHour(FALSE) * rowsPerHour + ctrl->GetFirstWorkingMinute(FALSE) / step;
-  const int lastWorking = ctrl->GetLastWorkingHour(FALSE) * rowsPerHour + ctrl->GetLastWorkingMinute(FALSE) / step;
+  OnFillBackground(pDC, rect, FALSE);
+  TimedColumn column;
+  column.firstWorkingRow = ctrl->GetFirstWorkingHour(FALSE) * rowsPerHour + ctrl->GetFirstWorkingMinute(FALSE) / step;
+  column.lastWorkingRow = ctrl->GetLastWorkingHour(FALSE) * rowsPerHour + ctrl->GetLastWorkingMinute(FALSE) / step;
+  column.resource = ctrl->GetCurrentResourceID();
+  for (int d = 0; d < dayRects.GetSize(); ++d) {
+    column.cell = dayRects[d];
+    column.day = dateStart + COleDateTimeSpan(d, 0, 0, 0);
+    DrawTimedColumn(pDC, rect, column);
+  }
+  for (int d = 0; d < dayRects.GetSize(); ++d) DrawColumnEdge(pDC, dayRects[d], d > 0);
+}
+
+void CDovoPlannerViewDay::DrawTimedColumn(CDC* pDC, const CRect& rect, const TimedColumn& column) {
+  const int step = GetMinutesPerRow();
+  const int rowsPerHour = 60 / step;
   CPen workingHourPen(PS_SOLID, 0, GetHourLineColor(TRUE, TRUE));
   CPen workingRowPen(PS_SOLID, 0, GetHourLineColor(TRUE, FALSE));
   CPen hourPen(PS_SOLID, 0, GetHourLineColor(FALSE, TRUE));
   CPen rowPen(PS_SOLID, 0, GetHourLineColor(FALSE, FALSE));
-
-  OnFillBackground(pDC, rect, FALSE);
   CDovoVisualManager* look = CDovoVisualManager::GetInstance();
   const COLORREF lookSelection = look->GetPlannerSelectionColor();
   CBrush selectionBrush(lookSelection != static_cast<COLORREF>(-1) ? lookSelection : dovoGlobalData.m_colorSelection);
-  CPen separatorPen(PS_SOLID, 0, dovoGlobalData.m_colorWindowFrame);
-  CPen* oldPen = pDC->SelectObject(&separatorPen);
+  CPen* oldPen = pDC->GetCurrentPen();
   look->PreparePlannerBackItem(FALSE, FALSE);
 
   const int firstRow = GetFirstVisibleRow();
@@ -94,54 +105,58 @@ void CDovoPlannerViewDay::OnDrawClient(CDC* pDC, const CRect& rect) {
   const COleDateTime& later = selection[0] <= selection[1] ? selection[1] : selection[0];
   const bool wholeDay = earlier == Midnight(earlier) && later == Midnight(earlier) + COleDateTimeSpan(0, 23, 59, 59);
   const int strip = (ctrl->GetDrawFlags() & kDrawNoDurationStrip) != 0 ? 0 : kStripWidth;
-
   const COLORREF lookWork = look->GetPlannerDefaultColor();
-  const UINT resource = ctrl->GetCurrentResourceID();
-  for (int d = 0; d < dayRects.GetSize(); ++d) {
-    const COleDateTime day = dateStart + COleDateTimeSpan(d, 0, 0, 0);
-    const int weekDay = day.GetDayOfWeek();
-    const bool weekend = weekDay == 1 || weekDay == 7;
-    CRect row(dayRects[d].left + strip, dayRects[d].top, dayRects[d].right, dayRects[d].top + rowHeight - 1);
-    // One question for the day; only a day without an answer asks row by
-    // row.
-    PlannerUserColors colours;
-    const BOOL dayAnswer = GetUserColors(resource, day + COleDateTimeSpan(0, 0, firstRow * step, 0),
-                                         day + COleDateTimeSpan(0, 0, lastRow * step - 1, 59), colours);
-    for (int r = firstRow; r < lastRow; ++r) {
-      const COleDateTime rowStart = day + COleDateTimeSpan(0, 0, r * step, 0);
-      BOOL answer = dayAnswer;
-      if (answer == 0)
-        answer = GetUserColors(resource, rowStart, rowStart + COleDateTimeSpan(0, 0, step - 1, 59), colours);
-      const bool inWorkingHours = firstWorking <= r && r < lastWorking;
-      bool working = !weekend && inWorkingHours;
-      if (answer == 1) working = false;
-      if (answer == 2) working = true;
-      if (answer == 3) working = inWorkingHours;
-      if (!wholeDay && IsDateInSelection(rowStart)) {
-        pDC->FillRect(row, &selectionBrush);
-      } else if (working && colours.work == CLR_DEFAULT) {
-        OnFillBackground(pDC, row, TRUE);
-      } else if (working) {
-        pDC->FillSolidRect(row, colours.work);
-      } else if (colours.nonWork != CLR_DEFAULT && colours.nonWork != lookWork) {
-        pDC->FillSolidRect(row, colours.nonWork);
-      }
-      const bool hourLine = (r + 1) % rowsPerHour == 0;
-      pDC->SelectObject(working ? (hourLine ? &workingHourPen : &workingRowPen) : (hourLine ? &hourPen : &rowPen));
-      Line(pDC, row.left, row.bottom, row.right, row.bottom);
-      row.OffsetRect(0, rowHeight);
+
+  const COleDateTime& day = column.day;
+  const int weekDay = day.GetDayOfWeek();
+  const bool weekend = weekDay == 1 || weekDay == 7;
+  CRect row(column.cell.left + strip, column.cell.top, column.cell.right, column.cell.top + rowHeight - 1);
+  // One question for the day; only a day without an answer asks row by
+  // row.
+  PlannerUserColors colours;
+  const BOOL dayAnswer = GetUserColors(column.resource, day + COleDateTimeSpan(0, 0, firstRow * step, 0),
+                                       day + COleDateTimeSpan(0, 0, lastRow * step - 1, 59), colours);
+  for (int r = firstRow; r < lastRow; ++r) {
+    const COleDateTime rowStart = day + COleDateTimeSpan(0, 0, r * step, 0);
+    BOOL answer = dayAnswer;
+    if (answer == 0)
+      answer = GetUserColors(column.resource, rowStart, rowStart + COleDateTimeSpan(0, 0, step - 1, 59), colours);
+    const bool inWorkingHours = column.firstWorkingRow <= r && r < column.lastWorkingRow;
+    bool working = !weekend && inWorkingHours;
+    if (answer == 1) working = false;
+    if (answer == 2) working = true;
+    if (answer == 3) working = inWorkingHours;
+    if (column.showSelection && !wholeDay && IsDateInSelection(rowStart)) {
+      pDC->FillRect(row, &selectionBrush);
+    } else if (working && colours.work == CLR_DEFAULT) {
+      OnFillBackground(pDC, row, TRUE);
+    } else if (working) {
+      pDC->FillSolidRect(row, colours.work);
+    } else if (colours.nonWork != CLR_DEFAULT && colours.nonWork != lookWork) {
+      pDC->FillSolidRect(row, colours.nonWork);
     }
-  }
-  pDC->SelectObject(&separatorPen);
-  for (int d = 0; d < dayRects.GetSize(); ++d) {
-    const CRect& cell = dayRects[d];
-    if (strip != 0) {
-      pDC->FillRect(CRect(cell.left, cell.top, cell.left + strip - 1, cell.bottom), &dovoGlobalData.m_brushWindow);
-      Line(pDC, cell.left + strip - 1, cell.top, cell.left + strip - 1, cell.bottom);
-    }
-    if (d > 0) Line(pDC, cell.left, cell.top, cell.left, cell.bottom);
+    const bool hourLine = (r + 1) % rowsPerHour == 0;
+    pDC->SelectObject(working ? (hourLine ? &workingHourPen : &workingRowPen) : (hourLine ? &hourPen : &rowPen));
+    Line(pDC, row.left, row.bottom, row.right, row.bottom);
+    row.OffsetRect(0, rowHeight);
   }
   pDC->SelectObject(oldPen);
+}
+
+void CDovoPlannerViewDay::DrawColumnEdge(CDC* pDC, const CRect& cell, bool leftLine) {
+  CPen separatorPen(PS_SOLID, 0, dovoGlobalData.m_colorWindowFrame);
+  CPen* oldPen = pDC->SelectObject(&separatorPen);
+  const int strip = (ctrl->GetDrawFlags() & kDrawNoDurationStrip) != 0 ? 0 : kStripWidth;
+  if (strip != 0) {
+    pDC->FillRect(CRect(cell.left, cell.top, cell.left + strip - 1, cell.bottom), &dovoGlobalData.m_brushWindow);
+    Line(pDC, cell.left + strip - 1, cell.top, cell.left + strip - 1, cell.bottom);
+  }
+  if (leftLine) Line(pDC, cell.left, cell.top, cell.left, cell.bottom);
+  pDC->SelectObject(oldPen);
+}
+
+const CArray<CRect, CRect&>* CDovoPlannerViewDay::GetDurationCells(const CDovoAppointment* /*pApp*/) const {
+  return &dayRects;
 }
 
 void CDovoPlannerViewDay::OnDrawDurationBars(CDC* pDC) {
@@ -165,9 +180,11 @@ void CDovoPlannerViewDay::OnDrawDurationBars(CDC* pDC) {
     if (clippedEnd) last = dateEnd;
     const int from = WholeDays(dateStart, first);
     const int to = std::min(from + WholeDays(first, last) + 1, days);
+    const CArray<CRect, CRect&>* cells = GetDurationCells(app);
+    if (cells == nullptr || cells->GetSize() != days) continue;
     CBrush brush(app->GetDurationColor());
     for (int i = std::max(from, 0); i < to; ++i) {
-      const CRect& cell = dayRects[i];
+      const CRect& cell = (*cells)[i];
       CRect bar(cell.left - (i == 0 ? 1 : 0), cell.top - 1, cell.left + kStripWidth,
                 cell.top - 1 + GetRowCount() * rowHeight);
       bar.DeflateRect(1, 1);

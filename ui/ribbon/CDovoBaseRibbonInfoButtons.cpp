@@ -5,9 +5,9 @@
 using namespace ribboninfo;
 
 BOOL CDovoBaseRibbonInfo::XElementButtonHyperlink::FromTag(const CString& strText) {
-  CDovoTagManager tags(strText);
-  tags.ReadString(L"LINK", m_strLink);
-  return XElementButton::FromTag(tags.GetBuffer());
+  OwnItems own(strText);
+  own.Tags().ReadString(L"LINK", m_strLink);
+  return XElementButton::FromTag(own.Rest());
 }
 
 void CDovoBaseRibbonInfo::XElementButtonHyperlink::ToTag(CString& strOut) const {
@@ -20,10 +20,10 @@ void CDovoBaseRibbonInfo::XElementButtonLaunch::ToTag(CString& strOut) const {
 }
 
 BOOL CDovoBaseRibbonInfo::XElementButtonMain::FromTag(const CString& strText) {
-  CDovoTagManager tags(strText);
-  ReadImage(tags, L"IMAGE", m_Image);
-  ReadImage(tags, L"IMAGE_SCENIC", m_ImageScenic);
-  return XElementButton::FromTag(tags.GetBuffer());
+  OwnItems own(strText);
+  ReadImage(own.Tags(), L"IMAGE", m_Image);
+  ReadImage(own.Tags(), L"IMAGE_SCENIC", m_ImageScenic);
+  return XElementButton::FromTag(own.Rest());
 }
 
 void CDovoBaseRibbonInfo::XElementButtonMain::ToTag(CString& strOut) const {
@@ -33,7 +33,7 @@ void CDovoBaseRibbonInfo::XElementButtonMain::ToTag(CString& strOut) const {
 }
 
 BOOL CDovoBaseRibbonInfo::XElementButtonCommand::FromTag(const CString& strText) {
-  CDovoTagManager(strText).ReadBool(L"MENU_MODE", m_bIsMenuMode);
+  OwnItems(strText).Tags().ReadBool(L"MENU_MODE", m_bIsMenuMode);
   return XElementButton::FromTag(strText);
 }
 
@@ -43,11 +43,12 @@ void CDovoBaseRibbonInfo::XElementButtonCommand::ToTag(CString& strOut) const {
 }
 
 BOOL CDovoBaseRibbonInfo::XElementStatusPane::FromTag(const CString& strText) {
-  CDovoTagManager tags(strText);
+  OwnItems own(strText);
+  CDovoTagManager& tags = own.Tags();
   tags.ReadEntityString(L"ALMOST_LARGE_TEXT", m_strAlmostLargeText);
   tags.ReadBool(L"STATIC", m_bIsStatic);
   tags.ReadInt(L"TEXT_ALIGN", m_nTextAlign);
-  return XElementButton::FromTag(tags.GetBuffer());
+  return XElementButton::FromTag(own.Rest());
 }
 
 void CDovoBaseRibbonInfo::XElementStatusPane::ToTag(CString& strOut) const {

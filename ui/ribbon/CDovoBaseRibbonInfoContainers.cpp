@@ -48,11 +48,13 @@ void CDovoBaseRibbonInfo::XQAT::ToTag(CString& strOut) const {
   XBase::ToTag(strOut);
   WriteBool(strOut, L"QAT_TOP", m_bOnTop, TRUE);
   CString items;
+  // Every item is written, one without a command too, and whether it shows
+  // only for an item that names a command, as the reader takes them.
   for (const XQATItem& item : m_arItems) {
     CString content;
     WriteId(content, L"ID", item.m_ID);
-    WriteBool(content, L"VISIBLE", item.m_bVisible, TRUE);
-    CDovoTagManager::AppendTag(items, L"ITEM", content);
+    if (!item.m_ID.IsEmpty()) WriteBool(content, L"VISIBLE", item.m_bVisible, TRUE);
+    CDovoTagManager::AppendTag(items, L"ITEM", content, TRUE);
   }
   CDovoTagManager::AppendTag(strOut, L"ITEMS", items);
 }

@@ -6,7 +6,8 @@
 using namespace ribboninfo;
 
 BOOL CDovoBaseRibbonInfo::XElementEdit::FromTag(const CString& strText) {
-  CDovoTagManager tags(strText);
+  OwnItems own(strText);
+  CDovoTagManager& tags = own.Tags();
   tags.ReadInt(L"WIDTH", m_nWidth);
   tags.ReadInt(L"WIDTH_FLOATY", m_nWidthFloaty);
   tags.ReadInt(L"TEXT_ALIGN", m_nTextAlign);
@@ -19,7 +20,7 @@ BOOL CDovoBaseRibbonInfo::XElementEdit::FromTag(const CString& strText) {
       tags.ReadInt(L"MAX", m_nMax);
     }
   }
-  if (!XElementButton::FromTag(tags.GetBuffer())) return FALSE;
+  if (!XElementButton::FromTag(own.Rest())) return FALSE;
   // The command's id holds a "VALUE" of its own: the edit's text is the one
   // left once the id is gone.
   CString id;
@@ -47,7 +48,8 @@ void CDovoBaseRibbonInfo::XElementEdit::ToTag(CString& strOut) const {
 }
 
 BOOL CDovoBaseRibbonInfo::XElementComboBox::FromTag(const CString& strText) {
-  CDovoTagManager tags(strText);
+  OwnItems own(strText);
+  CDovoTagManager& tags = own.Tags();
   tags.ReadBool(L"CALCULATOR_MODE", m_bCalculatorMode);
   if (m_bCalculatorMode) {
     CString names;
@@ -73,7 +75,7 @@ BOOL CDovoBaseRibbonInfo::XElementComboBox::FromTag(const CString& strText) {
     tags.ReadInt(L"SORT_ORDER", order);
     m_nSortOrder = ClampChoice(order, 2);
   }
-  return XElementEdit::FromTag(tags.GetBuffer());
+  return XElementEdit::FromTag(own.Rest());
 }
 
 void CDovoBaseRibbonInfo::XElementComboBox::ToTag(CString& strOut) const {
@@ -99,12 +101,13 @@ void CDovoBaseRibbonInfo::XElementComboBox::ToTag(CString& strOut) const {
 }
 
 BOOL CDovoBaseRibbonInfo::XElementFontComboBox::FromTag(const CString& strText) {
-  CDovoTagManager tags(strText);
+  OwnItems own(strText);
+  CDovoTagManager& tags = own.Tags();
   tags.ReadInt(L"FONT_TYPE", m_nFontType);
   int number = 0;
   if (tags.ReadInt(L"CHAR_SET", number)) m_nCharSet = static_cast<BYTE>(number);
   if (tags.ReadInt(L"PITCH_AND_FAMILY", number)) m_nPitchAndFamily = static_cast<BYTE>(number);
-  return XElementComboBox::FromTag(tags.GetBuffer());
+  return XElementComboBox::FromTag(own.Rest());
 }
 
 void CDovoBaseRibbonInfo::XElementFontComboBox::ToTag(CString& strOut) const {

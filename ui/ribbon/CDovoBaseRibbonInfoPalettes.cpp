@@ -5,7 +5,8 @@
 using namespace ribboninfo;
 
 BOOL CDovoBaseRibbonInfo::XElementButtonPalette::FromTag(const CString& strText) {
-  CDovoTagManager tags(strText);
+  OwnItems own(strText);
+  CDovoTagManager& tags = own.Tags();
   CString groups;
   if (tags.ExcludeTag(L"GROUPS", groups)) {
     CDovoTagManager groupTags(groups);
@@ -35,7 +36,7 @@ BOOL CDovoBaseRibbonInfo::XElementButtonPalette::FromTag(const CString& strText)
     // The loader cuts the strip into icons of this size.
     m_Images.m_Image.SetImageSize(m_sizeIcon);
   }
-  return XElementButton::FromTag(tags.GetBuffer());
+  return XElementButton::FromTag(own.Rest());
 }
 
 void CDovoBaseRibbonInfo::XElementButtonPalette::ToTag(CString& strOut) const {
@@ -58,7 +59,8 @@ void CDovoBaseRibbonInfo::XElementButtonPalette::ToTag(CString& strOut) const {
 }
 
 BOOL CDovoBaseRibbonInfo::XElementButtonColor::FromTag(const CString& strText) {
-  CDovoTagManager tags(strText);
+  OwnItems own(strText);
+  CDovoTagManager& tags = own.Tags();
   CString block;
   if (tags.ExcludeTag(L"AUTOMATIC_BTN", block)) {
     CDovoTagManager automatic(block);
@@ -75,7 +77,7 @@ BOOL CDovoBaseRibbonInfo::XElementButtonColor::FromTag(const CString& strText) {
   }
   tags.ReadColor(L"COLOR", m_clrColor);
   tags.ReadBool(L"SIMPLE_LOOK", m_bIsSimpleButtonLook);
-  return XElementButtonPalette::FromTag(tags.GetBuffer());
+  return XElementButtonPalette::FromTag(own.Rest());
 }
 
 void CDovoBaseRibbonInfo::XElementButtonColor::ToTag(CString& strOut) const {

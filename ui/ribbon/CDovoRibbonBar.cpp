@@ -252,7 +252,7 @@ void CDovoRibbonBar::ForgetHiddenForPrintPreview(int nRemovedIndex) {
 
 CDovoRibbonPanel* CDovoRibbonBar::FindPanelByKey(int nCategoryKey, int nPanelKey) const {
   for (const auto& category : m_arCategories) {
-    if (category->m_nKey != nCategoryKey) continue;
+    if (nCategoryKey != -1 && category->m_nKey != nCategoryKey) continue;
     for (int index = 0; index < category->GetPanelCount(); ++index) {
       CDovoRibbonPanel* panel = category->GetPanel(index);
       if (panel->m_nCustomKey == nPanelKey) return panel;

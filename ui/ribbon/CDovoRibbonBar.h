@@ -148,8 +148,13 @@ class CDovoRibbonBar : public CDovoControlBar {
   // What the user changed of the categories and panels, by their keys.
   CDovoRibbonCustomizationData& GetCustomizationData() { return m_CustomizationData; }
   const CDovoRibbonCustomizationData& GetCustomizationData() const { return m_CustomizationData; }
-  // The category with the key and its panel with the own key; null for none.
+  // The first panel with the own key in the category with the key, or in
+  // any category for a key of -1; null for none.
   CDovoRibbonPanel* FindPanelByKey(int nCategoryKey, int nPanelKey) const;
+  // The bar's commands, each once: the application menu's and backstage's,
+  // then every category's (restricted: only their extra elements), then,
+  // unrestricted, the quick access toolbar's and the tab row's.
+  void GetItemIDsList(CList<UINT, UINT>& lstItems, BOOL bRestricted) const;
   // Makes the bar what the data says: the user's categories and panels come,
   // the ones the data no longer holds go, each gets its key tip, and a
   // category that shows becomes the active one. Nothing while customization

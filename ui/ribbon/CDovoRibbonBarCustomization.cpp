@@ -185,3 +185,13 @@ void CDovoRibbonBar::CommitCustomizationChanges(BOOL bCommit) {
     ++index;
   }
 }
+
+void CDovoRibbonBar::GetItemIDsList(CList<UINT, UINT>& lstItems, BOOL bRestricted) const {
+  lstItems.RemoveAll();
+  if (m_pMainCategory != nullptr) m_pMainCategory->GetItemIDsList(lstItems);
+  if (m_pBackstageCategory != nullptr) m_pBackstageCategory->GetItemIDsList(lstItems);
+  for (const auto& category : m_arCategories) category->GetItemIDsList(lstItems, bRestricted);
+  if (bRestricted) return;
+  m_QAToolbar.GetItemIDsList(lstItems);
+  m_TabElements.GetItemIDsList(lstItems);
+}

@@ -15,6 +15,10 @@ void ReadKey(CDovoTagManager& items, int& key) { ReadNumber(items, L"KEY_MAP", k
 void ReadKey(CDovoTagManager& items, UINT& key) { ReadNumber(items, L"KEY_MAP", key); }
 void AppendHidden(CString& out, int key) { AppendInt(out, L"ITEM", key, kAlwaysWritten); }
 void AppendHidden(CString& out, UINT key) { AppendUInt(out, L"ITEM", key, CDovoRibbonCustomizationInfo::kNoPanelKey); }
+// The keys and the position the writer leaves out stand for nothing; an
+// entry read with one is dropped, as its text would not read back alike.
+bool Writable(int key) { return key != kAlwaysWritten; }
+bool Writable(UINT key) { return key != CDovoRibbonCustomizationInfo::kNoPanelKey; }
 
 template <typename Key>
 void AppendSettings(CString& out, const std::vector<Key>& hidden, const std::map<Key, int>& index,
@@ -44,7 +48,10 @@ void AppendSettings(CString& out, const std::vector<Key>& hidden, const std::map
 
 template <typename Key>
 void ReadHidden(const CString& text, std::vector<Key>& hidden) {
-  ForEachItem(text, L"ITEM", [&hidden](const CString& item) { hidden.push_back(static_cast<Key>(ParseNumber(item))); });
+  ForEachItem(text, L"ITEM", [&hidden](const CString& item) {
+    const Key key = static_cast<Key>(ParseNumber(item));
+    if (Writable(key)) hidden.push_back(key);
+  });
 }
 
 // An entry without a position is never written; one read is dropped.
@@ -55,7 +62,7 @@ void ReadIndex(const CString& text, std::map<Key, int>& index) {
     Key key = 0;
     ReadKey(items, key);
     int position = 0;
-    if (ReadNumber(items, L"VALUE", position)) index[key] = position;
+    if (ReadNumber(items, L"VALUE", position) && Writable(key) && position != kAlwaysWritten) index[key] = position;
   });
 }
 
@@ -67,7 +74,7 @@ void ReadNames(const CString& text, std::map<Key, CString>& names) {
     ReadKey(items, key);
     CString name;
     items.ReadEntityString(L"VALUE", name);
-    names[key] = name;
+    if (Writable(key)) names[key] = name;
   });
 }
 
@@ -112,7 +119,7 @@ BOOL CDovoRibbonCustomizationInfo::XDataPanel::FromTag(const CString& strText) {
       panel.FromTag(text);
       UINT key = 0;
       ReadNumber(items, L"KEY_MAP", key);
-      m_mapCustom[key] = panel;
+      if (Writable(key)) m_mapCustom[key] = panel;
     });
   });
   return TRUE;

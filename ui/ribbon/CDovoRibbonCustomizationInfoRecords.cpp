@@ -11,12 +11,14 @@ BOOL CDovoRibbonCustomizationInfo::XCustomElement::FromTag(const CString& strTex
   return TRUE;
 }
 
+// A record is written even when all its items hold their defaults, so that
+// lists keep their length and a panel entry its panel.
 void CDovoRibbonCustomizationInfo::XCustomElement::ToTag(CString& strOut) const {
   CString items;
   AppendUInt(items, L"ID", m_uiID, 0);
   AppendText(items, L"TEXT", m_strText);
   AppendInt(items, L"IMAGE", m_nImage, -1);
-  CDovoTagManager::AppendTag(strOut, L"ELEMENT", items);
+  CDovoTagManager::AppendTag(strOut, L"ELEMENT", items, TRUE);
 }
 
 // The elements go first: their ID and TEXT items would otherwise be taken for the panel's.
@@ -47,7 +49,7 @@ void CDovoRibbonCustomizationInfo::XCustomPanel::ToTag(CString& strOut) const {
   CString elements;
   for (const XCustomElement& element : m_arElements) element.ToTag(elements);
   CDovoTagManager::AppendTag(items, L"ELEMENTS", elements);
-  CDovoTagManager::AppendTag(strOut, L"PANEL", items);
+  CDovoTagManager::AppendTag(strOut, L"PANEL", items, TRUE);
 }
 
 // The panels go first: their KEY and TEXT items would otherwise be taken for the category's.
@@ -74,5 +76,5 @@ void CDovoRibbonCustomizationInfo::XCustomCategory::ToTag(CString& strOut) const
   CString panels;
   for (const XCustomPanel& panel : m_arPanels) panel.ToTag(panels);
   CDovoTagManager::AppendTag(items, L"PANELS", panels);
-  CDovoTagManager::AppendTag(strOut, L"CATEGORY", items);
+  CDovoTagManager::AppendTag(strOut, L"CATEGORY", items, TRUE);
 }

@@ -86,7 +86,10 @@ void CDovoRibbonInfo::SizeStatusBarImages() {
 void CDovoRibbonInfo::ToTag(CString& strOut) const {
   if ((GetParts() & (PartRibbonBar | PartStatusBar)) == 0) return;
   CString header;
-  WriteUInt(header, L"VERSION", m_uiVersion, 0);
+  // Always written: left out, a version of 0 would read back as a new document's.
+  CString version;
+  version.Format(L"%u", m_uiVersion);
+  WriteRaw(header, L"VERSION", version);
   WriteUInt(header, L"VERSION_STAMP", m_uiVersionStamp, 0);
   CString sizes;
   WriteSize(sizes, L"IMAGE_SMALL", m_sizeImageSmall, CSize(16, 16));

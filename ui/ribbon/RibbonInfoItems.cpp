@@ -55,6 +55,13 @@ void ReadImage(CDovoTagManager& tags, LPCTSTR tag, CDovoBaseInfo::XImage& image)
   if (tags.ExcludeTag(tag, content)) image.FromTag(content);
 }
 
+OwnItems::OwnItems(const CString& text) : m_tags(text) { m_hasSubItems = m_tags.ExcludeTag(L"ELEMENTS", m_subItems); }
+
+CString OwnItems::Rest() const {
+  if (!m_hasSubItems) return m_tags.GetBuffer();
+  return L"<ELEMENTS>" + m_subItems + L"</ELEMENTS>" + m_tags.GetBuffer();
+}
+
 int ClampChoice(int value, int last) { return std::min(std::max(value, 0), last); }
 
 int ClampPosition(int position, int minimum, int maximum) { return std::min(std::max(position, minimum), maximum); }

@@ -39,6 +39,21 @@ void ReadList(CDovoTagManager& tags, LPCTSTR blockTag, LPCTSTR itemTag, std::vec
   }
 }
 
+// The text a kind reads its own items from, with the sub-items' "ELEMENTS"
+// block set aside: an item of a sub-item is never taken for the kind's own.
+// What is left, with the block put back, is for the base part.
+class OwnItems {
+ public:
+  explicit OwnItems(const CString& text);
+  CDovoTagManager& Tags() { return m_tags; }
+  CString Rest() const;
+
+ private:
+  CDovoTagManager m_tags;
+  CString m_subItems;
+  BOOL m_hasSubItems = FALSE;
+};
+
 inline void ReadElements(CDovoTagManager& tags, LPCTSTR tag, CDovoRibbonInfoElements& elements) {
   ReadList(tags, tag, L"ELEMENT", elements);
 }

@@ -6,6 +6,7 @@
 
 #include <cwchar>
 
+#include "testing/win32/probe/ProgramProbe.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/ProgramProbeRequest.h"
 #include "testing/win32/win32/Rendering.h"
@@ -70,12 +71,22 @@ LRESULT HoldOnText(const COPYDATASTRUCT& data) {
   return g_textHook != nullptr ? 1 : 0;
 }
 
+wintest::ProgramStateWriter g_stateWriter = nullptr;
+
+LRESULT SaveProgramState(const COPYDATASTRUCT& data) {
+  if (data.cbData != sizeof(wintest::ProbeProgramStateRequest) || g_stateWriter == nullptr) return 0;
+  wintest::ProbeProgramStateRequest request = *static_cast<const wintest::ProbeProgramStateRequest*>(data.lpData);
+  request.path[MAX_PATH - 1] = '\0';
+  return g_stateWriter(request.path) ? 1 : 0;
+}
+
 LRESULT CALLBACK ProbeProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == wintest::kProbeHoldMessage) return Hold();
   if (message == WM_COPYDATA) {
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
     if (data != nullptr && data->dwData == wintest::kProbeScreenshot) return SaveScreenshot(*data);
     if (data != nullptr && data->dwData == wintest::kProbeHoldOnText) return HoldOnText(*data);
+    if (data != nullptr && data->dwData == wintest::kProbeProgramState) return SaveProgramState(*data);
   }
   return ::DefWindowProcW(window, message, wParam, lParam);
 }
@@ -95,3 +106,5 @@ struct ProgramProbe {
 } probe;
 
 }  // namespace
+
+void wintest::SetProgramStateWriter(ProgramStateWriter writer) { g_stateWriter = writer; }

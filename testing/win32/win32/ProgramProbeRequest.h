@@ -31,6 +31,14 @@ struct ProbeHoldOnTextRequest {
   int controlId;
   wchar_t textEnd[MAX_PATH];
 };
+// dwData of a request for what the program shows, answered by the
+// program's own test build (SetProgramStateWriter): written to the path
+// as UTF-8 text, in the form the program's tests read. The probe answers
+// 1 once written.
+constexpr ULONG_PTR kProbeProgramState = 3;
+struct ProbeProgramStateRequest {
+  char path[MAX_PATH];  // UTF-8
+};
 // A test that died leaves the program held no longer than this.
 constexpr DWORD kProbeLongestHoldMs = 120000;
 

@@ -104,17 +104,29 @@ HWND ProgramProcess::probe() const {
   return nullptr;
 }
 
+// True when the probe answered 1.
+bool ProgramProcess::sendToProbe(ULONG_PTR kind, const void* request, DWORD size) const {
+  const HWND probeWindow = probe();
+  if (probeWindow == nullptr) return false;
+  COPYDATASTRUCT data = {kind, size, const_cast<void*>(request)};
+  DWORD_PTR answer = 0;
+  return ::SendMessageTimeoutW(probeWindow, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, 30000,
+                               &answer) != 0 &&
+         answer == 1;
+}
+
 bool ProgramProcess::saveScreenshot(HWND window, const std::string& path) const {
   ProbeScreenshotRequest request = {window, {}};
   if (path.size() >= sizeof(request.path)) return false;
   std::memcpy(request.path, path.c_str(), path.size() + 1);
-  const HWND probeWindow = probe();
-  if (probeWindow == nullptr) return false;
-  COPYDATASTRUCT data = {kProbeScreenshot, sizeof(request), &request};
-  DWORD_PTR saved = 0;
-  return ::SendMessageTimeoutW(probeWindow, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, 30000,
-                               &saved) != 0 &&
-         saved == 1;
+  return sendToProbe(kProbeScreenshot, &request, sizeof(request));
+}
+
+bool ProgramProcess::saveProgramState(const std::string& path) const {
+  ProbeProgramStateRequest request = {};
+  if (path.size() >= sizeof(request.path)) return false;
+  std::memcpy(request.path, path.c_str(), path.size() + 1);
+  return sendToProbe(kProbeProgramState, &request, sizeof(request));
 }
 
 bool ProgramProcess::makeHoldEvents() {
@@ -137,15 +149,10 @@ bool ProgramProcess::holdInterface(DWORD timeoutMs) {
 }
 
 bool ProgramProcess::holdInterfaceOnText(int controlId, const std::wstring& textEnd) {
-  const HWND probeWindow = probe();
   ProbeHoldOnTextRequest request = {controlId, {}};
-  if (probeWindow == nullptr || textEnd.size() >= MAX_PATH || !makeHoldEvents()) return false;
+  if (textEnd.size() >= MAX_PATH || !makeHoldEvents()) return false;
   textEnd.copy(request.textEnd, textEnd.size());
-  COPYDATASTRUCT data = {kProbeHoldOnText, sizeof(request), &request};
-  DWORD_PTR watching = 0;
-  return ::SendMessageTimeoutW(probeWindow, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, 30000,
-                               &watching) != 0 &&
-         watching == 1;
+  return sendToProbe(kProbeHoldOnText, &request, sizeof(request));
 }
 
 bool ProgramProcess::waitUntilHeld(DWORD timeoutMs) const {

@@ -34,6 +34,10 @@ class ProgramProcess {
   // path by the probed build; false when that failed or there is no probe.
   bool saveScreenshot(HWND window, const std::string& path) const;
 
+  // What the probed build shows, as its own state writer puts it, saved at
+  // the UTF-8 path; false when that failed or there is no probe.
+  bool saveProgramState(const std::string& path) const;
+
   // Holds the probed build's user-interface thread where it comes to this
   // request, behind everything posted to it before; true once it is held.
   // What the test posts meanwhile is handled, in order, once released.
@@ -52,6 +56,7 @@ class ProgramProcess {
   HWND waitFor(const wchar_t* className, const wchar_t* caption, int controlId, DWORD timeoutMs) const;
 
   HWND probe() const;
+  bool sendToProbe(ULONG_PTR kind, const void* request, DWORD size) const;
   bool makeHoldEvents();
 
   HANDLE process_ = nullptr;

@@ -229,15 +229,17 @@ TEST(TagManagerTest, AppendedTagsIndentOneTabPerLevel) {
   CString outer;
   Tags::AppendTag(outer, L"P", inner);
   Tags::AppendTag(outer, L"E", L"");
+  Tags::AppendTag(outer, L"F", L"", TRUE);
   CString document;
   Tags::AppendTag(document, L"D", outer);
-  EXPECT_EQ(document, CString(L"<D>\r\n\t<P>\r\n\t\t<X>1</X>\r\n\t\t<Y>2</Y>\r\n\t</P>\r\n</D>"));
+  EXPECT_EQ(document, CString(L"<D>\r\n\t<P>\r\n\t\t<X>1</X>\r\n\t\t<Y>2</Y>\r\n\t</P>\r\n\t<F></F>\r\n</D>"));
 
   Tags::s_formatOutput = FALSE;
   CString flat;
   Tags::AppendTag(flat, L"P", inner);
+  Tags::AppendTag(flat, L"F", L"", TRUE);
   Tags::s_formatOutput = TRUE;
-  EXPECT_EQ(flat, CString(L"<P><X>1</X>\r\n<Y>2</Y></P>"));
+  EXPECT_EQ(flat, CString(L"<P><X>1</X>\r\n<Y>2</Y></P><F></F>"));
 }
 
 std::wstring ReadFixture(const char* name) {

@@ -117,6 +117,9 @@ class CDovoAppointment : public CObject {
   // Leaves room for the resize zones at the ends that can be dragged.
   void AdjustRect(CRect& rect, BOOL bVertical) const;
   const CDovoAppointmentDSExMap& GetDrawMap() const { return m_drawMap; }
+  // Off: every day keeps a part of its own, even beside the part of the day
+  // before on the same row. The next ResetDraw turns it on again.
+  void SetDrawConcatenate(BOOL bConcatenate) { m_drawMap.SetConcatenate(bConcatenate); }
   // The rectangle of the first part, else the single one: the all-day rows
   // move a whole bar at once.
   CRect GetFirstRectDraw() const;

@@ -3,19 +3,23 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "testing/win32/win32/RegistryValues.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonCustomizationData.h"
+#include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonStatusBar.h"
 
 namespace {
 
 constexpr wchar_t kSection[] = L"RibbonCustomization";
 constexpr int kSavedVersion = 3;
+constexpr UINT kPaste = 0xE125;
 
 // A docked ribbon of the description version with Home and View, whose
 // customization is enabled.
@@ -34,19 +38,32 @@ struct CustomizableRibbon {
   CDovoRibbonCategory* view = nullptr;
 };
 
-// The user hid Home and made a tab of their own; saved, the customization
-// comes back on a ribbon of the same description. One of another version
-// keeps only the user's tab: Home shows again and stays the active one.
+// The user hid Home, put View first under a name of their own, made a tab
+// and a panel in Home; saved, all of it comes back on a ribbon of the same
+// description. One of another version keeps only what the user made: Home
+// shows again, View goes back to its own place and name, and Home stays the
+// active one.
 TEST(RibbonBarCustomizationState, SavedCustomizationComesBackOnlyWholeForTheSameVersion) {
   SandboxedApplication application;
   const std::wstring section = std::wstring(application.ApplicationPath()) + kSection + L"\\";
   {
     CustomizableRibbon saved(kSavedVersion);
     CDovoRibbonBar dialog;
+    CDovoRibbonCategory* dialogHome = dialog.AddCategory(L"Home");
+    ASSERT_EQ(dialogHome->m_nKey, saved.home->m_nKey);
+    CDovoRibbonPanel* panel = dialogHome->AddPanel(L"My panel");
+    panel->m_nCustomKey = 4;
+    panel->m_bIsUserCreated = TRUE;
+    panel->Add(std::make_unique<CDovoRibbonButton>(kPaste, L"Paste"));
     CDovoRibbonCategory* mine = dialog.AddCategory(L"Mine");
     mine->m_nKey = 50;
     CDovoRibbonCustomizationData data;
+    data.AddCustomPanel(*panel, 0);
     data.AddCustomCategory(*mine, 2, 0);
+    std::vector<CDovoRibbonCategory*> ordered;
+    data.GetOrderedCategories({saved.home, saved.view}, ordered);
+    data.SetCategoryIndex(*saved.view, 0);
+    data.SetCategoryName(*saved.view, L"Look");
     data.ShowCategory(*saved.home, FALSE);
     data.Apply(saved.ribbon);
     ASSERT_TRUE(saved.ribbon.SaveState(section.c_str()));
@@ -59,17 +76,26 @@ TEST(RibbonBarCustomizationState, SavedCustomizationComesBackOnlyWholeForTheSame
 
   const struct {
     int version;
-    BOOL homeHidden;
+    BOOL settingsKept;
   } cases[] = {{kSavedVersion, TRUE}, {kSavedVersion + 1, FALSE}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.version);
     CustomizableRibbon loaded(c.version);
     loaded.ribbon.LoadState(section.c_str());
-    EXPECT_EQ(loaded.ribbon.GetCustomizationData().IsCategoryHidden(*loaded.home), c.homeHidden);
-    EXPECT_EQ(loaded.ribbon.GetCustomizationData().GetVersion(), c.version);
+    CDovoRibbonCustomizationData& data = loaded.ribbon.GetCustomizationData();
+    EXPECT_EQ(data.IsCategoryHidden(*loaded.home), c.settingsKept);
+    // Without the user's order the tabs are numbered in the bar's own.
+    EXPECT_EQ(data.GetCategoryIndex(*loaded.view), c.settingsKept ? 0 : 1);
+    CString name;
+    EXPECT_EQ(data.GetCategoryName(*loaded.view, name), c.settingsKept);
+    EXPECT_STREQ(name.GetString(), c.settingsKept ? L"Look" : L"");
+    EXPECT_EQ(data.GetVersion(), c.version);
     ASSERT_EQ(loaded.ribbon.GetCategoryCount(), 3);
     EXPECT_EQ(loaded.ribbon.GetCategory(2)->GetName(), CString(L"Mine"));
-    EXPECT_EQ(loaded.ribbon.GetActiveCategory(), c.homeHidden ? loaded.view : loaded.home);
+    ASSERT_EQ(loaded.home->GetPanelCount(), 1);
+    EXPECT_EQ(loaded.home->GetPanel(0)->GetName(), CString(L"My panel"));
+    EXPECT_TRUE(loaded.home->GetPanel(0)->m_bIsUserCreated);
+    EXPECT_EQ(loaded.ribbon.GetActiveCategory(), c.settingsKept ? loaded.view : loaded.home);
     EXPECT_TRUE(loaded.ribbon.GetActiveCategory()->IsActive());
   }
 }

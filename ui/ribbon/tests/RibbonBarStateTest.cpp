@@ -1,12 +1,14 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "testing/win32/win32/RegistryValues.h"
+#include "testing/win32/win32/SystemRegistryTool.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonCustomizationData.h"
@@ -37,6 +39,22 @@ struct DockedRibbon {
   wintest::RibbonDock dock{ribbon, statusBar};
 };
 
+// The type and data the system's own registry tool prints for a value of
+// the key, as "TYPE DATA"; empty when it lists no such value.
+std::string QueriedValue(const std::wstring& key, const char* name) {
+  std::istringstream lines(wintest::querySystemRegistry(L"HKCU\\" + key));
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string value, type, data;
+    if (words >> value >> type && value == name) {
+      words >> data;
+      return type + " " + data;
+    }
+  }
+  return {};
+}
+
 class RibbonBarState : public testing::Test {
  protected:
   std::wstring Section(const wchar_t* name) const {
@@ -59,6 +77,7 @@ TEST_F(RibbonBarState, TheToolbarCommandsAreStoredAsCountAndIds) {
   EXPECT_EQ(stored.type, static_cast<DWORD>(REG_BINARY));
   EXPECT_EQ(stored.bytes,
             (std::vector<BYTE>{0x03, 0x00, 0x64, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC8, 0x00, 0x00, 0x00}));
+  EXPECT_EQ(QueriedValue(section + kKeyName, "QuickAccessToolbarCommands"), "REG_BINARY 03006400000000000000C8000000");
   DockedRibbon loaded;
   ASSERT_TRUE(loaded.ribbon.LoadState(section.c_str()));
   EXPECT_EQ(loaded.ribbon.GetQuickAccessToolbar().GetCommands(), (std::vector<UINT>{100, 0, 200}));
@@ -72,6 +91,7 @@ TEST_F(RibbonBarState, AnIndexFollowsTheBarIdInHexadecimal) {
     ASSERT_TRUE(saved.ribbon.SaveState(section.c_str(), -1, 10));
   }
   EXPECT_EQ(wintest::readUserValue(section + L"ZAVRibbonBar-59398a", L"IsMinimized").result, ERROR_SUCCESS);
+  EXPECT_EQ(QueriedValue(section + L"ZAVRibbonBar-59398a", "IsMinimized"), "REG_DWORD 0x0");
   EXPECT_EQ(wintest::readUserValue(section + L"ZAVRibbonBar-5939810", L"IsMinimized").result, ERROR_FILE_NOT_FOUND);
 }
 

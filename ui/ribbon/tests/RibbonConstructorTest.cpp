@@ -185,6 +185,14 @@ TEST(RibbonConstructor, OnlyAReadableDescriptionChangesTheBar) {
   }
   CDovoRibbonBar bar;
   EXPECT_FALSE(bar.LoadFromBuffer(nullptr));
+
+  // A built bar keeps what it holds.
+  CDovoRibbonBar built;
+  ASSERT_TRUE(built.LoadFromBuffer(Description(TwoPanels())));
+  EXPECT_FALSE(built.LoadFromBuffer(L"<DOVO_RIBBON><RIBBON_BAR></RIBBON_BAR></DOVO_RIBBON>"));
+  ASSERT_EQ(built.GetCategoryCount(), 1);
+  EXPECT_EQ(built.GetCategory(0)->GetName(), CString(L"Home"));
+  EXPECT_EQ(built.GetCategory(0)->GetPanelCount(), 2);
 }
 
 // The status bar's main area draws its own separators; its extended area
@@ -216,6 +224,9 @@ TEST(RibbonConstructor, TheStatusBarTakesItsElementsAndSeparators) {
   ASSERT_NE(elementSeparator, nullptr);
   EXPECT_TRUE(elementSeparator->IsHorizontal());
   EXPECT_EQ(bar.GetExElement(1)->GetID(), 200u);
+  EXPECT_FALSE(bar.LoadFromBuffer(L"<DOVO_RIBBON><STATUS_BAR></STATUS_BAR></DOVO_RIBBON>"));
+  EXPECT_EQ(bar.GetCount(), 3);
+  EXPECT_EQ(bar.GetExCount(), 2);
 
   CDovoRibbonStatusBar untouched;
   EXPECT_FALSE(untouched.LoadFromBuffer(L"<OTHER>text</OTHER>"));

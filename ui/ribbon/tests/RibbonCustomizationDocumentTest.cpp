@@ -1,7 +1,10 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/foundation/CDovoTagManager.h"
@@ -16,6 +19,13 @@ namespace {
 // The root and header every document starts with; kEnd closes the root.
 #define ROOT L"<DOVO_RIBBON_CUSTOMIZATION><HEADER><VERSION>1</VERSION>"
 #define END L"</DOVO_RIBBON_CUSTOMIZATION>"
+
+// A document kept in the shared test data, as it was written.
+CString Golden(const char* name) {
+  std::ifstream in(std::string(TESTDATA_DIR "/ui/") + name, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return CString(std::wstring(bytes.begin(), bytes.end()).c_str());
+}
 
 // The data stored as text and read back, through a bar without a window
 // whose categories and panels the tests make and key.
@@ -149,6 +159,21 @@ TEST_F(RibbonCustomizationDocumentTest, LoadingAndSavingKeepsWhatADocumentHolds)
        ROOT L"</HEADER><DATA_PANEL><CUSTOM><ITEM><KEY_MAP>262145</KEY_MAP><PANEL><KEY>4</KEY><ORIGINAL>196613</"
             L"ORIGINAL>"
             L"</PANEL></ITEM></CUSTOM></DATA_PANEL>" END},
+      {L"records that hold only defaults, which keep their place",
+       ROOT L"</HEADER><DATA_CATEGORY><CUSTOM><CATEGORY></CATEGORY><CATEGORY><KEY>5</KEY><PANELS><PANEL></PANEL><PANEL>"
+            L"<KEY>2</KEY><ELEMENTS><ELEMENT></ELEMENT><ELEMENT><ID>100</ID></ELEMENT></ELEMENTS></PANEL></PANELS>"
+            L"</CATEGORY></CUSTOM></DATA_CATEGORY><DATA_PANEL><CUSTOM><ITEM><KEY_MAP>196609</KEY_MAP><PANEL></PANEL>"
+            L"</ITEM></CUSTOM></DATA_PANEL>" END,
+       nullptr},
+      {L"keys and a position that stand for nothing, which could not be written back",
+       ROOT L"</HEADER><DATA_CATEGORY><HIDDEN><ITEM>-111111</ITEM><ITEM>2</ITEM></HIDDEN><INDEX><ITEM><KEY_MAP>-111111"
+            L"</KEY_MAP><VALUE>1</VALUE></ITEM><ITEM><KEY_MAP>3</KEY_MAP><VALUE>-111111</VALUE></ITEM></INDEX><NAMES>"
+            L"<ITEM><KEY_MAP>-111111</KEY_MAP><VALUE>A</VALUE></ITEM></NAMES></DATA_CATEGORY><DATA_PANEL><HIDDEN><ITEM>"
+            L"4294967295</ITEM></HIDDEN><INDEX><ITEM><KEY_MAP>4294967295</KEY_MAP><VALUE>1</VALUE></ITEM></"
+            L"INDEX><NAMES>"
+            L"<ITEM><KEY_MAP>4294967295</KEY_MAP><VALUE>B</VALUE></ITEM></NAMES><CUSTOM><ITEM><KEY_MAP>4294967295"
+            L"</KEY_MAP><PANEL><KEY>3</KEY></PANEL></ITEM></CUSTOM></DATA_PANEL>" END,
+       ROOT L"</HEADER><DATA_CATEGORY><HIDDEN><ITEM>2</ITEM></HIDDEN></DATA_CATEGORY>" END},
       {L"a document written with line breaks",
        L"<DOVO_RIBBON_CUSTOMIZATION>\r\n\t<HEADER>\r\n\t\t<VERSION>1</VERSION>\r\n\t</HEADER>\r\n\t<DATA_PANEL>\r\n"
        L"\t\t<HIDDEN>\r\n\t\t\t<ITEM>65537</ITEM>\r\n\t\t</HIDDEN>\r\n\t</DATA_PANEL>\r\n</DOVO_RIBBON_CUSTOMIZATION>",
@@ -160,6 +185,40 @@ TEST_F(RibbonCustomizationDocumentTest, LoadingAndSavingKeepsWhatADocumentHolds)
     ASSERT_TRUE(data.LoadFromXML(test.document));
     EXPECT_STREQ(Saved(data).GetString(), test.saved != nullptr ? test.saved : test.document);
   }
+}
+
+// A stored document of every part: what it holds loads into the data and is
+// saved as the same text, panel keys from 2^31 on read and written unsigned.
+TEST_F(RibbonCustomizationDocumentTest, AStoredDocumentLoadsAndSavesAsTheSameText) {
+  const CString stored = Golden("ribbon-customization.txt");
+  ASSERT_FALSE(stored.IsEmpty());
+  CDovoRibbonCustomizationData data;
+  ASSERT_TRUE(data.LoadFromXML(stored));
+  EXPECT_STREQ(Saved(data).GetString(), stored.GetString());
+
+  EXPECT_EQ(data.GetVersion(), 4);
+  EXPECT_EQ(data.GetHiddenCategories(), (std::vector<int>{0, 3}));
+  ASSERT_EQ(data.GetCustomCategories().size(), 1U);
+  const CDovoRibbonCustomCategory& mine = data.GetCustomCategories()[0];
+  EXPECT_EQ(mine.m_uiContextID, 9U);
+  ASSERT_EQ(mine.m_arPanels.size(), 1U);
+  EXPECT_EQ(mine.m_arPanels[0].m_uiDefaultButtonID, 4294967286U);
+  ASSERT_EQ(mine.m_arPanels[0].m_arElements.size(), 2U);
+  EXPECT_EQ(mine.m_arPanels[0].m_arElements[0].m_nCustomIcon, 3);
+  EXPECT_EQ(mine.m_arPanels[0].m_arElements[1].m_nCustomIcon, -1);
+
+  const auto& panels = data.GetCustomPanels();
+  ASSERT_EQ(panels.size(), 2U);
+  const auto farPanel = panels.find(2147614721U);
+  ASSERT_NE(farPanel, panels.end());
+  EXPECT_EQ(farPanel->second.m_nKey, 32770);
+  EXPECT_EQ(farPanel->second.m_uiSourcePanelKey, CDovoRibbonCustomPanel::kNoPanelKey);
+  ASSERT_EQ(farPanel->second.m_arElements.size(), 1U);
+  EXPECT_EQ(farPanel->second.m_arElements[0].m_uiID, 300U);
+  const auto copy = panels.find(196609U);
+  ASSERT_NE(copy, panels.end());
+  EXPECT_EQ(copy->second.m_uiSourcePanelKey, 65537U);
+  EXPECT_EQ(copy->second.m_nIndex, -1);
 }
 
 TEST_F(RibbonCustomizationDocumentTest, TextThatIsNoDocumentLeavesTheDataEmpty) {

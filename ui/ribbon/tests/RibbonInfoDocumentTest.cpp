@@ -134,6 +134,32 @@ TEST(RibbonInfoDocument, ListsTakeOnlyTheirOwnKindAndSkipWhatNamesNone) {
   EXPECT_EQ(home.m_arCollapseOrder, (std::vector<int>{3, 0}));
 }
 
+// A description read twice keeps the lists of both reads and only the
+// second read's application button, menu and backstage.
+TEST(RibbonInfoDocument, ASecondReadAppendsToTheListsAndReplacesTheOwnedBlocks) {
+  const auto text = [](const CString& name) {
+    return Wrapped(L"DOVO_RIBBON", CString(kHeader) + L"<RIBBON_BAR><BUTTON_MAIN><IMAGE>" + name +
+                                       L"</IMAGE></BUTTON_MAIN><CATEGORY_MAIN><NAME>" + name +
+                                       L"</NAME></CATEGORY_MAIN><CATEGORY_BACKSTAGE><NAME>" + name +
+                                       L"</NAME></CATEGORY_BACKSTAGE><CATEGORIES><CATEGORY><ELEMENT_NAME>Category"
+                                       L"</ELEMENT_NAME><NAME>" +
+                                       name + L"</NAME></CATEGORY></CATEGORIES></RIBBON_BAR>");
+  };
+  CDovoRibbonInfo info;
+  ASSERT_TRUE(info.FromTag(text(L"First")));
+  ASSERT_TRUE(info.FromTag(text(L"Second")));
+  const Info::XRibbonBar& bar = info.m_RibbonBar;
+  ASSERT_EQ(bar.m_arCategories.size(), 2u);
+  EXPECT_STREQ(bar.m_arCategories[0]->m_strName.GetString(), L"First");
+  EXPECT_STREQ(bar.m_arCategories[1]->m_strName.GetString(), L"Second");
+  ASSERT_NE(bar.m_btnMain, nullptr);
+  EXPECT_STREQ(bar.m_btnMain->m_Image.m_ID.m_Name.GetString(), L"Second");
+  ASSERT_NE(bar.m_MainCategory, nullptr);
+  EXPECT_STREQ(bar.m_MainCategory->m_strName.GetString(), L"Second");
+  ASSERT_NE(bar.m_BackstageCategory, nullptr);
+  EXPECT_STREQ(bar.m_BackstageCategory->m_strName.GetString(), L"Second");
+}
+
 TEST(RibbonInfoDocument, AQuickAccessItemWithoutACommandStaysVisible) {
   Info::XQAT qat;
   qat.FromTag(
@@ -145,6 +171,30 @@ TEST(RibbonInfoDocument, AQuickAccessItemWithoutACommandStaysVisible) {
   EXPECT_EQ(qat.m_arItems[1].m_ID.m_Value, 200u);
   EXPECT_FALSE(qat.m_arItems[1].m_bVisible);
   EXPECT_FALSE(qat.m_bOnTop);
+
+  // Both are written back, the one without a command as it reads.
+  Info::XQAT written;
+  written.m_arItems = qat.m_arItems;
+  written.m_arItems[0].m_bVisible = FALSE;
+  const BOOL formatted = CDovoTagManager::s_formatOutput;
+  CDovoTagManager::s_formatOutput = FALSE;
+  CString text;
+  written.ToTag(text);
+  CDovoTagManager::s_formatOutput = formatted;
+  EXPECT_NE(text.Find(L"<ITEMS><ITEM></ITEM><ITEM><ID><VALUE>200</VALUE></ID><VISIBLE>FALSE</VISIBLE></ITEM></ITEMS>"),
+            -1)
+      << CStringA(text).GetString();
+}
+
+// A version that is no number reads as 0, and is written so that it reads
+// back as 0, not as a new description's 1.
+TEST(RibbonInfoDocument, AVersionOfZeroIsWrittenAndReadBack) {
+  CDovoRibbonInfo first;
+  ASSERT_TRUE(first.FromTag(Wrapped(L"DOVO_RIBBON", L"<HEADER><VERSION>x</VERSION></HEADER>")));
+  EXPECT_EQ(first.m_uiVersion, 0u);
+  CDovoRibbonInfo second;
+  ASSERT_TRUE(second.FromTag(Written(first)));
+  EXPECT_EQ(second.m_uiVersion, 0u);
 }
 
 TEST(RibbonInfoDocument, EmptyMenusAndLaunchButtonsLeaveNoBlocks) {

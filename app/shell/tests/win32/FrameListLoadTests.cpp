@@ -378,6 +378,40 @@ TEST_F(FrameListLoad, AnEmlFolderIsListedHereAndItsFirstRowPreviewed) {
   EXPECT_EQ(Caption(), CString(L"      Empty"));
 }
 
+std::string FileBytes(const CString& path) {
+  std::string bytes;
+  const HANDLE file =
+      ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return bytes;
+  char block[4096];
+  DWORD read = 0;
+  while (::ReadFile(file, block, sizeof(block), &read, nullptr) && read > 0) bytes.append(block, read);
+  ::CloseHandle(file);
+  return bytes;
+}
+
+// An EML folder's row shows its own file, whatever client the sources and
+// the last mailbox were of: one-file clients find a mailbox's messages by
+// another cell, and the others by a locator these rows do not have.
+TEST_F(FrameListLoad, AnEmlFolderRowPreviewsItsOwnFileWhateverTheClient) {
+  const CString folder = EmlFolder(L"frame-eml-clients", {"one", "two"});
+  int run = 0;
+  for (const wchar_t* client : {L"", L"Thunderbird", L"Sparrow", L"ClawsMail"}) {
+    SCOPED_TRACE(CStringA(client).GetString());
+    frame_->m_wizardState.CurrentClient = client;
+    frame_->m_wizardState.LoadedClient = client;
+    // A new item each time: the same one twice is not listed again.
+    const HTREEITEM item = Item(L"Found", kFolderItem, folder);
+    frame_->SendMessage(UWM_LOAD_EML_FOLDER, reinterpret_cast<WPARAM>(item), 0);
+    ASSERT_EQ(Rows(), 2) << ++run;
+    EXPECT_EQ(FileBytes(frame_->m_strPreviewPage), FileBytes(Cell(0, kMessageFileColumn)));
+    EXPECT_NE(FileBytes(frame_->m_strPreviewPage).find("Subject: "), std::string::npos);
+    list_->m_wndGrid.SelectRow(list_->m_wndGrid.GetRow(1));
+    list_->PreviewCurrentRow();
+    EXPECT_EQ(FileBytes(frame_->m_strPreviewPage), FileBytes(Cell(1, kMessageFileColumn)));
+  }
+}
+
 // A second folder asked for while the first is listed ends the first, and
 // is listed after it.
 TEST_F(FrameListLoad, ASecondEmlFolderDuringALoadEndsTheFirstAndLoadsTheSecond) {

@@ -8,7 +8,7 @@
 #include "app/shell/CMainFrame.h"
 #include "app/shell/CZephodeMailPreviewView.h"
 #include "app/shell/ShellMessages.h"
-#include "app/shell/tests/win32/FailingAllocation.h"
+#include "testing/win32/allocation/FailingAllocation.h"
 #include "app/shell/tests/win32/ShownPage.h"
 #include "app/sources/MailboxPath.h"
 #include "app/sources/tests/TestFiles.h"

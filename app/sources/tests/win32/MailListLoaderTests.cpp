@@ -15,6 +15,7 @@
 #include "app/sources/tests/TestFiles.h"
 #include "platform/cdo/tests/TestComServer.h"
 #include "platform/mfc/tests/CStringPrinting.h"
+#include "testing/win32/allocation/FailingAllocation.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoReportCtrl.h"
 #include "ui/grid/CDovoReportRow.h"
@@ -299,6 +300,51 @@ TEST(MailListLoader, AnUnreadableOrEmptyMailboxIsSkipped) {
     EXPECT_EQ(output.rows[1].subject, "Alone");
     EXPECT_EQ(output.emptyPages, skipped == missing ? 1 : 0);
   }
+}
+
+// A message file that cannot be opened lists nothing: not the message
+// read before it under its name.
+TEST(MailListLoader, AnUnreadableMessageFileIsSkipped) {
+  std::vector<CString> files;
+  for (const char* subject : {"first", "second", "third"}) {
+    files.push_back(test_files::Write(CString(L"unreadable-") + subject + L".eml",
+                                      std::string("From: Anna <anna@example.org>\r\nSubject: ") + subject +
+                                          "\r\n\r\nThe " + subject + " message.\r\n"));
+  }
+  // Held open with no sharing.
+  const HANDLE locked = ::CreateFileW(files[1], GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(locked, INVALID_HANDLE_VALUE);
+  MessageLocatorList locators;
+  RecordingOutput output;
+  const LoadResult result = MailListLoader(Inputs(files, L"Sparrow"), locators, output).Run();
+  ::CloseHandle(locked);
+  ASSERT_EQ(result, LoadResult::Finished);
+  ASSERT_EQ(output.rows.size(), 2u);
+  EXPECT_EQ(output.rows[0].subject, "first");
+  EXPECT_EQ(output.rows[1].subject, "third");
+  EXPECT_EQ(output.rows[1].folder, Utf8(files[2]));
+}
+
+// A message too large to hold in memory (a mailbox with no separator for
+// megabytes, say) ends the load as a failed copy, on the loader's own
+// thread, with the rows before it kept.
+TEST(MailListLoader, AMessageTooLargeForMemoryEndsTheLoadAsAFailedCopy) {
+  std::string large = "From - Tue Jan 06 10:11:12 2015\r\nFrom: Ben <ben@example.org>\r\nSubject: large\r\n\r\n";
+  while (large.size() < (6u << 20)) large += "a line of a body that goes on without a separator for megabytes\r\n";
+  const CString mailbox =
+      test_files::Write(L"too-large.mbox",
+                        "From - Mon Jan 05 10:11:12 2015\r\nFrom: Anna <anna@example.org>\r\nSubject: small\r\n\r\n"
+                        "Body\r\n" +
+                            large);
+  MessageLocatorList locators;
+  RecordingOutput output;
+  MailListLoader loader(Inputs({mailbox, Fixture(L"single.mbox")}), locators, output);
+  failing_allocation::FailNextOfAtLeast(3u << 20);
+  const LoadResult result = loader.Run();
+  failing_allocation::FailNextOfAtLeast(0);
+  EXPECT_EQ(result, LoadResult::CopyFailed);
+  ASSERT_EQ(output.rows.size(), 1u);
+  EXPECT_EQ(output.rows[0].subject, "small");
 }
 
 TEST(MailListLoader, AStopKeepsTheRowsListedAndShowsTheEmptyPage) {

@@ -1,4 +1,4 @@
-#include "app/shell/tests/win32/FailingAllocation.h"
+#include "testing/win32/allocation/FailingAllocation.h"
 
 #include <atomic>
 #include <cstdlib>

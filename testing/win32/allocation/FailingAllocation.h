@@ -2,7 +2,9 @@
 #include <cstddef>
 
 // The test program's operator new, which can be told to fail once, for the
-// code that must carry on when memory runs out.
+// code that must carry on when memory runs out. It replaces operator new
+// for the whole program, so it is not in the harness's library: a test
+// program that wants it lists FailingAllocation.cpp among its sources.
 namespace failing_allocation {
 
 // The next allocation of at least this many bytes, on any thread, throws
