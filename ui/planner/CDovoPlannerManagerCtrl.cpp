@@ -8,6 +8,10 @@
 #include "ui/planner/CDovoPlannerClockIcons.h"
 #include "ui/planner/CDovoPlannerManagerView.h"
 #include "ui/planner/CDovoPlannerViewDay.h"
+#include "ui/planner/CDovoPlannerViewMonth.h"
+#include "ui/planner/CDovoPlannerViewMulti.h"
+#include "ui/planner/CDovoPlannerViewWeek.h"
+#include "ui/planner/CDovoPlannerViewWorkWeek.h"
 #include "ui/planner/model/CDovoAppointment.h"
 #include "ui/planner/model/CDovoAppointmentMultiStorage.h"
 #include "ui/planner/model/CDovoAppointmentStorage.h"
@@ -108,12 +112,20 @@ CSize LoadImageStrip(CImageList& list, UINT resourceID, int imageWidth, COLORREF
   return CSize(width, info.bmHeight);
 }
 
-// The view class of each planner type, NULL for a type without one; the
-// control makes its views from here.
+// The view class of each planner type, NULL for a number that is no type;
+// the control makes its views from here.
 CRuntimeClass* ViewClassOf(int type) {
   switch (type) {
     case CDovoPlannerManagerCtrl::PlannerTypeDay:
       return RUNTIME_CLASS(CDovoPlannerViewDay);
+    case CDovoPlannerManagerCtrl::PlannerTypeWorkWeek:
+      return RUNTIME_CLASS(CDovoPlannerViewWorkWeek);
+    case CDovoPlannerManagerCtrl::PlannerTypeWeek:
+      return RUNTIME_CLASS(CDovoPlannerViewWeek);
+    case CDovoPlannerManagerCtrl::PlannerTypeMonth:
+      return RUNTIME_CLASS(CDovoPlannerViewMonth);
+    case CDovoPlannerManagerCtrl::PlannerTypeMulti:
+      return RUNTIME_CLASS(CDovoPlannerViewMulti);
     default:
       return nullptr;
   }
@@ -212,8 +224,8 @@ CDovoPlannerView* CDovoPlannerManagerCtrl::GetView(int nType) const {
 }
 
 BOOL CDovoPlannerManagerCtrl::PreCreateWindow(CREATESTRUCT& cs) {
-  // A type whose view class is not built has no view; the window is made
-  // only for a type that has one.
+  // A view put in place before creation stays; a made one must be of the
+  // type's class or derived from it.
   for (int nType = 0; nType < ViewCount; ++nType) {
     CRuntimeClass* expected = ViewClassOf(nType);
     if (expected == nullptr || views[nType] != nullptr) continue;

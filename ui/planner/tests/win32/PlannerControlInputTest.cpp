@@ -6,28 +6,31 @@
 #include "testing/win32/win32/TestOwnerWindow.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/planner/CDovoPlannerManagerView.h"
+#include "ui/planner/CDovoPlannerViewMonth.h"
 #include "ui/planner/model/PlannerLocale.h"
 #include "ui/planner/tests/win32/PlannerMouse.h"
-#include "ui/planner/tests/win32/PlannerStandInViews.h"
 #include "ui/planner/tests/win32/PlannerWindow.h"
 
 namespace {
 
-using namespace planner_test;
+// The draw flag that shows the month's bar of week captions.
+constexpr DWORD kDrawWeekBar = 0x200;
 
 CString SundayFirst(LCTYPE type) { return type == LOCALE_IFIRSTDAYOFWEEK ? CString(L"6") : CString(); }
 
-// A planner showing the month stand-in from Sunday 5 May 2024 for three
-// weeks, its weeks starting on Sunday.
+// A planner showing the month from Sunday 5 May 2024 for three weeks, its
+// weeks starting on Sunday, its weekend kept apart and its week captions
+// shown.
 struct MonthCaptions {
   MonthCaptions()
       : owner(SIZE{600, 500}),
         previousClock(PlannerSetClock(&PlannerWindow::Noon)),
         previousLocale(PlannerSetLocaleReader(&SundayFirst)),
         mouse(planner) {
+    planner.useLookDrawFlags = FALSE;
+    planner.drawFlags = kDrawWeekBar;
     planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 500), CWnd::FromHandle(owner.handle()), 7);
-    planner.PutView(CDovoPlannerManagerCtrl::PlannerTypeWeek, new WeekStandIn);
-    planner.PutView(CDovoPlannerManagerCtrl::PlannerTypeMonth, new MonthStandIn);
+    View()->SetCompressWeekend(FALSE);
     planner.SetDateInterval(May(5), May(25));
     owner.clear();
   }
@@ -36,21 +39,27 @@ struct MonthCaptions {
     PlannerSetLocaleReader(previousLocale);
     PlannerSetClock(previousClock);
   }
+  CDovoPlannerViewMonth* View() {
+    return dynamic_cast<CDovoPlannerViewMonth*>(planner.GetView(CDovoPlannerManagerCtrl::PlannerTypeMonth));
+  }
   // The caption of a day: week row, weekday column.
-  static CPoint DayCaption(int week, int day) { return CPoint(20 + 80 * day + 40, 100 * week + 10); }
-  static CPoint WeekCaption(int week) { return CPoint(10, 100 * week + 50); }
+  CPoint DayCaption(int week, int day) {
+    const CRect& cell = View()->dayRects[week * 7 + day];
+    return CPoint(cell.CenterPoint().x, cell.top + 2);
+  }
+  CPoint WeekCaption(int week) { return View()->weekRects[week].CenterPoint(); }
 
   wintest::TestOwnerWindow owner;
   PlannerClock previousClock;
   PlannerLocaleReader previousLocale;
-  NavigationPlanner planner;
+  CDovoPlannerManagerCtrl planner;
   PlannerMouse mouse;
 };
 
 TEST(PlannerControlInputTest, ADayCaptionOfTheMonthOpensThatDay) {
   MonthCaptions month;
   ASSERT_EQ(month.planner.GetType(), CDovoPlannerManagerCtrl::PlannerTypeMonth);
-  month.mouse.Click(MonthCaptions::DayCaption(1, 2));
+  month.mouse.Click(month.DayCaption(1, 2));
   EXPECT_EQ(month.owner.entriesNamed(L"DOVO_PLANNER_DAYCAPTION_CLICK").size(), 1u);
   EXPECT_EQ(month.planner.GetType(), CDovoPlannerManagerCtrl::PlannerTypeDay);
   EXPECT_EQ(month.planner.GetDate(), May(14));
@@ -59,7 +68,7 @@ TEST(PlannerControlInputTest, ADayCaptionOfTheMonthOpensThatDay) {
 
 TEST(PlannerControlInputTest, AWeekCaptionOfTheMonthShowsThatWeek) {
   MonthCaptions month;
-  month.mouse.Click(MonthCaptions::WeekCaption(2));
+  month.mouse.Click(month.WeekCaption(2));
   EXPECT_EQ(month.owner.entriesNamed(L"DOVO_PLANNER_WEEKCAPTION_CLICK").size(), 1u);
   EXPECT_EQ(month.planner.GetType(), CDovoPlannerManagerCtrl::PlannerTypeWeek);
   EXPECT_EQ(month.planner.GetDateStart(), May(20));
@@ -67,7 +76,7 @@ TEST(PlannerControlInputTest, AWeekCaptionOfTheMonthShowsThatWeek) {
 
   MonthCaptions days;
   days.planner.keepDayLayoutForWeek = TRUE;
-  days.mouse.Click(MonthCaptions::WeekCaption(0));
+  days.mouse.Click(days.WeekCaption(0));
   EXPECT_EQ(days.planner.GetType(), CDovoPlannerManagerCtrl::PlannerTypeDay);
   EXPECT_EQ(days.planner.GetViewDuration(), 7);
 }
@@ -76,8 +85,8 @@ TEST(PlannerControlInputTest, ACaptionClickTheOwnerTakesDoesNothingElse) {
   MonthCaptions month;
   month.owner.answer(DOVO_WM_PLANNER_DAYCAPTION_CLICK, 1);
   month.owner.answer(DOVO_WM_PLANNER_WEEKCAPTION_CLICK, 1);
-  month.mouse.Click(MonthCaptions::DayCaption(1, 2));
-  month.mouse.Click(MonthCaptions::WeekCaption(2));
+  month.mouse.Click(month.DayCaption(1, 2));
+  month.mouse.Click(month.WeekCaption(2));
   EXPECT_EQ(month.planner.GetType(), CDovoPlannerManagerCtrl::PlannerTypeMonth);
   EXPECT_EQ(month.planner.GetDateStart(), May(5));
   EXPECT_EQ(month.owner.entriesNamed(L"DOVO_PLANNER_TYPE_CHANGED").size(), 0u);

@@ -8,18 +8,18 @@
 #include "ui/pickers/CDovoCalendar.h"
 #include "ui/planner/CDovoPlannerManagerCtrl.h"
 #include "ui/planner/CDovoPlannerViewDay.h"
+#include "ui/planner/CDovoPlannerViewMonth.h"
 #include "ui/planner/model/CDovoAppointmentMultiStorage.h"
 #include "ui/planner/model/CDovoAppointmentStorage.h"
 #include "ui/planner/model/CDovoPlannerResourceInfo.h"
 #include "ui/planner/model/PlannerClock.h"
 #include "ui/planner/model/PlannerDates.h"
 #include "ui/planner/model/PlannerLocale.h"
-#include "ui/planner/tests/win32/PlannerStandInViews.h"
 #include "ui/planner/tests/win32/PlannerWindow.h"
 
 namespace {
 
-using namespace planner_test;
+const COleDateTimeSpan kLastSecond(0, 23, 59, 59);
 
 // A working day of a resource's own.
 class ResourceHours : public CDovoPlannerResourceInfo {
@@ -40,14 +40,14 @@ CString SundayFirst(LCTYPE type) { return type == LOCALE_IFIRSTDAYOFWEEK ? CStri
 CString MondayFirst(LCTYPE type) { return type == LOCALE_IFIRSTDAYOFWEEK ? CString(L"0") : CString(); }
 
 // A planner on Monday 6 May 2024 at noon, its weeks starting on the locale's
-// first day, with stand-in week and month views and, over a storage of
-// resources 1 and 2, a stand-in multi-resource view.
+// first day, its month keeping the weekend apart, with, over a storage of
+// resources 1 and 2, the multi-resource view.
 struct Navigation {
   explicit Navigation(PlannerLocaleReader locale = &SundayFirst, bool resources = false)
       : owner(SIZE{600, 500}),
         previousClock(PlannerSetClock(&PlannerWindow::Noon)),
         previousLocale(PlannerSetLocaleReader(locale)) {
-    planner = new NavigationPlanner;
+    planner = new CDovoPlannerManagerCtrl;
     if (resources) {
       planner->SetStorageRTC(RUNTIME_CLASS(CDovoAppointmentMultiStorage));
       auto* multi = static_cast<CDovoAppointmentMultiStorage*>(planner->GetStorage());
@@ -55,10 +55,8 @@ struct Navigation {
       multi->AddResource(2, new CDovoAppointmentStorage, new ResourceHours(TimeOfDay(7, 15), TimeOfDay(12, 0)), TRUE);
     }
     planner->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 500), CWnd::FromHandle(owner.handle()), 7);
-    planner->PutView(CDovoPlannerManagerCtrl::PlannerTypeWeek, new WeekStandIn);
-    month = new MonthStandIn;
-    planner->PutView(CDovoPlannerManagerCtrl::PlannerTypeMonth, month);
-    planner->PutView(CDovoPlannerManagerCtrl::PlannerTypeMulti, new MultiStandIn);
+    month = dynamic_cast<CDovoPlannerViewMonth*>(planner->GetView(CDovoPlannerManagerCtrl::PlannerTypeMonth));
+    month->SetCompressWeekend(FALSE);
     owner.clear();
   }
   ~Navigation() {
@@ -73,8 +71,8 @@ struct Navigation {
   wintest::TestOwnerWindow owner;
   PlannerClock previousClock;
   PlannerLocaleReader previousLocale;
-  NavigationPlanner* planner = nullptr;
-  MonthStandIn* month = nullptr;
+  CDovoPlannerManagerCtrl* planner = nullptr;
+  CDovoPlannerViewMonth* month = nullptr;
 };
 
 TEST(PlannerNavigationTest, TheWeekStartsOnTheLocalesFirstDay) {
@@ -189,9 +187,10 @@ TEST(PlannerNavigationTest, AnIntervalChoosesTheTypeThatShowsIt) {
       {"six days from Monday", &MondayFirst, May(6), May(12), FALSE, week, May(6), May(12) + kLastSecond},
       {"kept as days", &MondayFirst, May(6), May(12) + kLastSecond, TRUE, day, May(6), May(12) + kLastSecond},
       {"not from the week's first day", &MondayFirst, May(7), May(13), FALSE, day, May(7), May(13) + kLastSecond},
-      {"a week apart", &MondayFirst, May(6), May(13), FALSE, month, May(6), May(13) + kLastSecond},
+      // The month shows two whole weeks at the least.
+      {"a week apart", &MondayFirst, May(6), May(13), FALSE, month, May(6), May(19) + kLastSecond},
       {"half a second short of seven days", &MondayFirst, May(6), May(13) - COleDateTimeSpan(0.4 / 86400.0), FALSE,
-       month, May(6), May(13) + kLastSecond},
+       month, May(6), May(19) + kLastSecond},
       {"three days", &MondayFirst, May(6), May(8, 12), FALSE, day, May(6), May(8) + kLastSecond},
   };
   for (const IntervalCase& c : cases) {
@@ -322,9 +321,9 @@ TEST(PlannerNavigationTest, AMonthFoldingItsWeekendStartsTheCalendarOnMonday) {
   ASSERT_EQ(link.planner->GetType(), CDovoPlannerManagerCtrl::PlannerTypeMonth);
   ASSERT_EQ(link.planner->GetViewDuration(), 14);
   EXPECT_EQ(link.SelectedDays().front(), 5) << "from the week's Sunday";
-  link.month->compressWeekend = TRUE;
+  link.month->SetCompressWeekend(TRUE);
   link.planner->UpdateCalendarSelection();
-  EXPECT_EQ(link.SelectedDays().front(), 6);
+  EXPECT_EQ(link.SelectedDays().front(), 29) << "from the Monday before";
   EXPECT_EQ(link.SelectedDays().size(), 14u);
 }
 
