@@ -159,6 +159,8 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
 
   // The control reads as "Calendar - " and its view's name; any child but
   // the control itself stands for the first selected appointment.
+  // Every child is handed out as the window's standard object.
+  HRESULT get_accChild(VARIANT child, IDispatch** result) override;
   HRESULT get_accName(VARIANT child, BSTR* name) override;
   HRESULT get_accValue(VARIANT child, BSTR* value) override;
   HRESULT get_accDescription(VARIANT child, BSTR* description) override;

@@ -23,6 +23,14 @@ HRESULT AnswerNumber(const VARIANT& child, long number, VARIANT* out) {
 
 }  // namespace
 
+HRESULT CDovoPlannerManagerCtrl::get_accChild(VARIANT /*child*/, IDispatch** result) {
+  if (result == nullptr) return E_INVALIDARG;
+  IAccessible* standard = GetStandardAccessible();
+  if (standard != nullptr) standard->AddRef();
+  *result = standard;
+  return S_OK;
+}
+
 HRESULT CDovoPlannerManagerCtrl::get_accName(VARIANT child, BSTR* name) {
   if (name == nullptr) return E_INVALIDARG;
   if (currentView == nullptr) return S_FALSE;

@@ -205,6 +205,16 @@ TEST(PlannerControlInputTest, TheControlReadsAsACalendarOfItsView) {
   EXPECT_EQ(CRect(left, top, left + width, top + height), window);
   EXPECT_EQ(month.planner.accLocation(nullptr, &top, &width, &height, Child(CHILDID_SELF)), E_INVALIDARG);
 
+  // Every child, the control itself too, is the window's standard object.
+  for (long id : {static_cast<long>(CHILDID_SELF), 1L}) {
+    IDispatch* child = nullptr;
+    ASSERT_EQ(month.planner.get_accChild(Child(id), &child), S_OK);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child, static_cast<IDispatch*>(month.planner.GetStandardAccessible()));
+    child->Release();
+  }
+  EXPECT_EQ(month.planner.get_accChild(Child(CHILDID_SELF), nullptr), E_INVALIDARG);
+
   VARIANT hit = {};
   ASSERT_EQ(month.planner.accHitTest(300, 200, &hit), S_OK);
   EXPECT_EQ(hit.lVal, (200 << 16) | 300) << "a child made of the screen point";
