@@ -23,4 +23,19 @@ BOOL CDovoAppointmentEdit::PreTranslateMessage(MSG* pMsg) {
   }
 }
 
+void CDovoAppointmentEdit::Release() {
+  if (messageDepth_ > 0) {
+    released_ = true;
+    return;
+  }
+  delete this;
+}
+
+LRESULT CDovoAppointmentEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  ++messageDepth_;
+  const LRESULT result = CEdit::WindowProc(message, wParam, lParam);
+  if (--messageDepth_ == 0 && released_) delete this;
+  return result;
+}
+
 void CDovoAppointmentEdit::OnKillFocus() { appointment_->EndEdit(FALSE); }

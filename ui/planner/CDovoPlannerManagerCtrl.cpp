@@ -8,6 +8,10 @@
 #include "ui/planner/CDovoPlannerClockIcons.h"
 #include "ui/planner/CDovoPlannerManagerView.h"
 #include "ui/planner/CDovoPlannerViewDay.h"
+#include "ui/planner/CDovoPlannerViewMonth.h"
+#include "ui/planner/CDovoPlannerViewMulti.h"
+#include "ui/planner/CDovoPlannerViewWeek.h"
+#include "ui/planner/CDovoPlannerViewWorkWeek.h"
 #include "ui/planner/model/CDovoAppointment.h"
 #include "ui/planner/model/CDovoAppointmentMultiStorage.h"
 #include "ui/planner/model/CDovoAppointmentStorage.h"
@@ -28,6 +32,16 @@ ON_WM_SIZE()
 ON_WM_VSCROLL()
 ON_WM_MOUSEWHEEL()
 ON_WM_TIMER()
+ON_WM_TIMECHANGE()
+ON_WM_KEYDOWN()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_RBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_SETCURSOR()
+ON_WM_CANCELMODE()
+ON_WM_CONTEXTMENU()
 ON_MESSAGE(WM_SETFONT, OnSetFont)
 ON_MESSAGE(WM_GETFONT, OnGetFont)
 ON_WM_PAINT()
@@ -96,6 +110,25 @@ CSize LoadImageStrip(CImageList& list, UINT resourceID, int imageWidth, COLORREF
     return CSize(0, 0);
   }
   return CSize(width, info.bmHeight);
+}
+
+// The view class of each planner type, NULL for a number that is no type;
+// the control makes its views from here.
+CRuntimeClass* ViewClassOf(int type) {
+  switch (type) {
+    case CDovoPlannerManagerCtrl::PlannerTypeDay:
+      return RUNTIME_CLASS(CDovoPlannerViewDay);
+    case CDovoPlannerManagerCtrl::PlannerTypeWorkWeek:
+      return RUNTIME_CLASS(CDovoPlannerViewWorkWeek);
+    case CDovoPlannerManagerCtrl::PlannerTypeWeek:
+      return RUNTIME_CLASS(CDovoPlannerViewWeek);
+    case CDovoPlannerManagerCtrl::PlannerTypeMonth:
+      return RUNTIME_CLASS(CDovoPlannerViewMonth);
+    case CDovoPlannerManagerCtrl::PlannerTypeMulti:
+      return RUNTIME_CLASS(CDovoPlannerViewMulti);
+    default:
+      return nullptr;
+  }
 }
 
 // Every planner offers the four rules; the registry keeps each once however
@@ -181,8 +214,8 @@ BOOL CDovoPlannerManagerCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pPar
 }
 
 CDovoPlannerView* CDovoPlannerManagerCtrl::OnCreateView(int nType) {
-  if (nType == PlannerTypeDay) return new CDovoPlannerViewDay;
-  return nullptr;
+  CRuntimeClass* viewClass = ViewClassOf(nType);
+  return viewClass != nullptr ? static_cast<CDovoPlannerView*>(viewClass->CreateObject()) : nullptr;
 }
 
 CDovoPlannerView* CDovoPlannerManagerCtrl::GetView(int nType) const {
@@ -191,24 +224,23 @@ CDovoPlannerView* CDovoPlannerManagerCtrl::GetView(int nType) const {
 }
 
 BOOL CDovoPlannerManagerCtrl::PreCreateWindow(CREATESTRUCT& cs) {
-  // Only the day view is built so far: the other types have no view, and
-  // the window is made only for a type that has one.
-  if (views[PlannerTypeDay] == nullptr) {
-    CDovoPlannerView* day = OnCreateView(PlannerTypeDay);
-    if (day == nullptr || !day->IsKindOf(RUNTIME_CLASS(CDovoPlannerViewDay))) {
-      delete day;
+  // A view put in place before creation stays; a made one must be of the
+  // type's class or derived from it.
+  for (int nType = 0; nType < ViewCount; ++nType) {
+    CRuntimeClass* expected = ViewClassOf(nType);
+    if (expected == nullptr || views[nType] != nullptr) continue;
+    CDovoPlannerView* view = OnCreateView(nType);
+    if (view == nullptr || !view->IsKindOf(expected)) {
+      delete view;
       return FALSE;
     }
-    views[PlannerTypeDay] = day;
+    views[nType] = view;
   }
   currentView = GetView(type);
   if (currentView == nullptr) return FALSE;
   currentView->OnActivate(this, nullptr);
   currentView->SetDate(PlannerNow());
-  const int step = GetTimeScaleMinutes(timeScale);
-  const COleDateTime selected =
-      currentView->GetCurrentDate() +
-      COleDateTimeSpan(0, GetFirstSelectionHour(), GetFirstSelectionMinute() / step * step, 0);
+  const COleDateTime selected = DefaultSelectionTime(currentView->GetCurrentDate());
   currentView->SetSelection(selected, selected, TRUE);
   return CDovoWnd::PreCreateWindow(cs);
 }
@@ -246,18 +278,22 @@ void CDovoPlannerManagerCtrl::OnSize(UINT nType, int cx, int cy) {
 }
 
 void CDovoPlannerManagerCtrl::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-  if (currentView != nullptr) currentView->OnVScroll(nSBCode, nPos, pScrollBar);
+  if (currentView == nullptr) return;
+  const COleDateTime before = currentView->GetCurrentDate();
+  currentView->OnVScroll(nSBCode, nPos, pScrollBar);
+  // The week and month views scroll through dates, not rows.
+  if ((type == PlannerTypeWeek || type == PlannerTypeMonth) && currentView->GetCurrentDate() != before) OnDateChanged();
 }
 
 BOOL CDovoPlannerManagerCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-  if (currentView != nullptr && currentView->OnMouseWheel(nFlags, zDelta, pt)) return TRUE;
-  return CDovoWnd::OnMouseWheel(nFlags, zDelta, pt);
-}
-
-void CDovoPlannerManagerCtrl::OnTimer(UINT_PTR nIDEvent) {
-  auto* day = dynamic_cast<CDovoPlannerViewDay*>(currentView);
-  if (day != nullptr && day->OnTimer(nIDEvent)) return;
-  CDovoWnd::OnTimer(nIDEvent);
+  if (currentView == nullptr) return CDovoWnd::OnMouseWheel(nFlags, zDelta, pt);
+  currentView->StopEditing();
+  const COleDateTime before = currentView->GetCurrentDate();
+  const BOOL result = currentView->OnMouseWheel(nFlags, zDelta, pt);
+  // The week and month views wheel through dates.
+  if (result && (type == PlannerTypeWeek || type == PlannerTypeMonth) && currentView->GetCurrentDate() != before)
+    OnDateChanged();
+  return result;
 }
 
 LRESULT CDovoPlannerManagerCtrl::OnSetFont(WPARAM wParam, LPARAM /*lParam*/) {

@@ -13,6 +13,7 @@ class CDovoAppointment;
 class CDovoAppointmentBaseStorage;
 class CDovoCalendar;
 class CDovoPlannerClockIcons;
+class CDovoPlannerResourceInfo;
 
 // The planner window: it owns the appointment storage, one view for each
 // planner type and the appointments the current view shows, hands painting
@@ -72,12 +73,46 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   COleDateTime GetSelectionStart() const;
   COleDateTime GetSelectionEnd() const;
 
+  // FALSE for an appointment the view does not show, or when nothing
+  // scrolled.
+  BOOL EnsureVisible(CDovoAppointment* pApp, BOOL bPartialOK);
+  // The mouse capture of a press on the current view.
+  void StartCapture();
+  void StopCapture();
+
   // Sends (or posts) to the notify window, else the parent; 0 without one.
   virtual LRESULT NotifyParent(UINT message, WPARAM wParam, LPARAM lParam, BOOL bPost = FALSE);
   BOOL IsNotifyParent() const { return notifyParent; }
   // Begins a numbered change operation, when the owner allows it, or ends
   // the running one with 0.
   BOOL SetChangeOperation(int operation, BOOL bResult);
+
+  // Switches the view; does nothing for the present type, or for the
+  // multi-resource type over a storage of one resource.
+  void SetType(int nType, BOOL bRedraw = TRUE);
+  int GetType() const { return type; }
+  void SetDate(const COleDateTime& date, BOOL bRedraw = TRUE);
+  // Picks the type that shows the interval: a week, a month or days.
+  void SetDateInterval(const COleDateTime& start, const COleDateTime& end, BOOL bRedraw = TRUE);
+  COleDateTime GetDate() const;
+  COleDateTime GetDateStart() const;
+  COleDateTime GetDateEnd() const;
+  int GetViewDuration() const;
+  BOOL IsCompressWeekend() const;
+  // 0 without a storage of several resources.
+  UINT GetCurrentResourceID() const;
+  BOOL SetCurrentResourceID(UINT id, BOOL bRedraw = TRUE);
+  // Runs after every change of the current date.
+  virtual void OnDateChanged();
+  // A mouse selection of free time ended; the host view hears of it.
+  virtual void OnSelectTimeInterval(COleDateTime start, COleDateTime finish);
+  // The week's first day as COleDateTime counts less one: 0 is Sunday.
+  static int GetFirstDayOfWeek();
+  // From the user's locale: 0 Monday to 6 Sunday, or with bSundayBased 0
+  // Sunday to 6 Saturday.
+  static int GetLocaleFirstDayOfWeek(BOOL bSundayBased);
+  static void CopyAppointmentList(const CList<CDovoAppointment*, CDovoAppointment*>& from,
+                                  CList<CDovoAppointment*, CDovoAppointment*>& to);
 
   // Working hours, and the part of them inside the view hours.
   int GetFirstWorkingHour(BOOL bGlobal = FALSE) const;
@@ -110,6 +145,10 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   // Bolds the days of the linked calendar's months (or of pCalendar's) on
   // which appointments fall.
   void UpdateCalendarMarks(CDovoCalendar* pCalendar = nullptr);
+  // Shows the planner's days as the calendar's selection, and marks its
+  // days afresh when it shows other months than at the last marking.
+  void UpdateCalendar(CDovoCalendar* pCalendar = nullptr);
+  void UpdateCalendarSelection(CDovoCalendar* pCalendar = nullptr);
   // Tooltip tools over the appointments the last paint could not show
   // whole (over all of them with toolTipAlways).
   virtual void UpdateToolTips();
@@ -118,19 +157,24 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   virtual void ClearToolTips();
   BOOL PreTranslateMessage(MSG* pMsg) override;
 
+  // The control reads as "Calendar - " and its view's name; any child but
+  // the control itself stands for the first selected appointment.
+  // Every child is handed out as the window's standard object.
+  HRESULT get_accChild(VARIANT child, IDispatch** result) override;
+  HRESULT get_accName(VARIANT child, BSTR* name) override;
+  HRESULT get_accValue(VARIANT child, BSTR* value) override;
+  HRESULT get_accDescription(VARIANT child, BSTR* description) override;
+  HRESULT get_accRole(VARIANT child, VARIANT* role) override;
+  HRESULT get_accState(VARIANT child, VARIANT* state) override;
+  HRESULT accHitTest(long x, long y, VARIANT* child) override;
+  HRESULT accLocation(long* left, long* top, long* width, long* height, VARIANT child) override;
+
   // What lies under the point of the current view (PlannerHitCode).
   virtual int HitTest(CPoint point) const;
   virtual int HitTestArea(CPoint point) const;
   virtual int HitTestAppointment(CPoint point) const;
 
   DWORD GetDrawFlags() const;
-  // The first day of the week every planner shares, 0 Sunday to 6 Saturday;
-  // each new planner takes it from the user's locale.
-  static int GetFirstDayOfWeek();
-  // The locale's first day of the week: 0 Monday to 6 Sunday, or 0 Sunday
-  // to 6 Saturday with bSundayBased.
-  static int GetLocaleFirstDayOfWeek(BOOL bSundayBased);
-  UINT GetCurrentResourceID() const { return 0; }
   CDovoPlannerView* GetCurrentView() const { return currentView; }
   CDovoPlannerClockIcons* GetClockIcons() const { return clockIcons; }
   CDovoAppointmentBaseStorage* GetStorage() const { return storage; }
@@ -165,6 +209,10 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   CImageList upDownImages;
   CSize upDownIconSize;
   BOOL captured = FALSE;
+  // Had the capture before this control took it; not owned.
+  CWnd* previousCapture = nullptr;
+  CPoint captureStartPoint;
+  CPoint capturePoint;
   BOOL dragDrop = FALSE;
   DROPEFFECT dragOverEffect = DROPEFFECT_NONE;
   BOOL useLookDrawFlags = TRUE;
@@ -178,6 +226,11 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   int changeOperation = 0;
   // A month calendar that shows the planner's days; not owned.
   CDovoCalendar* calendar = nullptr;
+  // The calendar's shown days when its marks were last made.
+  COleDateTime calendarFirstDate;
+  COleDateTime calendarLastDate;
+  // A week interval shows as seven days of the day view.
+  BOOL keepDayLayoutForWeek = FALSE;
   // The library's own storage keeps appointments by resource.
   BOOL multiResource = FALSE;
   // Made with the window, owned through the tooltip manager.
@@ -194,6 +247,24 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
   afx_msg void OnTimer(UINT_PTR nIDEvent);
+  // The current view takes the key; TAB walks the visible appointments.
+  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  afx_msg void OnCancelMode();
+  afx_msg void OnTimeChange();
+  // Passed to a host planner view; from the keyboard it opens at the
+  // selection.
+  afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+  // While the mouse is captured, other buttons and Escape end the capture.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // A caption or arrow click of the week and month views; TRUE when taken.
+  BOOL OnCaptionClick(int hit, CPoint point);
+  void SelectNextAppointment();
   afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
   afx_msg void OnPaint();
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
@@ -210,7 +281,18 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   int LayoutDepth(const CDovoAppointment* pApp) const;
   void Relayout(int depth);
   void DeleteViews();
+  // The day, work-week and multi-resource types have a time grid.
+  static BOOL IsDayLikeType(int nType);
+  // The current resource's description when it sets working hours of its
+  // own (never with bGlobal).
+  const CDovoPlannerResourceInfo* GetResourceWorkingHours(BOOL bGlobal) const;
+  // Takes the first day of the week from the user's locale.
   static void ReadFirstDayOfWeek();
+  // The date at the first selection hour, on a row of the time scale.
+  COleDateTime DefaultSelectionTime(const COleDateTime& date) const;
+  // A time selection moved to the view's current date, or its default
+  // when it no longer fits the range.
+  void MoveSelectionToCurrentDate(COleDateTime& start, COleDateTime& end) const;
   void CreateToolTips();
   BOOL HasToolTipWindow() const;
 

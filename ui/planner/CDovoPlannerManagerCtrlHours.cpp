@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "ui/planner/CDovoPlannerManagerCtrl.h"
+#include "ui/planner/model/CDovoAppointmentBaseMultiStorage.h"
+#include "ui/planner/model/CDovoPlannerResourceInfo.h"
 
 namespace {
 
@@ -9,15 +11,39 @@ namespace {
 int HourOf(double value) { return static_cast<int>(value); }
 int MinuteOf(double value) { return static_cast<int>((value - std::floor(value)) * 100.0 + 0.05); }
 
+bool IsSet(const COleDateTime& time) { return static_cast<DATE>(time) != 0.0; }
+
 }  // namespace
 
-int CDovoPlannerManagerCtrl::GetFirstWorkingHour(BOOL /*bGlobal*/) const { return HourOf(firstWorkingHour); }
+const CDovoPlannerResourceInfo* CDovoPlannerManagerCtrl::GetResourceWorkingHours(BOOL bGlobal) const {
+  if (bGlobal || !storageIsMulti) return nullptr;
+  const auto* multi = static_cast<const CDovoAppointmentBaseMultiStorage*>(storage);
+  const auto* info = dynamic_cast<const CDovoPlannerResourceInfo*>(multi->GetResourceInfo(GetCurrentResourceID()));
+  if (info == nullptr) return nullptr;
+  const COleDateTime start = info->GetWorkStart();
+  const COleDateTime finish = info->GetWorkFinish();
+  return IsSet(start) && IsSet(finish) && start < finish ? info : nullptr;
+}
 
-int CDovoPlannerManagerCtrl::GetFirstWorkingMinute(BOOL /*bGlobal*/) const { return MinuteOf(firstWorkingHour); }
+int CDovoPlannerManagerCtrl::GetFirstWorkingHour(BOOL bGlobal) const {
+  const CDovoPlannerResourceInfo* own = GetResourceWorkingHours(bGlobal);
+  return own != nullptr ? own->GetWorkStart().GetHour() : HourOf(firstWorkingHour);
+}
 
-int CDovoPlannerManagerCtrl::GetLastWorkingHour(BOOL /*bGlobal*/) const { return HourOf(lastWorkingHour); }
+int CDovoPlannerManagerCtrl::GetFirstWorkingMinute(BOOL bGlobal) const {
+  const CDovoPlannerResourceInfo* own = GetResourceWorkingHours(bGlobal);
+  return own != nullptr ? own->GetWorkStart().GetMinute() : MinuteOf(firstWorkingHour);
+}
 
-int CDovoPlannerManagerCtrl::GetLastWorkingMinute(BOOL /*bGlobal*/) const { return MinuteOf(lastWorkingHour); }
+int CDovoPlannerManagerCtrl::GetLastWorkingHour(BOOL bGlobal) const {
+  const CDovoPlannerResourceInfo* own = GetResourceWorkingHours(bGlobal);
+  return own != nullptr ? own->GetWorkFinish().GetHour() : HourOf(lastWorkingHour);
+}
+
+int CDovoPlannerManagerCtrl::GetLastWorkingMinute(BOOL bGlobal) const {
+  const CDovoPlannerResourceInfo* own = GetResourceWorkingHours(bGlobal);
+  return own != nullptr ? own->GetWorkFinish().GetMinute() : MinuteOf(lastWorkingHour);
+}
 
 int CDovoPlannerManagerCtrl::GetFirstSelectionHour() const {
   return std::max(GetFirstWorkingHour(), HourOf(firstViewHour));

@@ -8,3 +8,5 @@ BOOL CDovoPlannerManagerView::GetUserColors(int /*key*/, const COleDateTime& /*s
 }
 
 void CDovoPlannerManagerView::OnDraw(CDC* /*pDC*/) {}
+
+void CDovoPlannerManagerView::OnSelectTimeInterval(const COleDateTime& /*start*/, const COleDateTime& /*finish*/) {}

@@ -16,6 +16,8 @@ class CDovoPlannerManagerView : public CView {
   // FALSE leaves them to the planner. What the answer means is told where
   // the views ask.
   virtual BOOL GetUserColors(int key, const COleDateTime& start, const COleDateTime& end, PlannerUserColors& colours);
+  // The user ended a mouse selection of free time.
+  virtual void OnSelectTimeInterval(const COleDateTime& start, const COleDateTime& finish);
 
  protected:
   // The control covers the whole view and paints itself.

@@ -7,6 +7,9 @@ class CDovoAppointment;
 class CDovoAppointmentDrawStruct;
 class CDovoPlannerManagerCtrl;
 
+// The timer that opens an in-place edit a while after a click.
+enum { PlannerEditTimerId = 2005 };
+
 // What lies under a point of a view. Codes above 10 are on an appointment:
 // its own hit code plus 10.
 enum PlannerHitCode {
@@ -70,6 +73,8 @@ class CDovoPlannerView : public CObject {
   virtual void SetDate(const COleDateTime& date);
   virtual void SetDateInterval(const COleDateTime& /*start*/, const COleDateTime& /*end*/) {}
   virtual BOOL IsDayLayout() const { return FALSE; }
+  // Whether Saturday and Sunday share one cell.
+  virtual BOOL IsCompressWeekend() const { return FALSE; }
   // Whether the finish time is written after the start, and times show as
   // clock faces; the week and month views set them.
   virtual BOOL IsShowEndTime() const { return FALSE; }
@@ -118,6 +123,35 @@ class CDovoPlannerView : public CObject {
   virtual void OnFillBackground(CDC* pDC, const CRect& rect, BOOL bWorking);
   virtual COLORREF OnFillCaption(CDC* pDC, const CRect& rect, BOOL bToday, BOOL bSelected, BOOL bNoBottomLine);
   virtual BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
+  // TRUE when the view took the key.
+  virtual BOOL OnKeyDown(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) { return FALSE; }
+
+  // Mouse input; TRUE when the view took the message. A TRUE button down
+  // makes the control capture the mouse.
+  virtual BOOL OnLButtonDown(UINT nFlags, CPoint point);
+  virtual BOOL OnLButtonUp(UINT nFlags, CPoint point);
+  virtual BOOL OnRButtonDown(UINT nFlags, CPoint point);
+  virtual BOOL OnLButtonDblClk(UINT nFlags, CPoint point);
+  virtual BOOL OnMouseMove(UINT nFlags, CPoint point);
+  virtual BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  virtual BOOL OnTimer(UINT_PTR nIDEvent);
+  // Scrolls the appointment into sight; FALSE when nothing moved.
+  virtual BOOL EnsureVisible(const CDovoAppointment* /*pApp*/, BOOL /*bPartialOK*/) { return FALSE; }
+  // Whether a move of the held mouse drags appointments rather than a
+  // selection or an edge.
+  virtual BOOL CanStartDragDrop() const;
+  // The capture that moves the selection's end or an appointment's edge.
+  virtual void StartCapture();
+  virtual void StopCapture();
+  // Puts a resized appointment back as it was before the capture.
+  virtual void RestoreCapturedAppointment();
+  virtual void EditAppointment(CDovoAppointment* pApp);
+  // Ends every in-place edit, keeping its text.
+  virtual void StopEditing();
+  void StartEditTimer();
+  void StopEditTimer();
+  // The cursor's position in the control's client area.
+  CPoint GetCursorPoint() const;
   virtual BOOL OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   // Auto-scroll while something is dragged over the view.
   virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll);
@@ -200,6 +234,15 @@ class CDovoPlannerView : public CObject {
   BOOL active = FALSE;
   // The appointments of an outside drag being previewed; not owned.
   CArray<CDovoAppointment*, CDovoAppointment*> dropPreviewAppointments;
+  // The appointment whose edge the capture moves, not owned, and what it
+  // was before.
+  CDovoAppointment* captureAppointment = nullptr;
+  int captureHitCode = 0;
+  COleDateTime captureOriginalStart;
+  COleDateTime captureSavedStart;
+  COleDateTime captureSavedFinish;
+  BOOL captureChanged = FALSE;
+  UINT_PTR editTimer = 0;
   int captureArea = 0;
   int captureAreaCurrent = 0;
   UINT captureResource = 0;

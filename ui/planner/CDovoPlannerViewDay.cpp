@@ -157,21 +157,22 @@ BOOL CDovoPlannerViewDay::IsDateInSelection(const COleDateTime& date) const {
 void CDovoPlannerViewDay::SetSelection(const COleDateTime& startIn, const COleDateTime& endIn, BOOL bRedraw) {
   if (!active) return;
   const int step = GetMinutesPerRow();
+  const COleDateTimeSpan toRowEnd(0, 0, step - 1, 59);
   COleDateTime start = startIn;
   COleDateTime end = endIn;
-  auto rowStart = [step](const COleDateTime& date) { return AtMinute(date, date.GetMinute() / step * step, 0); };
-  auto rowEnd = [step](const COleDateTime& date, int minute) {
-    return AtMinute(date, minute / step * step + step - 1, 59);
+  auto snap = [step](const COleDateTime& date) {
+    return date.GetSecond() == 59 ? AtMinute(date, date.GetMinute() / step * step + step - 1, 59)
+                                  : AtMinute(date, date.GetMinute() / step * step, 0);
   };
+  // Equal ends are a point in time the user chose, not a range of rows.
   if (start != end) {
-    start = start.GetSecond() == 59 ? rowEnd(start, start.GetMinute()) : rowStart(start);
-    end = end.GetSecond() == 59 ? rowEnd(end, end.GetMinute()) : rowStart(end);
+    start = snap(start);
+    end = snap(end);
   }
-  const bool equal = startIn == endIn;
   COleDateTime& earlier = start <= end ? start : end;
   COleDateTime& later = start <= end ? end : start;
-  if (earlier.GetSecond() == 59) earlier = rowStart(earlier);
-  if (later.GetSecond() == 0) later = rowEnd(later, equal ? earlier.GetMinute() : later.GetMinute());
+  if (earlier.GetSecond() == 59) earlier -= toRowEnd;
+  if (later.GetSecond() == 0) later += toRowEnd;
 
   const int days = GetDayCount();
   if (dayRects.GetSize() == days && wholeDaySelected.GetSize() == days) {
@@ -720,7 +721,8 @@ void CDovoPlannerViewDay::StopTimeLineTimer(BOOL bRedraw) {
 }
 
 BOOL CDovoPlannerViewDay::OnTimer(UINT_PTR nIDEvent) {
-  if (nIDEvent != TimeLineTimerId || !HasWindow()) return FALSE;
+  if (nIDEvent != TimeLineTimerId) return CDovoPlannerView::OnTimer(nIDEvent);
+  if (!HasWindow()) return FALSE;
   if (!IsCurrentTimeVisible()) StopTimeLineTimer(FALSE);
   timeLineDate = Now();
   ctrl->InvalidateRect(timeBarRect, FALSE);

@@ -36,7 +36,14 @@ class CDovoPlannerViewDay : public CDovoPlannerView {
   void ClearUpDownRects() override;
   void CheckVisibleAppointments(BOOL bBelowOnly) override;
   BOOL OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
-  virtual BOOL OnTimer(UINT_PTR nIDEvent);
+  // Page Up and Down, Home, End and the arrows move the selection's moving
+  // end (and the anchor with it unless Shift is down) over the time grid.
+  BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+  // A press or drag on the captions or the all-day area selects whole days.
+  BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
+  BOOL OnMouseMove(UINT nFlags, CPoint point) override;
+  BOOL EnsureVisible(const CDovoAppointment* pApp, BOOL bPartialOK) override;
+  BOOL OnTimer(UINT_PTR nIDEvent) override;
   CRect GetViewRect() const override;
   void OnActivate(CDovoPlannerManagerCtrl* pCtrl, const CDovoPlannerView* pPrevious) override;
   void OnDeactivate(CDovoPlannerManagerCtrl* pCtrl) override;
@@ -120,6 +127,13 @@ class CDovoPlannerViewDay : public CDovoPlannerView {
   // Whether a selected appointment is left for the preview copy standing
   // in for it while the control's own drag moves it.
   BOOL IsMovedByOwnDrag(const CDovoAppointment* pApp) const;
+  void OnPageKey(bool down, bool shift, COleDateTime& start, COleDateTime& end);
+  void OnHomeEndKey(bool home, bool shift, COleDateTime& start, COleDateTime& end);
+  // Moves the ends by a day or a row, both of them unless Shift holds the
+  // anchor inside the range.
+  void OnArrowKey(UINT key, bool shift, COleDateTime& start, COleDateTime& end);
+  // The current date follows the moving end, and the range the current date.
+  void FollowMovingEnd(UINT key, const COleDateTime& start, const COleDateTime& end);
   // The present moment, through the planner's clock.
   static COleDateTime Now();
 };

@@ -36,7 +36,7 @@ class CDovoPlannerViewMonth : public CDovoPlannerView {
   // The weekday strip's separators step by a cell and its line.
   void OnDrawHeader(CDC* pDC, const CRect& band, int columnWidth) override;
   BOOL OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
-  virtual BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
   // No scrolling while something is dragged over the month.
   BOOL OnScroll(UINT /*nScrollCode*/, UINT /*nPos*/, BOOL /*bDoScroll*/) override { return FALSE; }
   void OnActivate(CDovoPlannerManagerCtrl* pCtrl, const CDovoPlannerView* pPrevious) override;

@@ -28,7 +28,7 @@ class CDovoPlannerViewWeek : public CDovoPlannerView {
   void OnPaint(CDC* pDC, const CRect& rect) override;
   virtual void OnDrawClient(CDC* pDC, const CRect& rect);
   BOOL OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
-  virtual BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
   // No scrolling while something is dragged over the week.
   BOOL OnScroll(UINT /*nScrollCode*/, UINT /*nPos*/, BOOL /*bDoScroll*/) override { return FALSE; }
   void OnActivate(CDovoPlannerManagerCtrl* pCtrl, const CDovoPlannerView* pPrevious) override;

@@ -77,6 +77,7 @@ class CDovoAppointment : public CObject {
   BOOL IsRecurrence() const { return m_recurring; }
   BOOL IsRecurrenceClone() const { return m_occurrence; }
   BOOL IsChangedOccurrence() const { return m_changedOccurrence; }
+  void SetChangedOccurrence(BOOL changed) { m_changedOccurrence = changed; }
   DWORD GetRecurrenceID() const { return m_recurrenceID; }
   void SetRecurrenceID(DWORD id) { m_recurrenceID = id; }
   const COleDateTime& GetRecurrenceDate() const { return m_recurrenceDate; }

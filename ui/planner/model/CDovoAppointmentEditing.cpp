@@ -64,5 +64,10 @@ void CDovoAppointment::DestroyEditWindow() {
   CWnd* edit = m_editWindow;
   m_editWindow = nullptr;
   edit->DestroyWindow();
-  delete edit;
+  auto* own = dynamic_cast<CDovoAppointmentEdit*>(edit);
+  if (own != nullptr) {
+    own->Release();
+  } else {
+    delete edit;
+  }
 }

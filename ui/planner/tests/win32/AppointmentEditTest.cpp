@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/planner/CDovoAppointmentEdit.h"
 #include "ui/planner/tests/win32/PlannerWindow.h"
 
 namespace {
@@ -105,6 +106,69 @@ TEST(AppointmentEditTest, AnEditTallerThanARowWrapsItsLinesAndTakesThePlannersFo
     EXPECT_TRUE(app->EndEdit(TRUE));
     EXPECT_FALSE(app->EndEdit(TRUE)) << "nothing left to end";
   }
+}
+
+// What an edit's life looked like from outside the object.
+struct EditProbe {
+  bool deleted = false;
+  // Whether the object still lived when its own focus loss returned to it.
+  bool aliveAfterFocusLoss = false;
+};
+
+class ProbedEdit : public CDovoAppointmentEdit {
+ public:
+  ProbedEdit(CDovoAppointment* appointment, EditProbe* probe) : CDovoAppointmentEdit(appointment), probe_(probe) {}
+  ~ProbedEdit() override { probe_->deleted = true; }
+
+ protected:
+  // The focus loss tells the planner, and the planner ends the edit, while
+  // the edit's own handling of it is still running.
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    EditProbe* probe = probe_;
+    const LRESULT result = CDovoAppointmentEdit::DefWindowProc(message, wParam, lParam);
+    if (message == WM_KILLFOCUS) probe->aliveAfterFocusLoss = !probe->deleted;
+    return result;
+  }
+
+ private:
+  EditProbe* probe_;
+};
+
+class ProbedAppointment : public CDovoAppointment {
+ public:
+  explicit ProbedAppointment(EditProbe* probe) : probe_(probe) {}
+  CWnd* CreateEditWindow(CWnd* pParent) override {
+    auto* edit = new ProbedEdit(this, probe_);
+    if (!edit->Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, GetEditRect(), pParent, 2)) {
+      delete edit;
+      return nullptr;
+    }
+    edit->SetFocus();
+    return edit;
+  }
+
+ private:
+  EditProbe* probe_;
+};
+
+TEST(AppointmentEditTest, AnEditEndedByItsOwnFocusLossEndsOnceAndOutlivesThatMessage) {
+  EditProbe probe;
+  PlannerWindow window;
+  auto* app = new ProbedAppointment(&probe);
+  app->SetInterval(May(6, 9), May(6, 10));
+  ASSERT_TRUE(window.planner.AddAppointment(app));
+  window.planner.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  window.planner.SelectAppointment(app, TRUE, FALSE);
+  ASSERT_TRUE(app->BeginEdit(&window.planner));
+  window.planner.GetDlgItem(2)->SetWindowText(L"Moved");
+  window.owner.clear();
+
+  window.planner.SetFocus();
+  EXPECT_TRUE(probe.aliveAfterFocusLoss) << "the edit was deleted inside its own message";
+  EXPECT_TRUE(probe.deleted) << "and is deleted once that message is done";
+  EXPECT_EQ(window.planner.GetDlgItem(2), nullptr);
+  EXPECT_EQ(app->GetDescription(), L"Moved");
+  EXPECT_EQ(window.owner.entriesNamed(L"DOVO_PLANNER_UPDATE_APPOINTMENT").size(), 1u) << "ended once";
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void FixedFlags(CDovoPlannerManagerCtrl& planner, DWORD flags) {
 }
 
 CDovoPlannerViewMonth* ShowMonth(ViewWindow& window) {
-  return window.planner.Show<CDovoPlannerViewMonth>(CDovoPlannerManagerCtrl::PlannerTypeMonth);
+  return ShowType<CDovoPlannerViewMonth>(window.planner, CDovoPlannerManagerCtrl::PlannerTypeMonth);
 }
 
 wintest::MemoryCanvas Paint(ViewWindow& window) {

@@ -11,6 +11,7 @@
 #include "ui/planner/model/CDovoAppointmentMultiStorage.h"
 #include "ui/planner/model/CDovoAppointmentStorage.h"
 #include "ui/planner/model/CDovoPlannerResourceInfo.h"
+#include "ui/planner/tests/win32/PlannerMouse.h"
 #include "ui/planner/tests/win32/PlannerViewHost.h"
 
 namespace {
@@ -57,11 +58,8 @@ CDovoAppointment* Add(ViewWindow& window, UINT resource, const COleDateTime& sta
   return window.planner.AddAppointment(appointment) ? appointment : nullptr;
 }
 
-// The control leaves the storage on all resources while this view shows;
-// until it switches types itself the test does.
 CDovoPlannerViewMulti* ShowMulti(ViewWindow& window) {
-  Storage(window)->SetCurrentResourceID(0);
-  return window.planner.Show<CDovoPlannerViewMulti>(CDovoPlannerManagerCtrl::PlannerTypeMulti);
+  return ShowType<CDovoPlannerViewMulti>(window.planner, CDovoPlannerManagerCtrl::PlannerTypeMulti);
 }
 
 wintest::MemoryCanvas Paint(ViewWindow& window) {
@@ -229,7 +227,7 @@ TEST(MultiResourceViewTest, TheLowerHalfOfTheCaptionRowPicksAResource) {
   EXPECT_EQ(multi->HitTestArea(lower), HitResourceCaption);
   EXPECT_EQ(multi->HitTestArea(upper), HitHeader);
   EXPECT_EQ(multi->GetResourceIDFromPoint(lower), 9u);
-  EXPECT_EQ(multi->GetResourceIDFromPoint(upper), 0u) << "the upper half keeps the current resource";
+  EXPECT_EQ(multi->GetResourceIDFromPoint(upper), 4u) << "the upper half keeps the current resource";
   EXPECT_EQ(multi->GetResourceIDFromPoint(CPoint(right.left + 5, right.top + 40)), 9u);
 
   window.owner.clear();
@@ -244,6 +242,48 @@ TEST(MultiResourceViewTest, TheLowerHalfOfTheCaptionRowPicksAResource) {
   EXPECT_EQ(multi->GetName(), CString(L"Left. Day View"));
   EXPECT_EQ(multi->GetDateRect(May(6, 9)).left, multi->resourceColumns[0].subColumns[0].left);
   EXPECT_EQ(multi->GetDateRect(May(6, 9)).right, multi->resourceColumns[0].subColumns[0].right);
+}
+
+TEST(MultiResourceViewTest, TheStorageAnswersForAllResourcesWhileTheViewShows) {
+  ViewWindow window(SIZE{600, 500}, L'0', MultiStorage);
+  AddRoom(window, 4, new CRoom(L"Left"));
+  AddRoom(window, 9, new CRoom(L"Right"));
+  ASSERT_TRUE(window.planner.SetCurrentResourceID(9, FALSE));
+  CDovoPlannerViewMulti* multi = ShowMulti(window);
+  ASSERT_NE(multi, nullptr);
+  EXPECT_EQ(Storage(window)->GetCurrentResourceID(), 0u);
+  EXPECT_EQ(window.planner.GetCurrentResourceID(), 9u) << "the view keeps the resource the day view had";
+  ASSERT_TRUE(window.planner.SetCurrentResourceID(4, FALSE));
+  EXPECT_EQ(Storage(window)->GetCurrentResourceID(), 0u);
+  EXPECT_EQ(multi->GetCurrentResourceID(), 4u);
+  window.planner.SetType(CDovoPlannerManagerCtrl::PlannerTypeDay);
+  EXPECT_EQ(Storage(window)->GetCurrentResourceID(), 4u) << "the day view shows the resource picked last";
+}
+
+TEST(MultiResourceViewTest, AClickOnAResourceCaptionMakesItCurrentAndSelectsItsDay) {
+  ViewWindow window(SIZE{600, 500}, L'0', MultiStorage);
+  AddRoom(window, 4, new CRoom(L"Left"));
+  AddRoom(window, 9, new CRoom(L"Right"));
+  CDovoPlannerViewMulti* multi = ShowMulti(window);
+  ASSERT_NE(multi, nullptr);
+  window.planner.SetDateInterval(May(6), May(8));
+  ASSERT_EQ(window.planner.GetCurrentView(), multi);
+  ASSERT_EQ(multi->GetDayCount(), 3);
+  const CRect& right = multi->resourceColumns[1].subColumns[1];
+  PlannerMouse mouse(window.planner);
+  window.owner.clear();
+
+  mouse.Click(CPoint(right.left + 5, multi->captionHeight / 4));
+  EXPECT_EQ(window.planner.GetCurrentResourceID(), 4u) << "the day captions keep the resource";
+  EXPECT_EQ(window.owner.entriesNamed(L"DOVO_PLANNER_RESOURCEID_CHANGED").size(), 0u);
+
+  mouse.Click(CPoint(right.left + 5, multi->captionHeight * 3 / 4));
+  EXPECT_EQ(window.planner.GetCurrentResourceID(), 9u);
+  EXPECT_EQ(Storage(window)->GetCurrentResourceID(), 0u);
+  EXPECT_EQ(window.owner.entriesNamed(L"DOVO_PLANNER_RESOURCEID_CHANGED").size(), 1u);
+  EXPECT_EQ(multi->GetSelectionStart(), May(7));
+  EXPECT_EQ(multi->GetSelectionEnd(), May(7) + COleDateTimeSpan(0, 23, 59, 59));
+  EXPECT_EQ(window.planner.GetDate(), May(7));
 }
 
 TEST(MultiResourceViewTest, ANameTooWideIsLeftAlignedWithATooltip) {

@@ -6,33 +6,13 @@
 #include "ui/planner/model/PlannerClock.h"
 #include "ui/planner/model/PlannerLocale.h"
 
-// A planner whose current view the test puts in place, the way the control
-// switches types: the old view is deactivated and the new one activated
-// with it as the previous view.
-class ViewHostPlanner : public CDovoPlannerManagerCtrl {
- public:
-  template <class View>
-  View* Show(int viewType) {
-    auto* view = new View;
-    CDovoPlannerView* previous = currentView;
-    if (previous != nullptr) previous->OnDeactivate(this);
-    if (views[viewType] != nullptr && views[viewType] != previous) delete views[viewType];
-    views[viewType] = view;
-    type = viewType;
-    currentView = view;
-    view->OnActivate(this, previous != view ? previous : nullptr);
-    if (previous != nullptr && previous != view && !HoldsView(previous)) delete previous;
-    return view;
-  }
-
- private:
-  bool HoldsView(const CDovoPlannerView* view) const {
-    for (const CDovoPlannerView* held : views) {
-      if (held == view) return true;
-    }
-    return false;
-  }
-};
+// Switches the planner to a type the way its users do, and answers the view
+// it shows then, NULL when the switch did not take.
+template <class View>
+View* ShowType(CDovoPlannerManagerCtrl& planner, int viewType) {
+  planner.SetType(viewType);
+  return planner.GetType() == viewType ? dynamic_cast<View*>(planner.GetCurrentView()) : nullptr;
+}
 
 // Regional values the planner reads, with the first day of the week a test
 // picks (0 Monday to 6 Sunday, as the locale counts) and day-first dates.
@@ -85,5 +65,5 @@ struct ViewWindow {
   wintest::TestOwnerWindow owner;
   PlannerClock previousClock;
   PlannerLocaleReader previousLocale;
-  ViewHostPlanner planner;
+  CDovoPlannerManagerCtrl planner;
 };

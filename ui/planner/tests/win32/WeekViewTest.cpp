@@ -23,7 +23,7 @@ void SetShift(bool down) {
 }
 
 CDovoPlannerViewWeek* ShowWeek(ViewWindow& window) {
-  return window.planner.Show<CDovoPlannerViewWeek>(CDovoPlannerManagerCtrl::PlannerTypeWeek);
+  return ShowType<CDovoPlannerViewWeek>(window.planner, CDovoPlannerManagerCtrl::PlannerTypeWeek);
 }
 
 TEST(WeekViewTest, SundayAndMondayStartsGiveTheSameWeek) {

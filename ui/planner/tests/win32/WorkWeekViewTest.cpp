@@ -27,7 +27,7 @@ TEST(WorkWeekViewTest, ShowsTheWorkingDaysOfTheDatesWeekFromMonday) {
       {June(10), 9, June(14)},
   };
   ViewWindow window;
-  auto* view = window.planner.Show<CDovoPlannerViewWorkWeek>(CDovoPlannerManagerCtrl::PlannerTypeWorkWeek);
+  auto* view = ShowType<CDovoPlannerViewWorkWeek>(window.planner, CDovoPlannerManagerCtrl::PlannerTypeWorkWeek);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.workWeekDays);
     window.planner.workWeekDays = c.workWeekDays;
@@ -41,7 +41,7 @@ TEST(WorkWeekViewTest, ShowsTheWorkingDaysOfTheDatesWeekFromMonday) {
 
 TEST(WorkWeekViewTest, PagesByWeeksAndIgnoresIntervals) {
   ViewWindow window;
-  auto* view = window.planner.Show<CDovoPlannerViewWorkWeek>(CDovoPlannerManagerCtrl::PlannerTypeWorkWeek);
+  auto* view = ShowType<CDovoPlannerViewWorkWeek>(window.planner, CDovoPlannerManagerCtrl::PlannerTypeWorkWeek);
   view->SetDate(June(10));
   EXPECT_EQ(view->GetNextDateStart(), June(15));
   EXPECT_EQ(view->GetPrevDateStart(), June(1));
@@ -51,7 +51,7 @@ TEST(WorkWeekViewTest, PagesByWeeksAndIgnoresIntervals) {
   EXPECT_EQ(view->GetName(), CString(L"Work Week View"));
 }
 
-TEST(WorkWeekViewTest, ActivationSelectsTheFirstWorkingRowOfMonday) {
+TEST(WorkWeekViewTest, ASelectionOutsideTheWeekMovesToMondaysFirstWorkingRow) {
   const struct {
     double firstWorkingHour;
     COleDateTime start;
@@ -65,13 +65,13 @@ TEST(WorkWeekViewTest, ActivationSelectsTheFirstWorkingRowOfMonday) {
     ViewWindow window;
     window.planner.timeScale = 1;
     window.planner.firstWorkingHour = c.firstWorkingHour;
-    // Thursday in the day view: the work week takes the date over, but not
-    // its selection.
+    // Saturday in the day view: the work week takes the week over, and the
+    // selection, outside it, moves to Monday's first working row.
     CDovoPlannerView* day = window.planner.GetCurrentView();
-    day->SetDate(COleDateTime(2024, 5, 9, 0, 0, 0));
-    day->SetSelection(COleDateTime(2024, 5, 9, 14, 0, 0), COleDateTime(2024, 5, 9, 14, 29, 59), FALSE);
-    auto* view = window.planner.Show<CDovoPlannerViewWorkWeek>(CDovoPlannerManagerCtrl::PlannerTypeWorkWeek);
-    EXPECT_EQ(view->GetCurrentDate(), COleDateTime(2024, 5, 9, 0, 0, 0));
+    day->SetDate(COleDateTime(2024, 5, 11, 0, 0, 0));
+    day->SetSelection(COleDateTime(2024, 5, 11, 14, 0, 0), COleDateTime(2024, 5, 11, 14, 29, 59), FALSE);
+    auto* view = ShowType<CDovoPlannerViewWorkWeek>(window.planner, CDovoPlannerManagerCtrl::PlannerTypeWorkWeek);
+    ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetDateStart(), COleDateTime(2024, 5, 6, 0, 0, 0));
     EXPECT_EQ(view->GetSelectionStart(), c.start);
     EXPECT_EQ(view->GetSelectionEnd(), c.end);
@@ -79,9 +79,23 @@ TEST(WorkWeekViewTest, ActivationSelectsTheFirstWorkingRowOfMonday) {
   }
 }
 
+TEST(WorkWeekViewTest, ASelectionInsideTheWeekStaysWithItsDay) {
+  ViewWindow window;
+  window.planner.timeScale = 1;
+  CDovoPlannerView* day = window.planner.GetCurrentView();
+  day->SetDate(COleDateTime(2024, 5, 9, 0, 0, 0));
+  day->SetSelection(COleDateTime(2024, 5, 9, 14, 0, 0), COleDateTime(2024, 5, 9, 14, 29, 59), FALSE);
+  auto* view = ShowType<CDovoPlannerViewWorkWeek>(window.planner, CDovoPlannerManagerCtrl::PlannerTypeWorkWeek);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetCurrentDate(), COleDateTime(2024, 5, 9, 0, 0, 0));
+  EXPECT_EQ(view->GetDateStart(), COleDateTime(2024, 5, 6, 0, 0, 0));
+  EXPECT_EQ(view->GetSelectionStart(), COleDateTime(2024, 5, 9, 14, 0, 0));
+  EXPECT_EQ(view->GetSelectionEnd(), COleDateTime(2024, 5, 9, 14, 29, 59));
+}
+
 TEST(WorkWeekViewTest, AWorkWeekChangeWaitsForTheNextDate) {
   ViewWindow window;
-  auto* view = window.planner.Show<CDovoPlannerViewWorkWeek>(CDovoPlannerManagerCtrl::PlannerTypeWorkWeek);
+  auto* view = ShowType<CDovoPlannerViewWorkWeek>(window.planner, CDovoPlannerManagerCtrl::PlannerTypeWorkWeek);
   view->SetDate(June(10));
   window.planner.workWeekDays = 3;
   EXPECT_EQ(view->GetDayCount(), 5);
