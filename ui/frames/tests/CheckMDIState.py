@@ -1,63 +1,21 @@
 #!/usr/bin/env python3
 """Reads back the MDI states a frame saved in the registry, from what the
 system's own registry tool printed of their keys (mdi-state-*-query.txt,
-written by MDIStateTest: MDI tabs, plain children and tab groups), with a decoder that is not the frame's: integers
-are 32-bit little-endian, strings carry a length byte (after 0xFF 0xFFFE for
-UTF-16 text), objects a class tag and the class name.
+written by MDIStateTest: MDI tabs, plain children and tab groups), with a decoder that is not the frame's
+(archive_reader).
 
 Usage: CheckMDIState.py FOLDER (the test program's output folder).
 """
 import struct
 import sys
 
+from archive_reader import binary_value
+
 FOLDER = sys.argv[1]
 
 
-class Reader:
-    def __init__(self, data):
-        self.data = data
-        self.at = 0
-
-    def take(self, count):
-        assert self.at + count <= len(self.data), f"record ends at {len(self.data)}, {count} bytes wanted at {self.at}"
-        chunk = self.data[self.at:self.at + count]
-        self.at += count
-        return chunk
-
-    def int(self):
-        return struct.unpack("<i", self.take(4))[0]
-
-    def word(self):
-        return struct.unpack("<H", self.take(2))[0]
-
-    def string(self):
-        length = self.take(1)[0]
-        wide = False
-        if length == 0xFF and self.data[self.at:self.at + 2] == b"\xfe\xff":
-            self.take(2)
-            wide = True
-            length = self.take(1)[0]
-        if length == 0xFF:
-            length = self.word()
-        return self.take(2 * length).decode("utf-16-le") if wide else self.take(length).decode("latin-1")
-
-    def object_class(self):
-        tag = self.word()
-        assert tag == 0xFFFF, f"a new class expected, tag {tag:#x}"
-        self.word()
-        return self.take(self.word()).decode("ascii")
-
-
 def state_of(name):
-    with open(f"{FOLDER}/{name}", encoding="utf-8", errors="replace") as file:
-        text = file.read()
-    key = next(line for line in text.splitlines() if line.startswith("HKEY_CURRENT_USER"))
-    for line in text.splitlines():
-        parts = line.split()
-        if len(parts) >= 3 and parts[0] == "MDITabsState":
-            assert parts[1] == "REG_BINARY", parts[1]
-            return key, Reader(bytes.fromhex(parts[2]))
-    raise AssertionError(f"no MDITabsState under {key}")
+    return binary_value(f"{FOLDER}/{name}", "MDITabsState")
 
 
 def tab_window(state, check):
