@@ -7,8 +7,10 @@ that is not the pane's (archive_reader).
 Usage: CheckTasksPaneState.py FOLDER (the test program's output folder).
 """
 import sys
+from pathlib import Path
 
-from archive_reader import binary_value
+sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "testing" / "python"))
+from archive_reader import binary_value  # noqa: E402
 
 FOLDER = sys.argv[1]
 CBRS_ALIGN_LEFT = 0x1000

@@ -8,8 +8,10 @@ Usage: CheckMDIState.py FOLDER (the test program's output folder).
 """
 import struct
 import sys
+from pathlib import Path
 
-from archive_reader import binary_value
+sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "testing" / "python"))
+from archive_reader import binary_value  # noqa: E402
 
 FOLDER = sys.argv[1]
 

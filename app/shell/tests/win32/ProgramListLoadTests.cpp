@@ -172,25 +172,6 @@ HWND FindChildById(HWND parent, int id) {
   return search.found;
 }
 
-HWND FindChildByClass(HWND parent, const wchar_t* className) {
-  struct Search {
-    const wchar_t* className;
-    HWND found;
-  } search = {className, nullptr};
-  ::EnumChildWindows(
-      parent,
-      [](HWND child, LPARAM data) {
-        auto* search = reinterpret_cast<Search*>(data);
-        wchar_t name[64] = {};
-        ::GetClassNameW(child, name, 64);
-        if (std::wstring(name) != search->className) return TRUE;
-        search->found = child;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
 // The probed program with its source wizard taken through a client's path
 // page: picked files (PROBE_PICKED_FILES) or a picked folder
 // (PROBE_PICKED_FOLDER), then the list is driven by UWM_LOAD_MAILBOX on the

@@ -33,25 +33,6 @@ std::wstring Sample(const std::wstring& relative) {
   return full;
 }
 
-HWND FindChild(HWND parent, const wchar_t* className) {
-  struct Search {
-    const wchar_t* className;
-    HWND found;
-  } search = {className, nullptr};
-  ::EnumChildWindows(
-      parent,
-      [](HWND child, LPARAM data) {
-        auto* search = reinterpret_cast<Search*>(data);
-        wchar_t name[64] = {};
-        ::GetClassNameW(child, name, 64);
-        if (std::wstring(name) != search->className) return TRUE;
-        search->found = child;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
 // The program as the test's environment starts it (without picks set it
 // shows the system's file and folder dialogs); the path page reached
 // through Thunderbird and Next.
@@ -74,7 +55,7 @@ struct ProgramOnPathPage {
     for (int wait = 0; wait < 1200 && ::IsWindow(wizard); ++wait) ::Sleep(50);
     return !::IsWindow(wizard);
   }
-  HWND Tree() const { return FindChild(frame, L"SysTreeView32"); }
+  HWND Tree() const { return FindChildByClass(frame, L"SysTreeView32"); }
 };
 
 // The whole way through the program: the client, Next, files picked on the
@@ -155,7 +136,7 @@ HWND WaitForFolderBrowser(HWND programWindow) {
           wchar_t name[64] = {};
           ::GetClassNameW(window, name, 64);
           if (processId != search->processId || !::IsWindowVisible(window) || std::wstring(name) != L"#32770" ||
-              FindChild(window, L"SysTreeView32") == nullptr) {
+              FindChildByClass(window, L"SysTreeView32") == nullptr) {
             return TRUE;
           }
           search->found = window;
@@ -223,7 +204,7 @@ TEST(ProgramSourceWizard, AddFolderThroughTheSystemFolderBrowser) {
   ASSERT_NE(browser, nullptr) << "no folder browser came";
 
   const std::wstring root = Sample(kProfile);
-  ASSERT_TRUE(SelectFolder(FindChild(browser, L"SysTreeView32"), root));
+  ASSERT_TRUE(SelectFolder(FindChildByClass(browser, L"SysTreeView32"), root));
   EXPECT_TRUE(program.program.saveScreenshot(browser, OutputFile("program-folder-browser.png")));
   ::PostMessageW(browser, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(program.WaitForWizardToClose());

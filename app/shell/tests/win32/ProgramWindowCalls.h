@@ -22,3 +22,23 @@ inline std::wstring Text(HWND dialog, int id) {
   ::GetDlgItemTextW(dialog, id, text, 1024);
   return text;
 }
+
+// The first child window, at any depth, of the class.
+inline HWND FindChildByClass(HWND parent, const wchar_t* className) {
+  struct Search {
+    const wchar_t* className;
+    HWND found;
+  } search = {className, nullptr};
+  ::EnumChildWindows(
+      parent,
+      [](HWND child, LPARAM data) {
+        auto* search = reinterpret_cast<Search*>(data);
+        wchar_t name[64] = {};
+        ::GetClassNameW(child, name, 64);
+        if (std::wstring(name) != search->className) return TRUE;
+        search->found = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
