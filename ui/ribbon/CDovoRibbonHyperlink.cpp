@@ -37,6 +37,9 @@ BOOL CDovoRibbonHyperlink::OpenLink() {
 }
 
 void CDovoRibbonHyperlink::SetLinkIcon() {
+  // A copy measures and draws with its source's image, which may not have
+  // been measured yet.
+  if (auto* source = dynamic_cast<CDovoRibbonHyperlink*>(m_pOriginal)) source->SetLinkIcon();
   if (m_hIcon == nullptr) m_hIcon = RibbonSharedIcons::Link();
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,22 @@ TEST(RibbonHyperlinkTest, AQuickAccessCopyIsASmallButtonWithTheLinkIcon) {
     EXPECT_TRUE(wintest::savePng(canvas, std::string(TEST_OUTPUT_DIR "/ribbon-hyperlink-icon-") + c.name + ".png"));
     EXPECT_EQ(SteelPixels(canvas) > 10, c.icon);
   }
+}
+
+// A quick-access copy made before its source was ever measured (a link on
+// a category not shown yet) still shows the icon.
+TEST(RibbonHyperlinkTest, ACopyOfALinkNeverMeasuredShowsTheLinkIcon) {
+  CDovoRibbonHyperlink source(kHelp, L"Online help", L"https://example.org/help");
+  std::unique_ptr<CDovoBaseRibbonElement> copy(source.CreateQATCopy());
+  ASSERT_NE(copy, nullptr);
+  wintest::MemoryCanvas canvas(CSize(40, 40));
+  CDC* dc = CDC::FromHandle(canvas.dc());
+  dc->FillSolidRect(0, 0, 40, 40, RGB(255, 255, 255));
+  const CSize size = copy->GetRegularSize(dc);
+  EXPECT_EQ(size, CSize(22, 22));
+  copy->SetRect(CRect(CPoint(0, 0), size));
+  copy->OnDraw(dc);
+  EXPECT_GT(SteelPixels(canvas), 10);
 }
 
 }  // namespace
