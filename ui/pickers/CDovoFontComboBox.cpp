@@ -8,14 +8,7 @@
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/pickers/CDovoFontDesc.h"
 #include "ui/pickers/CDovoToolbarFontCombo.h"
-
-namespace {
-
-// The type pictures: five 32-bit images, or two 16-colour ones.
-constexpr UINT kTypeImagesPng = 17294;
-constexpr UINT kTypeImagesBitmap = 17000;
-
-}  // namespace
+#include "ui/pickers/DovoFontTypeImages.h"
 
 BEGIN_MESSAGE_MAP(CDovoFontComboBox, CDovoComboBox)
 ON_WM_CREATE()
@@ -91,15 +84,7 @@ int CDovoFontComboBox::CompareItem(LPCOMPAREITEMSTRUCT lpCIS) {
 
 void CDovoFontComboBox::LoadTypeImages() {
   m_bImagesLoaded = TRUE;
-  const BOOL highColour =
-      dovoGlobalData.m_highColorImages && dovoGlobalData.m_bitsPerPixel >= 16 && !dovoGlobalData.IsHighContrast();
-  m_images.SetImageSize(CSize(16, 15));
-  if (highColour) {
-    m_images.Load(kTypeImagesPng);
-  } else {
-    m_images.SetTransparentColor(RGB(255, 255, 255));
-    m_images.Load(kTypeImagesBitmap);
-  }
+  DovoLoadFontTypeImages(m_images);
 }
 
 void CDovoFontComboBox::DrawItem(LPDRAWITEMSTRUCT lpDIS) {

@@ -12,11 +12,13 @@
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/pickers/CDovoColorBar.h"
+#include "ui/pickers/CDovoColorButton.h"
 #include "ui/pickers/CDovoColorDialog.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonFloaty.h"
 #include "ui/ribbon/CDovoRibbonPaletteIcon.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
+#include "ui/ribbon/RibbonSharedIcons.h"
 
 IMPLEMENT_DYNCREATE(CDovoRibbonColorMenuButton, CDovoRibbonButton)
 IMPLEMENT_DYNCREATE(CDovoRibbonColorButton, CDovoRibbonPaletteButton)
@@ -67,6 +69,12 @@ void CDovoRibbonColorMenuButton::OnDraw(CDC* pDC) {
   pDC->SetBkMode(oldMode);
   pDC->SetTextColor(oldText);
 
+  if (m_nKind == kOther) {
+    if (const HICON icon = RibbonSharedIcons::OtherColors()) {
+      const CPoint centre = imageColumn.CenterPoint();
+      ::DrawIconEx(pDC->GetSafeHdc(), centre.x - 8, centre.y - 8, icon, 16, 16, 0, nullptr, DI_NORMAL);
+    }
+  }
   if (m_nKind == kAutomatic && m_pOwner != nullptr) {
     CRect box = imageColumn;
     box.DeflateRect(2, 2);
@@ -127,7 +135,18 @@ void CDovoRibbonColorButton::SetColorBoxSize(int cx, int cy) {
   UpdateIconSize();
 }
 
-void CDovoRibbonColorButton::UpdateIconSize() { m_imagesPalette.SetImageSize(m_ColorBoxSize); }
+void CDovoRibbonColorButton::UpdateIconSize() {
+  CSize size = m_ColorBoxSize;
+  // Columns of shades touch: their boxes lose the room between rows.
+  if (m_bHasColorItems && !m_arColumnsRanges.empty()) size.cy -= 3;
+  m_imagesPalette.SetImageSize(size);
+}
+
+BOOL CDovoRibbonColorButton::IsInColumnRange(int nIndex) const {
+  if (nIndex < 0 || static_cast<size_t>(nIndex) >= m_Colors.size()) return FALSE;
+  return std::any_of(m_arColumnsRanges.begin(), m_arColumnsRanges.end(),
+                     [nIndex](int range) { return nIndex >= LOWORD(range) && nIndex <= HIWORD(range); });
+}
 
 COLORREF CDovoRibbonColorButton::GetColorByIndex(int nIndex) const {
   if (nIndex < 0) return kNoColor;
@@ -140,6 +159,11 @@ COLORREF CDovoRibbonColorButton::GetColorByIndex(int nIndex) const {
 void CDovoRibbonColorButton::SetColor(COLORREF color) {
   if (color == m_Color) return;
   m_Color = color;
+  // A picker control shows the colour itself: no ribbon is involved.
+  if (auto* picker = dynamic_cast<CDovoColorButton*>(m_pHostWnd)) {
+    picker->SetColor(color);
+    return;
+  }
   if (CDovoRibbonBar* ribbon = GetTopLevelRibbonBar()) {
     std::vector<CDovoBaseRibbonElement*> elements;
     ribbon->GetElementsByID(m_nID, elements, TRUE);
@@ -282,15 +306,30 @@ void CDovoRibbonColorButton::DrawIcon(CDC* pDC, const CRect& rectIcon, int nIcon
   COLORREF color = m_ColorAutomatic;
   BOOL checked = m_Color == kNoColor;
   BOOL highlighted = FALSE;
+  CRect box = rectIcon;
+  int inset = 2;
+  BOOL topEdge = TRUE;
+  BOOL bottomEdge = TRUE;
   if (pIcon != nullptr) {
     color = GetColorByIndex(nIconIndex);
     checked = color == m_Color;
     highlighted = pIcon->IsHighlighted();
+    if (IsInColumnRange(nIconIndex)) {
+      // A shade in a column touches the shades above and below it; only the
+      // column's ends are closed.
+      inset = 0;
+      topEdge = pIcon->m_bIsFirstInColumn || pIcon->m_bNoNeighbourTop;
+      bottomEdge = pIcon->m_bIsLastInColumn || pIcon->m_bNoNeighbourBottom;
+      if (topEdge) box.top += 1;
+      if (bottomEdge) box.bottom -= 1;
+    } else if (!m_arColumnsRanges.empty()) {
+      inset = 0;
+      box.bottom -= 1;
+    }
   }
-  CRect box = rectIcon;
-  box.DeflateRect(2, 2);
-  CDovoVisualManager::GetInstance()->OnDrawRibbonColorPaletteBox(pDC, this, pIcon, color, box, TRUE, TRUE, highlighted,
-                                                                 checked);
+  box.DeflateRect(2, inset);
+  CDovoVisualManager::GetInstance()->OnDrawRibbonColorPaletteBox(pDC, this, pIcon, color, box, topEdge, bottomEdge,
+                                                                 highlighted, checked);
 }
 
 BOOL CDovoRibbonColorButton::DrawImage(CDC* pDC, RibbonImageType type, CRect rectImage) {
@@ -337,6 +376,7 @@ void CDovoRibbonColorButton::CopyFrom(const CDovoBaseRibbonElement& src) {
   m_strOtherToolTip = other->m_strOtherToolTip;
   m_strDocumentColors = other->m_strDocumentColors;
   m_bHasColorItems = other->m_bHasColorItems;
+  m_arColumnsRanges = other->m_arColumnsRanges;
   m_ColorBoxSize = other->m_ColorBoxSize;
   m_bSimpleButtonLook = other->m_bSimpleButtonLook;
   m_imagesPalette.SetImageSize(other->m_imagesPalette.GetImageSize());

@@ -122,4 +122,10 @@ class CDovoRibbonColorButton : public CDovoRibbonPaletteButton {
   BOOL m_bHasColorItems = FALSE;
   BOOL m_bSimpleButtonLook = FALSE;
   CSize m_ColorBoxSize{22, 22};
+  // Runs of standard colours drawn as touching columns of shades: each
+  // entry is the first index in its low word and the last in its high word.
+  std::vector<int> m_arColumnsRanges;
+
+ private:
+  BOOL IsInColumnRange(int nIndex) const;
 };

@@ -1,5 +1,7 @@
 #include "ui/ribbon/CDovoRibbonEditCtrl.h"
 
+#include <oleacc.h>
+
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
@@ -292,4 +294,36 @@ LRESULT CDovoRibbonEditCtrl::OnMouseLeave(WPARAM /*wParam*/, LPARAM /*lParam*/) 
   }
   m_bTracked = FALSE;
   return 0;
+}
+
+namespace {
+
+BOOL IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
+
+}  // namespace
+
+HRESULT CDovoRibbonEditCtrl::get_accName(VARIANT varChild, BSTR* pszName) {
+  return IsSelf(varChild) ? m_edit.get_accName(varChild, pszName) : CRichEditCtrl::get_accName(varChild, pszName);
+}
+
+HRESULT CDovoRibbonEditCtrl::get_accValue(VARIANT varChild, BSTR* pszValue) {
+  return IsSelf(varChild) ? m_edit.get_accValue(varChild, pszValue) : CRichEditCtrl::get_accValue(varChild, pszValue);
+}
+
+HRESULT CDovoRibbonEditCtrl::get_accDescription(VARIANT varChild, BSTR* pszDescription) {
+  return IsSelf(varChild) ? m_edit.get_accDescription(varChild, pszDescription)
+                          : CRichEditCtrl::get_accDescription(varChild, pszDescription);
+}
+
+HRESULT CDovoRibbonEditCtrl::get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut) {
+  return IsSelf(varChild) ? m_edit.get_accKeyboardShortcut(varChild, pszKeyboardShortcut)
+                          : CRichEditCtrl::get_accKeyboardShortcut(varChild, pszKeyboardShortcut);
+}
+
+HRESULT CDovoRibbonEditCtrl::get_accRole(VARIANT varChild, VARIANT* pvarRole) {
+  if (!IsSelf(varChild)) return CRichEditCtrl::get_accRole(varChild, pvarRole);
+  if (pvarRole == nullptr) return E_INVALIDARG;
+  pvarRole->vt = VT_I4;
+  pvarRole->lVal = ROLE_SYSTEM_TEXT;
+  return S_OK;
 }

@@ -20,6 +20,14 @@ class CDovoRibbonEditCtrl : public CRichEditCtrl {
   BOOL IsHot() const { return m_bIsHighlighted; }
   CString GetTextAtFocus() const { return m_strOldText; }
 
+  // For itself the window answers with its element's texts and as a text
+  // field; its children as the system does.
+  HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+  HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+  HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;
+  HRESULT get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut) override;
+  HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+
  protected:
   friend class CDovoRibbonEdit;
   friend class CDovoRibbonSpinButtonCtrl;

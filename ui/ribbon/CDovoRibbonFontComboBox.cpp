@@ -6,6 +6,7 @@
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/pickers/CDovoToolbarFontCombo.h"
+#include "ui/pickers/DovoFontTypeImages.h"
 
 IMPLEMENT_DYNCREATE(CDovoRibbonFontComboBox, CDovoRibbonComboBox)
 
@@ -78,9 +79,13 @@ void CDovoRibbonFontComboBox::DropDownList() {
 
 BOOL CDovoRibbonFontComboBox::OnDrawDropListItem(CDC* pDC, int nIndex, CDovoToolbarMenuButton* pItem,
                                                  BOOL /*bHighlight*/) {
+  if (m_imagesFontType.GetCount() == 0) DovoLoadFontTypeImages(m_imagesFontType);
   const CDovoFontDesc* font = nIndex >= 0 ? GetFontDesc(nIndex) : nullptr;
   const LPCTSTR text = GetItem(nIndex);
   if (font == nullptr || text == nullptr || pItem == nullptr) return FALSE;
+  if ((font->m_nType & (DEVICE_FONTTYPE | TRUETYPE_FONTTYPE)) != 0) {
+    m_imagesFontType.DrawEx(pDC, pItem->m_rect, font->GetImageIndex());
+  }
   CRect rectText = pItem->m_rect;
   rectText.left += kFontNameOffset;
   CFont ownFace;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/pickers/CDovoFontDesc.h"
 #include "ui/ribbon/CDovoRibbonComboBox.h"
 
@@ -50,4 +51,6 @@ class CDovoRibbonFontComboBox : public CDovoRibbonComboBox {
   BYTE m_nPitchAndFamily = DEFAULT_PITCH;
   // The owners of the items' descriptions.
   std::vector<std::shared_ptr<CDovoFontDesc>> m_fonts;
+  // The pictures of the font types, loaded when the list is first drawn.
+  CDovoToolBarImages m_imagesFontType;
 };

@@ -5,6 +5,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonTextMeasure.h"
+#include "ui/ribbon/RibbonSharedIcons.h"
 
 IMPLEMENT_DYNCREATE(CDovoRibbonHyperlink, CDovoRibbonButton)
 
@@ -35,6 +36,13 @@ BOOL CDovoRibbonHyperlink::OpenLink() {
   return s_pfnShellExecute(&info);
 }
 
+void CDovoRibbonHyperlink::SetLinkIcon() {
+  // A copy measures and draws with its source's image, which may not have
+  // been measured yet.
+  if (auto* source = dynamic_cast<CDovoRibbonHyperlink*>(m_pOriginal)) source->SetLinkIcon();
+  if (m_hIcon == nullptr) m_hIcon = RibbonSharedIcons::Link();
+}
+
 BOOL CDovoRibbonHyperlink::FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) {
   if (!CDovoRibbonButton::FillAccessibilityData(pWnd, data)) return FALSE;
   data.m_elementRole = ROLE_SYSTEM_LINK;
@@ -44,6 +52,7 @@ BOOL CDovoRibbonHyperlink::FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityR
 }
 
 CSize CDovoRibbonHyperlink::GetRegularSize(CDC* pDC) {
+  SetLinkIcon();
   const CSize content =
       IsButtonMode() ? GetImageSize(RibbonImageSmall) : CDovoRibbonTextMeasure::GetTextExtent(pDC, GetDisplayText());
   return CSize(content.cx + 2 * m_szMargin.cx + m_sizePadding.cx, content.cy + 2 * m_szMargin.cy + m_sizePadding.cy);
@@ -66,6 +75,7 @@ CRect CDovoRibbonHyperlink::GetLinkTextRect() const {
 void CDovoRibbonHyperlink::OnDraw(CDC* pDC) {
   if (m_rect.IsRectEmpty()) return;
   if (IsButtonMode()) {
+    SetLinkIcon();
     CDovoRibbonButton::OnDraw(pDC);
     return;
   }

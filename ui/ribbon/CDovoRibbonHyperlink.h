@@ -25,6 +25,8 @@ class CDovoRibbonHyperlink : public CDovoRibbonButton {
   BOOL IsTrusted() const { return m_bTrusted; }
   // FALSE for an empty link, a target it may not open, or a shell failure.
   virtual BOOL OpenLink();
+  // The shared link icon, where the element has no icon of its own.
+  virtual void SetLinkIcon();
   // What opens links; null puts the shell's own back.
   static void SetShellExecute(ShellExecuteFunction pfn) {
     s_pfnShellExecute = pfn != nullptr ? pfn : &::ShellExecuteEx;

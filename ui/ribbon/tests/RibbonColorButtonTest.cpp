@@ -2,19 +2,24 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "testing/win32/ui/RecordingLook.h"
 #include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "testing/win32/win32/ModalDriver.h"
 #include "ui/pickers/CDovoColorBar.h"
+#include "ui/pickers/CDovoColorButton.h"
 #include "ui/pickers/CDovoColorDialog.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
@@ -161,6 +166,127 @@ TEST_F(RibbonColorButtonTest, WithTheColourAutomaticTheAutomaticItemIsTickedAndC
   EXPECT_EQ(m_frame->m_commands, (std::vector<UINT>{kFontColor}));
 }
 
+// A colour button whose standard colours are drawn in part as columns of
+// shades, as an application's own button would set them.
+class ShadedColorButton : public CDovoRibbonColorButton {
+ public:
+  using CDovoRibbonColorButton::CDovoRibbonColorButton;
+  void SetColumnRanges(std::vector<int> ranges) { m_arColumnsRanges = std::move(ranges); }
+  void SetDocumentColorsForTest(std::vector<COLORREF> colors) { m_DocumentColors = std::move(colors); }
+};
+
+// Notes the boxes the colour button asks the look to draw.
+class BoxNotingLook : public wintest::RecordingLook {
+ public:
+  struct Box {
+    CRect rect;
+    BOOL top;
+    BOOL bottom;
+    COLORREF fill;
+  };
+  void OnDrawRibbonColorPaletteBox(CDC* pDC, CDovoRibbonColorButton* pColorButton, CDovoRibbonPaletteIcon* pIcon,
+                                   COLORREF clrFill, CRect rect, BOOL bDrawTopEdge, BOOL bDrawBottomEdge,
+                                   BOOL bIsHighlighted, BOOL bIsChecked) override {
+    m_boxes.push_back({rect, bDrawTopEdge, bDrawBottomEdge, clrFill});
+    wintest::RecordingLook::OnDrawRibbonColorPaletteBox(pDC, pColorButton, pIcon, clrFill, rect, bDrawTopEdge,
+                                                        bDrawBottomEdge, bIsHighlighted, bIsChecked);
+  }
+  std::vector<Box> m_boxes;
+};
+
+TEST(RibbonColorButtonShadesTest, ColumnsOfShadesTouchAndOnlyTheirEndsAreClosed) {
+  const CRect cell(0, 0, 22, 22);
+  enum Row { kMiddle, kFirst, kLast, kAlone };
+  const struct {
+    const char* name;
+    bool ranges;
+    int index;  // -1: the automatic item's box
+    Row row;
+    CRect rect;
+    BOOL top;
+    BOOL bottom;
+  } cases[] = {
+      {"no ranges", false, 2, kMiddle, CRect(2, 2, 20, 20), TRUE, TRUE},
+      {"shade in a column", true, 2, kMiddle, CRect(2, 0, 20, 22), FALSE, FALSE},
+      {"top of a column", true, 0, kFirst, CRect(2, 1, 20, 22), TRUE, FALSE},
+      {"foot of a column", true, 4, kLast, CRect(2, 0, 20, 21), FALSE, TRUE},
+      {"one-row column", true, 3, kAlone, CRect(2, 1, 20, 21), TRUE, TRUE},
+      {"standard colour outside the ranges", true, 7, kMiddle, CRect(2, 0, 20, 21), TRUE, TRUE},
+      {"document colour under a range", true, 21, kMiddle, CRect(2, 0, 20, 21), TRUE, TRUE},
+      {"automatic box", true, -1, kMiddle, CRect(2, 2, 20, 20), TRUE, TRUE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoxNotingLook look;
+    ShadedColorButton button(kFontColor, L"Colour", FALSE, -1, -1);
+    button.SetDocumentColorsForTest({RGB(1, 2, 3), RGB(4, 5, 6)});
+    // The second range reaches past the standard colours into the document's.
+    if (c.ranges) button.SetColumnRanges({MAKELONG(0, 4), MAKELONG(18, 25)});
+    CDovoRibbonPaletteIcon icon(&button, c.index);
+    icon.m_bIsFirstInColumn = c.row == kFirst || c.row == kAlone;
+    icon.m_bIsLastInColumn = c.row == kLast || c.row == kAlone;
+    wintest::MemoryCanvas canvas(CSize(22, 22));
+    button.DrawIcon(CDC::FromHandle(canvas.dc()), cell, c.index, c.index >= 0 ? &icon : nullptr, kAutomatic);
+    ASSERT_EQ(look.m_boxes.size(), 1u);
+    EXPECT_EQ(look.m_boxes[0].rect, c.rect);
+    EXPECT_EQ(look.m_boxes[0].top, c.top);
+    EXPECT_EQ(look.m_boxes[0].bottom, c.bottom);
+    EXPECT_EQ(look.m_boxes[0].fill, c.index >= 0 ? button.GetColorByIndex(c.index) : RGB(0, 0, 0));
+  }
+}
+
+// In a popup a column's ends are the shades with no icon above or below.
+TEST(RibbonColorButtonShadesTest, InAPopupTheEndsAreTheShadesWithoutNeighbours) {
+  BoxNotingLook look;
+  ShadedColorButton button(kFontColor, L"Colour", FALSE, -1, -1);
+  button.SetColumnRanges({MAKELONG(0, 19)});
+  CDovoRibbonPaletteIcon icon(&button, 5);
+  icon.m_bNoNeighbourTop = TRUE;
+  wintest::MemoryCanvas canvas(CSize(22, 22));
+  button.DrawIcon(CDC::FromHandle(canvas.dc()), CRect(0, 0, 22, 22), 5, &icon, kAutomatic);
+  icon.m_bNoNeighbourTop = FALSE;
+  icon.m_bNoNeighbourBottom = TRUE;
+  button.DrawIcon(CDC::FromHandle(canvas.dc()), CRect(0, 0, 22, 22), 5, &icon, kAutomatic);
+  ASSERT_EQ(look.m_boxes.size(), 2u);
+  EXPECT_EQ(look.m_boxes[0].rect, CRect(2, 1, 20, 22));
+  EXPECT_TRUE(look.m_boxes[0].top);
+  EXPECT_FALSE(look.m_boxes[0].bottom);
+  EXPECT_EQ(look.m_boxes[1].rect, CRect(2, 0, 20, 21));
+  EXPECT_FALSE(look.m_boxes[1].top);
+  EXPECT_TRUE(look.m_boxes[1].bottom);
+}
+
+// Built colour items in columns lose 3 pixels of height; a copy keeps the
+// ranges and so the height.
+TEST(RibbonColorButtonShadesTest, BuiltColumnsOfShadesAreThreePixelsLowerAndACopyKeepsThem) {
+  const double scale = dovoGlobalData.m_dpiScale;
+  dovoGlobalData.m_dpiScale = 1.0;
+  const struct {
+    const char* name;
+    bool ranges;
+    bool built;
+    CSize expected;
+  } cases[] = {
+      {"plain", false, false, CSize(22, 22)},
+      {"ranges, not built", true, false, CSize(22, 22)},
+      {"built, no ranges", false, true, CSize(22, 22)},
+      {"built ranges", true, true, CSize(22, 19)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShadedColorButton button(kFontColor, L"Colour", FALSE, -1, -1);
+    if (c.ranges) button.SetColumnRanges({MAKELONG(0, 4)});
+    if (c.built) button.SetColorItemsBuilt();
+    button.SetColorBoxSize(22, 22);
+    EXPECT_EQ(button.GetImages().GetImageSize(), c.expected);
+    ShadedColorButton copy;
+    copy.CopyFrom(button);
+    copy.SetColorBoxSize(22, 22);
+    EXPECT_EQ(copy.GetImages().GetImageSize(), c.expected) << "the copy";
+  }
+  dovoGlobalData.m_dpiScale = scale;
+}
+
 // A large face: the category's white image, over a bar of the colour.
 TEST_F(RibbonColorButtonTest, TheFaceShowsItsImageOverABarOfTheColour) {
   CDovoRibbonCategory* category = m_ribbon.GetCategory(0);
@@ -189,6 +315,79 @@ TEST_F(RibbonColorButtonTest, TheFaceShowsItsImageOverABarOfTheColour) {
   }
   EXPECT_EQ(red, 32 * 5);
   EXPECT_GE(white, 32 * 20);
+}
+
+// A gallery hosted by a colour picker control gives the chosen colour to
+// the control alone; hosted by any other window it keeps the ribbon's
+// buttons of its command in step.
+TEST_F(RibbonColorButtonTest, AGalleryInAPickerControlGivesTheColourToTheControlAlone) {
+  const struct {
+    const char* name;
+    bool picker;
+  } cases[] = {{"picker control", true}, {"other window", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_button->SetColor(RGB(200, 0, 0));
+    CDovoColorButton picker;
+    CWnd plain;
+    if (c.picker) {
+      ASSERT_TRUE(
+          picker.Create(L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(300, 300, 360, 330), m_frame, 0x9370));
+    } else {
+      ASSERT_TRUE(plain.Create(L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(300, 300, 360, 330), m_frame, 0x9370));
+    }
+    CDovoRibbonColorButton hosted(kFontColor, L"Font Colour", FALSE, -1, -1);
+    LayOut(hosted, CRect(0, 0, 50, 30));
+    hosted.m_pHostWnd = c.picker ? static_cast<CWnd*>(&picker) : &plain;
+    hosted.SetColor(RGB(0, 90, 180));
+    EXPECT_EQ(hosted.GetColor(), RGB(0, 90, 180));
+    if (c.picker) {
+      EXPECT_EQ(picker.GetColor(), RGB(0, 90, 180));
+      EXPECT_EQ(m_button->GetColor(), RGB(200, 0, 0)) << "the ribbon's button keeps its colour";
+    } else {
+      EXPECT_EQ(m_button->GetColor(), RGB(0, 90, 180));
+    }
+    hosted.m_pHostWnd = nullptr;
+  }
+}
+
+// The popup's two items: the automatic one shows a box of the automatic
+// colour beside its label, the other-colours one a wheel of hues.
+TEST_F(RibbonColorButtonTest, TheAutomaticItemShowsItsColourAndTheOtherColoursItemAWheel) {
+  constexpr COLORREF kAutomaticShade = RGB(0, 128, 64);
+  m_button->EnableAutomaticButton(L"Automatic", kAutomaticShade);
+  const struct {
+    const char* name;
+    int kind;
+    const wchar_t* label;
+    bool box;
+    bool wheel;
+  } cases[] = {{"automatic", CDovoRibbonColorMenuButton::kAutomatic, L"Automatic", true, false},
+               {"other", CDovoRibbonColorMenuButton::kOther, L"More Colours...", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDovoRibbonColorMenuButton item(m_button, c.kind, c.label);
+    item.SetRect(CRect(0, 0, 140, 22));
+    wintest::MemoryCanvas canvas(CSize(140, 22));
+    CDC* dc = CDC::FromHandle(canvas.dc());
+    dc->FillSolidRect(0, 0, 140, 22, RGB(255, 255, 255));
+    item.OnDraw(dc);
+    EXPECT_TRUE(wintest::savePng(canvas, std::string(TEST_OUTPUT_DIR "/ribbon-color-item-") + c.name + ".png"));
+    int shade = 0;
+    bool red = false, green = false, blue = false;
+    for (int y = 0; y < 22; ++y) {
+      for (int x = 0; x < 22; ++x) {
+        const COLORREF pixel = canvas.pixel(x, y);
+        shade += pixel == kAutomaticShade ? 1 : 0;
+        const int r = GetRValue(pixel), g = GetGValue(pixel), b = GetBValue(pixel);
+        red = red || (r > 200 && g < 90 && b < 90);
+        green = green || (g > 200 && r < 90 && b < 90);
+        blue = blue || (b > 200 && r < 90 && g < 90);
+      }
+    }
+    EXPECT_EQ(shade > 50, c.box);
+    EXPECT_EQ(red && green && blue, c.wheel);
+  }
 }
 
 TEST_F(RibbonColorButtonTest, AQuickAccessCopyShowsTheNewColour) {

@@ -8,7 +8,11 @@
 
 #include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/ui/SandboxedApplication.h"
+#include "testing/win32/win32/MemoryCanvas.h"
+#include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/MessagePump.h"
+#include "ui/bars/CDovoToolbarMenuButton.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/menus/CDovoDropDownList.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
@@ -314,6 +318,57 @@ TEST(RibbonFontComboBoxListTest, TheMaskKeepsOutOtherTypesAndAFaceUnderTwoScript
   EXPECT_EQ(fonts[4]->GetImageIndex(), 3);
   EXPECT_EQ(fonts[3]->GetImageIndex(), 0);
   EXPECT_EQ(fonts[2]->GetImageIndex(), -1);
+}
+
+// How many pixels of the area differ from white.
+int InkIn(const wintest::MemoryCanvas& canvas, const CRect& area) {
+  int ink = 0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) ink += canvas.pixel(x, y) != RGB(255, 255, 255) ? 1 : 0;
+  }
+  return ink;
+}
+
+TEST(RibbonFontComboBoxListTest, EachDeviceAndTrueTypeFontIsDrawnWithThePictureOfItsType) {
+  GivenFontsCombo combo;
+  combo.ListFonts({
+      Font(L"Printer Mono", L"", ANSI_CHARSET, DEVICE_FONTTYPE),
+      Font(L"Serif", L"Western", ANSI_CHARSET, TRUETYPE_FONTTYPE),
+      Font(L"Mono", L"Western", ANSI_CHARSET, TRUETYPE_FONTTYPE | CDovoFontDesc::kTrueTypeOpenType),
+      Font(L"Terminal", L"Western", ANSI_CHARSET, RASTER_FONTTYPE),
+  });
+  ASSERT_EQ(combo.GetCount(), 4);
+  constexpr int kRow = 18;
+  wintest::MemoryCanvas canvas(CSize(160, 4 * kRow));
+  CDC* dc = CDC::FromHandle(canvas.dc());
+  dc->FillSolidRect(0, 0, 160, 4 * kRow, RGB(255, 255, 255));
+  CFont* oldFont = dc->SelectObject(&dovoGlobalData.m_fontMain);
+  std::vector<std::vector<COLORREF>> pictures;
+  for (int index = 0; index < combo.GetCount(); ++index) {
+    CDovoToolbarMenuButton item(0, nullptr, -1, combo.GetItem(index));
+    item.m_rect = CRect(0, index * kRow, 160, (index + 1) * kRow);
+    ASSERT_TRUE(combo.OnDrawDropListItem(dc, index, &item, FALSE));
+    std::vector<COLORREF> picture;
+    for (int y = 0; y < 15; ++y) {
+      for (int x = 0; x < 16; ++x) picture.push_back(canvas.pixel(x, index * kRow + y));
+    }
+    pictures.push_back(picture);
+  }
+  dc->SelectObject(oldFont);
+  wintest::savePng(canvas, TEST_OUTPUT_DIR "/ribbon-font-combo-types.png");
+  const struct {
+    const char* font;
+    bool picture;
+  } cases[] = {{"device", true}, {"TrueType", true}, {"TrueType OpenType", true}, {"raster", false}};
+  for (int index = 0; index < 4; ++index) {
+    SCOPED_TRACE(cases[index].font);
+    const CRect pictureArea(0, index * kRow, 16, index * kRow + 15);
+    EXPECT_EQ(InkIn(canvas, pictureArea) > 20, cases[index].picture);
+    EXPECT_EQ(InkIn(canvas, CRect(16, index * kRow, 22, (index + 1) * kRow)), 0) << "the name starts 22 px in";
+    EXPECT_GT(InkIn(canvas, CRect(22, index * kRow, 160, (index + 1) * kRow)), 20) << "the name";
+  }
+  EXPECT_NE(pictures[0], pictures[1]) << "a printer and a TrueType picture";
+  EXPECT_NE(pictures[1], pictures[2]) << "TrueType and TrueType OpenType";
 }
 
 TEST(RibbonFontComboBoxOwnershipTest, ARefusedDuplicateIsFreedAndAListedOneKept) {

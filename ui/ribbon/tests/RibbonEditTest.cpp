@@ -1,6 +1,8 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <oleacc.h>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -317,6 +319,73 @@ TEST_F(RibbonEditTest, APressElsewhereOnTheRibbonEndsTheTypingOneOnTheEditDoesNo
   press(200, 20);
   EXPECT_FALSE(m_edit->IsEditing());
   EXPECT_NE(::GetFocus(), Window().GetSafeHwnd());
+}
+
+}  // namespace
+
+namespace {
+
+CString Text(HRESULT (STDMETHODCALLTYPE IAccessible::*query)(VARIANT, BSTR*), IAccessible& object, VARIANT child,
+             HRESULT* result) {
+  BSTR text = nullptr;
+  *result = (object.*query)(child, &text);
+  const CString copy(text);
+  ::SysFreeString(text);
+  return copy;
+}
+
+VARIANT Child(long id) {
+  VARIANT child;
+  child.vt = VT_I4;
+  child.lVal = id;
+  return child;
+}
+
+// A reader asking the edit's window about itself hears the element's name,
+// text, description and keys, and a text field; about anything else, what
+// the system says of the window.
+TEST_F(RibbonEditTest, TheWindowAnswersForItselfWithItsElementsTextsAsATextField) {
+  ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
+  m_edit->SetEditText(L"12");
+  m_edit->SetDescription(L"Sets the size of the letters");
+  m_edit->SetKeys(L"FS");
+  ASSERT_NO_FATAL_FAILURE(LayOut(*m_edit, CRect(10, 10, 150, 32)));
+  IAccessible* window = nullptr;
+  ASSERT_EQ(::AccessibleObjectFromWindow(Window().GetSafeHwnd(), static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                         reinterpret_cast<void**>(&window)),
+            S_OK);
+  IAccessible* system = Window().GetStandardAccessible();
+  ASSERT_NE(system, nullptr);
+
+  const struct {
+    const char* name;
+    HRESULT (STDMETHODCALLTYPE IAccessible::*query)(VARIANT, BSTR*);
+    const wchar_t* expected;
+  } texts[] = {
+      {"name", &IAccessible::get_accName, L"Size"},
+      {"value", &IAccessible::get_accValue, L"12"},
+      {"description", &IAccessible::get_accDescription, L"Sets the size of the letters"},
+      {"keys", &IAccessible::get_accKeyboardShortcut, L"Alt, H, FS"},
+  };
+  for (const auto& c : texts) {
+    SCOPED_TRACE(c.name);
+    HRESULT result = E_FAIL;
+    EXPECT_STREQ(Text(c.query, *window, Child(CHILDID_SELF), &result).GetString(), c.expected);
+    EXPECT_EQ(result, S_OK);
+    // Past itself the window says what the system says.
+    for (VARIANT other : {Child(1), VARIANT{}}) {
+      HRESULT systemResult = E_FAIL;
+      const CString systemText = Text(c.query, *system, other, &systemResult);
+      EXPECT_STREQ(Text(c.query, *window, other, &result).GetString(), systemText.GetString());
+      EXPECT_EQ(result, systemResult);
+    }
+  }
+  VARIANT role{};
+  EXPECT_EQ(window->get_accRole(Child(CHILDID_SELF), &role), S_OK);
+  EXPECT_EQ(role.vt, VT_I4);
+  EXPECT_EQ(role.lVal, ROLE_SYSTEM_TEXT);
+  window->Release();
+  ::CoUninitialize();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -129,6 +131,74 @@ TEST(RibbonHyperlinkTest, ADisabledLinkIsDrawnUnderlinedInTheDisabledColour) {
     EXPECT_GT(widest, 40) << "an underline in the colour";
     EXPECT_GT(letterRows, 3) << "the letters in the colour";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of the link icon's steel blue, or near it.
+int SteelPixels(const wintest::MemoryCanvas& canvas) {
+  int count = 0;
+  for (int y = 0; y < canvas.size().cy; ++y) {
+    for (int x = 0; x < canvas.size().cx; ++x) {
+      const COLORREF pixel = canvas.pixel(x, y);
+      count += std::abs(GetRValue(pixel) - 70) < 30 && std::abs(GetGValue(pixel) - 110) < 30 &&
+                       std::abs(GetBValue(pixel) - 170) < 30
+                   ? 1
+                   : 0;
+    }
+  }
+  return count;
+}
+
+// On the quick access toolbar the link is a small button showing the link
+// icon, and measures as one; as link text it shows no icon.
+TEST(RibbonHyperlinkTest, AQuickAccessCopyIsASmallButtonWithTheLinkIcon) {
+  const struct {
+    const char* name;
+    BOOL quickAccess;
+    bool icon;
+  } cases[] = {{"text", FALSE, false}, {"quick-access", TRUE, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDovoRibbonHyperlink link(kHelp, L"Online help", L"https://example.org/help");
+    link.m_bQuickAccessMode = c.quickAccess;
+    wintest::MemoryCanvas canvas(CSize(120, 24));
+    CDC* dc = CDC::FromHandle(canvas.dc());
+    dc->FillSolidRect(0, 0, 120, 24, RGB(255, 255, 255));
+    CFont* oldFont = dc->SelectObject(&dovoGlobalData.m_fontMain);
+    const CSize size = link.GetRegularSize(dc);
+    dc->SelectObject(oldFont);
+    EXPECT_EQ(link.GetImageSize(CDovoBaseRibbonElement::RibbonImageSmall), CSize(16, 16))
+        << "the link icon is the element's from its first measure";
+    if (c.quickAccess) {
+      EXPECT_EQ(size, CSize(16 + 2 * link.GetMargin().cx + link.m_sizePadding.cx,
+                            16 + 2 * link.GetMargin().cy + link.m_sizePadding.cy));
+    } else {
+      EXPECT_GT(size.cx, 40) << "as wide as its text";
+    }
+    link.SetRect(CRect(CPoint(0, 0), size));
+    link.OnDraw(dc);
+    EXPECT_TRUE(wintest::savePng(canvas, std::string(TEST_OUTPUT_DIR "/ribbon-hyperlink-icon-") + c.name + ".png"));
+    EXPECT_EQ(SteelPixels(canvas) > 10, c.icon);
+  }
+}
+
+// A quick-access copy made before its source was ever measured (a link on
+// a category not shown yet) still shows the icon.
+TEST(RibbonHyperlinkTest, ACopyOfALinkNeverMeasuredShowsTheLinkIcon) {
+  CDovoRibbonHyperlink source(kHelp, L"Online help", L"https://example.org/help");
+  std::unique_ptr<CDovoBaseRibbonElement> copy(source.CreateQATCopy());
+  ASSERT_NE(copy, nullptr);
+  wintest::MemoryCanvas canvas(CSize(40, 40));
+  CDC* dc = CDC::FromHandle(canvas.dc());
+  dc->FillSolidRect(0, 0, 40, 40, RGB(255, 255, 255));
+  const CSize size = copy->GetRegularSize(dc);
+  EXPECT_EQ(size, CSize(22, 22));
+  copy->SetRect(CRect(CPoint(0, 0), size));
+  copy->OnDraw(dc);
+  EXPECT_GT(SteelPixels(canvas), 10);
 }
 
 }  // namespace
