@@ -204,6 +204,31 @@ class CDovoRibbonBar : public CDovoControlBar {
   virtual CWnd* GetPopupOwner() const { return CWnd::GetSafeOwner(nullptr, nullptr); }
   // The bar window's standard accessible object, with a reference for the caller; null without one.
   IAccessible* GetAccessibleObjectRef();
+
+  // --- Accessibility ---
+  // A status bar shows its visible elements as simple children; a ribbon shows its parts as objects.
+  BOOL IsFlatAccessibility() const;
+  // The parts a client sees: application button, quick access toolbar, tabs, contextual captions, the
+  // active category and the tab elements; none while the bar is hidden or too small.
+  int GetAccChildCount();
+  // One-based; the three caption buttons follow the counted children. Null for anything else.
+  virtual CDovoBaseAccessibleObject* GetAccChild(int nIndex);
+  // The part at the client point; null for none.
+  virtual CDovoBaseAccessibleObject* AccHitTest(CPoint point);
+  // Raises the focus event for an element shown on the bar; the child ID a ribbon answers for it from
+  // now on, -1 for a status bar or an element not shown.
+  using CDovoControlBar::NotifyAccessibleFocus;
+  int NotifyAccessibleFocus(CDovoBaseRibbonElement* pElement);
+  BOOL FillAccessibleChildData(long value) override;
+  HRESULT get_accChildCount(long* count) override;
+  HRESULT get_accChild(VARIANT child, IDispatch** result) override;
+  HRESULT get_accName(VARIANT child, BSTR* name) override;
+  HRESULT accLocation(long* left, long* top, long* width, long* height, VARIANT child) override;
+  HRESULT accNavigate(long direction, VARIANT start, VARIANT* end) override;
+  HRESULT accHitTest(long x, long y, VARIANT* child) override;
+  HRESULT accDoDefaultAction(VARIANT child) override;
+  // The child ID the last focus event announced; -1 before the first.
+  int m_nAccFocusId = -1;
   // How the customization's list names a separator; empty for the library's own text.
   void SetSeparatorLabel(LPCTSTR lpszLabel) { m_strSeparatorLabel = lpszLabel != nullptr ? lpszLabel : _T(""); }
   CString GetSeparatorLabel() const { return m_strSeparatorLabel; }
@@ -365,6 +390,9 @@ class CDovoRibbonBar : public CDovoControlBar {
   void DeactivateKeyboardFocus(BOOL bSetFocus = TRUE);
   // Shows the key tips of the tabs (null) or of a category.
   void ShowKeyTipsForLevel(CDovoRibbonCategory* pLevel, BOOL bSetFocus);
+  // Shows the key tip windows of the level; after the first of two typed characters only the tips it
+  // begins. bRepos moves shown tips to where their elements are now.
+  void ShowKeyTips(BOOL bRepos = FALSE);
   // Hides every key tip window of the level; they show again with the next level.
   void HideKeyTips();
   // A level that goes away, such as a closing popup's category, takes its key tips with it.
@@ -375,6 +403,9 @@ class CDovoRibbonBar : public CDovoControlBar {
   int GetKeyTipCount() const { return static_cast<int>(m_arKeyTips.size()); }
   CDovoRibbonKeyTip* GetKeyTip(int nIndex) const;
   BOOL ProcessKeyTipKey(UINT nKey);
+  // Tab and the arrows move the keyboard focus among the elements shown, Enter and Space work the focused
+  // one; FALSE when the key is not the bar's to take.
+  virtual BOOL NavigateByKey(UINT nKey);
   virtual void TranslateChar(UINT& nKey) const;
   virtual CDovoBaseRibbonElement* GetFocused() const;
   // The help topic of the element with the keyboard focus; 0 for none.
@@ -462,11 +493,17 @@ class CDovoRibbonBar : public CDovoControlBar {
 
   // The elements whose key tips show at the current level.
   std::vector<CDovoBaseRibbonElement*> KeyTipElements() const;
-  // A matched key tip's element does its work; TRUE when keyboard mode ends with it.
-  BOOL ActivateByKeyTip(CDovoBaseRibbonElement& element);
-  // Every element of the level makes and shows its key tip windows.
-  void ShowKeyTipWindows();
+  // The matched tip's element does its work; keyboard mode ends when the element says it is done.
+  BOOL ActivateByKeyTip(const CDovoRibbonKeyTip& keyTip);
+  // The tip's text as typed keys match it: upper case.
+  static CString KeyTipText(const CDovoRibbonKeyTip& keyTip);
   void RemoveKeyTipWindows();
+  std::vector<CDovoBaseAccessibleObject*> AccessibleChildren();
+  BOOL HasAccessibleActiveCategory() const;
+  // The three caption buttons all have a place.
+  BOOL CaptionButtonsShown() const;
+  // A screen reader hears where the keyboard focus went, when the library supports them.
+  void AnnounceKeyboardFocus(CDovoBaseRibbonElement& element);
   // --- Layout steps, top to bottom; each works in client coordinates ---
   struct LayoutRows;
   int ScaledSize(int nValue) const;
