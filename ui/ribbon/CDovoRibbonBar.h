@@ -305,6 +305,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   // The active state of the frame, which the caption the bar draws shows.
   void OnFrameActivate(BOOL bActive);
   BOOL IsFrameActive() const { return m_bIsFrameActive; }
+  // Large padding: 24 pixels more in every tab's width and 10 in every row's height, on every element.
+  virtual void SetExtraPadding(BOOL bOn);
   // Ctrl+F1: only the tabs show, or the active category again.
   void ToggleMinimize();
   BOOL IsMinimized() const { return (m_dwHideFlags & kMinimized) != 0; }
@@ -481,6 +483,12 @@ class CDovoRibbonBar : public CDovoControlBar {
   afx_msg void OnTimer(UINT_PTR nIDEvent);
   afx_msg void OnSetFocus(CWnd* pOldWnd);
   afx_msg void OnKillFocus(CWnd* pNewWnd);
+  // A change of the work area or the window metrics lays everything out anew.
+  afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+  // On a glass caption the frame's own buttons take the mouse, and the top edge resizes the frame.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
   afx_msg LRESULT OnPostRecalcLayout(WPARAM wParam, LPARAM lParam);
   // A new font lays the bar out again; without one the bar answers the library's UI font.
   afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
@@ -498,6 +506,10 @@ class CDovoRibbonBar : public CDovoControlBar {
   // The tip's text as typed keys match it: upper case.
   static CString KeyTipText(const CDovoRibbonKeyTip& keyTip);
   void RemoveKeyTipWindows();
+  // The bar draws the caption on the frame's glass.
+  BOOL IsGlassCaption() const;
+  // The strip along the glass caption's top that resizes the frame, in screen coordinates.
+  CRect TopResizeStrip() const;
   std::vector<CDovoBaseAccessibleObject*> AccessibleChildren();
   BOOL HasAccessibleActiveCategory() const;
   // The three caption buttons all have a place.
@@ -533,6 +545,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   std::vector<CDovoRibbonCategory*> TabOrder();
   // The frame and the bar are laid out and redrawn after a change of the categories shown.
   void RecalcFrameLayout();
+  // No category is active any more: the one that was is told.
+  void ClearActiveCategory();
   // The print preview's record of the categories it hid, once the category at the index is gone.
   void ForgetHiddenForPrintPreview(int nRemovedIndex);
   // Erases the category at the index and every pointer the bar keeps to it, but the active category's.

@@ -223,5 +223,15 @@ TEST_F(RibbonBarKeyboardTest, WithKeyTipsDisabledAltAndF10AreSwallowed) {
   EXPECT_FALSE(m_ribbon.ProcessSysKeyDown(m_frame, 'A', kAltContext)) << "other keys go on";
 }
 
+TEST_F(RibbonBarKeyboardTest, CtrlF1TwiceMinimizesAndRestoresTheRibbon) {
+  m_seam.press(VK_CONTROL);
+  EXPECT_TRUE(Key(VK_F1));
+  EXPECT_TRUE(m_ribbon.IsMinimized());
+  EXPECT_TRUE(Key(VK_F1));
+  EXPECT_FALSE(m_ribbon.IsMinimized());
+  m_seam.release(VK_CONTROL);
+  EXPECT_EQ(m_ribbon.GetActiveCategory(), m_home);
+}
+
 }  // namespace
 }  // namespace ribbontest
