@@ -305,6 +305,12 @@ class CDovoRibbonBar : public CDovoControlBar {
   // The active state of the frame, which the caption the bar draws shows.
   void OnFrameActivate(BOOL bActive);
   BOOL IsFrameActive() const { return m_bIsFrameActive; }
+  // A maximized MDI child's minimize, restore and close buttons at the end of the tab row, as its
+  // styles and system menu allow; they go when the child is no longer maximized.
+  void SetMaximizeMode(BOOL bMax, CWnd* pWnd = nullptr);
+  BOOL IsMaximizeMode() const { return m_bMaximizeMode; }
+  // The caption buttons of the tab row act on this child from now on; null for none.
+  void SetActiveMDIChild(CWnd* pWnd);
   // Large padding: 24 pixels more in every tab's width and 10 in every row's height, on every element.
   virtual void SetExtraPadding(BOOL bOn);
   // Ctrl+F1: only the tabs show, or the active category again.
@@ -451,6 +457,9 @@ class CDovoRibbonBar : public CDovoControlBar {
   // none) at the screen point; FALSE when no menu was shown or the window
   // went away while it was open.
   virtual BOOL OnShowRibbonContextMenu(CWnd* pWnd, int x, int y, CDovoBaseRibbonElement* pHit);
+  // Cut, Copy, Paste and Select All for an edit control at the screen point, each enabled when it can
+  // act; the chosen one is carried out on the control. Nothing without the context menu manager.
+  virtual void OnEditContextMenu(CWnd* pEditWnd, int x, int y);
   // The frame's system menu at the screen point, in the frame's state.
   void ShowSysMenu(const CPoint& point);
   // Asks the frame whether the gallery's context menu may open; it may add
@@ -562,6 +571,9 @@ class CDovoRibbonBar : public CDovoControlBar {
   // Set when a category comes or goes; the next size query measures them all again.
   BOOL m_bCategoryHeightOutdated = TRUE;
   CSize m_sizePadding;
+  BOOL m_bMaximizeMode = FALSE;
+  // The MDI child's caption buttons at the end of the tab elements.
+  int m_nSystemButtonsNum = 0;
   BOOL m_bNoVisibleCategory = FALSE;
   UINT m_uiLastShownContext = 0;
   // The next layout redraws the whole bar at once.

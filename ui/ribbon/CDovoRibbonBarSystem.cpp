@@ -1,5 +1,7 @@
 #include <windowsx.h>
 
+#include <memory>
+
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
@@ -18,6 +20,21 @@ void PadCategory(CDovoRibbonCategory& category, const CSize& padding) {
 }
 
 BOOL IsFrameMaximized(const CWnd* frame) { return frame != nullptr && frame->IsZoomed(); }
+
+// A child has a system menu the caption buttons stand for when it has the style, or when an object
+// active in place in it takes the frame's menu notifications.
+CMenu* ChildSystemMenu(CWnd& child) {
+  CMenu* menu = child.GetSystemMenu(FALSE);
+  if (menu == nullptr || !::IsMenu(menu->GetSafeHmenu())) return nullptr;
+  const auto* frame = dynamic_cast<CFrameWnd*>(&child);
+  if ((child.GetStyle() & WS_SYSMENU) == 0 && (frame == nullptr || frame->m_pNotifyHook == nullptr)) return nullptr;
+  return menu;
+}
+
+BOOL CanClose(CMenu& systemMenu) {
+  const UINT state = systemMenu.GetMenuState(SC_CLOSE, MF_BYCOMMAND);
+  return state != static_cast<UINT>(-1) && (state & (MF_GRAYED | MF_DISABLED)) == 0;
+}
 
 }  // namespace
 
@@ -96,4 +113,38 @@ void CDovoRibbonBar::OnSysCommand(UINT nID, LPARAM lParam) {
   UINT command = nID;
   if ((command & 0xFFF0) == SC_MAXIMIZE && frame->IsZoomed()) command = SC_RESTORE;
   frame->SendMessage(WM_SYSCOMMAND, command, lParam);
+}
+
+void CDovoRibbonBar::SetMaximizeMode(BOOL bMax, CWnd* pWnd) {
+  if (m_bMaximizeMode == bMax) return;
+  m_TabElements.RemoveLast(m_nSystemButtonsNum);
+  m_nSystemButtonsNum = 0;
+  CMenu* systemMenu = bMax && pWnd != nullptr ? ChildSystemMenu(*pWnd) : nullptr;
+  if (systemMenu != nullptr) {
+    const DWORD style = pWnd->GetStyle();
+    const HWND child = pWnd->GetSafeHwnd();
+    const auto add = [&](UINT command, BOOL enabled) {
+      auto button = std::make_unique<CDovoRibbonCaptionButton>(command, child);
+      button->m_bIsDisabled = !enabled;
+      m_TabElements.AddButton(std::move(button));
+      ++m_nSystemButtonsNum;
+    };
+    if ((style & WS_MINIMIZEBOX) != 0) add(SC_MINIMIZE, TRUE);
+    if ((style & WS_MAXIMIZEBOX) != 0) add(SC_RESTORE, TRUE);
+    add(SC_CLOSE, CanClose(*systemMenu));
+  }
+  m_bMaximizeMode = bMax;
+  m_pHighlighted = nullptr;
+  m_pPressed = nullptr;
+  RecalcLayout();
+  if (GetSafeHwnd() != nullptr) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CDovoRibbonBar::SetActiveMDIChild(CWnd* pWnd) {
+  const HWND child = pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr;
+  for (int index = 0; index < m_TabElements.GetCount(); ++index) {
+    if (auto* button = dynamic_cast<CDovoRibbonCaptionButton*>(m_TabElements.GetButton(index))) {
+      button->SetMDIChild(child);
+    }
+  }
 }

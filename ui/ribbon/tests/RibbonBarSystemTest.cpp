@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 #include <shellapi.h>
 
+#include <map>
 #include <vector>
 
 #include "testing/win32/win32/ImportSlots.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/menus/CDovoContextMenuManager.h"
+#include "ui/ribbon/CDovoRibbonCaptionButton.h"
 #include "ui/ribbon/CDovoRibbonTextMeasure.h"
 #include "ui/ribbon/tests/DockedRibbonTest.h"
 #include "ui/ribbon/tests/RibbonTestSupport.h"
@@ -94,6 +97,39 @@ LRESULT CALLBACK RecordZoom(int code, WPARAM wParam, LPARAM lParam) {
     g_zoomed.push_back(::IsZoomed(g_moved));
   }
   return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Reads the menu the bar tracks through the context menu manager, and answers
+// it with the item the test chooses instead of showing it.
+class EditMenuReader : public CDovoContextMenuManager {
+ public:
+  UINT TrackPopupMenu(HMENU menu, int /*x*/, int /*y*/, CWnd* /*owner*/, BOOL /*rightAlign*/) override {
+    m_enabled.clear();
+    for (int index = 0; index < ::GetMenuItemCount(menu); ++index) {
+      MENUITEMINFOW info = {};
+      info.cbSize = sizeof(info);
+      info.fMask = MIIM_ID | MIIM_STATE | MIIM_FTYPE;
+      ::GetMenuItemInfoW(menu, static_cast<UINT>(index), TRUE, &info);
+      if ((info.fType & MFT_SEPARATOR) != 0) continue;
+      m_enabled[static_cast<int>(info.wID)] = (info.fState & MFS_GRAYED) == 0;
+    }
+    return static_cast<UINT>(m_choice);
+  }
+  std::map<int, bool> m_enabled;
+  int m_choice = 0;
+};
+
+void PutTextOnClipboard(HWND owner, const wchar_t* text) {
+  ASSERT_TRUE(::OpenClipboard(owner));
+  ::EmptyClipboard();
+  if (text != nullptr) {
+    const size_t bytes = (wcslen(text) + 1) * sizeof(wchar_t);
+    HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+    memcpy(::GlobalLock(memory), text, bytes);
+    ::GlobalUnlock(memory);
+    ::SetClipboardData(CF_UNICODETEXT, memory);
+  }
+  ::CloseClipboard();
 }
 
 using RibbonBarSystemTest = DockedRibbonTest;
@@ -197,6 +233,126 @@ TEST_F(RibbonBarSystemTest, LargePaddingWidensEveryTabAndHeightensEveryRowAndEle
   EXPECT_EQ(again.tabWidth, plain.tabWidth);
   EXPECT_EQ(again.tabsHeight, plain.tabsHeight);
   EXPECT_EQ(again.elements, plain.elements);
+}
+
+TEST_F(RibbonBarSystemTest, AMaximizedMDIChildGetsTheButtonsItsStylesAndSystemMenuAllow) {
+  struct Case {
+    const char* name;
+    DWORD style;
+    BOOL grayClose;
+    std::vector<UINT> commands;
+    std::vector<BOOL> enabled;
+  };
+  const Case cases[] = {
+      {"every box",
+       WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+       FALSE,
+       {SC_MINIMIZE, SC_RESTORE, SC_CLOSE},
+       {TRUE, TRUE, TRUE}},
+      {"no minimize box", WS_SYSMENU | WS_MAXIMIZEBOX, FALSE, {SC_RESTORE, SC_CLOSE}, {TRUE, TRUE}},
+      {"close grayed", WS_SYSMENU | WS_MAXIMIZEBOX, TRUE, {SC_RESTORE, SC_CLOSE}, {TRUE, FALSE}},
+      {"no system menu", WS_MINIMIZEBOX | WS_MAXIMIZEBOX, FALSE, {}, {}},
+  };
+  const int ownElements = m_ribbon.GetTabElements().GetCount();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    CWnd child;
+    ASSERT_TRUE(child.CreateEx(0, AfxRegisterWndClass(0), L"Document", WS_POPUP | WS_CAPTION | test.style,
+                               CRect(0, 0, 200, 100), nullptr, 0));
+    if (test.grayClose) child.GetSystemMenu(FALSE)->EnableMenuItem(SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+    m_ribbon.SetMaximizeMode(TRUE, &child);
+    EXPECT_TRUE(m_ribbon.IsMaximizeMode());
+    std::vector<UINT> commands;
+    std::vector<BOOL> enabled;
+    for (int index = ownElements; index < m_ribbon.GetTabElements().GetCount(); ++index) {
+      auto* button = dynamic_cast<CDovoRibbonCaptionButton*>(m_ribbon.GetTabElements().GetButton(index));
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(button->GetMDIChild(), child.GetSafeHwnd());
+      commands.push_back(button->GetID());
+      enabled.push_back(!button->IsDisabled());
+    }
+    EXPECT_EQ(commands, test.commands);
+    EXPECT_EQ(enabled, test.enabled);
+    if (!commands.empty()) {
+      m_ribbon.SetActiveMDIChild(nullptr);
+      auto* last = dynamic_cast<CDovoRibbonCaptionButton*>(
+          m_ribbon.GetTabElements().GetButton(m_ribbon.GetTabElements().GetCount() - 1));
+      EXPECT_EQ(last->GetMDIChild(), nullptr) << "no child is active any more";
+    }
+    m_ribbon.SetMaximizeMode(FALSE);
+    EXPECT_EQ(m_ribbon.GetTabElements().GetCount(), ownElements) << "the child's buttons go";
+    child.DestroyWindow();
+  }
+}
+
+TEST_F(RibbonBarSystemTest, TheEditContextMenuOffersWhatTheEditAndTheClipboardAllowAndCarriesItOut) {
+  constexpr int kCut = -10002, kCopy = -10003, kPaste = -10004, kSelectAll = -10005;
+  EditMenuReader reader;
+  CDovoContextMenuManager* previous = g_pContextMenuManager;
+  g_pContextMenuManager = &reader;
+  CEdit edit;
+  ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(10, 200, 200, 224), m_frame, 0x7001));
+  struct Case {
+    const char* name;
+    const wchar_t* text;
+    int selectFrom, selectTo;
+    const wchar_t* clipboard;
+    std::map<int, bool> enabled;
+    int choice;
+    const wchar_t* textAfter;
+    int selectedAfterTo;
+  };
+  const Case cases[] = {
+      {"an empty edit with text to paste",
+       L"",
+       0,
+       0,
+       L"pasted",
+       {{kCut, false}, {kCopy, false}, {kPaste, true}, {kSelectAll, false}},
+       kPaste,
+       L"pasted",
+       6},
+      {"a selection",
+       L"hello",
+       0,
+       2,
+       nullptr,
+       {{kCut, true}, {kCopy, true}, {kPaste, false}, {kSelectAll, true}},
+       kSelectAll,
+       L"hello",
+       5},
+      {"cut",
+       L"hello",
+       1,
+       3,
+       nullptr,
+       {{kCut, true}, {kCopy, true}, {kPaste, false}, {kSelectAll, true}},
+       kCut,
+       L"hlo",
+       1},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    PutTextOnClipboard(m_window, test.clipboard);
+    edit.SetWindowText(test.text);
+    edit.SetSel(test.selectFrom, test.selectTo);
+    reader.m_choice = test.choice;
+    m_ribbon.OnEditContextMenu(&edit, 20, 210);
+    EXPECT_EQ(reader.m_enabled, test.enabled);
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, CString(test.textAfter));
+    int from = 0, to = 0;
+    edit.GetSel(from, to);
+    EXPECT_EQ(to, test.selectedAfterTo);
+  }
+  g_pContextMenuManager = nullptr;
+  reader.m_enabled.clear();
+  m_ribbon.OnEditContextMenu(&edit, 20, 210);
+  EXPECT_TRUE(reader.m_enabled.empty()) << "nothing without the context menu manager";
+  g_pContextMenuManager = previous;
+  PutTextOnClipboard(m_window, nullptr);
+  edit.DestroyWindow();
 }
 
 }  // namespace
