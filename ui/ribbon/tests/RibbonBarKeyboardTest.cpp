@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "ui/menus/CDovoPopupMenu.h"
+#include "ui/ribbon/CDovoRibbonPanelMenu.h"
+#include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 #include "ui/ribbon/tests/DockedRibbonTest.h"
 
 namespace ribbontest {
@@ -231,6 +233,27 @@ TEST_F(RibbonBarKeyboardTest, CtrlF1TwiceMinimizesAndRestoresTheRibbon) {
   EXPECT_FALSE(m_ribbon.IsMinimized());
   m_seam.release(VK_CONTROL);
   EXPECT_EQ(m_ribbon.GetActiveCategory(), m_home);
+}
+
+TEST_F(RibbonBarKeyboardTest, OnAMinimizedRibbonTheKeysReachTheCategoryInItsPopup) {
+  m_ribbon.ToggleMinimize();
+  ASSERT_TRUE(m_ribbon.IsMinimized());
+  AltDown();
+  AltUp();
+  EXPECT_TRUE(Key('H'));
+  auto* popup = dynamic_cast<CDovoRibbonPanelMenu*>(m_home->GetTab().m_pPopupMenu);
+  ASSERT_NE(popup, nullptr) << "the tab's key tip opens its category as a popup";
+  CDovoRibbonCategory* shown = popup->GetRibbonBar()->GetCategory();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(shown->GetFocused(), nullptr);
+  EXPECT_TRUE(Key(VK_TAB));
+  CDovoBaseRibbonElement* first = shown->GetFocused();
+  ASSERT_NE(first, nullptr) << "Tab went on to the popup's category";
+  EXPECT_EQ(first->GetID(), kPasteId);
+  EXPECT_TRUE(Key(VK_TAB));
+  ASSERT_NE(shown->GetFocused(), nullptr);
+  EXPECT_EQ(shown->GetFocused()->GetID(), kCutId);
+  m_home->GetTab().ClosePopupMenu();
 }
 
 }  // namespace
