@@ -129,7 +129,9 @@ TEST_F(RibbonBarAccessibilityTest, NavigationStaysAmongTheChildren) {
     end.vt = VT_BSTR;
     EXPECT_EQ(m_ribbon.accNavigate(test.direction, Child(test.from), &end), test.result);
     EXPECT_EQ(end.vt, test.to == 0 ? VT_EMPTY : VT_I4);
-    if (test.to != 0) EXPECT_EQ(end.lVal, test.to);
+    if (test.to != 0) {
+      EXPECT_EQ(end.lVal, test.to);
+    }
   }
   VARIANT end;
   VARIANT text;
