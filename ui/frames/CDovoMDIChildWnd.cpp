@@ -4,6 +4,7 @@
 
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/menus/CDovoMenuBar.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
 
 BEGIN_MESSAGE_MAP(CDovoMDIChildWnd, CMDIChildWnd)
 ON_WM_CREATE()
@@ -194,17 +195,18 @@ HICON CDovoMDIChildWnd::GetTabIcon() {
   return icon;
 }
 
-// The active child's caption buttons live on the frame's menu bar while it is
-// maximized.
+// The active child's caption buttons live on the frame's menu bar, or on its
+// ribbon's tab row, while it is maximized.
 void CDovoMDIChildWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
   CMDIChildWnd::OnWindowPosChanged(lpwndpos);
   auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(GetMDIFrame());
   if (frame == nullptr) return;
-  CDovoMenuBar* bar = frame->m_Impl.m_pMenuBar;
-  if (bar == nullptr || bar->GetSafeHwnd() == nullptr) return;
   BOOL maximized = FALSE;
   if (frame->MDIGetActive(&maximized) != this) return;
-  bar->SetMaximizeMode(maximized, this);
+  CDovoMenuBar* bar = frame->m_Impl.m_pMenuBar;
+  if (bar != nullptr && bar->GetSafeHwnd() != nullptr) bar->SetMaximizeMode(maximized, this);
+  CDovoRibbonBar* ribbon = frame->m_Impl.m_pRibbonBar;
+  if (ribbon != nullptr && ribbon->GetSafeHwnd() != nullptr) ribbon->SetMaximizeMode(maximized, this);
 }
 
 CString CDovoMDIChildWnd::GetDocumentPath(CObject*& /*object*/) {

@@ -209,6 +209,31 @@ class CDovoRibbonBar : public CDovoControlBar {
   virtual CWnd* GetPopupOwner() const { return CWnd::GetSafeOwner(nullptr, nullptr); }
   // The bar window's standard accessible object, with a reference for the caller; null without one.
   IAccessible* GetAccessibleObjectRef();
+
+  // --- Accessibility ---
+  // A status bar shows its visible elements as simple children; a ribbon shows its parts as objects.
+  BOOL IsFlatAccessibility() const;
+  // The parts a client sees: application button, quick access toolbar, tabs, contextual captions, the
+  // active category and the tab elements; none while the bar is hidden or too small.
+  int GetAccChildCount();
+  // One-based; the three caption buttons follow the counted children. Null for anything else.
+  virtual CDovoBaseAccessibleObject* GetAccChild(int nIndex);
+  // The part at the client point; null for none.
+  virtual CDovoBaseAccessibleObject* AccHitTest(CPoint point);
+  // Raises the focus event for an element shown on the bar; the child ID a ribbon answers for it from
+  // now on, -1 for a status bar or an element not shown.
+  using CDovoControlBar::NotifyAccessibleFocus;
+  int NotifyAccessibleFocus(CDovoBaseRibbonElement* pElement);
+  BOOL FillAccessibleChildData(long value) override;
+  HRESULT get_accChildCount(long* count) override;
+  HRESULT get_accChild(VARIANT child, IDispatch** result) override;
+  HRESULT get_accName(VARIANT child, BSTR* name) override;
+  HRESULT accLocation(long* left, long* top, long* width, long* height, VARIANT child) override;
+  HRESULT accNavigate(long direction, VARIANT start, VARIANT* end) override;
+  HRESULT accHitTest(long x, long y, VARIANT* child) override;
+  HRESULT accDoDefaultAction(VARIANT child) override;
+  // The child ID the last focus event announced; -1 before the first.
+  int m_nAccFocusId = -1;
   // How the customization's list names a separator; empty for the library's own text.
   void SetSeparatorLabel(LPCTSTR lpszLabel) { m_strSeparatorLabel = lpszLabel != nullptr ? lpszLabel : _T(""); }
   CString GetSeparatorLabel() const { return m_strSeparatorLabel; }
@@ -285,6 +310,14 @@ class CDovoRibbonBar : public CDovoControlBar {
   // The active state of the frame, which the caption the bar draws shows.
   void OnFrameActivate(BOOL bActive);
   BOOL IsFrameActive() const { return m_bIsFrameActive; }
+  // A maximized MDI child's minimize, restore and close buttons at the end of the tab row, as its
+  // styles and system menu allow; they go when the child is no longer maximized.
+  void SetMaximizeMode(BOOL bMax, CWnd* pWnd = nullptr);
+  BOOL IsMaximizeMode() const { return m_bMaximizeMode; }
+  // The caption buttons of the tab row act on this child from now on; null for none.
+  void SetActiveMDIChild(CWnd* pWnd);
+  // Large padding: 24 pixels more in every tab's width and 10 in every row's height, on every element.
+  virtual void SetExtraPadding(BOOL bOn);
   // Ctrl+F1: only the tabs show, or the active category again.
   void ToggleMinimize();
   BOOL IsMinimized() const { return (m_dwHideFlags & kMinimized) != 0; }
@@ -370,6 +403,9 @@ class CDovoRibbonBar : public CDovoControlBar {
   void DeactivateKeyboardFocus(BOOL bSetFocus = TRUE);
   // Shows the key tips of the tabs (null) or of a category.
   void ShowKeyTipsForLevel(CDovoRibbonCategory* pLevel, BOOL bSetFocus);
+  // Shows the key tip windows of the level; after the first of two typed characters only the tips it
+  // begins. bRepos moves shown tips to where their elements are now.
+  void ShowKeyTips(BOOL bRepos = FALSE);
   // Hides every key tip window of the level; they show again with the next level.
   void HideKeyTips();
   // A level that goes away, such as a closing popup's category, takes its key tips with it.
@@ -380,6 +416,9 @@ class CDovoRibbonBar : public CDovoControlBar {
   int GetKeyTipCount() const { return static_cast<int>(m_arKeyTips.size()); }
   CDovoRibbonKeyTip* GetKeyTip(int nIndex) const;
   BOOL ProcessKeyTipKey(UINT nKey);
+  // Tab and the arrows move the keyboard focus among the elements shown, Enter and Space work the focused
+  // one; FALSE when the key is not the bar's to take.
+  virtual BOOL NavigateByKey(UINT nKey);
   virtual void TranslateChar(UINT& nKey) const;
   virtual CDovoBaseRibbonElement* GetFocused() const;
   // The help topic of the element with the keyboard focus; 0 for none.
@@ -423,6 +462,9 @@ class CDovoRibbonBar : public CDovoControlBar {
   // none) at the screen point; FALSE when no menu was shown or the window
   // went away while it was open.
   virtual BOOL OnShowRibbonContextMenu(CWnd* pWnd, int x, int y, CDovoBaseRibbonElement* pHit);
+  // Cut, Copy, Paste and Select All for an edit control at the screen point, each enabled when it can
+  // act; the chosen one is carried out on the control. Nothing without the context menu manager.
+  virtual void OnEditContextMenu(CWnd* pEditWnd, int x, int y);
   // The frame's system menu at the screen point, in the frame's state.
   void ShowSysMenu(const CPoint& point);
   // Asks the frame whether the gallery's context menu may open; it may add
@@ -455,6 +497,12 @@ class CDovoRibbonBar : public CDovoControlBar {
   afx_msg void OnTimer(UINT_PTR nIDEvent);
   afx_msg void OnSetFocus(CWnd* pOldWnd);
   afx_msg void OnKillFocus(CWnd* pNewWnd);
+  // A change of the work area or the window metrics lays everything out anew.
+  afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+  // On a glass caption the frame's own buttons take the mouse, and the top edge resizes the frame.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
   afx_msg LRESULT OnPostRecalcLayout(WPARAM wParam, LPARAM lParam);
   // A new font lays the bar out again; without one the bar answers the library's UI font.
   afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
@@ -467,11 +515,21 @@ class CDovoRibbonBar : public CDovoControlBar {
 
   // The elements whose key tips show at the current level.
   std::vector<CDovoBaseRibbonElement*> KeyTipElements() const;
-  // A matched key tip's element does its work; TRUE when keyboard mode ends with it.
-  BOOL ActivateByKeyTip(CDovoBaseRibbonElement& element);
-  // Every element of the level makes and shows its key tip windows.
-  void ShowKeyTipWindows();
+  // The matched tip's element does its work; keyboard mode ends when the element says it is done.
+  BOOL ActivateByKeyTip(const CDovoRibbonKeyTip& keyTip);
+  // The tip's text as typed keys match it: upper case.
+  static CString KeyTipText(const CDovoRibbonKeyTip& keyTip);
   void RemoveKeyTipWindows();
+  // The bar draws the caption on the frame's glass.
+  BOOL IsGlassCaption() const;
+  // The strip along the glass caption's top that resizes the frame, in screen coordinates.
+  CRect TopResizeStrip() const;
+  std::vector<CDovoBaseAccessibleObject*> AccessibleChildren();
+  BOOL HasAccessibleActiveCategory() const;
+  // The three caption buttons all have a place.
+  BOOL CaptionButtonsShown() const;
+  // A screen reader hears where the keyboard focus went, when the library supports them.
+  void AnnounceKeyboardFocus(CDovoBaseRibbonElement& element);
   // --- Layout steps, top to bottom; each works in client coordinates ---
   struct LayoutRows;
   int ScaledSize(int nValue) const;
@@ -501,6 +559,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   std::vector<CDovoRibbonCategory*> TabOrder();
   // The frame and the bar are laid out and redrawn after a change of the categories shown.
   void RecalcFrameLayout();
+  // No category is active any more: the one that was is told.
+  void ClearActiveCategory();
   // The print preview's record of the categories it hid, once the category at the index is gone.
   void ForgetHiddenForPrintPreview(int nRemovedIndex);
   // Erases the category at the index and every pointer the bar keeps to it, but the active category's.
@@ -516,6 +576,9 @@ class CDovoRibbonBar : public CDovoControlBar {
   // Set when a category comes or goes; the next size query measures them all again.
   BOOL m_bCategoryHeightOutdated = TRUE;
   CSize m_sizePadding;
+  BOOL m_bMaximizeMode = FALSE;
+  // The MDI child's caption buttons at the end of the tab elements.
+  int m_nSystemButtonsNum = 0;
   BOOL m_bNoVisibleCategory = FALSE;
   UINT m_uiLastShownContext = 0;
   // The next layout redraws the whole bar at once.

@@ -70,6 +70,7 @@ BOOL CDovoRibbonBar::PreTranslateMessage(MSG* pMsg) {
     CWnd* focus = GetFocus();
     const BOOL inChild = key == VK_TAB && focus != nullptr && IsChild(focus);
     if (!hasFocus && !inChild) return CDovoControlBar::PreTranslateMessage(pMsg);
+    if (NavigateByKey(static_cast<UINT>(key))) return TRUE;
   }
   // Without key tips shown, a letter is typing, not a key tip.
   if (m_nKeyboardNavLevel != -1 && ProcessKeyTipKey(static_cast<UINT>(key))) return TRUE;

@@ -2,6 +2,7 @@
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoDisableMenuAnimation.h"
 #include "ui/ribbon/CDovoRibbonKeyTip.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
 
@@ -72,6 +73,7 @@ void CDovoRibbonBar::TranslateChar(UINT& nKey) const { nKey = CDovoKeyboardManag
 void CDovoRibbonBar::ShowKeyTipsForLevel(CDovoRibbonCategory* pLevel, BOOL bSetFocus) {
   if (!m_bKeyTipsEnabled || (m_dwHideFlags & kTooSmall) != 0 || GetSafeHwnd() == nullptr) return;
   if (bSetFocus) SetFocus();
+  RemoveKeyTipWindows();
   m_nFirstKeyTipChar = 0;
   m_pKeyTipLevel = pLevel;
   // Key tips belong to the frame the user works in.
@@ -80,10 +82,7 @@ void CDovoRibbonBar::ShowKeyTipsForLevel(CDovoRibbonCategory* pLevel, BOOL bSetF
   if (frame == nullptr || (focus != frame->GetSafeHwnd() && !::IsChild(frame->GetSafeHwnd(), focus))) return;
   if (pLevel == nullptr) {
     // The open application menu has key tips of its own.
-    if (m_pMainButton != nullptr && m_pMainButton->IsDroppedDown()) {
-      RemoveKeyTipWindows();
-      return;
-    }
+    if (m_pMainButton != nullptr && m_pMainButton->IsDroppedDown()) return;
     m_nKeyboardNavLevel = 0;
     if (m_pActiveCategory != nullptr && !IsMinimized()) {
       SetFocused(m_pActiveCategory->GetTab(), TRUE);
@@ -93,16 +92,34 @@ void CDovoRibbonBar::ShowKeyTipsForLevel(CDovoRibbonCategory* pLevel, BOOL bSetF
   } else {
     m_nKeyboardNavLevel = 1;
   }
-  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-  ShowKeyTipWindows();
-}
-
-void CDovoRibbonBar::ShowKeyTipWindows() {
-  RemoveKeyTipWindows();
   std::vector<CDovoRibbonKeyTip*> created;
   for (CDovoBaseRibbonElement* element : KeyTipElements()) element->AddToKeyList(created);
   for (CDovoRibbonKeyTip* keyTip : created) m_arKeyTips.emplace_back(keyTip);
-  for (const auto& keyTip : m_arKeyTips) keyTip->Show();
+  ShowKeyTips(FALSE);
+  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+CString CDovoRibbonBar::KeyTipText(const CDovoRibbonKeyTip& keyTip) {
+  const CDovoBaseRibbonElement* element = keyTip.GetElement();
+  CString text = keyTip.IsMenuKey() ? element->GetMenuKeys() : element->GetKeys();
+  text.MakeUpper();
+  return text;
+}
+
+void CDovoRibbonBar::ShowKeyTips(BOOL bRepos) {
+  for (const auto& keyTip : m_arKeyTips) {
+    // After the first of two characters only the tips it begins stay.
+    const CString text = m_nFirstKeyTipChar != 0 ? KeyTipText(*keyTip) : CString();
+    if (m_nFirstKeyTipChar == 0 || (text.GetLength() > 1 && static_cast<UINT>(text[0]) == m_nFirstKeyTipChar)) {
+      keyTip->Show(bRepos);
+    } else {
+      keyTip->Hide();
+    }
+  }
+  // The tips must not cover the tooltip the user reads.
+  if (m_wndToolTip.GetSafeHwnd() != nullptr && m_wndToolTip.IsWindowVisible()) {
+    m_wndToolTip.SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
 }
 
 void CDovoRibbonBar::HideKeyTips() {
@@ -128,7 +145,11 @@ CDovoRibbonKeyTip* CDovoRibbonBar::GetKeyTip(int nIndex) const {
 }
 
 std::vector<CDovoBaseRibbonElement*> CDovoRibbonBar::KeyTipElements() const {
-  if (m_pKeyTipLevel != nullptr) return m_pKeyTipLevel->GetElements();
+  if (m_pKeyTipLevel != nullptr) {
+    // A minimized ribbon shows a category's elements only in its popup.
+    if (IsMinimized() && m_pKeyTipLevel->GetParentMenuBar() == nullptr) return {};
+    return m_pKeyTipLevel->GetElements();
+  }
   std::vector<CDovoBaseRibbonElement*> elements;
   if (m_pMainButton != nullptr) elements.push_back(m_pMainButton);
   for (const auto& category : m_arCategories) {
@@ -148,42 +169,44 @@ std::vector<CDovoBaseRibbonElement*> CDovoRibbonBar::KeyTipElements() const {
 BOOL CDovoRibbonBar::ProcessKeyTipKey(UINT nKey) {
   if (nKey == VK_DOWN || nKey == VK_HOME) return FALSE;
   TranslateChar(nKey);
-  CDovoBaseRibbonElement* match = nullptr;
-  for (CDovoBaseRibbonElement* element : KeyTipElements()) {
-    CString text = element->IsMenuMode() ? element->GetMenuKeys() : element->GetKeys();
-    text.MakeUpper();
+  // The tips are asked in the order they were made: the first that fits decides.
+  for (const auto& keyTip : m_arKeyTips) {
+    const CString text = KeyTipText(*keyTip);
     if (text.IsEmpty()) continue;
     const auto first = static_cast<UINT>(text[0]);
     if (m_nFirstKeyTipChar != 0) {
       if (text.GetLength() >= 2 && first == m_nFirstKeyTipChar && static_cast<UINT>(text[1]) == nKey) {
-        match = element;
-        break;
+        return ActivateByKeyTip(*keyTip);
       }
     } else if (first == nKey) {
-      if (text.GetLength() == 1) {
-        match = element;
-        break;
-      }
-      // The first of two characters: the second decides.
+      if (text.GetLength() == 1) return ActivateByKeyTip(*keyTip);
+      // The first of two characters: the second decides among the tips it begins.
       m_nFirstKeyTipChar = nKey;
+      ShowKeyTips(FALSE);
       return TRUE;
     }
   }
-  if (match == nullptr) return FALSE;
-  if (GetFocus() != this) SetFocus();
-  if (ActivateByKeyTip(*match) && GetSafeHwnd() != nullptr) DeactivateKeyboardFocus(TRUE);
-  return TRUE;
+  return FALSE;
 }
 
-BOOL CDovoRibbonBar::ActivateByKeyTip(CDovoBaseRibbonElement& element) {
-  if (auto* tab = dynamic_cast<CDovoRibbonTab*>(&element)) {
-    // A tab opens its category's level: the keys go on to its elements.
-    tab->OnKey(FALSE);
-    return FALSE;
+BOOL CDovoRibbonBar::ActivateByKeyTip(const CDovoRibbonKeyTip& keyTip) {
+  // Taking the focus or the element's work may make the tips anew.
+  CDovoBaseRibbonElement* element = keyTip.GetElement();
+  const BOOL isMenuKey = keyTip.IsMenuKey();
+  if (GetFocus() != this) SetFocus();
+  BOOL finished = FALSE;
+  {
+    CDovoDisableMenuAnimation noAnimation;
+    finished = element->OnKey(isMenuKey);
   }
-  const UINT command = element.GetID();
-  CFrameWnd* frame = GetParentFrame();
-  if (command != 0 && command != static_cast<UINT>(-1) && frame != nullptr) frame->PostMessage(WM_COMMAND, command);
+  if (GetSafeHwnd() == nullptr) return TRUE;
+  if (finished) {
+    DeactivateKeyboardFocus(TRUE);
+  } else if (m_nKeyboardNavLevel != -1 && !IsPopupMenuActive() && GetFocus() != this) {
+    // Activating a category lays the bar out, which hands the focus to the frame; the category's tips
+    // take the next key only with the focus back on the bar.
+    SetFocus();
+  }
   return TRUE;
 }
 
@@ -221,6 +244,8 @@ CDovoBaseRibbonElement* CDovoRibbonBar::GetFocused() const {
       for (CDovoBaseRibbonElement* element : m_pActiveCategory->GetElements()) {
         if (element->IsFocused()) return element;
       }
+      // A collapsed panel's default button and the launchers take the focus too.
+      if (CDovoBaseRibbonElement* focused = m_pActiveCategory->GetFocused()) return focused;
     }
   }
   for (const auto& category : m_arCategories) {

@@ -118,6 +118,11 @@ void CDovoRibbonBar::SetPrintPreviewMode(BOOL bSet) {
     preview->m_bIsVisible = TRUE;
     m_pActiveCategoryBeforePrintPreview = m_pActiveCategory;
     SetActiveCategory(preview);
+    // A bar whose contexts hid every category shows the preview's while it lasts.
+    if (m_bNoVisibleCategory) {
+      m_bNoVisibleCategory = FALSE;
+      RecalcFrameLayout();
+    }
   } else {
     if (m_pActiveCategory != nullptr) m_pActiveCategory->GetTab().SetRect(CRect(0, 0, 0, 0));
     for (const int index : m_arHiddenForPrintPreview) {
@@ -126,9 +131,21 @@ void CDovoRibbonBar::SetPrintPreviewMode(BOOL bSet) {
     m_arHiddenForPrintPreview.clear();
     // The application may have removed the category while the preview showed it.
     if (preview != nullptr) preview->m_bIsVisible = FALSE;
-    SetActiveCategory(m_pActiveCategoryBeforePrintPreview);
+    if (m_pActiveCategoryBeforePrintPreview != nullptr) {
+      SetActiveCategory(m_pActiveCategoryBeforePrintPreview);
+    } else {
+      ClearActiveCategory();
+      m_bNoVisibleCategory = TRUE;
+    }
     m_pActiveCategoryBeforePrintPreview = nullptr;
   }
   RecalcLayout();
   if (GetSafeHwnd() != nullptr) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CDovoRibbonBar::ClearActiveCategory() {
+  if (m_pActiveCategory == nullptr) return;
+  m_pActiveCategory->GetTab().m_bIsSelected = FALSE;
+  m_pActiveCategory->SetActive(FALSE);
+  m_pActiveCategory = nullptr;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <afxtempl.h>
 
 #include <memory>
@@ -26,6 +27,11 @@ class CDovoRibbonButtonsGroup : public CDovoBaseRibbonElement {
   // The group owns its children; each takes the group's category and command-button mode.
   void AddButton(std::unique_ptr<CDovoBaseRibbonElement> button);
   virtual void RemoveAll() { m_arButtons.clear(); }
+  // The last nCount buttons go; all of them when there are fewer.
+  void RemoveLast(int nCount) {
+    const size_t count = std::min(m_arButtons.size(), static_cast<size_t>(std::max(nCount, 0)));
+    m_arButtons.resize(m_arButtons.size() - count);
+  }
   int GetCount() const { return static_cast<int>(m_arButtons.size()); }
   CDovoBaseRibbonElement* GetButton(int i) const { return m_arButtons[i].get(); }
   // -1 for an element that is not a child.

@@ -16,6 +16,7 @@ class CDovoRibbonCaptionButton : public CDovoRibbonButton {
 
   // NULL for the frame's own buttons.
   HWND GetMDIChild() const { return m_hwndMDIChild; }
+  void SetMDIChild(HWND hwndMDIChild) { m_hwndMDIChild = hwndMDIChild; }
 
   CSize GetRegularSize(CDC* pDC) override;
   // System commands are never offered in command lists.

@@ -2,6 +2,8 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ui/frames/tests/FrameRibbonTestSupport.h"
 
 namespace ribbontest {
@@ -10,18 +12,34 @@ namespace {
 // The context code of a system key: Alt is down.
 constexpr LPARAM kAltContext = 1 << 29;
 
+// A library frame that keeps the commands it is sent or posted and handles them as ever.
+class CommandRecordingFrame : public CDovoFrameWnd {
+ public:
+  std::vector<UINT> m_commands;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_COMMAND && lParam == 0) m_commands.push_back(LOWORD(wParam));
+    return CDovoFrameWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
 class FrameRibbonKeyboard : public RibbonFrameTest {
  protected:
+  CDovoFrameWnd* MakeFrame() override { return m_recordingFrame = new CommandRecordingFrame; }
   BOOL Translate(UINT message, WPARAM key, LPARAM data = kAltContext) {
     MSG msg = {m_window, message, key, data, 0, {0, 0}};
     return m_frame->PreTranslateMessage(&msg);
   }
   HWND Focus() const { return ::GetFocus(); }
-  // The command the frame finds posted to it, or 0.
+  // The last command the frame was sent or posted since the last call, or 0.
   UINT PostedCommand() {
-    MSG msg = {};
-    return ::PeekMessage(&msg, m_window, WM_COMMAND, WM_COMMAND, PM_REMOVE) ? LOWORD(msg.wParam) : 0;
+    wintest::pumpPendingMessages();
+    const UINT command = m_recordingFrame->m_commands.empty() ? 0 : m_recordingFrame->m_commands.back();
+    m_recordingFrame->m_commands.clear();
+    return command;
   }
+  CommandRecordingFrame* m_recordingFrame = nullptr;  // the frame, which deletes itself with its window
 };
 
 TEST_F(FrameRibbonKeyboard, AnAltTapShowsTheKeyTipsAndTheNextOneGivesTheFocusBack) {

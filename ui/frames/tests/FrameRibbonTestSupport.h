@@ -70,8 +70,10 @@ class RecordingBackstageView : public CDovoRibbonBackstageView {
 // application button and a ribbon status bar, docked by the shared dock.
 class RibbonFrameTest : public testing::Test {
  protected:
+  // The frame the dock shows; null for a plain library frame.
+  virtual CDovoFrameWnd* MakeFrame() { return nullptr; }
   void SetUp() override {
-    ASSERT_TRUE(m_dock.Create());
+    ASSERT_TRUE(m_dock.Create(MakeFrame()));
     m_frame = m_dock.frame();
     m_window = m_dock.window();
     m_home = m_ribbon.AddCategory(L"&Home");

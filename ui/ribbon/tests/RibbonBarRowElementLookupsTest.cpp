@@ -6,6 +6,7 @@
 
 #include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/ui/SandboxedApplication.h"
+#include "testing/win32/win32/MessagePump.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
@@ -196,7 +197,7 @@ TEST_F(RibbonBarRowElementLookupsTest, ASearchByNameRunsThroughTheMenuTheCategor
 class RibbonBarRowElementKeyTipsTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_frame = new CFrameWnd;
+    m_frame = new wintest::RibbonRecordingFrame<CFrameWnd>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
     ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
@@ -207,6 +208,8 @@ class RibbonBarRowElementKeyTipsTest : public testing::Test {
     m_inTabs = new CDovoRibbonButton(302, L"About");
     m_inTabs->SetKeys(L"X");
     m_ribbon.AddToTabs(std::unique_ptr<CDovoBaseRibbonElement>(m_inTabs));
+    // A button works from its key tip where it is shown.
+    m_inTabs->SetRect(CRect(400, 22, 460, 40));
     m_inCaption = m_ribbon.AddToCaption(std::make_unique<CDovoRibbonButton>(303, L"Help"));
     m_inCaption->SetKeys(L"Y");
     m_inCaption->SetRect(CRect(480, 2, 500, 20));
@@ -226,11 +229,12 @@ class RibbonBarRowElementKeyTipsTest : public testing::Test {
     }
     return elements;
   }
-  // The command the key tips posted to the frame; 0 for none.
-  UINT PostedCommand() const {
-    MSG msg = {};
-    if (!::PeekMessageW(&msg, m_window, WM_COMMAND, WM_COMMAND, PM_REMOVE)) return 0;
-    return LOWORD(msg.wParam);
+  // The command the key tips sent or posted to the frame since the last call; 0 for none.
+  UINT PostedCommand() {
+    wintest::pumpPendingMessages();
+    const UINT command = m_frame->m_commands.empty() ? 0 : m_frame->m_commands.back();
+    m_frame->m_commands.clear();
+    return command;
   }
 
   SandboxedApplication m_application;
@@ -241,7 +245,7 @@ class RibbonBarRowElementKeyTipsTest : public testing::Test {
   CDovoRibbonButton* m_inTabs = nullptr;
   CDovoBaseRibbonElement* m_inCaption = nullptr;
   CDovoBaseRibbonElement* m_leftOut = nullptr;
-  CFrameWnd* m_frame = nullptr;  // deletes itself with its window
+  wintest::RibbonRecordingFrame<CFrameWnd>* m_frame = nullptr;  // deletes itself with its window
   HWND m_window = nullptr;
 };
 

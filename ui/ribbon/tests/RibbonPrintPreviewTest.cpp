@@ -209,4 +209,24 @@ TEST_F(RibbonPrintPreviewTest, RemovingThePreviewCategoryDuringThePreviewStillLe
   EXPECT_EQ(m_ribbon.GetActiveCategory(), m_categories[1]);
 }
 
+TEST_F(RibbonPrintPreviewTest, ABarWhoseContextsHidEveryCategoryShowsThePreviewAndIsEmptyAgainAfter) {
+  CDovoRibbonCategory* design = m_ribbon.AddContextCategory(L"Design", L"Table Tools", 7, 1);
+  m_ribbon.ShowContextCategories(7, TRUE);
+  ASSERT_TRUE(m_ribbon.SetActiveCategory(design));
+  for (int index = 0; index < 3; ++index) m_categories[index]->m_bIsVisible = FALSE;
+  m_ribbon.ShowContextCategories(7, FALSE);
+  ASSERT_TRUE(m_ribbon.HasNoVisibleCategory());
+  ASSERT_EQ(m_ribbon.GetActiveCategory(), nullptr);
+
+  m_ribbon.SetPrintPreviewMode(TRUE);
+  EXPECT_FALSE(m_ribbon.HasNoVisibleCategory()) << "the preview's category shows";
+  EXPECT_EQ(m_ribbon.GetActiveCategory(), m_ribbon.GetPrintPreviewCategory());
+
+  m_ribbon.SetPrintPreviewMode(FALSE);
+  EXPECT_TRUE(m_ribbon.HasNoVisibleCategory());
+  EXPECT_EQ(m_ribbon.GetActiveCategory(), nullptr);
+  EXPECT_FALSE(m_ribbon.GetPrintPreviewCategory()->GetTab().m_bIsSelected);
+  EXPECT_FALSE(design->IsVisible());
+}
+
 }  // namespace

@@ -1,0 +1,359 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+#include <shellapi.h>
+
+#include <map>
+#include <vector>
+
+#include "testing/win32/win32/ImportSlots.h"
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/menus/CDovoContextMenuManager.h"
+#include "ui/ribbon/CDovoRibbonCaptionButton.h"
+#include "ui/ribbon/CDovoRibbonTextMeasure.h"
+#include "ui/ribbon/tests/DockedRibbonTest.h"
+#include "ui/ribbon/tests/RibbonTestSupport.h"
+
+namespace ribbontest {
+namespace {
+
+// While it lives the desktop composes glass, as Wine's does not: the frame's
+// glass takes the caption, and the desktop answers a hit test on the rectangle
+// the test names as the frame's close button.
+class GlassDesktop {
+ public:
+  GlassDesktop()
+      : m_composition(dovoGlobalData.m_pfnDwmIsCompositionEnabled),
+        m_extend(dovoGlobalData.m_pfnDwmExtendFrameIntoClientArea),
+        m_hitTest(dovoGlobalData.m_pfnDwmDefWindowProc) {
+    dovoGlobalData.m_pfnDwmIsCompositionEnabled = &Composition;
+    dovoGlobalData.m_pfnDwmExtendFrameIntoClientArea = &Extend;
+    dovoGlobalData.m_pfnDwmDefWindowProc = &HitTest;
+    CDovoRibbonTextMeasure::SystemMeasures measures;
+    measures.composition = []() -> BOOL { return TRUE; };
+    CDovoRibbonTextMeasure::SetSystemMeasures(measures);
+  }
+  ~GlassDesktop() {
+    dovoGlobalData.m_pfnDwmIsCompositionEnabled = m_composition;
+    dovoGlobalData.m_pfnDwmExtendFrameIntoClientArea = m_extend;
+    dovoGlobalData.m_pfnDwmDefWindowProc = m_hitTest;
+    CDovoRibbonTextMeasure::SetSystemMeasures({});
+  }
+  GlassDesktop(const GlassDesktop&) = delete;
+  GlassDesktop& operator=(const GlassDesktop&) = delete;
+
+  // Screen coordinates.
+  static inline CRect s_closeButton;
+
+ private:
+  static HRESULT WINAPI Composition(BOOL* enabled) {
+    *enabled = TRUE;
+    return S_OK;
+  }
+  static HRESULT WINAPI Extend(HWND, const MARGINS*) { return S_OK; }
+  static BOOL WINAPI HitTest(HWND, UINT message, WPARAM, LPARAM lParam, LRESULT* result) {
+    const CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+    *result = message == WM_NCHITTEST && s_closeButton.PtInRect(point) ? HTCLOSE : 0;
+    return *result != 0;
+  }
+
+  decltype(dovoGlobalData.m_pfnDwmIsCompositionEnabled) m_composition;
+  decltype(dovoGlobalData.m_pfnDwmExtendFrameIntoClientArea) m_extend;
+  decltype(dovoGlobalData.m_pfnDwmDefWindowProc) m_hitTest;
+};
+
+// While it lives the shell answers that the taskbar hides itself on the
+// screen edges the test names (left 1, right 2, top 4, bottom 8).
+class AutoHiddenTaskbar {
+ public:
+  AutoHiddenTaskbar() : m_slots(wintest::importSlotsOf(System())) {
+    wintest::pointImportSlots(m_slots, reinterpret_cast<void*>(&Answer));
+  }
+  ~AutoHiddenTaskbar() { wintest::pointImportSlots(m_slots, System()); }
+  AutoHiddenTaskbar(const AutoHiddenTaskbar&) = delete;
+  AutoHiddenTaskbar& operator=(const AutoHiddenTaskbar&) = delete;
+
+  bool installed() const { return !m_slots.empty(); }
+  static inline DWORD s_edges = 0;
+
+ private:
+  static void* System() {
+    return reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"shell32.dll"), "SHAppBarMessage"));
+  }
+  static UINT_PTR WINAPI Answer(DWORD message, PAPPBARDATA data) {
+    if (message != ABM_GETAUTOHIDEBAR) return 0;
+    const DWORD bit = data->uEdge == ABE_LEFT ? 1 : data->uEdge == ABE_RIGHT ? 2 : data->uEdge == ABE_TOP ? 4 : 8;
+    return (s_edges & bit) != 0 ? reinterpret_cast<UINT_PTR>(::GetDesktopWindow()) : 0;
+  }
+
+  std::vector<void**> m_slots;
+};
+
+// Whether the frame was maximized each time it was told it moved, in order.
+std::vector<BOOL> g_zoomed;
+HWND g_moved = nullptr;
+LRESULT CALLBACK RecordZoom(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && call->hwnd == g_moved && call->message == WM_WINDOWPOSCHANGED) {
+    g_zoomed.push_back(::IsZoomed(g_moved));
+  }
+  return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Reads the menu the bar tracks through the context menu manager, and answers
+// it with the item the test chooses instead of showing it.
+class EditMenuReader : public CDovoContextMenuManager {
+ public:
+  UINT TrackPopupMenu(HMENU menu, int /*x*/, int /*y*/, CWnd* /*owner*/, BOOL /*rightAlign*/) override {
+    m_enabled.clear();
+    for (int index = 0; index < ::GetMenuItemCount(menu); ++index) {
+      MENUITEMINFOW info = {};
+      info.cbSize = sizeof(info);
+      info.fMask = MIIM_ID | MIIM_STATE | MIIM_FTYPE;
+      ::GetMenuItemInfoW(menu, static_cast<UINT>(index), TRUE, &info);
+      if ((info.fType & MFT_SEPARATOR) != 0) continue;
+      m_enabled[static_cast<int>(info.wID)] = (info.fState & MFS_GRAYED) == 0;
+    }
+    return static_cast<UINT>(m_choice);
+  }
+  std::map<int, bool> m_enabled;
+  int m_choice = 0;
+};
+
+void PutTextOnClipboard(HWND owner, const wchar_t* text) {
+  ASSERT_TRUE(::OpenClipboard(owner));
+  ::EmptyClipboard();
+  if (text != nullptr) {
+    const size_t bytes = (wcslen(text) + 1) * sizeof(wchar_t);
+    HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+    memcpy(::GlobalLock(memory), text, bytes);
+    ::GlobalUnlock(memory);
+    ::SetClipboardData(CF_UNICODETEXT, memory);
+  }
+  ::CloseClipboard();
+}
+
+using RibbonBarSystemTest = DockedRibbonTest;
+
+TEST_F(RibbonBarSystemTest, OnGlassTheCloseButtonIsTheFramesAndTheTopEdgeResizesUnlessMaximized) {
+  GlassDesktop glass;
+  for (const BOOL maximized : {FALSE, TRUE}) {
+    SCOPED_TRACE(maximized ? "maximized" : "restored");
+    m_frame->ShowWindow(maximized ? SW_MAXIMIZE : SW_RESTORE);
+    m_frame->RecalcLayout();
+    m_ribbon.RecalcLayout();
+    ASSERT_TRUE(m_ribbon.IsTransparentCaption());
+    CRect caption = m_ribbon.GetCaptionRect();
+    m_ribbon.ClientToScreen(&caption);
+    CRect buttons = m_ribbon.GetCaptionButtonsRect();
+    m_ribbon.ClientToScreen(&buttons);
+    GlassDesktop::s_closeButton = CRect(buttons.right - 20, buttons.top + 4, buttons.right, buttons.bottom);
+    const auto hit = [&](CPoint point) { return m_ribbon.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y)); };
+    EXPECT_EQ(hit(GlassDesktop::s_closeButton.CenterPoint()), HTTRANSPARENT);
+    const CPoint topEdge(caption.left + 60, caption.top);
+    EXPECT_EQ(hit(topEdge) == HTTOP, !maximized);
+    EXPECT_NE(hit(CPoint(caption.left + 60, caption.bottom - 2)), HTTOP) << "below the border";
+    EXPECT_NE(hit(CPoint(buttons.left + 1, caption.top)), HTTOP) << "over the caption buttons";
+  }
+}
+
+TEST_F(RibbonBarSystemTest, AWorkAreaChangeMaximizesAMaximizedFrameAgainOnceForAnAutoHiddenTaskbar) {
+  const BOOL savedRead = dovoGlobalData.m_taskbarEdgesRead;
+  const DWORD savedEdges = dovoGlobalData.m_taskbarAutoHideEdges;
+  AutoHiddenTaskbar taskbar;
+  ASSERT_TRUE(taskbar.installed());
+  struct Case {
+    const char* name;
+    BOOL maximized;
+    DWORD edges;
+    UINT setting;
+    std::vector<BOOL> zoomed;
+  };
+  const Case cases[] = {
+      {"auto-hidden at the bottom", TRUE, 8, SPI_SETWORKAREA, {FALSE, TRUE}},
+      {"window metrics", TRUE, 1, SPI_SETNONCLIENTMETRICS, {FALSE, TRUE}},
+      {"no auto-hidden taskbar", TRUE, 0, SPI_SETWORKAREA, {}},
+      {"not maximized", FALSE, 8, SPI_SETWORKAREA, {}},
+      {"another setting", TRUE, 8, SPI_SETBEEP, {}},
+  };
+  g_moved = m_window;
+  HHOOK hook = ::SetWindowsHookEx(WH_CALLWNDPROC, &RecordZoom, nullptr, ::GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    m_frame->ShowWindow(test.maximized ? SW_MAXIMIZE : SW_RESTORE);
+    AutoHiddenTaskbar::s_edges = test.edges;
+    g_zoomed.clear();
+    m_ribbon.SendMessage(WM_SETTINGCHANGE, test.setting, 0);
+    // The layouts the change brings move the frame too, but in its state.
+    std::vector<BOOL> changes;
+    BOOL state = test.maximized;
+    for (const BOOL zoomed : g_zoomed) {
+      if (zoomed != state) changes.push_back(state = zoomed);
+    }
+    EXPECT_EQ(changes, test.zoomed);
+    EXPECT_EQ(m_frame->IsZoomed(), test.maximized);
+  }
+  ::UnhookWindowsHookEx(hook);
+  dovoGlobalData.m_taskbarEdgesRead = savedRead;
+  dovoGlobalData.m_taskbarAutoHideEdges = savedEdges;
+}
+
+TEST_F(RibbonBarSystemTest, LargePaddingWidensEveryTabAndHeightensEveryRowAndElement) {
+  ScreenDC dc;
+  struct Sizes {
+    int tabWidth;
+    int tabsHeight;
+    std::vector<CSize> elements;
+  };
+  const auto measure = [&] {
+    std::vector<CSize> elements;
+    for (CDovoBaseRibbonElement* element :
+         {static_cast<CDovoBaseRibbonElement*>(m_paste), TabElement(0),
+          m_ribbon.GetQuickAccessToolbar().GetCount() > 0 ? m_ribbon.GetQuickAccessToolbar().GetButton(0) : nullptr,
+          static_cast<CDovoBaseRibbonElement*>(&m_mainButton)}) {
+      if (element != nullptr) elements.push_back(element->GetRegularSize(dc.get()));
+    }
+    return Sizes{m_view->GetTab().GetRect().Width(), m_ribbon.GetTabsHeight(), elements};
+  };
+  m_ribbon.SetQuickAccessCommands({kPasteId});
+  m_frame->RecalcLayout();
+  const Sizes plain = measure();
+  ASSERT_EQ(plain.elements.size(), 4U);
+  m_ribbon.SetExtraPadding(TRUE);
+  EXPECT_EQ(m_ribbon.GetExtraPadding(), CSize(24, 10));
+  const Sizes padded = measure();
+  EXPECT_EQ(padded.tabWidth, plain.tabWidth + 24);
+  EXPECT_EQ(padded.tabsHeight, plain.tabsHeight + 10);
+  for (size_t index = 0; index < plain.elements.size(); ++index) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(padded.elements[index], plain.elements[index] + CSize(24, 10));
+  }
+  m_ribbon.SetExtraPadding(FALSE);
+  const Sizes again = measure();
+  EXPECT_EQ(again.tabWidth, plain.tabWidth);
+  EXPECT_EQ(again.tabsHeight, plain.tabsHeight);
+  EXPECT_EQ(again.elements, plain.elements);
+}
+
+TEST_F(RibbonBarSystemTest, AMaximizedMDIChildGetsTheButtonsItsStylesAndSystemMenuAllow) {
+  struct Case {
+    const char* name;
+    DWORD style;
+    BOOL grayClose;
+    std::vector<UINT> commands;
+    std::vector<BOOL> enabled;
+  };
+  const Case cases[] = {
+      {"every box",
+       WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+       FALSE,
+       {SC_MINIMIZE, SC_RESTORE, SC_CLOSE},
+       {TRUE, TRUE, TRUE}},
+      {"no minimize box", WS_SYSMENU | WS_MAXIMIZEBOX, FALSE, {SC_RESTORE, SC_CLOSE}, {TRUE, TRUE}},
+      {"close grayed", WS_SYSMENU | WS_MAXIMIZEBOX, TRUE, {SC_RESTORE, SC_CLOSE}, {TRUE, FALSE}},
+      {"no system menu", WS_MINIMIZEBOX | WS_MAXIMIZEBOX, FALSE, {}, {}},
+  };
+  const int ownElements = m_ribbon.GetTabElements().GetCount();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    CWnd child;
+    ASSERT_TRUE(child.CreateEx(0, AfxRegisterWndClass(0), L"Document", WS_POPUP | WS_CAPTION | test.style,
+                               CRect(0, 0, 200, 100), nullptr, 0));
+    if (test.grayClose) child.GetSystemMenu(FALSE)->EnableMenuItem(SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+    m_ribbon.SetMaximizeMode(TRUE, &child);
+    EXPECT_TRUE(m_ribbon.IsMaximizeMode());
+    std::vector<UINT> commands;
+    std::vector<BOOL> enabled;
+    for (int index = ownElements; index < m_ribbon.GetTabElements().GetCount(); ++index) {
+      auto* button = dynamic_cast<CDovoRibbonCaptionButton*>(m_ribbon.GetTabElements().GetButton(index));
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(button->GetMDIChild(), child.GetSafeHwnd());
+      commands.push_back(button->GetID());
+      enabled.push_back(!button->IsDisabled());
+    }
+    EXPECT_EQ(commands, test.commands);
+    EXPECT_EQ(enabled, test.enabled);
+    if (!commands.empty()) {
+      m_ribbon.SetActiveMDIChild(nullptr);
+      auto* last = dynamic_cast<CDovoRibbonCaptionButton*>(
+          m_ribbon.GetTabElements().GetButton(m_ribbon.GetTabElements().GetCount() - 1));
+      EXPECT_EQ(last->GetMDIChild(), nullptr) << "no child is active any more";
+    }
+    m_ribbon.SetMaximizeMode(FALSE);
+    EXPECT_EQ(m_ribbon.GetTabElements().GetCount(), ownElements) << "the child's buttons go";
+    child.DestroyWindow();
+  }
+}
+
+TEST_F(RibbonBarSystemTest, TheEditContextMenuOffersWhatTheEditAndTheClipboardAllowAndCarriesItOut) {
+  constexpr int kCut = -10002, kCopy = -10003, kPaste = -10004, kSelectAll = -10005;
+  EditMenuReader reader;
+  CDovoContextMenuManager* previous = g_pContextMenuManager;
+  g_pContextMenuManager = &reader;
+  CEdit edit;
+  ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(10, 200, 200, 224), m_frame, 0x7001));
+  struct Case {
+    const char* name;
+    const wchar_t* text;
+    int selectFrom, selectTo;
+    const wchar_t* clipboard;
+    std::map<int, bool> enabled;
+    int choice;
+    const wchar_t* textAfter;
+    int selectedAfterTo;
+  };
+  const Case cases[] = {
+      {"an empty edit with text to paste",
+       L"",
+       0,
+       0,
+       L"pasted",
+       {{kCut, false}, {kCopy, false}, {kPaste, true}, {kSelectAll, false}},
+       kPaste,
+       L"pasted",
+       6},
+      {"a selection",
+       L"hello",
+       0,
+       2,
+       nullptr,
+       {{kCut, true}, {kCopy, true}, {kPaste, false}, {kSelectAll, true}},
+       kSelectAll,
+       L"hello",
+       5},
+      {"cut",
+       L"hello",
+       1,
+       3,
+       nullptr,
+       {{kCut, true}, {kCopy, true}, {kPaste, false}, {kSelectAll, true}},
+       kCut,
+       L"hlo",
+       1},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    PutTextOnClipboard(m_window, test.clipboard);
+    edit.SetWindowText(test.text);
+    edit.SetSel(test.selectFrom, test.selectTo);
+    reader.m_choice = test.choice;
+    m_ribbon.OnEditContextMenu(&edit, 20, 210);
+    EXPECT_EQ(reader.m_enabled, test.enabled);
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, CString(test.textAfter));
+    int from = 0, to = 0;
+    edit.GetSel(from, to);
+    EXPECT_EQ(to, test.selectedAfterTo);
+  }
+  g_pContextMenuManager = nullptr;
+  reader.m_enabled.clear();
+  m_ribbon.OnEditContextMenu(&edit, 20, 210);
+  EXPECT_TRUE(reader.m_enabled.empty()) << "nothing without the context menu manager";
+  g_pContextMenuManager = previous;
+  PutTextOnClipboard(m_window, nullptr);
+  edit.DestroyWindow();
+}
+
+}  // namespace
+}  // namespace ribbontest
