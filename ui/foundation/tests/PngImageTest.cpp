@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -99,6 +100,44 @@ TEST(PngImageTest, BuffersAndFailures) {
   EXPECT_FALSE(resource.LoadFromResource(120, comctl32)) << "a bitmap resource is no PNG resource";
   EXPECT_EQ(resource.GetSafeHandle(), nullptr);
   ::FreeLibrary(comctl32);
+}
+
+// Loads of the same bytes share no bitmap and no pixels: what one owner
+// does to its image (a strip premultiplies it) never reaches the next load.
+TEST(PngImageTest, EachLoadOfTheSameBytesGetsItsOwnPixels) {
+  const std::vector<BYTE> alpha = ReadBytes(TESTDATA_DIR "/images/alpha-4x3.png");
+  const std::vector<BYTE> opaque = ReadBytes(TESTDATA_DIR "/images/rgb-4x3.PNG");
+  ASSERT_GT(alpha.size(), 40u);
+  ASSERT_GT(opaque.size(), 40u);
+  CDovoPngImage first;
+  ASSERT_TRUE(first.LoadFromBuffer(alpha.data(), static_cast<UINT>(alpha.size())));
+  DIBSECTION section = {};
+  ASSERT_EQ(::GetObject(first.GetSafeHandle(), sizeof(section), &section), static_cast<int>(sizeof(section)));
+  std::memset(section.dsBm.bmBits, 0x7F, static_cast<size_t>(section.dsBm.bmWidthBytes) * section.dsBm.bmHeight);
+  for (int load = 0; load < 2; ++load) {
+    CDovoPngImage other;
+    ASSERT_TRUE(other.LoadFromBuffer(opaque.data(), static_cast<UINT>(opaque.size())));
+    BITMAP info = {};
+    other.GetBitmap(&info);
+    EXPECT_EQ(info.bmBitsPixel, 24) << "load " << load;
+    CDovoPngImage again;
+    ASSERT_TRUE(again.LoadFromBuffer(alpha.data(), static_cast<UINT>(alpha.size())));
+    EXPECT_NE(again.GetSafeHandle(), first.GetSafeHandle());
+    again.GetBitmap(&info);
+    EXPECT_EQ(info.bmWidth, 4);
+    EXPECT_EQ(info.bmHeight, 3);
+    EXPECT_EQ(info.bmBitsPixel, 32);
+    for (int y = 0; y < 3; ++y) {
+      for (int x = 0; x < 4; ++x) {
+        const Rgba actual = PixelOf(static_cast<HBITMAP>(again), x, y);
+        const Rgba expected = Stored(x, y);
+        EXPECT_EQ(actual.alpha, expected.alpha) << "load " << load << " at " << x << "," << y;
+        if (expected.alpha == 0) continue;
+        EXPECT_EQ(actual.red, expected.red) << "load " << load << " at " << x << "," << y;
+        EXPECT_EQ(actual.green, expected.green) << "load " << load << " at " << x << "," << y;
+      }
+    }
+  }
 }
 
 TEST(PngImageTest, AStripPremultipliesAPngWithAlpha) {
