@@ -232,6 +232,12 @@ class CDovoGridCtrl : public CDovoWnd {
   // The client area of the range's top and bottom rows, and redrawing it.
   CRect GetRangeRect(const CDovoGridRange& range, BOOL includeRowParts);
   BOOL InvalidateRange(const CDovoGridRange& range);
+  // As the window's own, but a rectangle that is empty or lies off the
+  // client area is passed over: it would invalidate nothing, and each call
+  // is a round trip to the window system. A step invalidates many cells and
+  // rows, most of them button rectangles that are empty or rows that have
+  // scrolled away.
+  void InvalidateRect(LPCRECT rect, BOOL erase = TRUE);
   // Merged blocks: the one of a cell (looked up when item is null), growing a
   // range until it holds every block it touches, and the blocks in a range.
   const CDovoGridRange* GetMergedRangeOfItem(int row, int column, CDovoGridItem* item, CDovoGridRange& range) const;
@@ -716,6 +722,9 @@ class CDovoGridCtrl : public CDovoWnd {
 
   BOOL m_bRebuildDisplayList = TRUE;
   BOOL m_bHoldUpdateWindow = FALSE;
+  // Set while several scroll steps run as one (a wheel notch's lines): the
+  // rows are drawn once, after the last step.
+  BOOL m_bHoldScrollPaint = FALSE;
   BOOL m_bInAdjustLayout = FALSE;
   BOOL m_bLayoutPosted = FALSE;
 

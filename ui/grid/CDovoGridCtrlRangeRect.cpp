@@ -57,3 +57,13 @@ BOOL CDovoGridCtrl::InvalidateRange(const CDovoGridRange& range) {
   rect.InflateRect(1, 1);
   return ::InvalidateRect(GetSafeHwnd(), rect, TRUE);
 }
+
+void CDovoGridCtrl::InvalidateRect(LPCRECT rect, BOOL erase) {
+  if (rect != nullptr && m_hWnd != nullptr) {
+    CRect client;
+    GetClientRect(client);
+    CRect shown;
+    if (!shown.IntersectRect(client, rect)) return;
+  }
+  CWnd::InvalidateRect(rect, erase);
+}
