@@ -316,7 +316,8 @@ class CDovoGridCtrl : public CDovoWnd {
   void ChangeCurrentRow(CDovoGridRow* oldRow, BOOL invalidate);
   void MoveCellButton(CDovoGridItem* oldItem);
   void SelectCachedRowCells(const CDovoGridRange& range, BOOL select, BOOL redraw);
-  void SelectCell(CDovoGridItem* item, BOOL select, bool invalidate);
+  // With invalid set, what the cell's drawing covers is added to it.
+  void SelectCell(CDovoGridItem* item, BOOL select, CRect* invalid);
   void InvalidateRowMarker(CDovoGridRow* row);
   int GetRowMarginRight(CDovoGridRow* row, int left) const;
   // The position of the row with that index in the list being displayed.
