@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "testing/win32/win32/MessagePump.h"
@@ -22,8 +23,8 @@ const int kRows = 300;
 // leaves on screen is what a paint of the whole grid draws.
 class GridScrollPictureTest : public gridtest::GridWindowFixture<CDovoGridCtrl> {
  protected:
-  void SetUp() override {
-    CreateGrid({90, 120, 140}, kRows);
+  void Fill(std::initializer_list<int> columnWidths) {
+    CreateGrid(columnWidths, kRows);
     for (int i = 0; i < kRows; ++i) {
       CDovoGridRow* row = m_grid.GetRow(i);
       CString text;
@@ -61,9 +62,11 @@ class GridScrollPictureTest : public gridtest::GridWindowFixture<CDovoGridCtrl> 
     m_grid.ClientToScreen(&at);
     m_grid.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), MAKELPARAM(at.x, at.y));
   }
+
+  void ExpectEveryStepLeavesAWholePaintsPicture();
 };
 
-TEST_F(GridScrollPictureTest, KeyScrollAndWheelStepsLeaveWhatAWholePaintDraws) {
+void GridScrollPictureTest::ExpectEveryStepLeavesAWholePaintsPicture() {
   ASSERT_TRUE(m_grid.SetCurSel(CDovoGridItemID(0, 1), SelectionClear | SelectionItem));
   const struct {
     const char* name;
@@ -94,6 +97,17 @@ TEST_F(GridScrollPictureTest, KeyScrollAndWheelStepsLeaveWhatAWholePaintDraws) {
   };
   for (const auto& s : steps) ExpectStepLeavesAWholePaintsPicture(s.name, s.step);
   EXPECT_EQ(m_grid.GetCurSel(), m_grid.GetRow(0));
+}
+
+TEST_F(GridScrollPictureTest, KeyScrollAndWheelStepsLeaveWhatAWholePaintDraws) {
+  Fill({90, 120, 140});
+  ExpectEveryStepLeavesAWholePaintsPicture();
+}
+
+// Rows wider than the list run on under both scroll bars.
+TEST_F(GridScrollPictureTest, StepsThroughRowsRunningUnderTheScrollBarsLeaveWhatAWholePaintDraws) {
+  Fill({200, 250, 240});
+  ExpectEveryStepLeavesAWholePaintsPicture();
 }
 
 }  // namespace
