@@ -232,6 +232,12 @@ class CDovoGridCtrl : public CDovoWnd {
   // The client area of the range's top and bottom rows, and redrawing it.
   CRect GetRangeRect(const CDovoGridRange& range, BOOL includeRowParts);
   BOOL InvalidateRange(const CDovoGridRange& range);
+  // As the window's own, but a rectangle that is empty or lies off the
+  // client area is passed over: it would invalidate nothing, and each call
+  // is a round trip to the window system. A step invalidates many cells and
+  // rows, most of them button rectangles that are empty or rows that have
+  // scrolled away.
+  void InvalidateRect(LPCRECT rect, BOOL erase = TRUE);
   // Merged blocks: the one of a cell (looked up when item is null), growing a
   // range until it holds every block it touches, and the blocks in a range.
   const CDovoGridRange* GetMergedRangeOfItem(int row, int column, CDovoGridItem* item, CDovoGridRange& range) const;
@@ -310,7 +316,8 @@ class CDovoGridCtrl : public CDovoWnd {
   void ChangeCurrentRow(CDovoGridRow* oldRow, BOOL invalidate);
   void MoveCellButton(CDovoGridItem* oldItem);
   void SelectCachedRowCells(const CDovoGridRange& range, BOOL select, BOOL redraw);
-  void SelectCell(CDovoGridItem* item, BOOL select, bool invalidate);
+  // With invalid set, what the cell's drawing covers is added to it.
+  void SelectCell(CDovoGridItem* item, BOOL select, CRect* invalid);
   void InvalidateRowMarker(CDovoGridRow* row);
   int GetRowMarginRight(CDovoGridRow* row, int left) const;
   // The position of the row with that index in the list being displayed.
@@ -716,6 +723,9 @@ class CDovoGridCtrl : public CDovoWnd {
 
   BOOL m_bRebuildDisplayList = TRUE;
   BOOL m_bHoldUpdateWindow = FALSE;
+  // Set while several scroll steps run as one (a wheel notch's lines): the
+  // rows are drawn once, after the last step.
+  BOOL m_bHoldScrollPaint = FALSE;
   BOOL m_bInAdjustLayout = FALSE;
   BOOL m_bLayoutPosted = FALSE;
 

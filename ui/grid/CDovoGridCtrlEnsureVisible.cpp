@@ -35,7 +35,10 @@ void CDovoGridCtrl::ScrollRowIntoView(CDovoGridRow* row) {
   if (m_pSelItem != nullptr) {
     const CRect button = m_pSelItem->GetButtonRect();
     m_pSelItem->EmptyButtonRect();
-    if (GetSafeHwnd() != nullptr) RedrawWindow(button, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    // An empty rectangle would still paint what the selection change left
+    // invalid, only for the scroll to move it and paint again.
+    if (GetSafeHwnd() != nullptr && !button.IsRectEmpty())
+      RedrawWindow(button, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   }
   const int position = rect.bottom > m_rectList.bottom ? rect.bottom - m_rectList.bottom + m_nVertScrollOffset
                                                        : rect.top - m_rectList.top + m_nVertScrollOffset;

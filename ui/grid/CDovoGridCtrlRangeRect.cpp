@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
@@ -56,4 +58,38 @@ BOOL CDovoGridCtrl::InvalidateRange(const CDovoGridRange& range) {
   CRect rect = GetRangeRect(range, TRUE);
   rect.InflateRect(1, 1);
   return ::InvalidateRect(GetSafeHwnd(), rect, TRUE);
+}
+
+void CDovoGridCtrl::InvalidateRect(LPCRECT rect, BOOL erase) {
+  if (rect == nullptr || m_hWnd == nullptr) {
+    CWnd::InvalidateRect(rect, erase);
+    return;
+  }
+  CRect client;
+  GetClientRect(client);
+  CRect shown;
+  if (!shown.IntersectRect(client, rect)) return;
+  // A row wider than the list runs on under the scroll bars. They are
+  // windows of their own that the grid's painting never covers: invalidated
+  // with the row, they would be drawn again, at the cost of many calls, with
+  // nothing of theirs changed.
+  CRgn area;
+  bool underBar = false;
+  for (const CDovoScrollBar* bar : {&m_wndVertScrollBar, &m_wndHorzScrollBar}) {
+    if (bar->GetSafeHwnd() == nullptr || !bar->IsWindowVisible()) continue;
+    CRect barRect;
+    bar->GetWindowRect(barRect);
+    ScreenToClient(barRect);
+    CRect overlap;
+    if (!overlap.IntersectRect(shown, barRect)) continue;
+    if (!underBar && !area.CreateRectRgnIndirect(shown)) break;
+    underBar = true;
+    CRgn barArea;
+    if (barArea.CreateRectRgnIndirect(barRect)) area.CombineRgn(&area, &barArea, RGN_DIFF);
+  }
+  if (underBar) {
+    InvalidateRgn(&area, erase);
+  } else {
+    CWnd::InvalidateRect(shown, erase);
+  }
 }

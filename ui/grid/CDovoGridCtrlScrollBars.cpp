@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
@@ -47,6 +48,17 @@ bool TargetPosition(UINT code, int current, int line, int page, int total, int t
       return true;
     default:
       return false;
+  }
+}
+
+// A step of the area's height or more uncovers all of it: there is nothing
+// to move, and invalidating it costs one system call where the scroll
+// costs several.
+void MoveAreaPixels(CWnd& wnd, int dy, const CRect& area) {
+  if (std::abs(dy) >= area.Height()) {
+    wnd.InvalidateRect(area);
+  } else {
+    wnd.ScrollWindow(0, dy, area, area);
   }
 }
 
@@ -104,11 +116,11 @@ void CDovoGridCtrl::ScrollVertTo(int position, const GridScrollBarPicture& shown
   ShiftRows(0, old - position);
   OnAfterRowsPositioned();
   m_rectSelBorder = GetSelectionBorderRect();
-  ScrollWindow(0, old - position, m_rectList, m_rectList);
-  if (!m_rectRowHeader.IsRectEmpty()) ScrollWindow(0, old - position, m_rectRowHeader, m_rectRowHeader);
+  MoveAreaPixels(*this, old - position, m_rectList);
+  if (!m_rectRowHeader.IsRectEmpty()) MoveAreaPixels(*this, old - position, m_rectRowHeader);
   if (CDovoGridRow* row = GetCurSel()) row->RepositionButtons();
   OnVScrollChanged(position, old);
-  UpdateWindow();
+  if (!m_bHoldScrollPaint) UpdateWindow();
 }
 
 void CDovoGridCtrl::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {

@@ -218,13 +218,16 @@ void CDovoGridCtrl::SelectCachedRowCells(const CDovoGridRange& range, BOOL selec
 
 void CDovoGridCtrl::SelectRowCells(CDovoGridRow* row, const CDovoGridRange& range, BOOL select, BOOL redraw) {
   const bool invalidate = redraw && GetSafeHwnd() != nullptr;
+  // The row and its cells are invalidated as one rectangle: one call to the
+  // window system where there was one a cell.
+  CRect invalid;
   bool inside = false;
   for (int pos = m_Columns.Begin(); pos != m_Columns.End();) {
     const int column = m_Columns.Next(pos);
     if (column == -1) break;
     const bool edge = column == range.m_nLeft || column == range.m_nRight;
     if (!inside && !edge) continue;
-    if (CDovoGridItem* item = row->GetItem(column)) SelectCell(item, select, invalidate);
+    if (CDovoGridItem* item = row->GetItem(column)) SelectCell(item, select, invalidate ? &invalid : nullptr);
     if (inside && edge) break;
     inside = true;
     if (range.m_nLeft == range.m_nRight) break;
@@ -233,11 +236,12 @@ void CDovoGridCtrl::SelectRowCells(CDovoGridRow* row, const CDovoGridRange& rang
   if (!invalidate) return;
   CRect rowRect = row->GetRect();
   if (row->IsGroup()) rowRect.InflateRect(1, 1);
-  InvalidateRect(rowRect);
+  invalid.UnionRect(invalid, rowRect);
+  InvalidateRect(invalid);
   if (m_bShowRowMarker) InvalidateRowMarker(row);
 }
 
-void CDovoGridCtrl::SelectCell(CDovoGridItem* item, BOOL select, bool invalidate) {
+void CDovoGridCtrl::SelectCell(CDovoGridItem* item, BOOL select, CRect* invalid) {
   const CRect oldButton = item->GetButtonRect();
   item->Select(select);
   // The current cell shows its button while selected.
@@ -246,11 +250,11 @@ void CDovoGridCtrl::SelectCell(CDovoGridItem* item, BOOL select, bool invalidate
   } else {
     item->EmptyButtonRect();
   }
-  if (!invalidate) return;
+  if (invalid == nullptr) return;
   CRect cell = item->GetRect();
   cell.InflateRect(1, 1);
-  InvalidateRect(cell);
-  InvalidateRect(oldButton);
+  invalid->UnionRect(invalid, cell);
+  invalid->UnionRect(invalid, oldButton);
 }
 
 // The row marker sits in the row header, or in the row's left margin when

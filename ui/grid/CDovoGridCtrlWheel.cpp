@@ -41,7 +41,10 @@ BOOL CDovoGridCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint point) {
   const int count = std::abs(static_cast<int>(wanted));
   m_fWheelRemainder = wanted - std::trunc(wanted);
   if (m_nWheelLineLimit == -1 || count < m_nWheelLineLimit) {
+    m_bHoldScrollPaint = TRUE;
     for (int i = 0; i < count; ++i) OnVScroll(down ? SB_LINEDOWN : SB_LINEUP, 0, nullptr);
+    m_bHoldScrollPaint = FALSE;
+    if (count > 0) UpdateWindow();
   } else {
     const int distance = count * m_nRowHeight;
     OnVScroll(SB_THUMBPOSITION, m_nVertScrollOffset + (down ? distance : -distance), nullptr);
