@@ -7,6 +7,7 @@
 
 #include "ui/bars/CDovoBaseControlBar.h"
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/controls/DovoToolTipRelay.h"
 #include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoOleCntrFrameWnd.h"
@@ -31,20 +32,6 @@ BOOL IsRoutedClientClick(UINT message) {
     case WM_MBUTTONDOWN:
     case WM_MBUTTONUP:
     case WM_MBUTTONDBLCLK:
-      return TRUE;
-    default:
-      return FALSE;
-  }
-}
-
-BOOL IsRoutedNonClientClick(UINT message) {
-  switch (message) {
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
       return TRUE;
     default:
       return FALSE;
@@ -99,7 +86,7 @@ BOOL CDovoOleInPlaceFrameHooks<InPlaceBase>::PreTranslateMessage(MSG* pMsg) {
   } else if (IsRoutedClientClick(message)) {
     // A click whose window went away with a menu has nowhere to go.
     if (impl.RouteMouseButton(message, ClientPointOnScreen(*pMsg), pMsg->hwnd) || !::IsWindow(pMsg->hwnd)) return TRUE;
-  } else if (IsRoutedNonClientClick(message)) {
+  } else if (DovoIsNonClientClick(message)) {
     const CPoint screenPoint(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
     if (impl.RouteMouseButton(message, screenPoint, pMsg->hwnd)) return TRUE;
   } else if (message == WM_KEYDOWN) {

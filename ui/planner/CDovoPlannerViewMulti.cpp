@@ -45,22 +45,6 @@ const CDovoPlannerResourceInfo* ResourceInfo(const CDovoPlannerManagerCtrl* ctrl
 // Dates compare unequal when their status differs, whatever they hold.
 bool Differs(const COleDateTime& a, const COleDateTime& b) { return a.GetStatus() != b.GetStatus() || a != b; }
 
-// The DC is clipped to a rectangle while the object lives.
-class ClipTo {
- public:
-  ClipTo(CDC* dc, const CRect& rect) : dc_(dc) {
-    CRgn region;
-    region.CreateRectRgnIndirect(rect);
-    dc_->SelectClipRgn(&region);
-  }
-  ~ClipTo() { dc_->SelectClipRgn(nullptr); }
-  ClipTo(const ClipTo&) = delete;
-  ClipTo& operator=(const ClipTo&) = delete;
-
- private:
-  CDC* dc_;
-};
-
 }  // namespace
 
 CDovoPlannerViewMulti::XResource& CDovoPlannerViewMulti::XResource::operator=(const XResource& other) {
@@ -315,29 +299,13 @@ CString CDovoPlannerViewMulti::GetName() const {
 
 // Painting.
 
-void CDovoPlannerViewMulti::OnPaint(CDC* pDC, const CRect& rect) {
-  OnDrawClient(pDC, viewRect);
-  OnDrawDurationBars(pDC);
-  if (allDayHeight != 0) {
-    const CRect allDay(viewRect.left, viewRect.top - allDayHeight, viewRect.right, viewRect.top);
-    OnDrawAllDayArea(pDC, allDay);
-    ClipTo clip(pDC, allDay);
-    OnDrawAppointments(pDC, allDay, COleDateTime());
-  }
-  {
-    ClipTo clip(pDC, viewRect);
-    OnDrawAppointments(pDC, viewRect, COleDateTime());
-  }
-  if (!timeBarRect.IsRectEmpty()) OnDrawTimeBar(pDC, timeBarRect, IsCurrentTimeVisible());
-  OnDrawUpDownIcons(pDC);
-  if (captionHeight != 0) {
-    CRect row(viewRect.left, rect.top, rect.right, rect.top + captionHeight / 2);
-    OnDrawDayCaptions(pDC, row);
-    row.top = row.bottom;
-    row.bottom = row.top + captionHeight / 2;
-    OnDrawResourceCaptions(pDC, row);
-  }
-  UpdateToolTipsIfNeeded();
+// The caption rows: the days above, each day's resources below.
+void CDovoPlannerViewMulti::OnDrawDayCaptions(CDC* pDC, const CRect& captionRow) {
+  CRect row(captionRow.left, captionRow.top, captionRow.right, captionRow.top + captionHeight / 2);
+  CDovoPlannerViewDay::OnDrawDayCaptions(pDC, row);
+  row.top = row.bottom;
+  row.bottom = row.top + captionHeight / 2;
+  OnDrawResourceCaptions(pDC, row);
 }
 
 void CDovoPlannerViewMulti::OnDrawResourceCaptions(CDC* pDC, const CRect& resourceCaptionRow) {

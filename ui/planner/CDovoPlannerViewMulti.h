@@ -42,7 +42,7 @@ class CDovoPlannerViewMulti : public CDovoPlannerViewDay {
   void AdjustAppointments() override;
   void AdjustCaptionFormat(CDC* pDC) override;
   int HitTestArea(CPoint point) const override;
-  void OnPaint(CDC* pDC, const CRect& rect) override;
+  void OnDrawDayCaptions(CDC* pDC, const CRect& captionRow) override;
   void OnDrawClient(CDC* pDC, const CRect& rect) override;
   void UpdateToolTips() override;
   CString GetToolTipText(CPoint point) const override;

@@ -10,6 +10,7 @@
 #include "ui/planner/model/PlannerLocale.h"
 #include "ui/planner/tests/win32/PlannerMouse.h"
 #include "ui/planner/tests/win32/PlannerWindow.h"
+#include "ui/planner/tests/win32/RecordingHostView.h"
 
 namespace {
 
@@ -114,18 +115,8 @@ TEST(PlannerControlInputTest, TabWalksForwardThroughTheVisibleAppointments) {
   EXPECT_EQ(window.owner.entriesNamed(L"DOVO_PLANNER_KEYDOWN").size(), 4u);
 }
 
-struct Interval {
-  COleDateTime start;
-  COleDateTime finish;
-};
-
-class RecordingHost : public CDovoPlannerManagerView {
- public:
-  void OnSelectTimeInterval(const COleDateTime& start, const COleDateTime& finish) override {
-    intervals.push_back({start, finish});
-  }
-  std::vector<Interval> intervals;
-};
+using plannertest::Interval;
+using plannertest::RecordingHost;
 
 TEST(PlannerControlInputTest, DraggingOverFreeTimeTellsTheHostTheSpanWithItsLastRow) {
   wintest::TestOwnerWindow owner(SIZE{500, 600});

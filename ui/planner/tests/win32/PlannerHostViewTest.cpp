@@ -6,21 +6,11 @@
 #include "testing/win32/win32/TestOwnerWindow.h"
 #include "ui/planner/CDovoPlannerManagerCtrl.h"
 #include "ui/planner/CDovoPlannerManagerView.h"
+#include "ui/planner/tests/win32/RecordingHostView.h"
 
 namespace {
 
-struct Interval {
-  COleDateTime start;
-  COleDateTime finish;
-};
-
-class RecordingHost : public CDovoPlannerManagerView {
- public:
-  void OnSelectTimeInterval(const COleDateTime& start, const COleDateTime& finish) override {
-    intervals.push_back({start, finish});
-  }
-  std::vector<Interval> intervals;
-};
+using plannertest::RecordingHost;
 
 TEST(PlannerHostViewTest, AnEndedTimeSelectionReachesTheHostViewOnly) {
   wintest::TestOwnerWindow owner(SIZE{300, 300});
