@@ -7,6 +7,7 @@
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/planner/CDovoPlannerClockIcons.h"
 #include "ui/planner/CDovoPlannerManagerView.h"
+#include "ui/planner/CDovoPlannerPrint.h"
 #include "ui/planner/CDovoPlannerViewDay.h"
 #include "ui/planner/CDovoPlannerViewMonth.h"
 #include "ui/planner/CDovoPlannerViewMulti.h"
@@ -159,6 +160,7 @@ CDovoPlannerManagerCtrl::CDovoPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
 }
 
 CDovoPlannerManagerCtrl::~CDovoPlannerManagerCtrl() {
+  delete print;
   ClearQuery();
   DeleteViews();
   delete storage;

@@ -13,6 +13,7 @@ class CDovoAppointment;
 class CDovoAppointmentBaseStorage;
 class CDovoCalendar;
 class CDovoPlannerClockIcons;
+class CDovoPlannerPrint;
 class CDovoPlannerResourceInfo;
 
 // The planner window: it owns the appointment storage, one view for each
@@ -174,6 +175,15 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   virtual int HitTestArea(CPoint point) const;
   virtual int HitTestAppointment(CPoint point) const;
 
+  // Printing of the current view: a layout of the class given (it must
+  // derive from the planner's print base), else of the one the type prints
+  // with, lives from the preparation to the end of the job.
+  virtual void OnPreparePrinting(CPrintInfo* pInfo, CRuntimeClass* pPrintClass = nullptr);
+  virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo, CRuntimeClass* pPrintClass = nullptr);
+  virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+  virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+  CDovoPlannerPrint* GetPrint() const { return print; }
+
   DWORD GetDrawFlags() const;
   CDovoPlannerView* GetCurrentView() const { return currentView; }
   CDovoPlannerClockIcons* GetClockIcons() const { return clockIcons; }
@@ -200,6 +210,8 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   double lastWorkingHour = 18.0;
   double firstViewHour = 0.0;
   double lastViewHour = 23.0;
+  double firstPrintHour = 0.0;
+  double lastPrintHour = 23.0;
   // Days the work-week view shows from Monday.
   int workWeekDays = 5;
   int type = PlannerTypeDay;
@@ -304,4 +316,6 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   CDovoAppointmentBaseStorage* storage = nullptr;
   // Owned.
   CDovoPlannerClockIcons* clockIcons = nullptr;
+  // Owned; only while printing.
+  CDovoPlannerPrint* print = nullptr;
 };

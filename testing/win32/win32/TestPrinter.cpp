@@ -16,7 +16,8 @@ const char kPrinterDescription[] =
     "*TTRasterizer: Type42\n*OpenUI *PageSize/Media Size: PickOne\n*DefaultPageSize: A4\n"
     "*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n*CloseUI: *PageSize\n"
     "*DefaultImageableArea: A4\n*ImageableArea A4/A4: \"18 36 577 806\"\n*DefaultPaperDimension: A4\n"
-    "*PaperDimension A4/A4: \"595 842\"\n*DefaultResolution: 300dpi\n";
+    "*PaperDimension A4/A4: \"595 842\"\n*OpenUI *Resolution/Resolution: PickOne\n*DefaultResolution: 300dpi\n"
+    "*Resolution 300dpi/300 dpi: \"\"\n*Resolution 600dpi/600 dpi: \"\"\n*CloseUI: *Resolution\n";
 
 wchar_t kDriverName[] = L"Settings Test Driver";
 wchar_t kDescriptionFile[] = L"settings-test.ppd";

@@ -8,6 +8,7 @@
 #include "ui/planner/CDovoAppointmentDSMap.h"
 
 class CDovoAppointmentPropertyList;
+class CDovoPlannerPrint;
 class CDovoPlannerView;
 class CDovoRecurrence;
 
@@ -134,6 +135,8 @@ class CDovoAppointment : public CObject {
   BOOL IsVisiblePrint(const COleDateTime& day = COleDateTime()) const;
   void SetVisiblePrint(BOOL visible, const COleDateTime& day = COleDateTime());
   const CDovoAppointmentDSMap& GetPrintMap() const { return m_printMap; }
+  // The layout that prints the appointment; not owned.
+  void SetPrinter(CDovoPlannerPrint* printer) { m_printer = printer; }
 
   // What of the appointment lies under the point.
   enum HitCode { HitNowhere = 0, HitBody = 1, HitMove = 2, HitTop = 3, HitBottom = 4, HitLeft = 5, HitRight = 6 };
@@ -141,6 +144,8 @@ class CDovoAppointment : public CObject {
   // Paints every visible part through the view, or only the part of day.
   virtual void OnDraw(CDC* pDC, CDovoPlannerView* pView);
   virtual void OnDraw(CDC* pDC, CDovoPlannerView* pView, const COleDateTime& day);
+  // Hands every visible print part to the printer.
+  virtual void OnPrint(CDC* pDC);
 
   // In-place editing of the description: an edit over the edit rectangle,
   // for a selected appointment only. EndEdit keeps the typed text unless
@@ -186,6 +191,7 @@ class CDovoAppointment : public CObject {
   int m_partial = 0;
   CDovoAppointmentDSExMap m_drawMap;
   CDovoAppointmentDSMap m_printMap;
+  CDovoPlannerPrint* m_printer = nullptr;
   // The open in-place edit; owned.
   CWnd* m_editWindow = nullptr;
 };

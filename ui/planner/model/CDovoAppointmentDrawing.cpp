@@ -1,5 +1,6 @@
 #include "ui/planner/model/CDovoAppointment.h"
 
+#include "ui/planner/CDovoPlannerPrint.h"
 #include "ui/planner/CDovoPlannerView.h"
 
 namespace {
@@ -262,4 +263,21 @@ void CDovoAppointment::OnDraw(CDC* pDC, CDovoPlannerView* pView, const COleDateT
     return;
   }
   OnDraw(pDC, pView);
+}
+
+void CDovoAppointment::OnPrint(CDC* pDC) {
+  if (pDC == nullptr || pDC->GetSafeHdc() == nullptr || m_printer == nullptr) return;
+  if (m_printMap.GetCount() > 0) {
+    for (INT_PTR i = 0; i < m_printMap.GetCount(); ++i) {
+      CDovoAppointmentDrawStruct* part = m_printMap.GetAt(i).drawStruct;
+      if (part->visible) m_printer->DrawAppointment(pDC, this, part);
+    }
+    return;
+  }
+  if (m_printRect.IsRectEmpty() || !m_visiblePrint) return;
+  CDovoAppointmentDrawStruct single;
+  single.rect = m_printRect;
+  single.border = CDovoAppointmentDrawStruct::BorderStart | CDovoAppointmentDrawStruct::BorderFinish;
+  single.visible = TRUE;
+  m_printer->DrawAppointment(pDC, this, &single);
 }
