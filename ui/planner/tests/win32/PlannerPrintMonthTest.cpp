@@ -175,3 +175,33 @@ TEST(PlannerPrintMonthTest, LongAppointmentsRunAlongTheWeekRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the week-caption flag a bar left of the grid names each week row's
+// first and last day, running up the bar.
+TEST(PlannerPrintMonthTest, WeekCaptionsNameEachRowsDays) {
+  ViewWindow window;
+  window.planner.useLookDrawFlags = FALSE;
+  window.planner.drawFlags = CDovoPlannerPrint::DrawWeekCaptions;
+  ASSERT_NE(ShowMonth(window, Day(2024, 4, 29)), nullptr);
+  PlannerPrintJob job;
+  ASSERT_TRUE(job.Ready());
+  CDovoPlannerPrintMonth* print = PrintMonth(job, window);
+  ASSERT_NE(print, nullptr);
+  EXPECT_EQ(print->weekCaptionWidth, print->rowHeight);
+  EXPECT_EQ(print->bodyRect.left, job.Page().left + print->unitX + print->rowHeight);
+  const CRect bar(print->bodyRect.left - print->weekCaptionWidth, print->bodyRect.top, print->bodyRect.left,
+                  print->bodyRect.bottom);
+  const PrintedPage page = job.End(window.planner, TEST_OUTPUT_DIR "/planner-print-month-weeks.png");
+  // The test locale writes the day before the month.
+  for (const wchar_t* week : {L"29 Apr - 5 May", L"6 - 12 May", L"27 May - 2 Jun", L"3 - 9 Jun"}) {
+    SCOPED_TRACE(week);
+    const PrintedPage::Text* caption = page.Find(week);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_GE(caption->origin.x, bar.left - 1);
+    EXPECT_LT(caption->origin.x, bar.right);
+  }
+}
+
+}  // namespace
