@@ -104,15 +104,16 @@ class PlannerPrintJob {
     planner.OnBeginPrinting(&dc_, &info_, printClass);
     return planner.GetPrint();
   }
-  // Prints page 1 on the whole page.
-  void PrintPage(CDovoPlannerManagerCtrl& planner) {
+  // Prints page 1 on the whole page, or on the part of it given.
+  void PrintPage(CDovoPlannerManagerCtrl& planner, const CRect& area = CRect()) {
     info_.m_nCurPage = 1;
-    info_.m_rectDraw = page_;
+    info_.m_rectDraw = area.IsRectEmpty() ? page_ : area;
     planner.OnPrint(&dc_, &info_);
   }
-  CDovoPlannerPrint* Print(CDovoPlannerManagerCtrl& planner, CRuntimeClass* printClass = nullptr) {
+  CDovoPlannerPrint* Print(CDovoPlannerManagerCtrl& planner, CRuntimeClass* printClass = nullptr,
+                           const CRect& area = CRect()) {
     CDovoPlannerPrint* print = Begin(planner, printClass);
-    PrintPage(planner);
+    PrintPage(planner, area);
     return print;
   }
   // Ends the job and reads the metafile back; with a path, also saves the

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/planner/CDovoPlannerPrintMonth.h"
 #include "ui/planner/CDovoPlannerViewMonth.h"
@@ -150,28 +151,87 @@ TEST(PlannerPrintMonthTest, HeaderNamesOneOrTwoMonths) {
   }
 }
 
-// A multi-day appointment prints as one bar along a week row and starts a
-// new piece on the next row.
+CDovoAppointment* AddAllDay(ViewWindow& window, const COleDateTime& first, const COleDateTime& last,
+                            const wchar_t* text) {
+  auto* appointment = new CDovoAppointment;
+  appointment->SetAllDay(TRUE);
+  appointment->SetInterval(first, last);
+  appointment->SetDescription(text);
+  return window.planner.AddAppointment(appointment) ? appointment : nullptr;
+}
+
+// A multi-day appointment prints as one bar along a week row, on the line
+// it took on its first day, and starts a new piece on the next row and in
+// the lower weekend half; in the upper half too when its line does not fit
+// there. A timed appointment past midnight gets a piece for each day.
 TEST(PlannerPrintMonthTest, LongAppointmentsRunAlongTheWeekRow) {
   ViewWindow window;
   ASSERT_NE(ShowMonth(window, Day(2024, 4, 29)), nullptr);
-  auto* trip = new CDovoAppointment;
-  trip->SetAllDay(TRUE);
-  trip->SetInterval(Day(2024, 5, 8), Day(2024, 5, 14));
-  trip->SetDescription(L"Trip");
-  ASSERT_TRUE(window.planner.AddAppointment(trip));
+  CDovoAppointment* trip = AddAllDay(window, Day(2024, 5, 8), Day(2024, 5, 14), L"Trip");
+  ASSERT_NE(trip, nullptr);
+  // Three lines taken on Thursday and Friday push the fair to the fourth,
+  // too low for Saturday's half of the weekend.
+  CDovoAppointment* fair = AddAllDay(window, Day(2024, 5, 9), Day(2024, 5, 13), L"Fair");
+  ASSERT_NE(fair, nullptr);
+  for (const wchar_t* text : {L"Visit", L"Course"})
+    ASSERT_NE(AddAllDay(window, Day(2024, 5, 8), Day(2024, 5, 10), text), nullptr);
+  auto* late = new CDovoAppointment;
+  late->SetInterval(COleDateTime(2024, 5, 20, 22, 0, 0), COleDateTime(2024, 5, 21, 2, 0, 0));
+  late->SetDescription(L"Night shift");
+  ASSERT_TRUE(window.planner.AddAppointment(late));
   PlannerPrintJob job;
   ASSERT_TRUE(job.Ready());
-  ASSERT_NE(PrintMonth(job, window), nullptr);
-  const CDovoAppointmentDSMap& pieces = trip->GetPrintMap();
-  ASSERT_EQ(pieces.GetCount(), 3);
-  // Wednesday to Friday, the weekend's upper half, then Monday to Tuesday.
-  EXPECT_EQ(pieces.GetAt(0).start, Day(2024, 5, 8));
-  EXPECT_EQ(pieces.GetAt(0).drawStruct->border, CDovoAppointmentDrawStruct::BorderStart);
-  EXPECT_EQ(pieces.GetAt(2).start, Day(2024, 5, 13));
-  EXPECT_EQ(pieces.GetAt(2).drawStruct->border, CDovoAppointmentDrawStruct::BorderFinish);
-  const PrintedPage page = job.End(window.planner);
-  EXPECT_GE(page.Count(L"Trip"), 3);
+  CDovoPlannerPrintMonth* print = PrintMonth(job, window);
+  ASSERT_NE(print, nullptr);
+  const CRect saturday = print->dayRects[12];
+  ASSERT_EQ(saturday.top, print->dayRects[11].top);
+  ASSERT_NE(saturday.bottom, print->dayRects[11].bottom);
+
+  const struct {
+    const CDovoAppointment* appointment;
+    std::vector<COleDateTime> starts;
+  } cases[] = {
+      // Wednesday to Saturday, Sunday, then Monday to Tuesday.
+      {trip, {Day(2024, 5, 8), Day(2024, 5, 12), Day(2024, 5, 13)}},
+      // Thursday to Friday, Saturday, Sunday, Monday.
+      {fair, {Day(2024, 5, 9), Day(2024, 5, 11), Day(2024, 5, 12), Day(2024, 5, 13)}},
+      {late, {Day(2024, 5, 20), Day(2024, 5, 21)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(CStringA(c.appointment->GetDescription()).GetString());
+    const CDovoAppointmentDSMap& pieces = c.appointment->GetPrintMap();
+    ASSERT_EQ(pieces.GetCount(), static_cast<INT_PTR>(c.starts.size()));
+    for (size_t i = 0; i < c.starts.size(); ++i) EXPECT_EQ(pieces.GetAt(static_cast<INT_PTR>(i)).start, c.starts[i]);
+    EXPECT_EQ(pieces.GetAt(0).drawStruct->border, CDovoAppointmentDrawStruct::BorderStart);
+    EXPECT_EQ(pieces.GetAt(pieces.GetCount() - 1).drawStruct->border, CDovoAppointmentDrawStruct::BorderFinish);
+  }
+  // The fair keeps its line into Saturday, below the half's bottom.
+  const CRect fairSaturday = fair->GetPrintMap().GetAt(1).drawStruct->rect;
+  EXPECT_EQ(fairSaturday.top, fair->GetPrintMap().GetAt(0).drawStruct->rect.top);
+  EXPECT_EQ(fairSaturday.Height(), print->rowHeight);
+  EXPECT_GT(fairSaturday.bottom, saturday.bottom);
+  const PrintedPage page = job.End(window.planner, TEST_OUTPUT_DIR "/planner-print-month-bars.png");
+  EXPECT_EQ(page.Count(L"Trip"), 3);
+  EXPECT_EQ(page.Count(L"Night shift"), 2);
+}
+
+// On a low page the week captions are too long for month names and
+// write the months as numbers with the locale's separator.
+TEST(PlannerPrintMonthTest, LowWeekCaptionsUseNumericDates) {
+  ViewWindow window;
+  window.planner.useLookDrawFlags = FALSE;
+  window.planner.drawFlags = CDovoPlannerPrint::DrawWeekCaptions;
+  ASSERT_NE(ShowMonth(window, Day(2024, 4, 29)), nullptr);
+  PlannerPrintJob job;
+  ASSERT_TRUE(job.Ready());
+  CRect page = job.Page();
+  page.bottom = page.top + page.Height() / 3;
+  ASSERT_NE(job.Print(window.planner, RUNTIME_CLASS(CDovoPlannerPrintMonth), page), nullptr);
+  const PrintedPage printed = job.End(window.planner);
+  // The test locale writes the day first, with "/" between the parts.
+  EXPECT_NE(printed.Find(L"29/4 - 5/5"), nullptr);
+  EXPECT_NE(printed.Find(L"6 - 12/5"), nullptr);
+  EXPECT_EQ(printed.Find(L"6 - 12 May"), nullptr);
 }
 
 }  // namespace

@@ -112,33 +112,45 @@ TEST(PlannerPrintWeekTest, AnAppointmentPastMidnightShowsMidnightInBothPieces) {
   EXPECT_EQ(textsOnLine(tuesday), second);
 }
 
-// A day holds as many lines as fit whole below its caption; the rest are
-// left out.
+// A day holds as many lines as fit whole below its caption; a line cut by
+// the cell's bottom is left out with the rest. Pages of three heights put
+// the cell's bottom across a line at least once.
 TEST(PlannerPrintWeekTest, LinesThatDoNotFitTheCellAreLeftOut) {
-  ViewWindow window;
-  std::vector<CDovoAppointment*> added;
-  for (int i = 0; i < 60; ++i) {
-    auto* appointment = new CDovoAppointment;
-    const COleDateTime start = May(6, 8) + COleDateTimeSpan(0, 0, i, 0);
-    appointment->SetInterval(start, start + COleDateTimeSpan(0, 0, 1, 0));
-    ASSERT_TRUE(window.planner.AddAppointment(appointment));
-    added.push_back(appointment);
+  int cutLines = 0;
+  for (int shorter : {0, 40, 80}) {
+    SCOPED_TRACE(shorter);
+    ViewWindow window;
+    std::vector<CDovoAppointment*> added;
+    for (int i = 0; i < 60; ++i) {
+      auto* appointment = new CDovoAppointment;
+      const COleDateTime start = May(6, 8) + COleDateTimeSpan(0, 0, i, 0);
+      appointment->SetInterval(start, start + COleDateTimeSpan(0, 0, 1, 0));
+      ASSERT_TRUE(window.planner.AddAppointment(appointment));
+      added.push_back(appointment);
+    }
+    PlannerPrintJob job;
+    ASSERT_TRUE(job.Ready());
+    window.planner.SetType(CDovoPlannerManagerCtrl::PlannerTypeWeek);
+    window.planner.SetDate(May(8));
+    CRect page = job.Page();
+    page.bottom -= shorter;
+    auto* print =
+        static_cast<CDovoPlannerPrintWeek*>(job.Print(window.planner, RUNTIME_CLASS(CDovoPlannerPrintWeek), page));
+    ASSERT_NE(print, nullptr);
+    const CRect& cell = print->dayRects[0];
+    int visible = 0;
+    for (CDovoAppointment* appointment : added) {
+      const CRect line = appointment->GetRectPrint(May(6));
+      const bool fits = line.bottom < cell.bottom;
+      cutLines += line.top < cell.bottom && !fits ? 1 : 0;
+      EXPECT_EQ(appointment->IsVisiblePrint(May(6)) != FALSE, fits);
+      visible += fits ? 1 : 0;
+    }
+    EXPECT_GT(visible, 0);
+    EXPECT_LT(visible, 60);
+    job.End(window.planner);
   }
-  PlannerPrintJob job;
-  ASSERT_TRUE(job.Ready());
-  CDovoPlannerPrintWeek* print = PrintWeek(job, window);
-  ASSERT_NE(print, nullptr);
-  const CRect& cell = print->dayRects[0];
-  int visible = 0;
-  for (CDovoAppointment* appointment : added) {
-    const CRect line = appointment->GetRectPrint(May(6));
-    const bool fits = line.bottom < cell.bottom;
-    EXPECT_EQ(appointment->IsVisiblePrint(May(6)) != FALSE, fits);
-    visible += fits ? 1 : 0;
-  }
-  EXPECT_GT(visible, 0);
-  EXPECT_LT(visible, 60);
-  job.End(window.planner);
+  EXPECT_GT(cutLines, 0);
 }
 
 }  // namespace
