@@ -44,8 +44,7 @@ void CDovoPlannerPrintDay::DrawBar(CDC* pDC, CDovoAppointment* pApp, CDovoAppoin
   // divide the strip by: it is marked with a triangle.
   const bool moment = (pApp->GetStart() == pApp->GetFinish()) || rows.high() <= rows.low();
   if (moment) {
-    POINT corners[] = {
-        {strip.left, strip.top}, {strip.right, strip.top}, {strip.right, strip.top + strip.Width()}};
+    POINT corners[] = {{strip.left, strip.top}, {strip.right, strip.top}, {strip.right, strip.top + strip.Width()}};
     CRgn triangle;
     triangle.CreatePolygonRgn(corners, 3, WINDING);
     pDC->FillRgn(&triangle, &brush);

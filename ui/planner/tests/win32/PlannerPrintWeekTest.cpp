@@ -153,4 +153,28 @@ TEST(PlannerPrintWeekTest, LinesThatDoNotFitTheCellAreLeftOut) {
   EXPECT_GT(cutLines, 0);
 }
 
+// Day captions take the longest format whose every caption fits its cell;
+// on a page too narrow for any of them the shortest is used anyway.
+TEST(PlannerPrintWeekTest, CaptionsTakeTheLongestFormatThatFits) {
+  const struct {
+    int width;  // in printer pixels
+    const wchar_t* format;
+  } cases[] = {{0, L"dddd d MMMM"}, {120, L"ddd d"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    ViewWindow window;
+    PlannerPrintJob job;
+    ASSERT_TRUE(job.Ready());
+    window.planner.SetType(CDovoPlannerManagerCtrl::PlannerTypeWeek);
+    window.planner.SetDate(May(8));
+    CRect page = job.Page();
+    if (c.width > 0) page.right = page.left + c.width;
+    auto* print =
+        static_cast<CDovoPlannerPrintWeek*>(job.Print(window.planner, RUNTIME_CLASS(CDovoPlannerPrintWeek), page));
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->captionFormat, c.format);
+    job.End(window.planner);
+  }
+}
+
 }  // namespace
