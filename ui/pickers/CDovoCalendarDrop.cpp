@@ -24,7 +24,7 @@ DROPEFFECT CDovoCalendar::OnDragOver(COleDataObject* pDataObject, DWORD dwKeySta
   DROPEFFECT effect = DROPEFFECT_NONE;
   const CRect old = m_rectDragFeedback;
   m_rectDragFeedback.SetRectEmpty();
-  if (m_pLinkedPlanner != nullptr && CDovoPlannerManagerCtrl::CanDropData(pDataObject) &&
+  if (m_pLinkedPlanner != nullptr && CDovoPlannerManagerCtrl::IsAppointmentDataAvailable(pDataObject) &&
       !m_pLinkedPlanner->m_bReadOnly) {
     int adjacent = 0;
     CRect cell;

@@ -4,7 +4,7 @@
 #include "ui/planner/CDovoPlannerManagerCtrl.h"
 
 CDovoCalendar* CDovoPlannerDropTarget::CalendarFor(COleDataObject* pDataObject) const {
-  if (!CDovoPlannerManagerCtrl::CanDropData(pDataObject) || m_pPlanner != nullptr) return nullptr;
+  if (!CDovoPlannerManagerCtrl::IsAppointmentDataAvailable(pDataObject) || m_pPlanner != nullptr) return nullptr;
   return m_pCalendar;
 }
 

@@ -35,10 +35,45 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   explicit CDovoPlannerManagerCtrl(CRuntimeClass* pStorageClass = nullptr, CRuntimeClass* pClockIconsClass = nullptr);
   ~CDovoPlannerManagerCtrl() override;
 
-  // The format in which the planner's appointments travel.
+  enum ChangeOperation {
+    ChangeOperationCut = 1,
+    ChangeOperationPaste = 2,
+    ChangeOperationDrag = 3,
+    ChangeOperationDrop = 4,
+  };
+
+  // The format in which the planner's appointments travel: a count, then
+  // the appointments as archived objects. 0 when it could not be
+  // registered, which turns the clipboard off.
   static CLIPFORMAT GetClipboardFormat();
   // Whether the data offers the planner's appointments.
-  static BOOL CanDropData(COleDataObject* pDataObject);
+  static BOOL IsAppointmentDataAvailable(COleDataObject* pDataObject);
+
+  // The in-place edit takes these while it is open. Copy puts the selected
+  // appointments and their texts on the clipboard, or leaves it as it was;
+  // Paste adds the clipboard's appointments with the earliest moved to
+  // dtTo (zero: the view's selection start), keeping their distances.
+  BOOL Copy();
+  BOOL Cut();
+  BOOL Paste(const COleDateTime& dtTo = COleDateTime());
+  BOOL IsCopyEnabled() const;
+  BOOL IsCutEnabled() const;
+  BOOL IsPasteEnabled() const;
+  BOOL WriteSelectedAppointments(CFile* pFile) const;
+  static BOOL WriteAppointments(CFile* pFile, const CArray<CDovoAppointment*, CDovoAppointment*>& list);
+  static BOOL StoreAppointments(CArchive& ar, const CArray<CDovoAppointment*, CDovoAppointment*>& list);
+  // Reads appointments the caller then owns; FALSE, with nothing in list,
+  // for a block that is not whole and sound. With a non-zero dtTo the
+  // earliest start, cut to the hour (day-like types) or the day (week and
+  // month), lands on dtTo.
+  static BOOL ReadAppointments(CFile* pFile, CArray<CDovoAppointment*, CDovoAppointment*>& list, int nType,
+                               const COleDateTime& dtTo);
+  static BOOL LoadAppointments(CArchive& ar, CArray<CDovoAppointment*, CDovoAppointment*>& list, int nType,
+                               const COleDateTime& dtTo);
+  static void MoveAppointments(CArray<CDovoAppointment*, CDovoAppointment*>& list, const COleDateTimeSpan& span,
+                               BOOL bForward);
+  // TRUE when at least one appointment was added.
+  BOOL PasteAppointments(CFile* pFile, const COleDateTime& dtTo);
   // Moves or copies the dropped appointments to the day. The appointments
   // do not travel between planners yet, so nothing is dropped.
   virtual BOOL DropAppointmentsOnDate(COleDataObject* pDataObject, DROPEFFECT dropEffect, const COleDateTime& date);
@@ -295,6 +330,8 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   void MoveSelectionToCurrentDate(COleDateTime& start, COleDateTime& end) const;
   void CreateToolTips();
   BOOL HasToolTipWindow() const;
+  // Paste's work on the open clipboard.
+  BOOL PasteFromClipboard(const COleDateTime& dtTo);
 
   enum { ViewCount = 5 };
   CDovoPlannerView* views[ViewCount] = {};
