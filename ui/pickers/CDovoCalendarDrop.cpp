@@ -57,5 +57,5 @@ BOOL CDovoCalendar::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, C
   int adjacent = 0;
   const COleDateTime day = HitTestDate(point.x, point.y, adjacent);
   if (static_cast<DATE>(day) == 0.0 || adjacent != 0) return FALSE;
-  return m_pLinkedPlanner->DropAppointmentsOnDate(pDataObject, dropEffect, day);
+  return m_pLinkedPlanner->OnDropToCalendar(pDataObject, dropEffect, day);
 }

@@ -6,6 +6,8 @@
 #include <afxwin.h>
 
 #include "ui/controls/CDovoScrollBar.h"
+#include "ui/planner/CDovoPlannerDropSource.h"
+#include "ui/planner/CDovoPlannerDropTarget.h"
 #include "ui/planner/CDovoPlannerView.h"
 #include "ui/foundation/CDovoWnd.h"
 
@@ -74,9 +76,26 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
                                BOOL bForward);
   // TRUE when at least one appointment was added.
   BOOL PasteAppointments(CFile* pFile, const COleDateTime& dtTo);
-  // Moves or copies the dropped appointments to the day. The appointments
-  // do not travel between planners yet, so nothing is dropped.
-  virtual BOOL DropAppointmentsOnDate(COleDataObject* pDataObject, DROPEFFECT dropEffect, const COleDateTime& date);
+
+  // Dragging the selection out of the control, on a mouse move past the
+  // drag threshold while the mouse is captured.
+  void StartDragDrop();
+  void StopDragDrop();
+  BOOL CanStartDragDrop() const;
+  // Drags over the control, as its drop target hands them on.
+  virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD keyState, CPoint point);
+  virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD keyState, CPoint point);
+  virtual void OnDragLeave();
+  virtual DROPEFFECT OnDragScroll(DWORD keyState, CPoint point);
+  virtual void GetDragScrollRect(CRect& rect) const;
+  virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll);
+  // Adds copies of the dropped appointments where they land; a move of the
+  // control's own drag takes away each original whose copy was placed.
+  // TRUE when at least one was placed.
+  virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+  // The same for a drop on a day of the linked calendar: the earliest
+  // lands on the day, every time of day kept.
+  virtual BOOL OnDropToCalendar(COleDataObject* pDataObject, DROPEFFECT dropEffect, const COleDateTime& day);
 
   virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
   // A new view of the type's class, NULL for a type without one.
@@ -248,8 +267,16 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   CWnd* previousCapture = nullptr;
   CPoint captureStartPoint;
   CPoint capturePoint;
+  // A drag from this control is running.
   BOOL dragDrop = FALSE;
   DROPEFFECT dragOverEffect = DROPEFFECT_NONE;
+  // The day under the pointer while a drop is handled, else zero.
+  COleDateTime dropDate;
+  // A drop on the control during its own drag was refused: the drag's end
+  // lays the view out again.
+  BOOL dropVetoed = FALSE;
+  CDovoPlannerDropTarget dropTarget;
+  CDovoPlannerDropSource dropSource;
   BOOL useLookDrawFlags = TRUE;
   DWORD drawFlags = 0;
   // 0 and 1 fill time slots with the look's dither; others fill them solid.
@@ -332,6 +359,13 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   BOOL HasToolTipWindow() const;
   // Paste's work on the open clipboard.
   BOOL PasteFromClipboard(const COleDateTime& dtTo);
+  // How a drop places what it read; see OnDrop and OnDropToCalendar.
+  struct DropPlacement;
+  BOOL PlaceDropped(CArray<CDovoAppointment*, CDovoAppointment*>& read, const DropPlacement& placement);
+  // The drop's begin: the change operation of a drop from elsewhere, or
+  // the owner's word during the control's own drag.
+  BOOL BeginDrop(BOOL bSetVetoed);
+  void EndDrop(BOOL bResult);
 
   enum { ViewCount = 5 };
   CDovoPlannerView* views[ViewCount] = {};
