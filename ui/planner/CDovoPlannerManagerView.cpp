@@ -58,9 +58,7 @@ void CDovoPlannerManagerView::OnDraw(CDC* /*pDC*/) {}
 int CDovoPlannerManagerView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CView::OnCreate(lpCreateStruct) == -1) return -1;
   if (controlClass != nullptr && controlClass->IsDerivedFrom(RUNTIME_CLASS(CDovoPlannerManagerCtrl))) {
-    CObject* made = controlClass->CreateObject();
-    externalCtrl = dynamic_cast<CDovoPlannerManagerCtrl*>(made);
-    if (externalCtrl == nullptr) delete made;
+    externalCtrl = static_cast<CDovoPlannerManagerCtrl*>(controlClass->CreateObject());
   }
   return GetManagerCtrl().Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, 0) ? 0 : -1;
 }
