@@ -235,19 +235,21 @@ TEST(ArchiveObjects, OwnedReadsRefuseReferencesToEarlierObjects) {
   const Bytes stored = StoreBytes([&](CArchive& ar) {
     ar.WriteObject(&contact);
     ar.WriteObject(&contact);
-    ar.WriteObject(nullptr);
   });
   const int before = ArchiveContact::live;
-  const int cause = ArchiveFailure([&] {
-    LoadBytes(stored, [&](CArchive& ar) {
-      std::unique_ptr<CObject> first(ar.ReadOwnedObject(RUNTIME_CLASS(ArchiveContact)));
-      ASSERT_NE(first, nullptr);
-      EXPECT_EQ(static_cast<ArchiveContact&>(*first).name, L"Ann");
-      first.reset();
-      delete ar.ReadOwnedObject(RUNTIME_CLASS(ArchiveContact));
-    });
+  std::unique_ptr<CObject> first;
+  CObject* second = nullptr;
+  int cause = 0;
+  LoadBytes(stored, [&](CArchive& ar) {
+    first.reset(ar.ReadOwnedObject(RUNTIME_CLASS(ArchiveContact)));
+    cause = ArchiveFailure([&] { second = ar.ReadOwnedObject(RUNTIME_CLASS(ArchiveContact)); });
   });
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(static_cast<ArchiveContact&>(*first).name, L"Ann");
   EXPECT_EQ(cause, CArchiveException::badIndex);
+  // Not deleted: were it handed out, it would be the first one again.
+  EXPECT_EQ(second, nullptr);
+  first.reset();
   EXPECT_EQ(ArchiveContact::live, before);
 
   const Bytes nullOnly{0x00, 0x00};
