@@ -235,16 +235,26 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested) {
   UINT schema = 0;
   DWORD obTag = 0;
   CRuntimeClass* pClassRef = ReadClass(pClassRefRequested, &schema, &obTag);
-  if (pClassRef == nullptr) {
-    if (obTag == kNullTag) return nullptr;
-    if (obTag >= m_loadArray.size() || m_loadArray[obTag].pObject == nullptr) ThrowBadIndex();
-    CObject* pOb = m_loadArray[obTag].pObject;
-    if (pClassRefRequested != nullptr && !pOb->IsKindOf(pClassRefRequested)) {
-      AfxThrowArchiveException(CArchiveException::badClass);
-    }
-    return pOb;
+  if (pClassRef != nullptr) return LoadNewObject(pClassRef, schema);
+  if (obTag == kNullTag) return nullptr;
+  if (obTag >= m_loadArray.size() || m_loadArray[obTag].pObject == nullptr) ThrowBadIndex();
+  CObject* pOb = m_loadArray[obTag].pObject;
+  if (pClassRefRequested != nullptr && !pOb->IsKindOf(pClassRefRequested)) {
+    AfxThrowArchiveException(CArchiveException::badClass);
   }
+  return pOb;
+}
 
+CObject* CArchive::ReadOwnedObject(const CRuntimeClass* pClassRefRequested) {
+  UINT schema = 0;
+  DWORD obTag = 0;
+  CRuntimeClass* pClassRef = ReadClass(pClassRefRequested, &schema, &obTag);
+  if (pClassRef != nullptr) return LoadNewObject(pClassRef, schema);
+  if (obTag != kNullTag) ThrowBadIndex();
+  return nullptr;
+}
+
+CObject* CArchive::LoadNewObject(CRuntimeClass* pClassRef, UINT schema) {
   const DWORD index = NextMapIndex();
   CObject* pOb = pClassRef->CreateObject();
   if (pOb == nullptr) AfxThrowMemoryException();

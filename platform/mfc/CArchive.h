@@ -70,6 +70,10 @@ class CArchive {
   // it, or the archive throws badClass before anything is created. A new
   // object that fails to read is deleted before the exception leaves.
   CObject* ReadObject(const CRuntimeClass* pClassRefRequested);
+  // As ReadObject, for a reader that takes ownership of what it gets: a
+  // reference to an object read earlier throws badIndex, since that object
+  // has its owner already and may have been freed by it.
+  CObject* ReadOwnedObject(const CRuntimeClass* pClassRefRequested);
   void WriteObject(const CObject* pOb);
   CRuntimeClass* ReadClass(const CRuntimeClass* pClassRefRequested = nullptr, UINT* pSchema = nullptr,
                            DWORD* pObTag = nullptr);
@@ -147,6 +151,7 @@ class CArchive {
     return *this;
   }
 
+  CObject* LoadNewObject(CRuntimeClass* pClassRef, UINT schema);
   void RequireLoading() const;
   void RequireStoring() const;
   void FillBuffer();

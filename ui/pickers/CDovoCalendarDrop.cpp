@@ -24,7 +24,7 @@ DROPEFFECT CDovoCalendar::OnDragOver(COleDataObject* pDataObject, DWORD dwKeySta
   DROPEFFECT effect = DROPEFFECT_NONE;
   const CRect old = m_rectDragFeedback;
   m_rectDragFeedback.SetRectEmpty();
-  if (m_pLinkedPlanner != nullptr && CDovoPlannerManagerCtrl::CanDropData(pDataObject) &&
+  if (m_pLinkedPlanner != nullptr && CDovoPlannerManagerCtrl::IsAppointmentDataAvailable(pDataObject) &&
       !m_pLinkedPlanner->m_bReadOnly) {
     int adjacent = 0;
     CRect cell;
@@ -57,5 +57,5 @@ BOOL CDovoCalendar::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, C
   int adjacent = 0;
   const COleDateTime day = HitTestDate(point.x, point.y, adjacent);
   if (static_cast<DATE>(day) == 0.0 || adjacent != 0) return FALSE;
-  return m_pLinkedPlanner->DropAppointmentsOnDate(pDataObject, dropEffect, day);
+  return m_pLinkedPlanner->OnDropToCalendar(pDataObject, dropEffect, day);
 }

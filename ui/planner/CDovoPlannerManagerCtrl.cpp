@@ -167,17 +167,6 @@ CDovoPlannerManagerCtrl::~CDovoPlannerManagerCtrl() {
   delete clockIcons;
 }
 
-CLIPFORMAT CDovoPlannerManagerCtrl::GetClipboardFormat() {
-  static const CLIPFORMAT format = static_cast<CLIPFORMAT>(::RegisterClipboardFormatW(L"DOVOPlannerManagerClpFmt"));
-  return format;
-}
-
-BOOL CDovoPlannerManagerCtrl::CanDropData(COleDataObject* pDataObject) {
-  return pDataObject != nullptr && pDataObject->IsDataAvailable(GetClipboardFormat());
-}
-
-BOOL CDovoPlannerManagerCtrl::DropAppointmentsOnDate(COleDataObject*, DROPEFFECT, const COleDateTime&) { return FALSE; }
-
 void CDovoPlannerManagerCtrl::SetStorageRTC(CRuntimeClass* pClass, BOOL bDeleteOld) {
   if (bDeleteOld) {
     ClearQuery();
@@ -253,11 +242,14 @@ int CDovoPlannerManagerCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   scrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, none, this, ScrollBarId);
   headerScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, none, this, HeaderScrollBarId);
   CreateToolTips();
+  // Without OLE on the thread nothing can be dropped; the planner works on.
+  dropTarget.Register(this);
   AdjustLayout(FALSE);
   return 0;
 }
 
 void CDovoPlannerManagerCtrl::OnDestroy() {
+  dropTarget.Revoke();
   CDovoTooltipManager::DeleteToolTip(toolTip);
   toolTipCount = 0;
   RemoveAllAppointments(FALSE);

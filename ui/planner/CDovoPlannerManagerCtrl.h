@@ -6,6 +6,8 @@
 #include <afxwin.h>
 
 #include "ui/controls/CDovoScrollBar.h"
+#include "ui/planner/CDovoPlannerDropSource.h"
+#include "ui/planner/CDovoPlannerDropTarget.h"
 #include "ui/planner/CDovoPlannerView.h"
 #include "ui/foundation/CDovoWnd.h"
 
@@ -36,13 +38,65 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   explicit CDovoPlannerManagerCtrl(CRuntimeClass* pStorageClass = nullptr, CRuntimeClass* pClockIconsClass = nullptr);
   ~CDovoPlannerManagerCtrl() override;
 
-  // The format in which the planner's appointments travel.
+  enum ChangeOperation {
+    ChangeOperationCut = 1,
+    ChangeOperationPaste = 2,
+    ChangeOperationDrag = 3,
+    ChangeOperationDrop = 4,
+  };
+
+  // The format in which the planner's appointments travel: a count, then
+  // the appointments as archived objects. 0 when it could not be
+  // registered, which turns the clipboard off.
   static CLIPFORMAT GetClipboardFormat();
   // Whether the data offers the planner's appointments.
-  static BOOL CanDropData(COleDataObject* pDataObject);
-  // Moves or copies the dropped appointments to the day. The appointments
-  // do not travel between planners yet, so nothing is dropped.
-  virtual BOOL DropAppointmentsOnDate(COleDataObject* pDataObject, DROPEFFECT dropEffect, const COleDateTime& date);
+  static BOOL IsAppointmentDataAvailable(COleDataObject* pDataObject);
+
+  // The in-place edit takes these while it is open. Copy puts the selected
+  // appointments and their texts on the clipboard, or leaves it as it was;
+  // Paste adds the clipboard's appointments with the earliest moved to
+  // dtTo (zero: the view's selection start), keeping their distances.
+  BOOL Copy();
+  BOOL Cut();
+  BOOL Paste(const COleDateTime& dtTo = COleDateTime());
+  BOOL IsCopyEnabled() const;
+  BOOL IsCutEnabled() const;
+  BOOL IsPasteEnabled() const;
+  BOOL WriteSelectedAppointments(CFile* pFile) const;
+  static BOOL WriteAppointments(CFile* pFile, const CArray<CDovoAppointment*, CDovoAppointment*>& list);
+  static BOOL StoreAppointments(CArchive& ar, const CArray<CDovoAppointment*, CDovoAppointment*>& list);
+  // Reads appointments the caller then owns; FALSE, with nothing in list,
+  // for a block that is not whole and sound. With a non-zero dtTo the
+  // earliest start, cut to the hour (day-like types) or the day (week and
+  // month), lands on dtTo.
+  static BOOL ReadAppointments(CFile* pFile, CArray<CDovoAppointment*, CDovoAppointment*>& list, int nType,
+                               const COleDateTime& dtTo);
+  static BOOL LoadAppointments(CArchive& ar, CArray<CDovoAppointment*, CDovoAppointment*>& list, int nType,
+                               const COleDateTime& dtTo);
+  static void MoveAppointments(CArray<CDovoAppointment*, CDovoAppointment*>& list, const COleDateTimeSpan& span,
+                               BOOL bForward);
+  // TRUE when at least one appointment was added.
+  BOOL PasteAppointments(CFile* pFile, const COleDateTime& dtTo);
+
+  // Dragging the selection out of the control, on a mouse move past the
+  // drag threshold while the mouse is captured.
+  void StartDragDrop();
+  void StopDragDrop();
+  BOOL CanStartDragDrop() const;
+  // Drags over the control, as its drop target hands them on.
+  virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD keyState, CPoint point);
+  virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD keyState, CPoint point);
+  virtual void OnDragLeave();
+  virtual DROPEFFECT OnDragScroll(DWORD keyState, CPoint point);
+  virtual void GetDragScrollRect(CRect& rect) const;
+  virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll);
+  // Adds copies of the dropped appointments where they land; a move of the
+  // control's own drag takes away each original whose copy was placed.
+  // TRUE when at least one was placed.
+  virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+  // The same for a drop on a day of the linked calendar: the earliest
+  // lands on the day, every time of day kept.
+  virtual BOOL OnDropToCalendar(COleDataObject* pDataObject, DROPEFFECT dropEffect, const COleDateTime& day);
 
   virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
   // A new view of the type's class, NULL for a type without one.
@@ -225,8 +279,16 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   CWnd* previousCapture = nullptr;
   CPoint captureStartPoint;
   CPoint capturePoint;
+  // A drag from this control is running.
   BOOL dragDrop = FALSE;
   DROPEFFECT dragOverEffect = DROPEFFECT_NONE;
+  // The day under the pointer while a drop is handled, else zero.
+  COleDateTime dropDate;
+  // A drop on the control during its own drag was refused: the drag's end
+  // lays the view out again.
+  BOOL dropVetoed = FALSE;
+  CDovoPlannerDropTarget dropTarget;
+  CDovoPlannerDropSource dropSource;
   BOOL useLookDrawFlags = TRUE;
   DWORD drawFlags = 0;
   // 0 and 1 fill time slots with the look's dither; others fill them solid.
@@ -307,6 +369,15 @@ class CDovoPlannerManagerCtrl : public CDovoWnd {
   void MoveSelectionToCurrentDate(COleDateTime& start, COleDateTime& end) const;
   void CreateToolTips();
   BOOL HasToolTipWindow() const;
+  // Paste's work on the open clipboard.
+  BOOL PasteFromClipboard(const COleDateTime& dtTo);
+  // How a drop places what it read; see OnDrop and OnDropToCalendar.
+  struct DropPlacement;
+  BOOL PlaceDropped(CArray<CDovoAppointment*, CDovoAppointment*>& read, const DropPlacement& placement);
+  // The drop's begin: the change operation of a drop from elsewhere, or
+  // the owner's word during the control's own drag.
+  BOOL BeginDrop(BOOL bSetVetoed);
+  void EndDrop(BOOL bResult);
 
   enum { ViewCount = 5 };
   CDovoPlannerView* views[ViewCount] = {};

@@ -108,7 +108,10 @@ void CDovoPlannerManagerCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
 }
 
 void CDovoPlannerManagerCtrl::OnMouseMove(UINT nFlags, CPoint point) {
-  if (captured) capturePoint = point;
+  if (captured) {
+    capturePoint = point;
+    if ((nFlags & MK_LBUTTON) != 0 && CanStartDragDrop()) StartDragDrop();
+  }
   if (currentView == nullptr || !currentView->OnMouseMove(nFlags, point)) CDovoWnd::OnMouseMove(nFlags, point);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/planner/CDovoPlannerClockIcons.h"
 #include "ui/planner/CDovoPlannerManagerCtrl.h"
 #include "ui/planner/model/CDovoAppointment.h"
+#include "ui/planner/model/CDovoAppointmentStorage.h"
 #include "ui/planner/model/PlannerTimeText.h"
 
 IMPLEMENT_DYNAMIC(CDovoPlannerView, CObject)
@@ -37,7 +38,9 @@ BOOL IsAppointmentInDay(const CDovoAppointment* appointment, const COleDateTime&
   return (s0 <= d && d < finish) || (s0 == d && d == finish);
 }
 
-CDovoPlannerView::~CDovoPlannerView() = default;
+CDovoPlannerView::CDovoPlannerView() = default;
+
+CDovoPlannerView::~CDovoPlannerView() { ClearDropPreview(); }
 
 int CDovoPlannerView::WholeDays(const COleDateTime& from, const COleDateTime& to) {
   const double days = static_cast<DATE>(to) - static_cast<DATE>(from);

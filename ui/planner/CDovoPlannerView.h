@@ -3,9 +3,13 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include <memory>
+
 class CDovoAppointment;
 class CDovoAppointmentDrawStruct;
+class CDovoAppointmentStorage;
 class CDovoPlannerManagerCtrl;
+class COleDataObject;
 
 // The timer that opens an in-place edit a while after a click.
 enum { PlannerEditTimerId = 2005 };
@@ -50,7 +54,7 @@ class CDovoPlannerView : public CObject {
   DECLARE_DYNAMIC(CDovoPlannerView)
 
  public:
-  CDovoPlannerView() = default;
+  CDovoPlannerView();
   ~CDovoPlannerView() override;
   CDovoPlannerView(const CDovoPlannerView&) = delete;
   CDovoPlannerView& operator=(const CDovoPlannerView&) = delete;
@@ -140,6 +144,20 @@ class CDovoPlannerView : public CObject {
   // Whether a move of the held mouse drags appointments rather than a
   // selection or an edge.
   virtual BOOL CanStartDragDrop() const;
+  // A drop at the point moves (copies with Ctrl); nothing outside the cells.
+  virtual DROPEFFECT GetDropEffect(DWORD keyState, CPoint point) const;
+  // The effect of the keys alone, wherever the point is.
+  virtual DROPEFFECT GetDragEffect(DWORD keyState, CPoint point) const;
+  // The effect of a drop at the point. Rebuilds the preview of the dragged
+  // appointments where they would land and says in dropFeedbackChanged
+  // what the control must redo: 0 nothing, 1 the appointments, 2 the
+  // layout.
+  virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD keyState, CPoint point);
+  // Whether the view scrolls while something is dragged near its edges.
+  virtual DROPEFFECT OnDragScroll(DWORD /*keyState*/, CPoint /*point*/) { return DROPEFFECT_NONE; }
+  // Ends the preview of a drag.
+  void ClearDropPreview();
+  BOOL HasDropPreview() const { return dropPreviewStorage != nullptr; }
   // The capture that moves the selection's end or an appointment's edge.
   virtual void StartCapture();
   virtual void StopCapture();
@@ -232,8 +250,12 @@ class CDovoPlannerView : public CObject {
   CFont boldFont;
   CFont verticalFont;
   BOOL active = FALSE;
-  // The appointments of an outside drag being previewed; not owned.
+  // The dragged appointments where they would land, as the preview shows
+  // them: the storage owns them; the occurrence copies of the list are the
+  // view's.
+  std::unique_ptr<CDovoAppointmentStorage> dropPreviewStorage;
   CArray<CDovoAppointment*, CDovoAppointment*> dropPreviewAppointments;
+  int dropFeedbackChanged = 0;
   // The appointment whose edge the capture moves, not owned, and what it
   // was before.
   CDovoAppointment* captureAppointment = nullptr;
@@ -252,6 +274,13 @@ class CDovoPlannerView : public CObject {
 
  protected:
   void PlaceScrollBars(const CRect& client);
+  // Empties the preview, making its storage on first use.
+  void ResetDropPreview();
+  // Fills the preview with the dragged appointments, each made ready by
+  // PrepareDropPreview; FALSE when the data holds no planner block.
+  BOOL FillDropPreview(COleDataObject* pDataObject);
+  // What a day view changes of a dragged appointment for its area.
+  virtual void PrepareDropPreview(CDovoAppointment& /*app*/) {}
   // Whether the preview of an outside drag takes part in layout and
   // painting.
   BOOL IsPreviewInUse() const;

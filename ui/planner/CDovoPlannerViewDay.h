@@ -42,6 +42,10 @@ class CDovoPlannerViewDay : public CDovoPlannerView {
   // A press or drag on the captions or the all-day area selects whole days.
   BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
   BOOL OnMouseMove(UINT nFlags, CPoint point) override;
+  // The preview follows the area too: over the all-day band a dragged
+  // appointment shows as all-day, over the time grid as timed.
+  DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD keyState, CPoint point) override;
+  DROPEFFECT OnDragScroll(DWORD /*keyState*/, CPoint /*point*/) override { return DROPEFFECT_SCROLL; }
   BOOL EnsureVisible(const CDovoAppointment* pApp, BOOL bPartialOK) override;
   BOOL OnTimer(UINT_PTR nIDEvent) override;
   CRect GetViewRect() const override;
@@ -93,6 +97,7 @@ class CDovoPlannerViewDay : public CDovoPlannerView {
   CArray<int, int> wholeDaySelected;
 
  protected:
+  void PrepareDropPreview(CDovoAppointment& app) override;
   // The appointments the layout takes: the control's, then the preview's.
   void CollectLaidOut(CArray<CDovoAppointment*, CDovoAppointment*>& result) const;
   // The rows the all-day area needs, and the caption row's rows.

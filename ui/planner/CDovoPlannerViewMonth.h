@@ -30,7 +30,7 @@ class CDovoPlannerViewMonth : public CDovoPlannerView {
   void AdjustAppointments() override;
   void UpdateScrollBars() override;
   int HitTestArea(CPoint point) const override;
-  virtual DROPEFFECT GetDropEffect(DWORD keyState, CPoint point) const;
+  DROPEFFECT GetDropEffect(DWORD keyState, CPoint point) const override;
   void OnPaint(CDC* pDC, const CRect& rect) override;
   virtual void OnDrawClient(CDC* pDC, const CRect& rect);
   // The weekday strip's separators step by a cell and its line.

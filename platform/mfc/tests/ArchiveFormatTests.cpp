@@ -1,6 +1,8 @@
 #include <afxcoll.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ArchiveTestSupport.h"
 #include "CStringPrinting.h"
 
@@ -224,6 +226,36 @@ TEST(ArchiveObjects, RefusedRecordsCreateNothing) {
     EXPECT_EQ(ArchiveDynamicOnly::created, dynamicBefore) << test.name;
     EXPECT_EQ(ArchiveMessage::live, messagesBefore) << test.name;
   }
+}
+
+// A reader that owns what it reads takes new objects and null only: a
+// reference would hand it an object that has an owner, or had one.
+TEST(ArchiveObjects, OwnedReadsRefuseReferencesToEarlierObjects) {
+  ArchiveContact contact(L"Ann", 40);
+  const Bytes stored = StoreBytes([&](CArchive& ar) {
+    ar.WriteObject(&contact);
+    ar.WriteObject(&contact);
+  });
+  const int before = ArchiveContact::live;
+  std::unique_ptr<CObject> first;
+  CObject* second = nullptr;
+  int cause = 0;
+  LoadBytes(stored, [&](CArchive& ar) {
+    first.reset(ar.ReadOwnedObject(RUNTIME_CLASS(ArchiveContact)));
+    cause = ArchiveFailure([&] { second = ar.ReadOwnedObject(RUNTIME_CLASS(ArchiveContact)); });
+  });
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(static_cast<ArchiveContact&>(*first).name, L"Ann");
+  EXPECT_EQ(cause, CArchiveException::badIndex);
+  // Not deleted: were it handed out, it would be the first one again.
+  EXPECT_EQ(second, nullptr);
+  first.reset();
+  EXPECT_EQ(ArchiveContact::live, before);
+
+  const Bytes nullOnly{0x00, 0x00};
+  CObject* read = reinterpret_cast<CObject*>(1);
+  LoadBytes(nullOnly, [&](CArchive& ar) { read = ar.ReadOwnedObject(RUNTIME_CLASS(ArchiveContact)); });
+  EXPECT_EQ(read, nullptr);
 }
 
 TEST(ArchiveObjects, ObjectReferenceWhereAClassIsExpectedIsBadIndex) {

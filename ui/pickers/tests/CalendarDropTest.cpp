@@ -12,7 +12,7 @@
 namespace {
 
 struct RecordingPlanner : CDovoPlannerManagerCtrl {
-  BOOL DropAppointmentsOnDate(COleDataObject*, DROPEFFECT effect, const COleDateTime& date) override {
+  BOOL OnDropToCalendar(COleDataObject*, DROPEFFECT effect, const COleDateTime& date) override {
     drops.push_back({effect, date});
     return TRUE;
   }
@@ -93,9 +93,10 @@ TEST_F(CalendarDropTest, OnlyAppointmentsOnOwnDaysAreTaken) {
   EXPECT_EQ(target.OnDragOver(&calendar, &appointments.object, 0, own), DROPEFFECT_NONE) << "read-only planner";
   planner.m_bReadOnly = FALSE;
 
-  EXPECT_FALSE(target.OnDrop(&calendar, &appointments.object, DROPEFFECT_MOVE, grey)) << "refused on a grey day";
+  EXPECT_EQ(target.OnDropEx(&calendar, &appointments.object, DROPEFFECT_MOVE, DROPEFFECT_MOVE, grey), DROPEFFECT_NONE)
+      << "refused on a grey day";
   EXPECT_TRUE(planner.drops.empty());
-  EXPECT_EQ(target.OnDrop(&calendar, &appointments.object, DROPEFFECT_COPY, own), DROPEFFECT_COPY);
+  EXPECT_EQ(target.OnDropEx(&calendar, &appointments.object, DROPEFFECT_COPY, DROPEFFECT_COPY, own), DROPEFFECT_COPY);
   ASSERT_EQ(planner.drops.size(), 1u);
   EXPECT_EQ(planner.drops[0].date, COleDateTime(2024, 3, 20, 0, 0, 0));
   EXPECT_EQ(planner.drops[0].effect, DROPEFFECT_COPY);
@@ -114,9 +115,12 @@ TEST_F(CalendarDropTest, KeysGoToTheLinkedPlanner) {
 
 TEST_F(CalendarDropTest, APlannerOwnerTakesTheDataFromTheCalendar) {
   DraggedData appointments(CDovoPlannerManagerCtrl::GetClipboardFormat());
-  target.SetOwner(static_cast<CDovoPlannerManagerCtrl*>(&planner));
+  // The data goes to the planner, which has no view to drop on here; the
+  // calendar's drop is never asked.
+  target.planner = &planner;
   EXPECT_EQ(target.OnDragEnter(&calendar, &appointments.object, 0, DayPoint(3, 20)), DROPEFFECT_NONE);
-  EXPECT_FALSE(target.OnDrop(&calendar, &appointments.object, DROPEFFECT_MOVE, DayPoint(3, 20)));
+  EXPECT_EQ(target.OnDropEx(&calendar, &appointments.object, DROPEFFECT_MOVE, DROPEFFECT_MOVE, DayPoint(3, 20)),
+            DROPEFFECT_NONE);
   EXPECT_TRUE(planner.drops.empty());
 }
 

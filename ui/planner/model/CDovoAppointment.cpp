@@ -181,7 +181,7 @@ void CDovoAppointment::ReadRecurrence(CArchive& ar) {
     return;
   }
   const DWORD recurrenceID = m_recurrenceID;
-  std::unique_ptr<CObject> recurrence(ar.ReadObject(RUNTIME_CLASS(CDovoRecurrence)));
+  std::unique_ptr<CObject> recurrence(ar.ReadOwnedObject(RUNTIME_CLASS(CDovoRecurrence)));
   SetRecurrence(static_cast<CDovoRecurrence*>(recurrence.release()));
   if (m_recurrence) m_recurrenceID = recurrenceID;
 }

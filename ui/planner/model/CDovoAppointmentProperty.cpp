@@ -49,6 +49,21 @@ BOOL SameScalar(const VARIANT& a, const VARIANT& b) {
   }
 }
 
+bool IsKeptType(VARTYPE type) {
+  switch (type) {
+    case VT_EMPTY:
+    case VT_NULL:
+    case VT_DATE:
+    case VT_R8:
+    case VT_BOOL:
+    case VT_BSTR:
+    case VT_I4:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 const CDovoAppointmentProperty* CDovoAppointmentProperty::AsValueProperty(const CDovoAppointmentBaseProperty& other) {
@@ -101,6 +116,9 @@ void CDovoAppointmentProperty::Serialize(CArchive& ar) {
   }
   COleVariant value;
   ar >> value;
+  // Only the types a property is made with: a pointer or array type from
+  // outside would be trusted by every later copy and comparison.
+  if (!IsKeptType(value.vt)) AfxThrowNotSupportedException();
   ::VariantClear(&m_value);
   ThrowIfFailed(::VariantCopy(&m_value, &value));
 }

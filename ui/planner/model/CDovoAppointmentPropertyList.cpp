@@ -89,7 +89,7 @@ void CDovoAppointmentPropertyList::Serialize(CArchive& ar) {
   for (DWORD i = 0; i < count; ++i) {
     DWORD id = 0;
     ar >> id;
-    std::unique_ptr<CObject> prop(ar.ReadObject(RUNTIME_CLASS(CDovoAppointmentBaseProperty)));
+    std::unique_ptr<CObject> prop(ar.ReadOwnedObject(RUNTIME_CLASS(CDovoAppointmentBaseProperty)));
     // A repeated id keeps the later property; the earlier one is not leaked.
     CDovoAppointmentBaseProperty*& entry = m_properties[id];
     delete entry;

@@ -94,7 +94,7 @@ void CDovoGanttItemStorageBase::Serialize(CArchive& ar) {
   LONG count = 0;
   ar >> count;
   for (LONG i = 0; i < count; ++i) {
-    std::unique_ptr<CObject> read(ar.ReadObject(RUNTIME_CLASS(CDovoGanttItem)));
+    std::unique_ptr<CObject> read(ar.ReadOwnedObject(RUNTIME_CLASS(CDovoGanttItem)));
     if (!read) continue;
     auto* item = static_cast<CDovoGanttItem*>(read.release());
     item->storage = this;

@@ -193,7 +193,7 @@ void CDovoRecurrence::Serialize(CArchive& ar) {
     return;
   }
   RemoveExceptions();
-  std::unique_ptr<CObject> rule(ar.ReadObject(RUNTIME_CLASS(CDovoRecurrenceBaseRule)));
+  std::unique_ptr<CObject> rule(ar.ReadOwnedObject(RUNTIME_CLASS(CDovoRecurrenceBaseRule)));
   if (rule) m_rule.reset(static_cast<CDovoRecurrenceBaseRule*>(rule.release()));
   DWORD count = 0;
   ar >> count;
@@ -206,7 +206,7 @@ void CDovoRecurrence::Serialize(CArchive& ar) {
     ar >> day >> exception->start >> exception->finish >> deleted;
     exception->deleted = deleted != 0;
     if (!exception->deleted) {
-      std::unique_ptr<CObject> properties(ar.ReadObject(RUNTIME_CLASS(CDovoAppointmentPropertyList)));
+      std::unique_ptr<CObject> properties(ar.ReadOwnedObject(RUNTIME_CLASS(CDovoAppointmentPropertyList)));
       if (properties) exception->properties.CopyFrom(static_cast<CDovoAppointmentPropertyList&>(*properties));
     }
     m_exceptions[KeyOf(day)] = std::move(exception);
