@@ -625,6 +625,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   std::vector<std::unique_ptr<CDovoRibbonKeyTip>> m_arKeyTips;
   CString m_strSeparatorLabel;
   std::vector<std::unique_ptr<CDovoRibbonCategory>> m_arCategories;
+  // Where a new category goes: before the print preview category the layout appended.
+  int GetCategoryAppendIndex() const;
   CDovoRibbonTabsGroup m_TabsGroup;
   CDovoRibbonMainButton* m_pMainButton = nullptr;
   // Set when the bar made its application button itself.
