@@ -179,7 +179,8 @@ void CDovoRibbonPanelMenuBar::AdjustLocations() {
     LayOutCategory(&dc, client);
     return;
   }
-  m_pPanel->m_bMenuMode = m_bIsMenuMode;
+  // The application menu is a menu whatever the bar shows.
+  m_pPanel->m_bMenuMode = m_bIsMenuMode || m_bMainPanel;
   m_pPanel->m_nScrollPosition = m_nFirstVisibleRow;
   m_pPanel->Reposition(&dc, client);
   m_pPanel->OnAfterChangeRect(&dc);

@@ -16,7 +16,7 @@ class CDovoRibbonRecentFilesList : public CDovoRibbonButtonsGroup {
   void FillList();
   // The row whose mnemonic is the upper-case character is clicked; FALSE when
   // no enabled row has it.
-  BOOL OnMenuKey(UINT nUpperChar);
+  BOOL OnMenuKey(UINT nUpperChar) override;
   BOOL IsShowPins() const { return m_bShowPins; }
 
   // 300 pixels at 96 DPI, as tall as its rows and 4 more.

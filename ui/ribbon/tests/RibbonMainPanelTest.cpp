@@ -294,6 +294,21 @@ TEST_F(RibbonMainPanelTest, ResultsThatDoNotFitTheColumnAreHidden) {
   EXPECT_LT(hidden, 8);
 }
 
+TEST_F(RibbonMainPanelTest, TheOpenMenusDigitKeysOpenTheRecentFiles) {
+  CRecentFileList recent(0, _T("Recent File List"), _T("File%d"), 4);
+  ASSERT_TRUE(AfxGetApp()->WriteProfileString(_T("Recent File List"), _T("File1"), L"C:\\Mail\\a.mbox"));
+  ASSERT_TRUE(AfxGetApp()->WriteProfileString(_T("Recent File List"), _T("File2"), L"C:\\Mail\\b.mbox"));
+  recent.ReadList();
+  CRecentFileList* saved = AfxGetApp()->m_pRecentFileList;
+  AfxGetApp()->m_pRecentFileList = &recent;
+  m_panel->Add(std::make_unique<CDovoRibbonButton>(0x8301, L"&Open..."));
+  m_panel->AddRecentFilesList(L"Recent");
+  ASSERT_NE(Open(), nullptr);
+  m_mainButton.m_pPopupMenu->SendMessage(WM_KEYDOWN, '2');
+  EXPECT_EQ(Commands(), (std::vector<UINT>{0xE111})) << "the second file's command";
+  AfxGetApp()->m_pRecentFileList = saved;
+}
+
 // What a person would see: commands, recent files with pins, the search
 // box and two buttons at the bottom.
 TEST_F(RibbonMainPanelTest, TheOpenMenuIsSavedAsAPicture) {
