@@ -37,6 +37,9 @@ ON_WM_KILLFOCUS()
 ON_WM_SETTINGCHANGE()
 ON_WM_SETCURSOR()
 ON_WM_SYSCOMMAND()
+ON_WM_SYSCOLORCHANGE()
+ON_WM_SHOWWINDOW()
+ON_MESSAGE(WM_PRINT, OnPrint)
 ON_MESSAGE(WM_SETFONT, OnSetFont)
 ON_MESSAGE(WM_GETFONT, OnGetFont)
 ON_REGISTERED_MESSAGE(DOVO_WM_POSTRECALCLAYOUT, OnPostRecalcLayout)
@@ -104,7 +107,8 @@ CDovoRibbonCategory* CDovoRibbonBar::AddCategory(LPCTSTR lpszName, UINT uiSmallI
   made->CommonConstruct(this, lpszName, uiSmallImagesResID, uiLargeImagesResID, sizeSmallImage, sizeLargeImage);
   made->m_nKey = m_nNextCategoryKey++;
   CDovoRibbonCategory* category = made.get();
-  const int index = nInsertAt < 0 || nInsertAt > GetCategoryCount() ? GetCategoryCount() : nInsertAt;
+  const int end = GetCategoryAppendIndex();
+  const int index = nInsertAt < 0 || nInsertAt > end ? end : nInsertAt;
   m_arCategories.insert(m_arCategories.begin() + index, std::move(made));
   // Print preview keeps the places of the categories it hid.
   for (int& hidden : m_arHiddenForPrintPreview) {
@@ -172,7 +176,15 @@ void CDovoRibbonBar::AddCustomCategory(std::unique_ptr<CDovoRibbonCategory> pCat
   if (pCategory == nullptr) return;
   pCategory->m_nKey = m_nNextCategoryKey++;
   pCategory->m_bIsNew = bPendingAdd;
-  m_arCategories.push_back(std::move(pCategory));
+  m_arCategories.insert(m_arCategories.begin() + GetCategoryAppendIndex(), std::move(pCategory));
+}
+
+int CDovoRibbonBar::GetCategoryAppendIndex() const {
+  const int count = GetCategoryCount();
+  if (count > 0 && m_pPrintPreviewCategory != nullptr && m_arCategories.back().get() == m_pPrintPreviewCategory) {
+    return count - 1;
+  }
+  return count;
 }
 
 BOOL CDovoRibbonBar::IsPanelInBar(const CDovoBaseRibbonElement& element) const {

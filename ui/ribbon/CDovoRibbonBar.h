@@ -503,6 +503,12 @@ class CDovoRibbonBar : public CDovoControlBar {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
   afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+  // New system colours: the library's and the look's are made again and the bar repainted with its frame.
+  afx_msg void OnSysColorChange();
+  // Hidden, the bar lights nothing and, on glass, gives the frame its glass back.
+  afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+  // With PRF_CLIENT the bar draws itself into the DC as without glass.
+  afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnPostRecalcLayout(WPARAM wParam, LPARAM lParam);
   // A new font lays the bar out again; without one the bar answers the library's UI font.
   afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
@@ -619,6 +625,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   std::vector<std::unique_ptr<CDovoRibbonKeyTip>> m_arKeyTips;
   CString m_strSeparatorLabel;
   std::vector<std::unique_ptr<CDovoRibbonCategory>> m_arCategories;
+  // Where a new category goes: before the print preview category the layout appended.
+  int GetCategoryAppendIndex() const;
   CDovoRibbonTabsGroup m_TabsGroup;
   CDovoRibbonMainButton* m_pMainButton = nullptr;
   // Set when the bar made its application button itself.

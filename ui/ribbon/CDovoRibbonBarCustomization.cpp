@@ -133,7 +133,7 @@ void CDovoRibbonBar::ApplyCustomization(const CDovoRibbonCustomizationData& data
     category->GetTab().SetKeys(categoryTips.Next());
     // It keeps its record's key, or the next apply would find no category of the record and make another.
     m_nNextCategoryKey = std::max(m_nNextCategoryKey, record.m_nKey + 1);
-    m_arCategories.push_back(std::move(category));
+    m_arCategories.insert(m_arCategories.begin() + GetCategoryAppendIndex(), std::move(category));
   }
 
   // Panels recorded in designed categories that do not have them yet.

@@ -105,6 +105,7 @@ void CDovoRibbonBar::RecalcLayout() {
   if (m_nTabsHeight == 0 || m_bCategoryHeightOutdated) CalcFixedLayout(FALSE, TRUE);
   DeactivateKeyboardFocus(TRUE);
   m_bIsTransparentCaption = FALSE;
+  if (m_pPrintPreviewCategory == nullptr && m_bPrintPreviewEnabled) AddPrintPreviewCategory();
   m_nLargestTabShortening = 0;
   CDovoControlBar::RecalcLayout();
   m_rectBackstageCommands.SetRectEmpty();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
@@ -147,4 +148,36 @@ void CDovoRibbonBar::SetActiveMDIChild(CWnd* pWnd) {
       button->SetMDIChild(child);
     }
   }
+}
+
+void CDovoRibbonBar::OnSysColorChange() {
+  CDovoControlBar::OnSysColorChange();
+  dovoGlobalData.UpdateSysColors();
+  CDovoVisualManager::GetInstance()->OnUpdateSystemColors();
+  RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+}
+
+void CDovoRibbonBar::OnShowWindow(BOOL bShow, UINT nStatus) {
+  CDovoControlBar::OnShowWindow(bShow, nStatus);
+  if (bShow) return;
+  m_pHighlighted = nullptr;
+  m_pPressed = nullptr;
+  if (!m_bIsTransparentCaption) return;
+  if (CWnd* frame = GetParent()) {
+    const MARGINS none = {0, 0, 0, 0};
+    dovoGlobalData.DwmExtendFrameIntoClientArea(frame->GetSafeHwnd(), &none);
+  }
+}
+
+LRESULT CDovoRibbonBar::OnPrint(WPARAM wParam, LPARAM lParam) {
+  if ((lParam & PRF_CLIENT) == 0) return CDovoControlBar::OnPrint(wParam, lParam);
+  CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+  CRect client;
+  GetClientRect(client);
+  dc->FillRect(client, &dovoGlobalData.m_brushBarFace);
+  const BOOL glass = m_bIsTransparentCaption;
+  m_bIsTransparentCaption = FALSE;
+  OnDraw(dc);
+  m_bIsTransparentCaption = glass;
+  return 0;
 }

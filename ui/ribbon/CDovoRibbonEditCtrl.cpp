@@ -273,7 +273,17 @@ void CDovoRibbonEditCtrl::OnContextMenu(CWnd* /*pWnd*/, CPoint point) {
   CDovoRibbonBar* ribbon = m_edit.GetTopLevelRibbonBar();
   if (ribbon == nullptr) return;
   m_bIsContextMenu = TRUE;
-  ribbon->OnShowRibbonContextMenu(this, point.x, point.y, &m_edit);
+  if (m_edit.m_bHasFocus) {
+    // While the user edits, the menu acts on the text; from the keyboard it opens at the control.
+    if (point == CPoint(-1, -1)) {
+      CRect window;
+      GetWindowRect(window);
+      point = window.TopLeft();
+    }
+    ribbon->OnEditContextMenu(this, point.x, point.y);
+  } else {
+    ribbon->OnShowRibbonContextMenu(this, point.x, point.y, &m_edit);
+  }
   m_bIsContextMenu = FALSE;
 }
 

@@ -6,7 +6,9 @@
 #include "ui/ribbon/CDovoRibbonBackstageViewPanel.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonMainPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
+#include "ui/ribbon/RibbonFont.h"
 
 // The application button class keeps no run-time information of its own.
 IMPLEMENT_DYNCREATE(CDovoRibbonMainButton, CDovoRibbonButton)
@@ -57,6 +59,12 @@ BOOL CDovoRibbonMainButton::ShowApplicationMenu(CDovoRibbonBar& bar, CDovoRibbon
   bar.ClientToScreen(&rect);
   const BOOL rightToLeft = (bar.GetExStyle() & WS_EX_LAYOUTRTL) != 0;
   const int y = bar.IsScenicLook() ? rect.bottom - bar.GetTabsHeight() - 1 : rect.CenterPoint().y;
+  if (auto* mainPanel = dynamic_cast<CDovoRibbonMainPanel*>(&panel)) {
+    mainPanel->m_pApplicationButton = this;
+    CClientDC dc(&bar);
+    RibbonFont font(dc, &bar);
+    mainPanel->RecalcWidths(&dc, 32767);
+  }
   auto menu = std::make_unique<CDovoRibbonPanelMenu>(&panel);
   menu->SetParentRibbonElement(this);
   if (!menu->Create(&bar, rightToLeft ? rect.right : rect.left, y, nullptr)) return FALSE;

@@ -94,7 +94,7 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   BOOL AddSeparator() { return InsertSeparator(GetCount()); }
   BOOL InsertSeparator(int nIndex);
   BOOL Remove(int nIndex, BOOL bDelete = TRUE);
-  void RemoveAll();
+  virtual void RemoveAll();
   int GetCount() const { return static_cast<int>(m_arElements.size()); }
   CDovoBaseRibbonElement* GetElement(int nIndex) const;
   int GetIndex(const CDovoBaseRibbonElement* pElement) const;

@@ -23,6 +23,7 @@ CDovoRibbonPanelMenuBar::CDovoRibbonPanelMenuBar(CDovoRibbonPanel* pPanel) {
   m_pPanel.reset(copy != nullptr ? copy : new CDovoRibbonPanel());
   m_pPanel->CopyFrom(*pPanel);
   m_pSourcePanel = pPanel;
+  m_bMainPanel = m_pPanel->IsMainPanel();
   m_pPanel->GetLaunchButton().SetParentMenu(this);
   std::vector<CDovoBaseRibbonElement*> elements;
   m_pPanel->GetElements(elements);
@@ -113,6 +114,12 @@ CSize CDovoRibbonPanelMenuBar::CalcSize(BOOL bVertical) const {
 CSize CDovoRibbonPanelMenuBar::CalcPanelSize(CDC* pDC) const {
   CDovoRibbonPanel& panel = *m_pPanel;
   panel.m_bIsQATPopup = m_bQATPopup;
+  // The application menu measures itself, without limits.
+  if (m_bMainPanel) {
+    if (panel.GetWidths().empty()) panel.RecalcWidths(pDC, 32767);
+    panel.Reposition(pDC, CRect(0, 0, 32767, 32767));
+    return panel.GetRect().Size();
+  }
   if (m_bIsMenuMode) {
     panel.m_bMenuMode = TRUE;
     panel.m_bMenuImageColumn = m_bHasImageColumn;
@@ -172,7 +179,8 @@ void CDovoRibbonPanelMenuBar::AdjustLocations() {
     LayOutCategory(&dc, client);
     return;
   }
-  m_pPanel->m_bMenuMode = m_bIsMenuMode;
+  // The application menu is a menu whatever the bar shows.
+  m_pPanel->m_bMenuMode = m_bIsMenuMode || m_bMainPanel;
   m_pPanel->m_nScrollPosition = m_nFirstVisibleRow;
   m_pPanel->Reposition(&dc, client);
   m_pPanel->OnAfterChangeRect(&dc);

@@ -6,6 +6,7 @@
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonFloaty.h"
+#include "ui/ribbon/CDovoRibbonMainPanel.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
@@ -102,8 +103,10 @@ void CDovoRibbonPanelMenuBar::OnLButtonDown(UINT nFlags, CPoint point) {
   m_pRepeatElement = nullptr;
   m_rectRepeat.SetRectEmpty();
   const HWND window = GetSafeHwnd();
-  CDovoBaseRibbonElement* pressed =
-      m_pCategory != nullptr ? m_pCategory->OnLButtonDown(point) : m_pPanel->MouseButtonDown(point);
+  auto* mainPanel = dynamic_cast<CDovoRibbonMainPanel*>(m_pPanel.get());
+  CDovoBaseRibbonElement* pressed = m_pCategory != nullptr ? m_pCategory->OnLButtonDown(point)
+                                    : mainPanel != nullptr ? mainPanel->MouseButtonPressed(point)
+                                                           : m_pPanel->MouseButtonDown(point);
   if (!::IsWindow(window) || pressed == nullptr) return;
   int delay = kDefaultRepeatDelay;
   if (pressed->IsAutoRepeatMode(delay)) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/frames/CDovoWorkspace.h"
 #include "ui/ribbon/CDovoRecentFileButton.h"
 #include "ui/ribbon/CDovoRecentFileLabel.h"
@@ -12,6 +13,8 @@ namespace {
 
 // The first MRU command; row i of the application's list sends this + i.
 constexpr UINT kFirstRecentFileId = 0xE110;
+// The list's width at 96 DPI.
+constexpr int kRecentFilesWidth = 300;
 
 // The current directory with its closing backslash: the prefix cut from the files below it.
 CString CurrentDirectoryPrefix() {
@@ -53,6 +56,8 @@ CString FormatRecentFileLabel(int nIndex, const CString& strName) {
   }
   return label;
 }
+
+IMPLEMENT_DYNCREATE(CDovoRibbonRecentFilesList, CDovoRibbonButtonsGroup)
 
 CDovoRibbonRecentFilesList::CDovoRibbonRecentFilesList(LPCTSTR lpszCaption, BOOL bShowPins) : m_bShowPins(bShowPins) {
   m_strText = lpszCaption != nullptr ? lpszCaption : _T("");
@@ -105,4 +110,40 @@ BOOL CDovoRibbonRecentFilesList::OnMenuKey(UINT nUpperChar) {
     return TRUE;
   }
   return FALSE;
+}
+
+CSize CDovoRibbonRecentFilesList::GetRegularSize(CDC* pDC) {
+  const double scale = dovoGlobalData.m_dpiScale;
+  const int width = scale != 1.0 ? static_cast<int>(kRecentFilesWidth * scale) : kRecentFilesWidth;
+  int height = 4;
+  for (int index = 0; index < GetCount(); ++index) {
+    CDovoBaseRibbonElement* row = GetButton(index);
+    row->OnCalcTextSize(pDC);
+    height += row->GetSize(pDC).cy;
+  }
+  return CSize(width, height);
+}
+
+void CDovoRibbonRecentFilesList::OnAfterChangeRect(CDC* pDC) {
+  if (GetCount() == 0) FillList();
+  int y = m_rect.top + 2;
+  for (int index = 0; index < GetCount(); ++index) {
+    CDovoBaseRibbonElement* row = GetButton(index);
+    row->SetParentMenu(m_pParentMenu);
+    row->OnCalcTextSize(pDC);
+    const int height = row->GetSize(pDC).cy;
+    row->m_rect = CRect(m_rect.left + 1, y, m_rect.right - 1, y + height);
+    row->OnAfterChangeRect(pDC);
+    y += height;
+  }
+}
+
+void CDovoRibbonRecentFilesList::OnDraw(CDC* pDC) {
+  if (m_rect.IsRectEmpty()) return;
+  for (int index = 0; index < GetCount(); ++index) GetButton(index)->OnDraw(pDC);
+}
+
+void CDovoRibbonRecentFilesList::CopyFrom(const CDovoBaseRibbonElement& src) {
+  CDovoRibbonButtonsGroup::CopyFrom(src);
+  if (const auto* list = dynamic_cast<const CDovoRibbonRecentFilesList*>(&src)) m_bShowPins = list->m_bShowPins;
 }

@@ -6,6 +6,8 @@
 // The right-hand column of the application menu: a caption, then a row for
 // each pinned document and each recent file, numbered for the keyboard.
 class CDovoRibbonRecentFilesList : public CDovoRibbonButtonsGroup {
+  DECLARE_DYNCREATE(CDovoRibbonRecentFilesList)
+
  public:
   explicit CDovoRibbonRecentFilesList(LPCTSTR lpszCaption = nullptr, BOOL bShowPins = FALSE);
 
@@ -14,8 +16,15 @@ class CDovoRibbonRecentFilesList : public CDovoRibbonButtonsGroup {
   void FillList();
   // The row whose mnemonic is the upper-case character is clicked; FALSE when
   // no enabled row has it.
-  BOOL OnMenuKey(UINT nUpperChar);
+  BOOL OnMenuKey(UINT nUpperChar) override;
   BOOL IsShowPins() const { return m_bShowPins; }
+
+  // 300 pixels at 96 DPI, as tall as its rows and 4 more.
+  CSize GetRegularSize(CDC* pDC) override;
+  // The rows one under the other from 2 pixels below the top, each as wide as the list less a pixel each side.
+  void OnAfterChangeRect(CDC* pDC) override;
+  void OnDraw(CDC* pDC) override;
+  void CopyFrom(const CDovoBaseRibbonElement& src) override;
 
  private:
   BOOL m_bShowPins;

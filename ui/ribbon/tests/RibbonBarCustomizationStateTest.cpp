@@ -90,7 +90,7 @@ TEST(RibbonBarCustomizationState, SavedCustomizationComesBackOnlyWholeForTheSame
     EXPECT_EQ(data.GetCategoryName(*loaded.view, name), c.settingsKept);
     EXPECT_STREQ(name.GetString(), c.settingsKept ? L"Look" : L"");
     EXPECT_EQ(data.GetVersion(), c.version);
-    ASSERT_EQ(loaded.ribbon.GetCategoryCount(), 3);
+    ASSERT_EQ(loaded.ribbon.GetCategoryCount(), 4) << "three and the print preview category the layout made";
     EXPECT_EQ(loaded.ribbon.GetCategory(2)->GetName(), CString(L"Mine"));
     ASSERT_EQ(loaded.home->GetPanelCount(), 1);
     EXPECT_EQ(loaded.home->GetPanel(0)->GetName(), CString(L"My panel"));

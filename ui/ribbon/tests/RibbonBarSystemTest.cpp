@@ -8,7 +8,11 @@
 #include "testing/win32/win32/ImportSlots.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/menus/CDovoContextMenuManager.h"
+#include "testing/win32/ui/RecordingLook.h"
+#include "testing/win32/win32/MemoryCanvas.h"
 #include "ui/ribbon/CDovoRibbonCaptionButton.h"
+#include "ui/ribbon/CDovoRibbonEdit.h"
+#include "ui/ribbon/CDovoRibbonEditCtrl.h"
 #include "ui/ribbon/CDovoRibbonTextMeasure.h"
 #include "ui/ribbon/tests/DockedRibbonTest.h"
 #include "ui/ribbon/tests/RibbonTestSupport.h"
@@ -353,6 +357,108 @@ TEST_F(RibbonBarSystemTest, TheEditContextMenuOffersWhatTheEditAndTheClipboardAl
   g_pContextMenuManager = previous;
   PutTextOnClipboard(m_window, nullptr);
   edit.DestroyWindow();
+}
+
+TEST_F(RibbonBarSystemTest, AnEditedRibbonEditOffersTheEditMenuAndOtherwiseTheRibbonMenu) {
+  EditMenuReader reader;
+  CDovoContextMenuManager* previous = g_pContextMenuManager;
+  g_pContextMenuManager = &reader;
+  m_home->GetPanel(0)->Add(std::make_unique<CDovoRibbonEdit>(0x8120, 80, L"Find"));
+  auto* edit = dynamic_cast<CDovoRibbonEdit*>(m_home->GetPanel(0)->GetElement(2));
+  ASSERT_NE(edit, nullptr);
+  {
+    CClientDC dc(&m_ribbon);
+    edit->OnCalcTextSize(&dc);
+    edit->m_rect = CRect(200, 60, 300, 82);
+    edit->OnAfterChangeRect(&dc);
+  }
+  ASSERT_NE(edit->GetEditCtrl(), nullptr);
+  CRect at;
+  edit->GetEditCtrl()->GetWindowRect(at);
+  for (const BOOL editing : {TRUE, FALSE}) {
+    SCOPED_TRACE(editing ? "while editing" : "not editing");
+    edit->m_bHasFocus = editing;
+    reader.m_enabled.clear();
+    edit->GetEditCtrl()->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(edit->GetEditCtrl()->GetSafeHwnd()),
+                                     MAKELPARAM(at.left + 4, at.top + 4));
+    EXPECT_EQ(reader.m_enabled.count(-10004) == 1, editing) << "Paste is the edit menu's";
+    EXPECT_EQ(reader.m_enabled.count(-105) == 1, !editing) << "adding to the toolbar is the ribbon menu's";
+  }
+  edit->m_bHasFocus = FALSE;
+  g_pContextMenuManager = previous;
+}
+
+// Counts the times the look is told the system colours changed.
+class ColourCountingLook : public wintest::RecordingLook {
+ public:
+  void OnUpdateSystemColors() override {
+    ++m_updates;
+    wintest::RecordingLook::OnUpdateSystemColors();
+  }
+  int m_updates = 0;
+};
+
+TEST_F(RibbonBarSystemTest, ASystemColourChangeRemakesTheLibrarysAndTheLooksColours) {
+  ColourCountingLook look;
+  look.m_updates = 0;
+  const COLORREF face = dovoGlobalData.m_colorBarFace;
+  dovoGlobalData.m_colorBarFace = RGB(1, 2, 3);
+  m_ribbon.SendMessage(WM_SYSCOLORCHANGE);
+  EXPECT_EQ(dovoGlobalData.m_colorBarFace, face);
+  EXPECT_EQ(look.m_updates, 1);
+}
+
+std::vector<std::vector<int>> g_glassMargins;
+HRESULT WINAPI RecordGlass(HWND, const MARGINS* margins) {
+  g_glassMargins.push_back(
+      {margins->cxLeftWidth, margins->cxRightWidth, margins->cyTopHeight, margins->cyBottomHeight});
+  return S_OK;
+}
+
+TEST_F(RibbonBarSystemTest, AHiddenRibbonOnGlassGivesTheFrameItsGlassBack) {
+  GlassDesktop glass;
+  m_frame->RecalcLayout();
+  m_ribbon.RecalcLayout();
+  ASSERT_TRUE(m_ribbon.IsTransparentCaption());
+  const auto saved = dovoGlobalData.m_pfnDwmExtendFrameIntoClientArea;
+  dovoGlobalData.m_pfnDwmExtendFrameIntoClientArea = &RecordGlass;
+  g_glassMargins.clear();
+  m_ribbon.ShowWindow(SW_HIDE);
+  dovoGlobalData.m_pfnDwmExtendFrameIntoClientArea = saved;
+  ASSERT_FALSE(g_glassMargins.empty());
+  EXPECT_EQ(g_glassMargins.front(), (std::vector<int>{0, 0, 0, 0}));
+  m_ribbon.ShowWindow(SW_SHOW);
+}
+
+TEST_F(RibbonBarSystemTest, PrintingTheClientAreaDrawsTheBarAndLeavesTheGlassAsItWas) {
+  CRect client;
+  m_ribbon.GetClientRect(client);
+  const COLORREF unpainted = RGB(255, 0, 255);
+  for (const BOOL clientArea : {TRUE, FALSE}) {
+    SCOPED_TRACE(clientArea ? "client area" : "frame only");
+    wintest::MemoryCanvas canvas(client.Size());
+    ASSERT_TRUE(canvas.valid());
+    CBrush magenta(unpainted);
+    ::FillRect(canvas.dc(), client, magenta);
+    const LRESULT result =
+        m_ribbon.SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(canvas.dc()), clientArea ? PRF_CLIENT : PRF_NONCLIENT);
+    const int left = canvas.countPixels(unpainted, client);
+    if (clientArea) {
+      EXPECT_EQ(result, 0);
+      EXPECT_EQ(left, 0) << "the whole client area is drawn";
+      EXPECT_GT(client.Width() * client.Height() - canvas.countPixels(dovoGlobalData.m_colorBarFace, client), 0)
+          << "the tabs and panels stand on the face";
+    } else {
+      EXPECT_EQ(left, client.Width() * client.Height());
+    }
+  }
+  GlassDesktop glass;
+  m_frame->RecalcLayout();
+  m_ribbon.RecalcLayout();
+  ASSERT_TRUE(m_ribbon.IsTransparentCaption());
+  wintest::MemoryCanvas canvas(client.Size());
+  m_ribbon.SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
+  EXPECT_TRUE(m_ribbon.IsTransparentCaption());
 }
 
 }  // namespace

@@ -470,8 +470,10 @@ TEST_F(RibbonPanelPopupTest, TheElementUnderADoubleClickGetsItAndAPanelClosesIts
   }
 }
 
-// The fixture's bar has no categories, so no category height to lay the panel out in.
+// The fixture's bar has no categories, so no category height to lay the panel out in;
+// nor has it the print preview category its layout would make.
 TEST_F(RibbonPanelPopupTest, AListShownAsAPanelOnABarWithoutCategoriesLaysOutItsElementsAndFitsThem) {
+  m_ribbon.EnablePrintPreview(FALSE);
   ASSERT_EQ(0, m_ribbon.GetCategoryCount());
   m_listCommands = Commands(3);
   std::vector<CDovoBaseRibbonElement*> items;

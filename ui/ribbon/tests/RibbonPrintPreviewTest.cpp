@@ -168,6 +168,29 @@ TEST_F(RibbonPrintPreviewTest, DisablingPrintPreviewLeavesTheModeAndTakesTheCate
   EXPECT_NE(m_ribbon.GetPrintPreviewCategory(), nullptr);
 }
 
+TEST_F(RibbonPrintPreviewTest, EnablingPrintPreviewMakesItsCategoryAtTheNextLayoutAfterTheBarsOwn) {
+  m_ribbon.EnablePrintPreview(FALSE);
+  m_ribbon.EnablePrintPreview(TRUE);
+  EXPECT_EQ(m_ribbon.GetPrintPreviewCategory(), nullptr) << "not before the layout";
+  m_ribbon.RecalcLayout();
+  CDovoRibbonCategory* preview = m_ribbon.GetPrintPreviewCategory();
+  ASSERT_NE(preview, nullptr);
+  ASSERT_EQ(m_ribbon.GetCategoryCount(), 5);
+  EXPECT_EQ(m_ribbon.GetCategory(4), preview);
+  EXPECT_FALSE(preview->IsVisible());
+  EXPECT_EQ(Visibility(), (std::vector<BOOL>{TRUE, TRUE, TRUE, FALSE}));
+  EXPECT_EQ(m_ribbon.GetActiveCategory(), m_categories[1]);
+
+  CDovoRibbonCategory* later = m_ribbon.AddCategory(L"Later");
+  EXPECT_EQ(m_ribbon.GetCategory(4), later) << "a category added later goes before the preview's";
+  EXPECT_EQ(m_ribbon.GetCategory(5), preview);
+  m_ribbon.RecalcLayout();
+  EXPECT_EQ(m_ribbon.GetCategoryCount(), 6) << "one preview category only";
+  m_ribbon.SetPrintPreviewMode(TRUE);
+  EXPECT_EQ(m_ribbon.GetActiveCategory(), preview);
+  EXPECT_EQ(m_ribbon.GetCategoryCount(), 6);
+}
+
 TEST_F(RibbonPrintPreviewTest, RemovingTheActiveCategoryHandsOverToAVisibleOne) {
   const struct {
     const char* what;

@@ -144,5 +144,42 @@ TEST_F(RibbonRecentFilesListTest, FilesBelowTheCurrentDirectoryShowRelativeToIt)
   EXPECT_EQ(Row(list, 1)->GetPath(), upper + L"\\Sub\\pinned.eml") << "the tooltip keeps the full path";
 }
 
+TEST_F(RibbonRecentFilesListTest, ThePinPinsTheFileForGoodAndSaysWhatItsClickDoes) {
+  Remember({L"C:\\m\\one.eml"});
+  CDovoRibbonRecentFilesList list(L"Recent", TRUE);
+  Fill(list);
+  CDovoRecentFileButton* row = Row(list, 1);
+  ASSERT_NE(row, nullptr);
+  row->m_rect = CRect(0, 0, 300, 24);
+  const CRect pin = row->GetPinRect();
+  ASSERT_FALSE(pin.IsRectEmpty());
+  EXPECT_EQ(pin.right, 300);
+  const CPoint onPin = pin.CenterPoint();
+  const CPoint onName(20, 12);
+
+  row->OnMouseMove(onName);
+  EXPECT_EQ(row->GetToolTipText(), CString(L"C:\\m\\one.eml")) << "the row's tooltip is the full path";
+  row->OnMouseMove(onPin);
+  EXPECT_EQ(row->GetToolTipText(), CString(L"Pin this item to the list"));
+  row->OnLButtonDown(onPin);
+  row->OnLButtonUp(onPin);
+  EXPECT_TRUE(row->IsPinned());
+  const CStringArray& pinned = m_application.m_workspace->GetPinnedPaths(TRUE);
+  ASSERT_EQ(pinned.GetSize(), 1);
+  EXPECT_EQ(pinned[0], CString(L"C:\\m\\one.eml")) << "the workspace keeps it";
+  EXPECT_EQ(row->GetToolTipText(), CString(L"Unpin this item from the list"));
+  EXPECT_TRUE(Commands().empty()) << "a click on the pin opens nothing";
+
+  row->OnLButtonUp(onPin);
+  EXPECT_FALSE(row->IsPinned());
+  EXPECT_EQ(m_application.m_workspace->GetPinnedPaths(TRUE).GetSize(), 0);
+
+  row->OnMouseMove(onName);
+  row->m_bIsHighlighted = row->m_bIsPressed = TRUE;
+  row->OnLButtonDown(onName);
+  row->OnLButtonUp(onName);
+  EXPECT_EQ(Commands(), (std::vector<UINT>{kFirstRecentFileId})) << "a click on the name opens the file";
+}
+
 }  // namespace
 }  // namespace ribbontest
