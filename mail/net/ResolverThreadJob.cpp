@@ -1,19 +1,14 @@
 #include "mail/net/ResolverThreadJob.h"
 
-#include <system_error>
-#include <thread>
+#include "mail/core/DetachedThread.h"
 
 bool ResolverThreadJob::startThread() {
   busy_.store(true, std::memory_order_relaxed);
   incRefCount();
-  try {
-    std::thread([this] { run(); }).detach();
-  } catch (const std::system_error&) {
-    busy_.store(false, std::memory_order_relaxed);
-    decRefCount();
-    return false;
-  }
-  return true;
+  if (startDetachedThread([this] { run(); })) return true;
+  busy_.store(false, std::memory_order_relaxed);
+  decRefCount();
+  return false;
 }
 
 void ResolverThreadJob::run() {
