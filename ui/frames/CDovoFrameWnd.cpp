@@ -6,6 +6,7 @@
 
 #include "ui/docking/CDovoSlider.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/frames/ActiveLibraryFrame.h"
 
 IMPLEMENT_DYNCREATE(CDovoFrameWnd, CFrameWnd)
 
@@ -47,6 +48,7 @@ BOOL CDovoFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
 }
 
 void CDovoFrameWnd::OnDestroy() {
+  ActiveLibraryFrame::OnDeactivated(this);
   // The bars go one by one from here: no layout may run on what is left.
   m_dockManager.m_bEnableLayout = FALSE;
   // Sliders go last: the panes they size still ask them while they go.

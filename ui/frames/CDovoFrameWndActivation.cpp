@@ -1,6 +1,7 @@
 #include <afxpriv.h>
 
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/frames/ActiveLibraryFrame.h"
 #include "ui/frames/CDovoFrameWnd.h"
 
 namespace {
@@ -21,9 +22,11 @@ UINT KeyOfCharacter(UINT character) {
 void CDovoFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
   CFrameWnd::OnActivate(nState, pWndOther, bMinimized);
   if (nState == WA_INACTIVE) {
+    ActiveLibraryFrame::OnDeactivated(this);
     m_Impl.OnFrameDeactivated();
     return;
   }
+  ActiveLibraryFrame::OnActivated(this);
   if (nState == WA_CLICKACTIVE) UpdateWindow();
   m_Impl.FocusBackstageView();
 }

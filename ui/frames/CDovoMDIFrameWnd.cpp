@@ -4,12 +4,15 @@
 
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/frames/ActiveLibraryFrame.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoWorkspace.h"
 
 IMPLEMENT_DYNCREATE(CDovoMDIFrameWnd, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CDovoMDIFrameWnd, CMDIFrameWnd)
+ON_WM_ACTIVATE()
+ON_WM_DESTROY()
 ON_WM_CLOSE()
 ON_REGISTERED_MESSAGE(DOVO_WM_ON_AFTER_TASKBAR_ACTIVATE, OnAfterTaskbarActivate)
 ON_WM_CONTEXTMENU()
@@ -21,6 +24,20 @@ CDovoMDIFrameWnd::CDovoMDIFrameWnd() {
     dovoGlobalData.ChangeWindowMessageFilter(WM_DWMSENDICONICTHUMBNAIL, MSGFLT_ADD);
     dovoGlobalData.ChangeWindowMessageFilter(WM_DWMSENDICONICLIVEPREVIEWBITMAP, MSGFLT_ADD);
   }
+}
+
+void CDovoMDIFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
+  CMDIFrameWnd::OnActivate(nState, pWndOther, bMinimized);
+  if (nState == WA_INACTIVE) {
+    ActiveLibraryFrame::OnDeactivated(this);
+  } else {
+    ActiveLibraryFrame::OnActivated(this);
+  }
+}
+
+void CDovoMDIFrameWnd::OnDestroy() {
+  ActiveLibraryFrame::OnDeactivated(this);
+  CMDIFrameWnd::OnDestroy();
 }
 
 int CDovoMDIFrameWnd::GetTaskbarTabsCount() const {

@@ -131,6 +131,8 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   BOOL IsHiddenTabbedBar(HWND bar) const;
 
  protected:
+  afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+  afx_msg void OnDestroy();
   afx_msg void OnClose();
   // After a taskbar tab brought the frame back: the frame lays out and
   // draws anew (wParam: it was minimized).

@@ -20,11 +20,17 @@ GridColorPopup::GridColorPopup(CDovoGridCtrl* grid, const CArray<COLORREF, COLOR
   m_pOwnerGrid = grid;
 }
 
-void GridColorPopup::OnDestroy() {
+CDovoGridCtrl* GridColorPopup::LiveGrid() const {
   // A grid being torn down is no longer a grid to call.
   CWnd* grid = CWnd::FromHandlePermanent(m_hGrid);
-  if (grid != nullptr && grid->IsKindOf(RUNTIME_CLASS(CDovoGridCtrl))) {
-    static_cast<CDovoGridCtrl*>(grid)->OnColorPopupClosed();
-  }
+  return grid != nullptr && grid->IsKindOf(RUNTIME_CLASS(CDovoGridCtrl)) ? static_cast<CDovoGridCtrl*>(grid) : nullptr;
+}
+
+void GridColorPopup::PassColorToGrid(COLORREF color) {
+  if (CDovoGridCtrl* grid = LiveGrid()) grid->SetColorOfCurrentItem(color);
+}
+
+void GridColorPopup::OnDestroy() {
+  if (CDovoGridCtrl* grid = LiveGrid()) grid->OnColorPopupClosed();
   CColorPopup::OnDestroy();
 }

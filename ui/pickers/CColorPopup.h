@@ -21,7 +21,10 @@ class CColorPopup : public CDovoPopupMenu {
   CDovoControlBar* CreateTearOffBar(CFrameWnd* pWndMain, UINT uiID, LPCTSTR lpszName) override;
 
   // The grid whose colour cell opened the popup; null for other owners.
+  // The bar then hands its choice to the popup rather than to an owner.
   CWnd* m_pOwnerGrid = nullptr;
+  // The owner grid's cell takes the chosen colour (-1 the automatic one).
+  virtual void PassColorToGrid(COLORREF /*color*/) {}
   // Clear: the popup does not open while toolbars are being customized.
   BOOL m_bEnabledInCustomizeMode = FALSE;
 

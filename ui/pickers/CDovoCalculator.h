@@ -73,6 +73,8 @@ class CDovoCalculator : public CDovoPopupMenuBar {
   // Keys, and, under an owner, the clicks and keys that close the popup.
   BOOL PreTranslateMessage(MSG* pMsg) override;
   CSize CalcSize(BOOL bVertical) const override;
+  // Floating or docked, never smaller than an empty popup menu.
+  void GetMinSize(CSize& size) const override { size = GetEmptyMenuSize(); }
   void AdjustLocations() override;
   BOOL OnSendCommand(CDovoToolbarButton* pButton) override;
   // Whatever key is under the mouse, the prompt is the calculator's.

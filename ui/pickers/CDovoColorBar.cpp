@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/pickers/CColorPopup.h"
 #include "ui/pickers/CDovoToolBarColorButton.h"
 
 IMPLEMENT_DYNCREATE(CDovoColorBar, CDovoToolBar)
@@ -14,8 +15,11 @@ ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_LBUTTONDBLCLK()
+ON_WM_MOUSELEAVE()
 ON_WM_QUERYNEWPALETTE()
 ON_WM_PALETTECHANGED()
+ON_WM_NCCALCSIZE()
+ON_WM_NCPAINT()
 END_MESSAGE_MAP()
 
 namespace {
@@ -104,6 +108,8 @@ int CDovoColorBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   m_nBoxHeight++;
   UpdateTextButtonHeight();
   Rebuild();
+  // Clicks outside reach the bar, which closes the grid's popup on them.
+  if (GetGridPopup() != nullptr) SetCapture();
   return 0;
 }
 
@@ -260,6 +266,18 @@ void CDovoColorBar::OnPaletteChanged(CWnd* pFocusWnd) {
     Invalidate();
     UpdateWindow();
   }
+}
+
+void CDovoColorBar::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp) {
+  if (m_bStandalone) {
+    m_ncImpl.CalcNcSize(lpncsp->rgrc[0]);
+    return;
+  }
+  CDovoPopupMenuBar::OnNcCalcSize(bCalcValidRects, lpncsp);
+}
+
+void CDovoColorBar::OnNcPaint() {
+  if (m_bStandalone) m_ncImpl.DrawNcArea();
 }
 
 void CDovoColorBar::DoPaint(CDC* pDC) {

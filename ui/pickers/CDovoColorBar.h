@@ -6,6 +6,7 @@
 
 #include "ui/menus/CDovoPopupMenuBar.h"
 
+class CColorPopup;
 class CDovoColorMenuButton;
 class CDovoToolBarColorButton;
 
@@ -83,6 +84,9 @@ class CDovoColorBar : public CDovoPopupMenuBar {
 
   // A choice: the cell's colour, or a colour dialog for the other button.
   BOOL OnSendCommand(CDovoToolbarButton* pButton) override;
+  // Under a grid the bar holds the mouse: Escape, a system key, a context
+  // menu or a click outside closes the popup.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
   // Enter chooses the hot cell.
   BOOL OnKey(UINT nChar) override;
   // The status bar shows the bar's own command, whatever cell is hot.
@@ -114,8 +118,13 @@ class CDovoColorBar : public CDovoPopupMenuBar {
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
   afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnMouseLeave();
   afx_msg BOOL OnQueryNewPalette();
   afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
+  // A bar of its own has a toolbar's borders and gripper; in a popup the
+  // popup draws the frame and the bar's window is all client.
+  afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+  afx_msg void OnNcPaint();
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -129,6 +138,8 @@ class CDovoColorBar : public CDovoPopupMenuBar {
   void FocusFrame();
   // The colour menu button whose popup the bar sits in, if any.
   CDovoColorMenuButton* GetParentColorButton() const;
+  // The popup the bar sits in when a grid's colour cell opened it, if any.
+  CColorPopup* GetGridPopup() const;
 
   int m_nNumColumns = 0;
   int m_nNumRowsHorzDocked = 0;

@@ -5,6 +5,7 @@
 #include <afxres.h>
 
 #include "ui/menus/CDovoPopupMenu.h"
+#include "ui/pickers/CColorPopup.h"
 #include "ui/pickers/CDovoColorBar.h"
 #include "ui/pickers/CDovoColorDialog.h"
 #include "ui/pickers/CDovoColorMenuButton.h"
@@ -15,6 +16,26 @@ namespace {
 constexpr COLORREF kNoColor = static_cast<COLORREF>(-1);
 // The system dialog opens fully, on any colour.
 constexpr DWORD kSystemDialogFlags = CC_FULLOPEN | CC_ANYCOLOR;
+
+BOOL ClosesGridPopup(const MSG& msg, const CWnd& bar) {
+  switch (msg.message) {
+    case WM_KEYDOWN:
+      return msg.wParam == VK_ESCAPE;
+    case WM_SYSKEYDOWN:
+    case WM_CONTEXTMENU:
+      return TRUE;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN: {
+      CRect client;
+      bar.GetClientRect(client);
+      const CPoint point(static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam)));
+      return !client.PtInRect(point);
+    }
+    default:
+      return FALSE;
+  }
+}
 
 }  // namespace
 
@@ -44,6 +65,36 @@ void CDovoColorBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
   CDovoPopupMenuBar::OnLButtonDblClk(nFlags, point);
 }
 
+// Under a grid the bar keeps the keyboard focus while the mouse wanders, yet
+// the hot cell goes with the mouse and the status bar goes back to idle.
+void CDovoColorBar::OnMouseLeave() {
+  if (GetGridPopup() == nullptr) {
+    CDovoPopupMenuBar::OnMouseLeave();
+    return;
+  }
+  if (IsMouseHookInstalled()) return;
+  if (!CDovoToolBar::IsCustomizeMode() && GetDroppedDownMenu() != nullptr) return;
+  m_bTrackingMouseLeave = FALSE;
+  m_ptLastMouse = CPoint(-1, -1);
+  if (m_iHighlighted >= 0) {
+    const int hot = m_iHighlighted;
+    m_iHighlighted = -1;
+    InvalidateButton(hot);
+    UpdateWindow();
+  }
+  if (CWnd* owner = GetOwner()) owner->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+}
+
+BOOL CDovoColorBar::PreTranslateMessage(MSG* pMsg) {
+  CColorPopup* popup = GetGridPopup();
+  if (popup != nullptr && !m_bInCommand && ClosesGridPopup(*pMsg, *this)) {
+    // Posted: the popup and this bar with it go once the message is done.
+    popup->PostMessage(WM_CLOSE);
+    return TRUE;
+  }
+  return CDovoPopupMenuBar::PreTranslateMessage(pMsg);
+}
+
 BOOL CDovoColorBar::OnKey(UINT nChar) {
   if (nChar == VK_RETURN && m_iHighlighted >= 0) {
     if (CWnd* owner = GetOwner()) owner->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
@@ -69,6 +120,11 @@ BOOL CDovoColorBar::OnUserToolTip(CDovoToolbarButton* pButton, CString& strText)
 CDovoColorMenuButton* CDovoColorBar::GetParentColorButton() const {
   CDovoPopupMenu* popup = GetParentMenu();
   return popup != nullptr ? dynamic_cast<CDovoColorMenuButton*>(popup->m_pParentBtn) : nullptr;
+}
+
+CColorPopup* CDovoColorBar::GetGridPopup() const {
+  auto* popup = dynamic_cast<CColorPopup*>(GetParentMenu());
+  return popup != nullptr && popup->m_pOwnerGrid != nullptr ? popup : nullptr;
 }
 
 BOOL CDovoColorBar::OpenColorDialog(COLORREF colorDefault, COLORREF& colorRes) {
@@ -115,6 +171,8 @@ BOOL CDovoColorBar::ChooseOtherColor(COLORREF& color) {
 }
 
 BOOL CDovoColorBar::OnSendCommand(CDovoToolbarButton* pButton) {
+  CColorPopup* gridPopup = GetGridPopup();
+  if (gridPopup != nullptr && GetCapture() == this) ReleaseCapture();
   auto* cell = dynamic_cast<CDovoToolBarColorButton*>(pButton);
   if (cell == nullptr || cell->m_bIsLabel) return FALSE;
   COLORREF color = cell->m_bIsAutomatic ? kNoColor : cell->m_Color;
@@ -124,6 +182,11 @@ BOOL CDovoColorBar::OnSendCommand(CDovoToolbarButton* pButton) {
     button->SetColor(color, TRUE);
     // The menu closes and its owner hears the button's command.
     InvokeMenuCommand(button->m_nID, nullptr);
+    return TRUE;
+  }
+  if (gridPopup != nullptr) {
+    gridPopup->PassColorToGrid(color);
+    gridPopup->PostMessage(WM_CLOSE);
     return TRUE;
   }
   SetColor(color);

@@ -177,6 +177,9 @@ BOOL CDovoColorBar::CreateControl(CWnd* pParentWnd, const CRect& rect, UINT nID,
     }
   }
   if (!Create(pParentWnd, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, nID, pPalette, nColumns, 0, 0)) return FALSE;
+  // The cells fill the rectangle: no border, gripper or inner margin of a
+  // toolbar takes room from them.
+  SetBorders(0, 0, 0, 0);
   SetBarStyle(GetBarStyle() & ~(CBRS_BORDER_ANY | CBRS_GRIPPER));
   MoveWindow(rect);
   FitCellsToClient(TRUE, TRUE);

@@ -4,7 +4,9 @@
 
 #include "platform/mfc/AfxThreadState.h"
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/bars/CDovoToolbarComboBoxButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/frames/ActiveLibraryFrame.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/pickers/CDovoFontDesc.h"
 #include "ui/pickers/CDovoToolbarFontCombo.h"
@@ -32,6 +34,45 @@ void CDovoFontComboBox::PreSubclassWindow() {
 void CDovoFontComboBox::InitFontList() {
   m_bToolBarMode = dynamic_cast<CDovoToolBar*>(GetParent()) != nullptr;
   if (!m_bToolBarMode) FillFontList();
+}
+
+namespace {
+
+BOOL IsKeyDown(int key) { return (::GetKeyState(key) & 0x8000) != 0; }
+
+}  // namespace
+
+BOOL CDovoFontComboBox::PreTranslateMessage(MSG* pMsg) {
+  // Flat toolbar combos leave their keys to the button's edit.
+  if (m_bToolBarMode && pMsg->message == WM_KEYDOWN && !CDovoToolbarComboBoxButton::m_bFlat &&
+      OnToolBarKey(pMsg->wParam)) {
+    return TRUE;
+  }
+  return CDovoComboBox::PreTranslateMessage(pMsg);
+}
+
+BOOL CDovoFontComboBox::OnToolBarKey(WPARAM key) {
+  switch (key) {
+    case VK_TAB: {
+      CWnd* toolbar = GetParent();
+      CWnd* next = toolbar != nullptr ? toolbar->GetNextDlgTabItem(this, FALSE) : nullptr;
+      if (next != nullptr) next->SetFocus();
+      return TRUE;
+    }
+    case VK_ESCAPE: {
+      CFrameWnd* frame = ActiveLibraryFrame::Get();
+      if (frame == nullptr) frame = GetTopLevelFrame();
+      if (frame != nullptr) frame->SetFocus();
+      return TRUE;
+    }
+    case VK_UP:
+    case VK_DOWN:
+      if (IsKeyDown(VK_MENU) || IsKeyDown(VK_CONTROL)) return FALSE;
+      if (!GetDroppedState()) ShowDropDown(TRUE);
+      return TRUE;
+    default:
+      return FALSE;
+  }
 }
 
 void CDovoFontComboBox::OnDestroy() {

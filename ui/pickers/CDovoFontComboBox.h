@@ -29,11 +29,16 @@ class CDovoFontComboBox : public CDovoComboBox {
   void DrawItem(LPDRAWITEMSTRUCT lpDIS) override;
   void MeasureItem(LPMEASUREITEMSTRUCT lpMIS) override;
   int CompareItem(LPCOMPAREITEMSTRUCT lpCIS) override;
+  // On a toolbar whose combos are not flat: Tab goes to the toolbar's next
+  // control, Escape to the active frame, Up and Down open the list.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
 
  protected:
   void InitFontList();
   void LoadTypeImages();
   void PreSubclassWindow() override;
+  // TRUE when the key was taken.
+  BOOL OnToolBarKey(WPARAM key);
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnDestroy();
   DECLARE_MESSAGE_MAP()

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PngFile.h"
@@ -34,6 +35,26 @@ class SpillingLook : public CDovoVisualManager {
     band.InflateRect(40, 0);
     pDC->FillSolidRect(band, RGB(255, 0, 0));
   }
+
+ private:
+  static BOOL WithoutCurrentLook() {
+    CDovoVisualManager::DestroyInstance(FALSE);
+    return FALSE;
+  }
+};
+
+// The classic look, current for its span, noting where it draws focus
+// rectangles.
+class FocusNotingLook : public CDovoVisualManager {
+ public:
+  FocusNotingLook() : CDovoVisualManager(WithoutCurrentLook()) { OnUpdateSystemColors(); }
+  ~FocusNotingLook() override { CDovoVisualManager::DestroyInstance(FALSE); }
+
+  void OnDrawFocusRect(CDC* pDC, const CRect& rect) override {
+    m_focusRects.push_back(rect);
+    CDovoVisualManager::OnDrawFocusRect(pDC, rect);
+  }
+  std::vector<CRect> m_focusRects;
 
  private:
   static BOOL WithoutCurrentLook() {
@@ -369,6 +390,34 @@ TEST_F(TasksPaneWindowTest, PaintsEachTaskInsideItsOwnRectangle) {
   EXPECT_EQ(task.Width() * task.Height(), spilled.countPixels(red, task));
   EXPECT_EQ(0, spilled.countPixels(red, CRect(0, task.top, task.left, task.bottom)));
   EXPECT_EQ(0, spilled.countPixels(red, CRect(task.right, task.top, client.right, task.bottom)));
+}
+
+// The keyboard's element shows its focus rectangle only while the focus
+// is in the pane.
+TEST_F(TasksPaneWindowTest, TheFocusRectangleShowsOnlyWhileThePaneIsActive) {
+  const int group = FillGroup(L"Mail", 2);
+  m_pane.SetFocus();
+  m_pane.ResetKeyboardFocus();
+  CRect client;
+  m_pane.GetClientRect(client);
+  const auto focusRects = [&]() {
+    // A change of the active state repaints the window: only the paint
+    // below is noted.
+    m_pane.OnUpdateCmdUI(m_frame, FALSE);
+    FocusNotingLook look;
+    wintest::MemoryCanvas canvas(client.Size());
+    m_pane.DoPaint(CDC::FromHandle(canvas.dc()));
+    return look.m_focusRects;
+  };
+  EXPECT_EQ(focusRects(), std::vector<CRect>{m_pane.GetGroup(group)->m_rect});
+  EXPECT_TRUE(m_pane.IsActive());
+  m_pane.FocusNextElement();
+  EXPECT_EQ(focusRects(), std::vector<CRect>{m_pane.GetTask(group, 0)->m_rect});
+
+  m_frame->SetFocus();
+  EXPECT_EQ(focusRects(), std::vector<CRect>{});
+  EXPECT_FALSE(m_pane.IsActive());
+  EXPECT_EQ(m_pane.GetTask(group, 0), m_pane.GetFocusedTask());
 }
 
 TEST_F(TasksPaneWindowTest, AUserToolLeavesTheTasksAfterItToTheirOwnHandlers) {

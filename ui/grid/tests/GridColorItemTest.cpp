@@ -10,6 +10,7 @@
 #include "ui/grid/tests/CellGridFixture.h"
 #include "ui/menus/tests/SilentMenuSounds.h"
 #include "ui/pickers/CColorPopup.h"
+#include "ui/pickers/CDovoToolBarColorButton.h"
 
 namespace {
 
@@ -278,6 +279,74 @@ TEST_F(GridColorItemTest, APickedColourWithoutACurrentColourCellChangesNothing) 
   m_grid.SetColorOfCurrentItem(kGreen);
   EXPECT_EQ(m_item->GetColor(), kRed);
   EXPECT_EQ(Count(DOVO_WM_GRID_ITEM_CHANGED), 0u);
+}
+
+// The grid's popup holds the mouse; a cell's click hands its colour to the
+// grid's current cell, and keys or clicks elsewhere close it choosing nothing.
+TEST_F(GridColorItemTest, APickInThePopupColoursTheCellAndLeavingItChoosesNothing) {
+  SilentMenuSounds silentSounds;
+  m_item->m_Colors.Add(kRed);
+  m_item->m_Colors.Add(kGreen);
+  m_item->m_nColumnsNumber = 2;
+  const auto open = [this]() -> CDovoColorBar* {
+    m_item->SetColor(kBlack);
+    m_item->OnClickButton(CPoint(-1, -1));
+    auto* popup = dynamic_cast<CColorPopup*>(CWnd::FromHandlePermanent(m_item->GetPopupWnd()));
+    if (popup == nullptr) return nullptr;
+    CDovoColorBar& bar = popup->GetColorBar();
+    EXPECT_EQ(::GetCapture(), bar.GetSafeHwnd());
+    return &bar;
+  };
+
+  CDovoColorBar* bar = open();
+  ASSERT_NE(bar, nullptr);
+  CDovoToolBarColorButton* green = bar->GetColorButton(1);
+  ASSERT_NE(green, nullptr);
+  ASSERT_EQ(green->m_Color, kGreen);
+  const CPoint center = green->m_rect.CenterPoint();
+  bar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(center.x, center.y));
+  wintest::pumpPendingMessages();
+  EXPECT_EQ(m_item->GetColor(), kGreen);
+  EXPECT_EQ(Count(DOVO_WM_GRID_ITEM_CHANGED), 1u);
+  EXPECT_EQ(m_item->GetPopupWnd(), nullptr);
+  EXPECT_FALSE(m_item->IsButtonDown());
+  EXPECT_EQ(::GetCapture(), nullptr);
+
+  const struct {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+    CPoint point;
+  } leaving[] = {{"Escape", WM_KEYDOWN, VK_ESCAPE, CPoint(0, 0)},
+                 {"a system key", WM_SYSKEYDOWN, VK_MENU, CPoint(0, 0)},
+                 {"a context menu", WM_CONTEXTMENU, 0, CPoint(0, 0)},
+                 {"a click outside", WM_LBUTTONDOWN, MK_LBUTTON, CPoint(-5, -5)},
+                 {"a right click outside", WM_RBUTTONDOWN, MK_RBUTTON, CPoint(2000, 3)}};
+  for (const auto& test : leaving) {
+    SCOPED_TRACE(test.name);
+    bar = open();
+    ASSERT_NE(bar, nullptr);
+    MSG msg = {bar->GetSafeHwnd(), test.message, test.wParam, MAKELPARAM(test.point.x, test.point.y)};
+    EXPECT_TRUE(bar->PreTranslateMessage(&msg));
+    wintest::pumpPendingMessages();
+    EXPECT_EQ(m_item->GetPopupWnd(), nullptr);
+    EXPECT_EQ(m_item->GetColor(), kBlack);
+  }
+
+  // A press on a cell leaves the popup open; the pointer leaving takes the
+  // hot cell along though the bar keeps the focus.
+  bar = open();
+  ASSERT_NE(bar, nullptr);
+  bar->SetFocus();
+  bar->m_iHighlighted = 0;
+  bar->SendMessage(WM_MOUSELEAVE);
+  EXPECT_EQ(bar->m_iHighlighted, -1);
+  const CPoint inside = bar->GetColorButton(0)->m_rect.CenterPoint();
+  MSG press = {bar->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inside.x, inside.y)};
+  bar->PreTranslateMessage(&press);
+  wintest::pumpPendingMessages();
+  EXPECT_NE(m_item->GetPopupWnd(), nullptr);
+  ::DestroyWindow(m_item->GetPopupWnd());
 }
 
 TEST_F(GridColorItemTest, AsThePopupClosesTheButtonComesUpAndTheEditorTakesTheFocusBack) {

@@ -186,4 +186,20 @@ TEST_F(CalculatorPopupTest, ATornOffCalculatorFloatsWithTheNumbersAndKeysOfThePo
   frame->DestroyWindow();
 }
 
+// However a calculator stands, floating or docked, it keeps at least the
+// size of an empty popup menu, not the smaller one of a plain toolbar.
+TEST_F(CalculatorPopupTest, ACalculatorIsNeverSmallerThanAnEmptyPopupMenu) {
+  CDovoCalculator& popupCalculator = Open();
+  CDovoCalculator standalone;
+  CDovoToolBar toolbar;
+  CSize toolbarLeast;
+  toolbar.GetMinSize(toolbarLeast);
+  ASSERT_NE(toolbarLeast, CDovoPopupMenuBar::GetEmptyMenuSize());
+  for (CDovoCalculator* calculator : {&popupCalculator, &standalone}) {
+    CSize least;
+    calculator->GetMinSize(least);
+    EXPECT_EQ(least, CSize(50, 20));
+  }
+}
+
 }  // namespace

@@ -84,6 +84,52 @@ TEST(ColorBarToolbarModeTest, DocumentColoursAreHiddenWhileDockedAndTheSecondOfT
   AfxDeleteTempMaps();
 }
 
+// A bar of its own keeps a toolbar's borders and gripper out of its client
+// area; a popup's bar and a dialog control are all client.
+TEST(ColorBarToolbarModeTest, OnlyABarOfItsOwnHasAToolbarsNonClientArea) {
+  SilentMenuSounds silentSounds;
+  wintest::TestWindow host{SIZE{400, 300}};
+  CWnd* parent = CWnd::FromHandle(host.handle());
+  CArray<COLORREF, COLORREF> colors;
+  FillColors(colors);
+  const CList<COLORREF, COLORREF> none;
+  auto* popup =
+      new CColorPopup(colors, RGB(1, 2, 3), L"Automatic", nullptr, nullptr, none, 5, -1, -1, RGB(0, 0, 0), kCommand);
+  ASSERT_TRUE(popup->Create(parent, 60, 60, nullptr));
+  CDovoColorBar torn(popup->GetColorBar(), kCommand);
+  ASSERT_TRUE(torn.Create(parent, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_BORDER_ANY | CBRS_GRIPPER,
+                          AFX_IDW_TOOLBAR + 3, nullptr, -1, -1, -1));
+  torn.MoveWindow(CRect(0, 0, 150, 120));
+  CDovoColorBar control;
+  ASSERT_TRUE(control.CreateControl(parent, CRect(200, 0, 300, 100), kCommand + 1, 5, nullptr));
+
+  CRect inside(0, 0, 150, 120);
+  torn.CalcInsideRect(inside, TRUE);
+  ASSERT_LT(inside.Width(), 150);
+  const struct {
+    const char* name;
+    CWnd* bar;
+    CSize client;
+  } cases[] = {{"popup", &popup->GetColorBar(), CSize(0, 0)},
+               {"torn off", &torn, inside.Size()},
+               {"dialog control", &control, CSize(100, 100)}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    CRect window;
+    test.bar->GetWindowRect(window);
+    CRect client;
+    test.bar->GetClientRect(client);
+    EXPECT_EQ(client.Size(), test.client.cx == 0 ? window.Size() : test.client);
+  }
+  wintest::pumpPendingMessages();
+  const wintest::MemoryCanvas screen = wintest::captureWindow(host.handle());
+  if (screen.valid()) EXPECT_TRUE(wintest::savePng(screen, TEST_OUTPUT_DIR "/color-bar-torn-off.png"));
+  control.DestroyWindow();
+  torn.DestroyWindow();
+  popup->DestroyWindow();
+  AfxDeleteTempMaps();
+}
+
 // A frame whose handler enables or disables the bar's command.
 class CommandStateFrame : public CFrameWnd {
  public:

@@ -6,6 +6,7 @@
 #include "ui/controls/CDovoDialog.h"
 #include "ui/controls/CDovoEdit.h"
 #include "ui/pickers/CDovoDlgPopupMenu.h"
+#include "ui/pickers/CDovoDlgPopupMenuBar.h"
 
 namespace {
 
@@ -89,6 +90,14 @@ TEST_F(DlgPopupMenuTest, TheDialogFillsThePopupWhoseBarAndBandTakeItsSize) {
   popup->SendMessage(WM_CLOSE);
   EXPECT_FALSE(::IsWindow(window));
   EXPECT_EQ(m_edit.m_pWndPopupDlg, nullptr) << "the edit forgets the dialog as the popup goes";
+}
+
+// The hidden bar claims no room of its own: the dialog alone sizes the popup.
+TEST(DlgPopupMenuBarTest, TheHiddenBarHasNoSmallestSize) {
+  CDovoDlgPopupMenuBar bar;
+  CSize least(-1, -1);
+  bar.GetMinSize(least);
+  EXPECT_EQ(least, CSize(0, 0));
 }
 
 TEST_F(DlgPopupMenuTest, ResizingThePopupResizesTheDialogsShare) {

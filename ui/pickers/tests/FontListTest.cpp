@@ -8,7 +8,11 @@
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PngFile.h"
+#include "ui/bars/CDovoToolBar.h"
+#include "ui/bars/CDovoToolbarComboBoxButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/frames/ActiveLibraryFrame.h"
+#include "ui/frames/CDovoFrameWnd.h"
 #include "ui/pickers/CDovoFontComboBox.h"
 #include "ui/pickers/CDovoToolbarFontCombo.h"
 #include "ui/pickers/DovoFontSource.h"
@@ -269,6 +273,76 @@ TEST_F(FontComboBoxTest, ListsCaseTwinsOnceAndOwnsItsCopies) {
   EXPECT_TRUE(CDovoToolbarFontCombo::GetSharedFonts().empty());
   ASSERT_NE(nullptr, m_box.GetFontDesc(1));
   EXPECT_STREQ(L"Arial", m_box.GetFontDesc(1)->m_strName.GetString());
+}
+
+// A box on a toolbar of a plain frame, beside another control, while a
+// library frame elsewhere may be the active one.
+class ToolBarFontComboBoxTest : public FontListTest {
+ protected:
+  void SetUp() override {
+    FontListTest::SetUp();
+    // The library frame first, so that the host is the window in front.
+    m_library = new CDovoFrameWnd;
+    ASSERT_TRUE(m_library->Create(nullptr, L"Library", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(500, 50, 800, 300)));
+    m_host = new CFrameWnd;
+    ASSERT_TRUE(m_host->Create(nullptr, L"Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 50, 450, 300)));
+    ASSERT_TRUE(m_toolbar.Create(m_host, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR));
+    m_toolbar.MoveWindow(0, 0, 400, 30);
+    ASSERT_TRUE(m_box.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_HASSTRINGS,
+                             CRect(0, 0, 150, 200), &m_toolbar, 11));
+    ASSERT_TRUE(m_next.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, CRect(160, 2, 260, 24), &m_toolbar, 12));
+    m_box.AddString(L"Arial");
+    m_box.AddString(L"Courier");
+  }
+  void TearDown() override {
+    CDovoToolbarComboBoxButton::m_bFlat = TRUE;
+    m_next.DestroyWindow();
+    m_box.DestroyWindow();
+    m_toolbar.DestroyWindow();
+    if (m_library->GetSafeHwnd() != nullptr) m_library->DestroyWindow();
+    m_host->DestroyWindow();
+    FontListTest::TearDown();
+  }
+  // The key as the message loop hands it to the box; TRUE when taken.
+  BOOL Press(WPARAM key) {
+    if (::GetFocus() != m_box.GetSafeHwnd()) m_box.SetFocus();
+    MSG msg = {m_box.GetSafeHwnd(), WM_KEYDOWN, key, 1};
+    return m_box.PreTranslateMessage(&msg);
+  }
+
+  CFrameWnd* m_host = nullptr;
+  CDovoFrameWnd* m_library = nullptr;
+  CDovoToolBar m_toolbar;
+  CDovoFontComboBox m_box;
+  CEdit m_next;
+};
+
+TEST_F(ToolBarFontComboBoxTest, FlatCombosLeaveTheirKeysToTheButtonsEdit) {
+  ASSERT_TRUE(m_box.IsOnToolBar());
+  for (const WPARAM key : {VK_TAB, VK_ESCAPE, VK_DOWN}) EXPECT_FALSE(Press(key)) << key;
+}
+
+TEST_F(ToolBarFontComboBoxTest, TabGoesOnEscapeBackToTheActiveLibraryFrameAndDownOpensTheList) {
+  CDovoToolbarComboBoxButton::m_bFlat = FALSE;
+  EXPECT_TRUE(Press(VK_TAB));
+  EXPECT_EQ(::GetFocus(), m_next.GetSafeHwnd());
+
+  // As a library frame inside another program's window would count itself.
+  m_box.SetFocus();
+  ActiveLibraryFrame::OnActivated(m_library);
+  EXPECT_TRUE(Press(VK_ESCAPE));
+  EXPECT_EQ(::GetFocus(), m_library->GetSafeHwnd());
+
+  // Without an active library frame the box's own frame takes the focus.
+  m_box.SetFocus();
+  ActiveLibraryFrame::OnDeactivated(m_library);
+  EXPECT_TRUE(Press(VK_ESCAPE));
+  EXPECT_EQ(::GetFocus(), m_host->GetSafeHwnd());
+
+  EXPECT_TRUE(Press(VK_DOWN));
+  EXPECT_TRUE(m_box.GetDroppedState());
+  m_box.ShowDropDown(FALSE);
+  EXPECT_FALSE(Press('A'));
 }
 
 // Every item drawn one under another on white, as the list would.
