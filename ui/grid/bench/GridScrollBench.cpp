@@ -1,14 +1,14 @@
-// Fills a grid with rows (a count given), lets its one posted layout pass
-// run, pages, scrolls and steps through it by the keyboard, the scroll bar
-// and the wheel, sorts, groups and ungroups it, lists a column's values as
-// the filter menu does, paints and destroys it, and prints each step's time
-// (the median step where it is repeated) as a line of the step's name, a
-// tab and the milliseconds: first for a plain grid, or for a report control
-// when asked. tools/bench-grid-scroll runs it once per count and kind, each
-// in a process of its own, and sets the counts side by side. The heap a
-// listed row holds is printed with the times, in bytes: the report
-// control's rows carry ten cells, the plain grid's three values and seven
-// cells as a message list fills them.
+// Fills a plain grid, or a report control when asked, with rows (a count
+// given), lets its one posted layout pass run, pages, scrolls and steps
+// through it by the keyboard, the scroll bar and the wheel, sorts, groups
+// and ungroups it, lists a column's values as the filter menu does, paints
+// and destroys it, and prints each step's time (the median step where it
+// is repeated) as a line of the step's name, a tab and the milliseconds.
+// tools/bench-grid-scroll runs it once per count and kind, each in a
+// process of its own, and sets the counts side by side. The heap a listed
+// row holds is printed with the times, in bytes: the report control's rows
+// carry ten cells, the plain grid's three values and seven cells as a
+// message list fills them.
 #include <afxwin.h>
 
 #include <algorithm>
