@@ -138,18 +138,21 @@ void CDovoGridCtrl::ClearGeneratedRows(int nMode) {
   if (nMode == 1) {
     // Only a rebuild that groups again asks where each member was.
     const bool regrouping = m_Columns.GetGroupColumnCount() > 0;
-    for (POSITION pos = m_lstGroupRows.GetHeadPosition(); pos != nullptr;) {
-      CDovoGridRow* group = m_lstGroupRows.GetNext(pos);
-      // Members forget the group; the group still lists them, so that the
-      // next rebuild can carry its expanded state over.
-      for (POSITION sub = group->m_lstSubItems.GetHeadPosition(); sub != nullptr;) {
-        CDovoGridRow* member = group->m_lstSubItems.GetNext(sub);
-        if (IsGeneratedGroupRow(member)) continue;
+    // Members forget their groups; the groups still list them, so that the
+    // next rebuild can carry their expanded state over. The members are
+    // the rows of the row list under a group row made for grouping, met
+    // here in the order they lie in memory rather than in the groups'
+    // sorted order, which reads a million rows from all over the heap.
+    if (!m_lstGroupRows.IsEmpty()) {
+      for (POSITION pos = m_lstRows.GetHeadPosition(); pos != nullptr;) {
+        CDovoGridRow* member = m_lstRows.GetNext(pos);
+        CDovoGridRow* group = member->m_pParent;
+        if (!IsGeneratedGroupRow(group) || IsGeneratedGroupRow(member)) continue;
         member->SetParent(nullptr);
         if (regrouping) m_mapRetiredGroupOfRow.emplace(member, group);
       }
-      m_lstRetiredGroupRows.AddTail(group);
     }
+    m_lstRetiredGroupRows.AddTail(&m_lstGroupRows);
     m_lstGroupRows.RemoveAll();
     return;
   }

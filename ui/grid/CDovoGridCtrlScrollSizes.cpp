@@ -28,15 +28,28 @@ void CDovoGridCtrl::GetListExtent(CRect& rect) {
   }
   int groupRows = 0;
   int rows = 0;
-  const CList<CDovoGridRow*, CDovoGridRow*>& list = GetDisplayedRows();
-  for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
-    CDovoGridRow* row = list.GetNext(pos);
-    if (!row->IsVisible()) continue;
-    if (row->IsGroup()) {
-      ++groupRows;
-    } else {
-      rows += row->GetLines();
+  const auto count = [&groupRows, &rows](const CList<CDovoGridRow*, CDovoGridRow*>& list) {
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
+      CDovoGridRow* row = list.GetNext(pos);
+      if (!row->IsVisible()) continue;
+      if (row->IsGroup()) {
+        ++groupRows;
+      } else {
+        rows += row->GetLines();
+      }
     }
+  };
+  // A sorted or grouped list shows every row and every group row made for
+  // it. They are counted in the order they were made, which is the order
+  // they lie in memory: in the order shown, a million sorted rows are read
+  // from all over the heap, and the count took several times as long.
+  const bool showsEveryRow = (IsSorted() || IsGrouping()) && !m_bRebuildDisplayList &&
+                             m_lstDisplayRows.GetCount() == m_lstRows.GetCount() + m_lstGroupRows.GetCount();
+  if (showsEveryRow) {
+    count(m_lstRows);
+    count(m_lstGroupRows);
+  } else {
+    count(GetDisplayedRows());
   }
   rect.bottom = rect.top + groupRows * m_nLargeRowHeight + rows * m_nRowHeight;
 }

@@ -1,13 +1,14 @@
-// Fills a grid with a hundred thousand rows and then with a million (or a
-// tenth of the count given and the count), lets its one posted layout pass
-// run, pages, scrolls and steps through it by the keyboard, the scroll bar
-// and the wheel, sorts, groups and ungroups it, lists a column's values as
-// the filter menu does, paints and destroys it. Each step's time (the median
-// step where it is repeated) is printed for both counts side by side with
-// their ratio, first for a plain grid, then for a report control; run by
-// tools/bench-grid-scroll. The heap a listed row holds is printed with the
-// times, in bytes: the report control's rows carry ten cells, the plain
-// grid's three values and seven cells as a message list fills them.
+// Fills a plain grid, or a report control when asked, with rows (a count
+// given), lets its one posted layout pass run, pages, scrolls and steps
+// through it by the keyboard, the scroll bar and the wheel, sorts, groups
+// and ungroups it, lists a column's values as the filter menu does, paints
+// and destroys it, and prints each step's time (the median step where it
+// is repeated) as a line of the step's name, a tab and the milliseconds.
+// tools/bench-grid-scroll runs it once per count and kind, each in a
+// process of its own, and sets the counts side by side. The heap a listed
+// row holds is printed with the times, in bytes: the report control's rows
+// carry ten cells, the plain grid's three values and seven cells as a
+// message list fills them.
 #include <afxwin.h>
 
 #include <algorithm>
@@ -185,42 +186,27 @@ bool Run::Steps(HWND host) {
   return true;
 }
 
-// One grid at both counts, step by step.
-bool Compare(const char* title, HWND host, int smaller, int larger, bool report) {
-  std::vector<std::vector<Timing>> runs;
-  for (const int rows : {smaller, larger}) {
-    CDovoGridCtrl plain;
-    CDovoReportCtrl reportControl;
-    CDovoGridCtrl& grid = report ? reportControl : plain;
-    Run run(grid, rows, report);
-    if (!run.Steps(host)) return false;
-    runs.push_back(run.Timings());
-  }
-  std::printf("%s\n%-38s %12d %12d %8s\n", title, "step (ms)", smaller, larger, "ratio");
-  for (size_t i = 0; i < runs[0].size() && i < runs[1].size(); ++i) {
-    const double small = runs[0][i].milliseconds;
-    const double large = runs[1][i].milliseconds;
-    std::printf("%-38s %12.3f %12.3f %8.2f\n", runs[0][i].step.c_str(), small, large, small > 0 ? large / small : 0.0);
-  }
-  std::printf("\n");
-  std::fflush(stdout);
-  return true;
-}
-
 }  // namespace
 
+// Arguments: the row count, and "report" for the report control.
 int wmain(int argc, wchar_t** argv) {
-  const int larger = argc > 1 ? static_cast<int>(std::wcstol(argv[1], nullptr, 10)) : 1000000;
-  const int smaller = larger / 10;
+  const int rows = argc > 1 ? static_cast<int>(std::wcstol(argv[1], nullptr, 10)) : 0;
+  const bool report = argc > 2 && std::wcscmp(argv[2], L"report") == 0;
   HWND host = ::CreateWindowExW(0, L"STATIC", L"grid bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 820, 640, nullptr,
                                 nullptr, nullptr, nullptr);
-  bool ran = host != nullptr && smaller > 0;
-  if (ran) ran = Compare("plain grid", host, smaller, larger, false);
-  // The message list's grid: report rows, whole-row selection, group rows.
-  if (ran) ran = Compare("report control", host, smaller, larger, true);
+  bool ran = host != nullptr && rows > 0;
+  if (ran) {
+    // The message list's grid: report rows, whole-row selection, group rows.
+    CDovoGridCtrl plain;
+    CDovoReportCtrl reportControl;
+    Run run(report ? reportControl : plain, rows, report);
+    ran = run.Steps(host);
+    for (const Timing& timing : run.Timings()) std::printf("%s\t%.3f\n", timing.step.c_str(), timing.milliseconds);
+    std::fflush(stdout);
+  }
   if (host != nullptr) ::DestroyWindow(host);
   if (!ran) {
-    std::fprintf(stderr, "grid_scroll_bench: no window, or too few rows\n");
+    std::fprintf(stderr, "grid_scroll_bench: no window, or no rows\n");
     return 1;
   }
   return 0;
