@@ -95,6 +95,11 @@ void CDovoMDIChildWnd::SetTaskbarTabActive() {
   dovoGlobalData.TaskbarSetTabActive(m_wndTaskbarTab.GetSafeHwnd(), frame != nullptr ? frame->GetSafeHwnd() : nullptr);
 }
 
+void CDovoMDIChildWnd::MoveTaskbarTabBefore(CDovoMDIChildWnd* other) {
+  if (!IsTaskbarTabActive() || m_wndTaskbarTab.GetSafeHwnd() == nullptr) return;
+  dovoGlobalData.TaskbarSetTabOrder(m_wndTaskbarTab.GetSafeHwnd(), ProxyOf(other));
+}
+
 CWnd* CDovoMDIChildWnd::GetPreviewSourceWnd() {
   CWnd* pane = GetDescendantWindow(AFX_IDW_PANE_FIRST);
   if (pane == nullptr) pane = GetWindow(GW_CHILD);

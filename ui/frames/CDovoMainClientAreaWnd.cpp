@@ -448,6 +448,9 @@ LRESULT CDovoMainClientAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM l
         return OnMoveTabComplete(reinterpret_cast<CDovoTabWnd*>(wParam),
                                  CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
       }
+      if (message == DOVO_WM_ONCHANGE_ACTIVE_TAB) {
+        return OnGroupActiveTabChanged(reinterpret_cast<CWnd*>(lParam));
+      }
       if (message == DOVO_WM_ON_CANCELTABMOVE) {
         MoveTabMarker(CRect());
         return 0;

@@ -436,4 +436,59 @@ TEST_F(MDITaskbarTabsTest, TheTaskbarTabsTitleJoinsTheChildsTextAndTheFramesTitl
   }
 }
 
+// The taskbar's order of tabs, as the recorded calls left it.
+std::vector<HWND> TaskbarOrder() {
+  std::vector<HWND> order;
+  for (const Call& call : calls) {
+    if (call.method != "SetTabOrder" && call.method != "UnregisterTab") continue;
+    order.erase(std::remove(order.begin(), order.end(), call.first), order.end());
+    if (call.method == "UnregisterTab") continue;
+    const auto before = std::find(order.begin(), order.end(), call.second);
+    order.insert(before, call.first);
+  }
+  return order;
+}
+
+// Under tab groups the taskbar tabs follow the groups' order, also after a
+// tab moved to another group, and a group's newly active child moves its
+// taskbar tab back before the next child of the groups.
+TEST_F(MDITaskbarTabsTest, UnderTabGroupsTheTaskbarTabsFollowTheGroupsOrder) {
+  m_frame->m_wndClientArea.EnableMDITabbedGroups(TRUE, CDovoMDITabOptions());
+  CDovoMDIChildWnd* inbox = Open(L"Inbox");
+  CDovoMDIChildWnd* sent = Open(L"Sent");
+  CDovoMDIChildWnd* drafts = Open(L"Drafts");
+  CDovoMainClientAreaWnd& client = m_frame->m_wndClientArea;
+  CDovoTabWnd* left = client.GetMDITabGroups().GetHead();
+  ASSERT_EQ(left->GetTabsNum(), 3);
+  auto proxies = [](std::vector<CDovoMDIChildWnd*> children) {
+    std::vector<HWND> handles;
+    for (CDovoMDIChildWnd* child : children) handles.push_back(child->m_wndTaskbarTab.GetSafeHwnd());
+    return handles;
+  };
+  EXPECT_EQ(TaskbarOrder(), proxies({inbox, sent, drafts}));
+
+  // Drafts splits off to the right, then Inbox follows it there.
+  CRect area;
+  left->GetWndArea(area);
+  client.SendMessage(DOVO_WM_ON_MOVETABCOMPLETE, reinterpret_cast<WPARAM>(left),
+                     MAKELPARAM(area.CenterPoint().x, area.CenterPoint().y));
+  ASSERT_EQ(client.GetMDITabGroups().GetCount(), 2);
+  CDovoTabWnd* right = client.GetMDITabGroups().GetTail();
+  ASSERT_TRUE(client.MoveTabToGroup(left, right, 0));
+  ASSERT_EQ(right->GetTabWnd(1), inbox);
+  EXPECT_EQ(TaskbarOrder(), proxies({sent, drafts, inbox}));
+  // Whatever moved the taskbar's tabs, the next layout orders them again.
+  dovoGlobalData.TaskbarSetTabOrder(inbox->m_wndTaskbarTab.GetSafeHwnd(), sent->m_wndTaskbarTab.GetSafeHwnd());
+  ASSERT_EQ(TaskbarOrder(), proxies({inbox, sent, drafts}));
+  m_frame->RecalcLayout(TRUE);
+  EXPECT_EQ(TaskbarOrder(), proxies({sent, drafts, inbox}));
+
+  // Drafts becomes the active tab again: it stands before Inbox.
+  calls.clear();
+  ASSERT_TRUE(right->SetActiveTab(0));
+  const std::vector<std::string> moves = Recorded({"SetTabOrder"});
+  EXPECT_NE(std::find(moves.begin(), moves.end(), "SetTabOrder Drafts tab Inbox tab 0"), moves.end())
+      << testing::PrintToString(moves);
+}
+
 }  // namespace
