@@ -67,6 +67,7 @@ void CDovoMainClientAreaWnd::ApplyMDITabOptions(CDovoTabWnd& tabWnd) {
   tabWnd.EnableAutoColor(m_options.m_bAutoColor);
   tabWnd.EnableTabSwap(m_options.m_bTabsSwapByDrag);
   tabWnd.SetTabBorderSize(m_options.m_nTabBorderSize, TRUE);
+  tabWnd.EnableCustomToolTips(m_options.m_bTabCustomTooltips);
   // Inactive children stay shown; the active one comes to the top.
   tabWnd.SetHideInactiveWindow(FALSE);
   tabWnd.SetHideWhenNoTabs(TRUE);
