@@ -121,7 +121,10 @@ void CDovoMDIChildWnd::ActivateFromTaskbar() {
 }
 
 void CDovoMDIChildWnd::OnTaskbarTabActivate(UINT state, CWnd* /*other*/, BOOL /*minimized*/) {
-  if (state == WA_ACTIVE) ActivateFromTaskbar();
+  if (state != WA_ACTIVE) return;
+  // The chosen document must not come up behind the backstage view.
+  if (CDovoMDIFrameWnd* frame = GetTopLevelMDIFrame()) frame->CloseRibbonBackstageView();
+  ActivateFromTaskbar();
 }
 
 int CDovoMDIChildWnd::OnTaskbarTabMouseActivate(CWnd* /*desktop*/, UINT /*hitTest*/, UINT message) {

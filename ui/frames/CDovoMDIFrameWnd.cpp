@@ -6,6 +6,7 @@
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoWorkspace.h"
+#include "ui/ribbon/CDovoRibbonBackstageView.h"
 
 IMPLEMENT_DYNCREATE(CDovoMDIFrameWnd, CMDIFrameWnd)
 
@@ -21,6 +22,13 @@ CDovoMDIFrameWnd::CDovoMDIFrameWnd() {
     dovoGlobalData.ChangeWindowMessageFilter(WM_DWMSENDICONICTHUMBNAIL, MSGFLT_ADD);
     dovoGlobalData.ChangeWindowMessageFilter(WM_DWMSENDICONICLIVEPREVIEWBITMAP, MSGFLT_ADD);
   }
+}
+
+BOOL CDovoMDIFrameWnd::CloseRibbonBackstageView() {
+  CDovoRibbonBackstageView* view = m_Impl.GetOpenBackstageView();
+  if (view == nullptr) return FALSE;
+  view->PostMessage(WM_CLOSE);
+  return TRUE;
 }
 
 int CDovoMDIFrameWnd::GetTaskbarTabsCount() const {

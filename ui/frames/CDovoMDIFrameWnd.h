@@ -100,6 +100,8 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
 
   // The library children of the MDI client that have a taskbar tab.
   int GetTaskbarTabsCount() const;
+  // Posts WM_CLOSE to the open backstage view; FALSE when none is open.
+  BOOL CloseRibbonBackstageView();
 
   // FALSE locks the MDI client's redraw while a child is activated or
   // closed, for applications whose children flicker; the library's frames
@@ -113,8 +115,6 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   // The MDI client's tabbed modes: 1 single MDI tabs, 2 tab groups, 0
   // neither (written when `mode` is given). TRUE when either is on.
   BOOL GetMDIClientMode(int* mode) const;
-  BOOL m_bMDITabsMode = FALSE;
-  BOOL m_bTabGroupsMode = FALSE;
   // The panes' menus may turn a pane into a document.
   BOOL CanConvertBarsToTabbedDocuments() const { return m_bCanConvertBarsToTabbedDocuments; }
   BOOL m_bCanConvertBarsToTabbedDocuments = FALSE;

@@ -143,4 +143,31 @@ TEST_F(MDIFrameWndTest, CtrlF4EndsTheCaptureBeforeClosingTheActiveChild) {
   ::ReleaseCapture();
 }
 
+// The frame's client mode is the client area's: MDI tabs, tab groups or
+// neither, whichever was switched on last.
+TEST_F(MDIFrameWndTest, TheClientModeFollowsTheClientAreasTabbedModes) {
+  const struct {
+    const char* what;
+    BOOL tabs;
+    BOOL groups;
+    int mode;
+  } cases[] = {
+      {"MDI tabs", TRUE, FALSE, 1},
+      {"tab groups", FALSE, TRUE, 2},
+      {"plain MDI", FALSE, FALSE, 0},
+      {"tab groups after tabs", TRUE, TRUE, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_frame->m_wndClientArea.EnableMDITabs(c.tabs, CDovoMDITabOptions());
+    if (c.groups || m_frame->m_wndClientArea.IsMDITabbedGroup()) {
+      m_frame->m_wndClientArea.EnableMDITabbedGroups(c.groups, CDovoMDITabOptions());
+    }
+    int mode = -1;
+    EXPECT_EQ(m_frame->GetMDIClientMode(&mode) != FALSE, c.mode != 0);
+    EXPECT_EQ(mode, c.mode);
+    EXPECT_EQ(m_frame->GetMDIClientMode(nullptr) != FALSE, c.mode != 0);
+  }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/ribbon/CDovoRibbonBackstageView.h"
 
 namespace {
 
@@ -360,6 +361,34 @@ TEST_F(MDITaskbarTabsTest, AClickOnTheTaskbarTabBringsItsChildForward) {
               MA_ACTIVATE);
     EXPECT_EQ(m_frame->MDIGetActive(), c.active);
   }
+}
+
+// Chosen on the taskbar, a tab closes the frame's open backstage view and
+// brings its child forward; a click activation leaves both to the click.
+TEST_F(MDITaskbarTabsTest, ATaskbarTabChosenClosesTheBackstageViewFirst) {
+  CDovoMDIChildWnd* inbox = Open(L"Inbox");
+  CDovoMDIChildWnd* sent = Open(L"Sent");
+  const struct {
+    UINT state;
+    bool closes;
+    CDovoMDIChildWnd* active;
+  } cases[] = {{WA_CLICKACTIVE, false, sent}, {WA_ACTIVE, true, inbox}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    sent->MDIActivate();
+    CDovoRibbonBackstageView backstage;
+    CRect rect;
+    m_frame->GetClientRect(rect);
+    ASSERT_TRUE(backstage.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, rect, m_frame, 0));
+    m_frame->m_Impl.m_pBackstageView = &backstage;
+    inbox->m_wndTaskbarTab.SendMessage(WM_ACTIVATE, c.state, 0);
+    MSG close;
+    EXPECT_EQ(::PeekMessageW(&close, backstage.GetSafeHwnd(), WM_CLOSE, WM_CLOSE, PM_REMOVE) != FALSE, c.closes);
+    EXPECT_EQ(m_frame->MDIGetActive(), c.active);
+    m_frame->m_Impl.m_pBackstageView = nullptr;
+    backstage.DestroyWindow();
+  }
+  EXPECT_FALSE(m_frame->CloseRibbonBackstageView()) << "none is open";
 }
 
 // A document whose frames the test keeps; it never deletes itself.
