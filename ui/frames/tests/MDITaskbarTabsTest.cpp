@@ -328,6 +328,54 @@ TEST_F(MDITaskbarTabsTest, AThumbnailIsTheSourceFittedIntoTheRequestedSize) {
   }
 }
 
+// A view that paints its whole client area one colour.
+class PaintingView : public CView {
+ protected:
+  void OnDraw(CDC* pDC) override { pDC->FillSolidRect(0, 0, 2000, 2000, RGB(200, 0, 0)); }
+};
+
+// A view scrolled halfway down a page that is blue above its middle and
+// yellow below it.
+class ScrolledView : public CScrollView {
+ public:
+  void OnInitialUpdate() override {
+    SetScrollSizes(MM_TEXT, CSize(200, 1000));
+    ScrollToPosition(CPoint(0, 500));
+  }
+
+ protected:
+  void OnDraw(CDC* pDC) override {
+    pDC->FillSolidRect(0, 0, 200, 500, RGB(0, 0, 200));
+    pDC->FillSolidRect(0, 500, 200, 500, RGB(220, 220, 0));
+  }
+};
+
+// A document view draws its own thumbnail, a scroll view where it is
+// scrolled to.
+TEST_F(MDITaskbarTabsTest, AViewDrawsItsOwnThumbnailAtItsScrollPosition) {
+  const struct {
+    const char* what;
+    CView* view;
+    COLORREF probe;
+  } cases[] = {
+      {"a view", new PaintingView, RGB(200, 0, 0)},
+      {"a scroll view", new ScrolledView, RGB(220, 220, 0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDovoMDIChildWnd* child = Open(L"Inbox");
+    ASSERT_TRUE(
+        c.view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), child, AFX_IDW_PANE_FIRST));
+    c.view->OnInitialUpdate();
+    thumbnails.clear();
+    child->m_wndTaskbarTab.SendMessage(WM_DWMSENDICONICTHUMBNAIL, 0, MAKELPARAM(100, 100));
+    ASSERT_EQ(thumbnails.size(), 1u);
+    EXPECT_EQ(CSize(thumbnails[0].width, thumbnails[0].height), CSize(100, 50));
+    EXPECT_EQ(thumbnails[0].probe, c.probe);
+    child->MDIDestroy();
+  }
+}
+
 // The peek is the source at its own size, placed where the source lies in
 // the frame's window; without a source there is none.
 TEST_F(MDITaskbarTabsTest, ALivePreviewIsTheSourceAtItsSizeWhereItLiesInTheFrame) {
