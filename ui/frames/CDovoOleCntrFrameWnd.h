@@ -36,10 +36,25 @@ class CDovoOleCntrFrameWnd : public COleCntrFrameWnd {
   void RemoveControlBarFromDockManager(CDovoBaseControlBar* pBar, BOOL bDestroy = TRUE, BOOL bAdjustLayout = FALSE,
                                        BOOL bAutoHide = FALSE, CDovoBaseControlBar* pBarReplacement = nullptr);
   void DockControlBar(CDovoBaseControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+  CDovoBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, bool bExactBar,
+                                           CRuntimeClass* pRTCBarType = nullptr) {
+    return m_dockManager.ControlBarFromPoint(point, nSensitivity, bExactBar, pRTCBarType);
+  }
+  BOOL IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge) const {
+    return m_dockManager.IsPointNearDockSite(point, dwBarAlignment, bOuterEdge);
+  }
 
   // The idle update of the server's bars here and of their floating frames;
   // the in-place frame runs it from its own.
   void UpdateServerBars();
 
   CDovoDockManager m_dockManager;
+
+ protected:
+  // Dragged to a new size, the container's frame renegotiates the server's
+  // room at once; dragged without a change of size, it does not. (A new
+  // size itself renegotiates through the frame's layout, which a minimized
+  // frame skips.)
+  afx_msg void OnSizing(UINT fwSide, LPRECT pRect);
+  DECLARE_MESSAGE_MAP()
 };

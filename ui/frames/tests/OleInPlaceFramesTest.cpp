@@ -438,6 +438,50 @@ TYPED_TEST(OleInPlaceFramesTest, PrintPreviewGoesThroughTheDockManagerAndFillsTh
   EXPECT_EQ(state.dwStates, 0x5u);
 }
 
+// A container frame that has a window of its own renegotiates the server's
+// room when its size changes, not when it is minimized or dragged without a
+// change of size.
+TYPED_TEST(OleInPlaceFramesTest, TheContainerFramesNewSizeRenegotiatesTheServersRoom) {
+  COleServerDoc document;
+  document.m_bAutoDelete = FALSE;  // on the stack, not deleted with its last view
+  document.m_pInPlaceFrame = this->m_frame;
+  auto* view = new PlainView;
+  ASSERT_TRUE(
+      view->Create(nullptr, L"view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), this->m_frame, AFX_IDW_PANE_FIRST));
+  document.AddView(view);
+  this->m_frame->SetActiveView(view, FALSE);
+  CDovoOleCntrFrameWnd containerFrame(this->m_frame);
+  ASSERT_TRUE(containerFrame.Create(nullptr, L"container frame", WS_OVERLAPPEDWINDOW, CRect(20, 20, 420, 320)));
+  CRect window;
+  containerFrame.GetWindowRect(window);
+  CRect larger = window;
+  larger.right += 40;
+  const struct {
+    const char* what;
+    UINT message;
+    WPARAM wParam;
+    CRect rect;
+    bool renegotiates;
+  } cases[] = {
+      {"minimized", WM_SIZE, SIZE_MINIMIZED, {}, false},
+      {"restored", WM_SIZE, SIZE_RESTORED, {}, true},
+      {"dragged to the same size", WM_SIZING, WMSZ_RIGHT, window, false},
+      {"dragged larger", WM_SIZING, WMSZ_RIGHT, larger, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    this->m_container->m_requested.clear();
+    CRect rect = c.rect;
+    const LPARAM lParam = c.message == WM_SIZE ? MAKELPARAM(400, 300) : reinterpret_cast<LPARAM>(&rect);
+    containerFrame.SendMessage(c.message, c.wParam, lParam);
+    EXPECT_EQ(!this->m_container->m_requested.empty(), c.renegotiates);
+  }
+  containerFrame.DestroyWindow();
+  this->m_frame->SetActiveView(nullptr, FALSE);
+  document.RemoveView(view);
+  view->DestroyWindow();
+}
+
 // A character a title of the in-place frame's menu bar takes opens that
 // title's menu, and the system's menu loop is told it is done with.
 TEST(OleInPlaceFrameMenuTest, TheMenuCharacterGoesToTheMenuBarFirst) {
