@@ -7,6 +7,7 @@
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoWorkspace.h"
 #include "ui/ribbon/CDovoRibbonBackstageView.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
 
 IMPLEMENT_DYNCREATE(CDovoMDIFrameWnd, CMDIFrameWnd)
 
@@ -76,6 +77,19 @@ void CDovoMDIFrameWnd::AdjustDockingLayout(HDWP hdwp) {
   if (m_dockManager.m_bAdjustingLayout) return;
   m_dockManager.AdjustDockingLayout(hdwp);
   AdjustClientArea();
+}
+
+BOOL CDovoMDIFrameWnd::ShowControlBars(BOOL bShow) {
+  CDovoRibbonBar* ribbon = m_Impl.m_pRibbonBar;
+  const BOOL ribbonWasHidden = ribbon != nullptr && ribbon->GetSafeHwnd() != nullptr && !ribbon->IsWindowVisible();
+  const BOOL answer = m_dockManager.ShowControlBars(bShow);
+  AdjustDockingLayout(nullptr);
+  // The ribbon draws the caption too: shown again, all of it is drawn anew.
+  if (bShow && ribbonWasHidden && ribbon->IsWindowVisible()) {
+    ribbon->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+  }
+  if (!bShow) AdjustClientArea();
+  return answer;
 }
 
 void CDovoMDIFrameWnd::AdjustClientArea() {

@@ -34,6 +34,9 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   void RecalcLayout(BOOL bNotify = TRUE) override;
   virtual void AdjustDockingLayout(HDWP hdwp = nullptr);
   virtual void AdjustClientArea();
+  // Hides every bar, or shows those it hid; FALSE when there was nothing to
+  // hide or to show.
+  virtual BOOL ShowControlBars(BOOL bShow);
 
   // The frame may paint the MDI client's background itself: TRUE when it
   // did. The library's frame leaves it to the look.

@@ -27,6 +27,13 @@ class CDovoOleCntrFrameWnd : public COleCntrFrameWnd {
   // Only the negotiation: the server document asks the container for the
   // room its bars take in the container's frame.
   virtual void AdjustDockingLayout(HDWP hdwp = nullptr);
+  // Hides every server bar, or shows those it hid; FALSE when there was
+  // nothing to hide or to show.
+  virtual BOOL ShowControlBars(BOOL bShow) {
+    const BOOL answer = m_dockManager.ShowControlBars(bShow);
+    AdjustDockingLayout(nullptr);
+    return answer;
+  }
   virtual BOOL OnMoveMiniFrame(CWnd* pFrame) { return m_dockManager.OnMoveMiniFrame(pFrame); }
 
   BOOL AddControlBar(CDovoBaseControlBar* pBar, BOOL bTail = TRUE) { return m_dockManager.AddControlBar(pBar, bTail); }

@@ -45,6 +45,13 @@ class CDovoOleInPlaceFrameHooks : public CDovoFrameHooks<InPlaceBase> {
   BOOL m_bContextHelp = FALSE;
 
   virtual void AdjustDockingLayout(HDWP hdwp = nullptr) { this->m_dockManager.AdjustDockingLayout(hdwp); }
+  // Hides every bar, or shows those it hid; FALSE when there was nothing to
+  // hide or to show.
+  virtual BOOL ShowControlBars(BOOL bShow) {
+    const BOOL answer = this->m_dockManager.ShowControlBars(bShow);
+    AdjustDockingLayout(nullptr);
+    return answer;
+  }
   virtual BOOL OnMoveMiniFrame(CWnd* pFrame) { return this->m_dockManager.OnMoveMiniFrame(pFrame); }
   // In place, popup menus open without the frame's say and their items
   // get no images from the frame.

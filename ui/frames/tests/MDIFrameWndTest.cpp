@@ -8,6 +8,7 @@
 
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/TestWindow.h"
+#include "ui/bars/CDovoToolBar.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/menus/CDovoMenuBar.h"
 
@@ -168,6 +169,32 @@ TEST_F(MDIFrameWndTest, TheClientModeFollowsTheClientAreasTabbedModes) {
     EXPECT_EQ(mode, c.mode);
     EXPECT_EQ(m_frame->GetMDIClientMode(nullptr) != FALSE, c.mode != 0);
   }
+}
+
+// The frame hides its bars and shows exactly those again; hidden twice, or
+// shown with nothing hidden, it answers FALSE and changes nothing.
+TEST_F(MDIFrameWndTest, TheBarsHideAndComeBackExactlyAsTheyWere) {
+  CDovoToolBar shown;
+  CDovoToolBar hidden;
+  ASSERT_TRUE(shown.Create(m_frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE811));
+  ASSERT_TRUE(hidden.Create(m_frame, WS_CHILD | CBRS_TOP, 0xE812));
+  m_frame->GetDockManager()->AddControlBar(&shown);
+  m_frame->GetDockManager()->AddControlBar(&hidden);
+  m_frame->RecalcLayout();
+  EXPECT_FALSE(m_frame->ShowControlBars(TRUE)) << "nothing hidden yet";
+
+  EXPECT_TRUE(m_frame->ShowControlBars(FALSE));
+  EXPECT_FALSE(shown.IsWindowVisible());
+  EXPECT_FALSE(m_frame->ShowControlBars(FALSE)) << "hidden already";
+  hidden.ShowControlBar(TRUE, FALSE, FALSE);
+  hidden.ShowControlBar(FALSE, FALSE, FALSE);
+
+  EXPECT_TRUE(m_frame->ShowControlBars(TRUE));
+  EXPECT_TRUE(shown.IsWindowVisible());
+  EXPECT_FALSE(hidden.IsWindowVisible()) << "it was hidden before";
+  EXPECT_FALSE(m_frame->ShowControlBars(TRUE));
+  shown.DestroyWindow();
+  hidden.DestroyWindow();
 }
 
 }  // namespace
