@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <memory>
+#include <vector>
 
 #include "ui/bars/CDovoBaseControlBar.h"
 
@@ -129,6 +130,10 @@ class CDovoDockManager : public CObject {
   // and shows exactly those again when it ends.
   void SetPrintPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
   BOOL IsPrintPreviewValid() const { return m_bPrintPreviewMode; }
+  // Hides every visible bar and floating frame, remembering them, or shows
+  // exactly those again. FALSE when there was nothing to hide (they are
+  // hidden already, or none shows) or nothing to show.
+  BOOL ShowControlBars(BOOL bShow);
 
   // --- Auto-hidden panes ---
   // Puts the pane's button on an auto-hide toolbar (the one given, else a
@@ -265,6 +270,8 @@ class CDovoDockManager : public CObject {
   BOOL m_bPrintPreviewMode = FALSE;
   // Bars and mini frames hidden for print preview, in hiding order.
   CList<CWnd*, CWnd*> m_lstBarsHiddenInPreview;
+  // What ShowControlBars hid, to come back; a window gone meanwhile is skipped.
+  std::vector<HWND> m_barsHiddenByRequest;
   // Re-entry guards of the two layout passes.
   BOOL m_bAdjustingLayout = FALSE;
   BOOL m_bRecalcLayout = FALSE;

@@ -98,6 +98,9 @@ class CDovoBaseTabWnd : public CDovoWnd {
   virtual COLORREF GetTabBkColor(int iTab) const;
   // Off, every tab forgets its colour.
   virtual void EnableAutoColor(BOOL bEnable = TRUE);
+  // Tab tooltips are asked of the parent and the frame instead of showing
+  // the label; the tabs' tools change over at once.
+  void EnableCustomToolTips(BOOL bEnable = TRUE);
   // An empty list brings back the built-in table.
   virtual void SetAutoColors(const CArray<COLORREF, COLORREF>& arColors);
   // Some tab has a background colour.

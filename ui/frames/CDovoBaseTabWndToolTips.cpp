@@ -36,3 +36,15 @@ BOOL CDovoBaseTabWnd::OnNeedTipText(UINT /*id*/, NMHDR* pNMH, LRESULT* pResult) 
   if (!record.m_strText.IsEmpty()) dispInfo->lpszText = const_cast<LPWSTR>(static_cast<LPCWSTR>(record.m_strText));
   return TRUE;
 }
+
+void CDovoBaseTabWnd::EnableCustomToolTips(BOOL bEnable) {
+  if (m_bCustomToolTips == bEnable) return;
+  m_bCustomToolTips = bEnable;
+  if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != nullptr) {
+    for (int i = 0; i < m_iTabsNum; i++) {
+      const CDovoTabInfo* tab = m_arTabs[i];
+      m_pToolTip->UpdateTipText(bEnable ? LPSTR_TEXTCALLBACK : tab->m_strText.GetString(), this, tab->m_iTabID);
+    }
+  }
+  if (GetSafeHwnd() != nullptr) RecalcLayout();
+}

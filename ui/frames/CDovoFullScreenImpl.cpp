@@ -327,7 +327,12 @@ void CDovoFullScreenImpl::LeaveFullScreen(CFrameWnd* frame) {
 
   CDovoMenuBar* menuBar = m_pImpl->m_pMenuBar;
   const BOOL menuBarExists = menuBar != nullptr && menuBar->GetSafeHwnd() != nullptr;
-  if (menuBarExists && !m_bKeepMenuBar && m_bMenuBarWasVisible) menuBar->ShowControlBar(TRUE, FALSE, FALSE);
+  if (menuBarExists && !m_bKeepMenuBar && m_bMenuBarWasVisible) {
+    menuBar->ShowControlBar(TRUE, FALSE, FALSE);
+    // Hidden, the bar kept the keyboard: the frame takes it back, or the
+    // keys would keep walking the menu.
+    if (::GetFocus() == menuBar->GetSafeHwnd()) frame->SetFocus();
+  }
   if (menuBarExists && menuBar->IsAutoHideMode()) menuBar->ShowControlBar(FALSE, FALSE, FALSE);
   if (InTabGroupsMode(*frame)) static_cast<CDovoMDIFrameWnd*>(frame)->AdjustClientArea();
 

@@ -145,6 +145,12 @@ void CDovoMDIChildWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pStat
 void CDovoMDIChildWnd::ActivateFrame(int nCmdShow) {
   CWnd* client = GetParent();
   if (CDovoMDIFrameWnd::m_bNoRedrawLock || client == nullptr) {
+    // A tabbed child fills the client; a group's child stays within its group.
+    if (InTabGroups()) {
+      nCmdShow = SW_SHOWNORMAL;
+    } else if ((GetStyle() & WS_SYSMENU) == 0) {
+      nCmdShow = SW_SHOWMAXIMIZED;
+    }
     CMDIChildWnd::ActivateFrame(nCmdShow);
     return;
   }

@@ -68,6 +68,8 @@ class CDovoMDIChildWnd : public CMDIChildWnd {
   void SetTaskbarTabProperties(STPFLAG flags, BOOL refresh);
   // The taskbar shows this child's tab as the frame's active one.
   void SetTaskbarTabActive();
+  // The taskbar tab stands before `other`'s, or last when `other` has none.
+  void MoveTaskbarTabBefore(CDovoMDIChildWnd* other);
   // The window the taskbar's images show: the first pane, or its splitter.
   virtual CWnd* GetPreviewSourceWnd();
   // The application's own images; null lets the library render the source.

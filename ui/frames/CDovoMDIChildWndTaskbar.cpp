@@ -95,6 +95,11 @@ void CDovoMDIChildWnd::SetTaskbarTabActive() {
   dovoGlobalData.TaskbarSetTabActive(m_wndTaskbarTab.GetSafeHwnd(), frame != nullptr ? frame->GetSafeHwnd() : nullptr);
 }
 
+void CDovoMDIChildWnd::MoveTaskbarTabBefore(CDovoMDIChildWnd* other) {
+  if (!IsTaskbarTabActive() || m_wndTaskbarTab.GetSafeHwnd() == nullptr) return;
+  dovoGlobalData.TaskbarSetTabOrder(m_wndTaskbarTab.GetSafeHwnd(), ProxyOf(other));
+}
+
 CWnd* CDovoMDIChildWnd::GetPreviewSourceWnd() {
   CWnd* pane = GetDescendantWindow(AFX_IDW_PANE_FIRST);
   if (pane == nullptr) pane = GetWindow(GW_CHILD);
@@ -116,7 +121,10 @@ void CDovoMDIChildWnd::ActivateFromTaskbar() {
 }
 
 void CDovoMDIChildWnd::OnTaskbarTabActivate(UINT state, CWnd* /*other*/, BOOL /*minimized*/) {
-  if (state == WA_ACTIVE) ActivateFromTaskbar();
+  if (state != WA_ACTIVE) return;
+  // The chosen document must not come up behind the backstage view.
+  if (CDovoMDIFrameWnd* frame = GetTopLevelMDIFrame()) frame->CloseRibbonBackstageView();
+  ActivateFromTaskbar();
 }
 
 int CDovoMDIChildWnd::OnTaskbarTabMouseActivate(CWnd* /*desktop*/, UINT /*hitTest*/, UINT message) {

@@ -7,6 +7,8 @@
 #include "ui/frames/ActiveLibraryFrame.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoWorkspace.h"
+#include "ui/ribbon/CDovoRibbonBackstageView.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
 
 IMPLEMENT_DYNCREATE(CDovoMDIFrameWnd, CMDIFrameWnd)
 
@@ -38,6 +40,13 @@ void CDovoMDIFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
 void CDovoMDIFrameWnd::OnDestroy() {
   ActiveLibraryFrame::OnDeactivated(this);
   CMDIFrameWnd::OnDestroy();
+}
+
+BOOL CDovoMDIFrameWnd::CloseRibbonBackstageView() {
+  CDovoRibbonBackstageView* view = m_Impl.GetOpenBackstageView();
+  if (view == nullptr) return FALSE;
+  view->PostMessage(WM_CLOSE);
+  return TRUE;
 }
 
 int CDovoMDIFrameWnd::GetTaskbarTabsCount() const {
@@ -85,6 +94,19 @@ void CDovoMDIFrameWnd::AdjustDockingLayout(HDWP hdwp) {
   if (m_dockManager.m_bAdjustingLayout) return;
   m_dockManager.AdjustDockingLayout(hdwp);
   AdjustClientArea();
+}
+
+BOOL CDovoMDIFrameWnd::ShowControlBars(BOOL bShow) {
+  CDovoRibbonBar* ribbon = m_Impl.m_pRibbonBar;
+  const BOOL ribbonWasHidden = ribbon != nullptr && ribbon->GetSafeHwnd() != nullptr && !ribbon->IsWindowVisible();
+  const BOOL answer = m_dockManager.ShowControlBars(bShow);
+  AdjustDockingLayout(nullptr);
+  // The ribbon draws the caption too: shown again, all of it is drawn anew.
+  if (bShow && ribbonWasHidden && ribbon->IsWindowVisible()) {
+    ribbon->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+  }
+  if (!bShow) AdjustClientArea();
+  return answer;
 }
 
 void CDovoMDIFrameWnd::AdjustClientArea() {

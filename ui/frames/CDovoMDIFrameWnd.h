@@ -34,6 +34,9 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   void RecalcLayout(BOOL bNotify = TRUE) override;
   virtual void AdjustDockingLayout(HDWP hdwp = nullptr);
   virtual void AdjustClientArea();
+  // Hides every bar, or shows those it hid; FALSE when there was nothing to
+  // hide or to show.
+  virtual BOOL ShowControlBars(BOOL bShow);
 
   // The frame may paint the MDI client's background itself: TRUE when it
   // did. The library's frame leaves it to the look.
@@ -100,6 +103,8 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
 
   // The library children of the MDI client that have a taskbar tab.
   int GetTaskbarTabsCount() const;
+  // Posts WM_CLOSE to the open backstage view; FALSE when none is open.
+  BOOL CloseRibbonBackstageView();
 
   // FALSE locks the MDI client's redraw while a child is activated or
   // closed, for applications whose children flicker; the library's frames
@@ -113,8 +118,6 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   // The MDI client's tabbed modes: 1 single MDI tabs, 2 tab groups, 0
   // neither (written when `mode` is given). TRUE when either is on.
   BOOL GetMDIClientMode(int* mode) const;
-  BOOL m_bMDITabsMode = FALSE;
-  BOOL m_bTabGroupsMode = FALSE;
   // The panes' menus may turn a pane into a document.
   BOOL CanConvertBarsToTabbedDocuments() const { return m_bCanConvertBarsToTabbedDocuments; }
   BOOL m_bCanConvertBarsToTabbedDocuments = FALSE;

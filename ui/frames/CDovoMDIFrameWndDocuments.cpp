@@ -14,7 +14,7 @@ constexpr UINT kTabbedDocumentText = 17088;
 }  // namespace
 
 BOOL CDovoMDIFrameWnd::GetMDIClientMode(int* mode) const {
-  const int current = m_bMDITabsMode ? 1 : (m_bTabGroupsMode ? 2 : 0);
+  const int current = m_wndClientArea.IsMDITabbedMode() ? 1 : (m_wndClientArea.IsMDITabbedGroup() ? 2 : 0);
   if (mode != nullptr) *mode = current;
   return current != 0;
 }
@@ -66,7 +66,7 @@ BOOL CDovoMDIFrameWnd::IsHiddenTabbedBar(HWND bar) const {
 }
 
 CDovoMDIChildWnd* CDovoMDIFrameWnd::CreateNewWindow(LPCTSTR documentName, CObject* /*object*/) {
-  if (GetMDIClientMode(nullptr) || m_wndClientArea.IsMDITabbedMode() || m_wndClientArea.IsMDITabbedGroup()) {
+  if (GetMDIClientMode(nullptr)) {
     OnWindowNew();
     return dynamic_cast<CDovoMDIChildWnd*>(MDIGetActive());
   }

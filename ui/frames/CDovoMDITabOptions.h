@@ -18,6 +18,8 @@ struct CDovoMDITabOptions {
   BOOL m_bTabCloseButton = TRUE;
   // The children's icons on their tabs.
   BOOL m_bTabIcons = FALSE;
+  // Tab tooltips are asked of the tab window's parent and the frame.
+  BOOL m_bTabCustomTooltips = FALSE;
   BOOL m_bAutoColor = FALSE;
   // The strip's right button lists the open files instead of scrolling.
   BOOL m_bDocumentMenu = FALSE;

@@ -105,7 +105,7 @@ HBITMAP CDovoMDITabProxyWnd::MakePreviewBitmap(int width, int height, BOOL thumb
   const BOOL drewItself =
       source->SendMessage(DOVO_WM_ON_PREPARE_TASKBAR_PREVIEW, reinterpret_cast<WPARAM>(sourceDc.m_hDC),
                           reinterpret_cast<LPARAM>(&request)) != 0;
-  if (!drewItself) {
+  if (!drewItself && !DrawViewItself(*source, sourceDc)) {
     source->SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(sourceDc.m_hDC),
                         PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
   }

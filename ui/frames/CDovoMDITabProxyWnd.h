@@ -46,6 +46,9 @@ class CDovoMDITabProxyWnd : public CWnd {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // A view of the library's known kinds draws its own image into the DC;
+  // FALSE leaves the source to be printed.
+  static BOOL DrawViewItself(CWnd& source, CDC& dc);
   // Where the source's image lies in the frame's client area, for the peek.
   CPoint LivePreviewOffset(CWnd& source) const;
 };

@@ -67,6 +67,7 @@ void CDovoMainClientAreaWnd::ApplyMDITabOptions(CDovoTabWnd& tabWnd) {
   tabWnd.EnableAutoColor(m_options.m_bAutoColor);
   tabWnd.EnableTabSwap(m_options.m_bTabsSwapByDrag);
   tabWnd.SetTabBorderSize(m_options.m_nTabBorderSize, TRUE);
+  tabWnd.EnableCustomToolTips(m_options.m_bTabCustomTooltips);
   // Inactive children stay shown; the active one comes to the top.
   tabWnd.SetHideInactiveWindow(FALSE);
   tabWnd.SetHideWhenNoTabs(TRUE);
@@ -447,6 +448,9 @@ LRESULT CDovoMainClientAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM l
       if (message == DOVO_WM_ON_MOVETABCOMPLETE) {
         return OnMoveTabComplete(reinterpret_cast<CDovoTabWnd*>(wParam),
                                  CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+      }
+      if (message == DOVO_WM_ONCHANGE_ACTIVE_TAB) {
+        return OnGroupActiveTabChanged(reinterpret_cast<CWnd*>(lParam));
       }
       if (message == DOVO_WM_ON_CANCELTABMOVE) {
         MoveTabMarker(CRect());

@@ -168,6 +168,8 @@ class CDovoMainClientAreaWnd : public CWnd {
   LRESULT OnDragComplete(CDovoTabWnd* group, const RECT* rect);
   LRESULT OnTabGroupMouseMove(CPoint point);
   LRESULT OnMoveTabComplete(CDovoTabWnd* source, CPoint point);
+  // A group's newly active child moves its taskbar tab back into group order.
+  LRESULT OnGroupActiveTabChanged(CWnd* tabWnd);
   void MoveTabMarker(const CRect& marker);
   // The group a tab dropped without a marker goes to; null for none.
   CDovoTabWnd* DropTargetWithoutMarker(CDovoTabWnd* source, CDovoTabWnd* target);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
@@ -226,7 +227,27 @@ void CDovoMainClientAreaWnd::AdjustGroupChildren(CDovoTabWnd* group) {
     if (child->IsIconic()) child->ShowWindow(SW_RESTORE);
     const UINT flags = child == active ? SWP_NOACTIVATE : SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOREDRAW;
     child->SetWindowPos(&wndTop, target.left, target.top, target.Width(), target.Height(), flags);
+    // Each fitted child goes to the end: the taskbar follows the groups' order.
+    auto* libraryChild = dynamic_cast<CDovoMDIChildWnd*>(child);
+    if (libraryChild != nullptr && libraryChild->IsTaskbarTabActive() &&
+        libraryChild->m_wndTaskbarTab.GetSafeHwnd() != nullptr) {
+      libraryChild->UpdateTaskbarPreview();
+      libraryChild->MoveTaskbarTabBefore(nullptr);
+    }
   }
+}
+
+LRESULT CDovoMainClientAreaWnd::OnGroupActiveTabChanged(CWnd* tabWnd) {
+  if (!dovoGlobalData.m_isWin7Plus || !m_bTabGroups) return 0;
+  // Only the pointer of one of the groups is taken at its word.
+  const std::vector<CDovoTabWnd*> groups = TabGroups();
+  const auto found = std::find_if(groups.begin(), groups.end(),
+                                  [tabWnd](CDovoTabWnd* group) { return static_cast<CWnd*>(group) == tabWnd; });
+  if (found == groups.end()) return 0;
+  auto* child = dynamic_cast<CDovoMDIChildWnd*>((*found)->GetActiveWnd());
+  if (child == nullptr || child->m_wndTaskbarTab.GetSafeHwnd() == nullptr) return 0;
+  child->MoveTaskbarTabBefore(GetNextTaskbarChild(child));
+  return TRUE;
 }
 
 CDovoTabWnd* CDovoMainClientAreaWnd::CreateNewTabGroup(CDovoTabWnd* after, CRect rect, BOOL vertical) {

@@ -8,6 +8,10 @@
 
 IMPLEMENT_DYNAMIC(CDovoOleCntrFrameWnd, COleCntrFrameWnd)
 
+BEGIN_MESSAGE_MAP(CDovoOleCntrFrameWnd, COleCntrFrameWnd)
+ON_WM_SIZING()
+END_MESSAGE_MAP()
+
 CDovoOleCntrFrameWnd::~CDovoOleCntrFrameWnd() {
   std::vector<HWND> miniFrames;
   for (POSITION position = m_dockManager.m_lstMiniFrames.GetHeadPosition(); position != nullptr;) {
@@ -74,4 +78,12 @@ void CDovoOleCntrFrameWnd::UpdateServerBars() {
     bar->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
     bar->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, FALSE);
   }
+}
+
+void CDovoOleCntrFrameWnd::OnSizing(UINT fwSide, LPRECT pRect) {
+  CRect current;
+  GetWindowRect(current);
+  Default();
+  (void)fwSide;
+  if (CRect(pRect).Size() != current.Size()) AdjustDockingLayout();
 }

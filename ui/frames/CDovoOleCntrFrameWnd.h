@@ -27,6 +27,13 @@ class CDovoOleCntrFrameWnd : public COleCntrFrameWnd {
   // Only the negotiation: the server document asks the container for the
   // room its bars take in the container's frame.
   virtual void AdjustDockingLayout(HDWP hdwp = nullptr);
+  // Hides every server bar, or shows those it hid; FALSE when there was
+  // nothing to hide or to show.
+  virtual BOOL ShowControlBars(BOOL bShow) {
+    const BOOL answer = m_dockManager.ShowControlBars(bShow);
+    AdjustDockingLayout(nullptr);
+    return answer;
+  }
   virtual BOOL OnMoveMiniFrame(CWnd* pFrame) { return m_dockManager.OnMoveMiniFrame(pFrame); }
 
   BOOL AddControlBar(CDovoBaseControlBar* pBar, BOOL bTail = TRUE) { return m_dockManager.AddControlBar(pBar, bTail); }
@@ -36,10 +43,25 @@ class CDovoOleCntrFrameWnd : public COleCntrFrameWnd {
   void RemoveControlBarFromDockManager(CDovoBaseControlBar* pBar, BOOL bDestroy = TRUE, BOOL bAdjustLayout = FALSE,
                                        BOOL bAutoHide = FALSE, CDovoBaseControlBar* pBarReplacement = nullptr);
   void DockControlBar(CDovoBaseControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+  CDovoBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, bool bExactBar,
+                                           CRuntimeClass* pRTCBarType = nullptr) {
+    return m_dockManager.ControlBarFromPoint(point, nSensitivity, bExactBar, pRTCBarType);
+  }
+  BOOL IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge) const {
+    return m_dockManager.IsPointNearDockSite(point, dwBarAlignment, bOuterEdge);
+  }
 
   // The idle update of the server's bars here and of their floating frames;
   // the in-place frame runs it from its own.
   void UpdateServerBars();
 
   CDovoDockManager m_dockManager;
+
+ protected:
+  // Dragged to a new size, the container's frame renegotiates the server's
+  // room at once; dragged without a change of size, it does not. (A new
+  // size itself renegotiates through the frame's layout, which a minimized
+  // frame skips.)
+  afx_msg void OnSizing(UINT fwSide, LPRECT pRect);
+  DECLARE_MESSAGE_MAP()
 };

@@ -7,5 +7,6 @@ void CDovoOleDocIPFrameWnd::RecalcLayout(BOOL bNotify) {
   if (m_bInRecalcLayout) return;
   m_bInRecalcLayout = TRUE;
   m_dockManager.RecalcLayout(bNotify);
+  PlacePrintPreviewView();
   m_bInRecalcLayout = FALSE;
 }

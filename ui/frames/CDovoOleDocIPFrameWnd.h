@@ -11,6 +11,7 @@ class CDovoOleDocIPFrameWnd : public CDovoOleInPlaceFrameHooks<COleDocIPFrameWnd
   DECLARE_DYNCREATE(CDovoOleDocIPFrameWnd)
 
  public:
-  // Every bar, after the frame's own layout.
+  // Every bar, after the frame's own layout; a print preview view fills what
+  // the bars leave.
   void RecalcLayout(BOOL bNotify = TRUE) override;
 };

@@ -8,5 +8,6 @@ void CDovoOleIPFrameWnd::RecalcLayout(BOOL bNotify) {
   m_bInRecalcLayout = TRUE;
   m_dockManager.AdjustDockingLayout(nullptr);
   m_dockManager.RecalcLayout(bNotify);
+  PlacePrintPreviewView();
   m_bInRecalcLayout = FALSE;
 }

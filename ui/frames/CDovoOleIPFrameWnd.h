@@ -16,6 +16,7 @@ class CDovoOleIPFrameWnd : public CDovoOleInPlaceFrameHooks<COleIPFrameWnd> {
   // menus and looks report to it in place of their top-level frame.
   static inline CFrameWnd* m_pActiveFrame = nullptr;
 
-  // The docking bars and the dock sites, then every bar, after the frame's own layout.
+  // The docking bars and the dock sites, then every bar, after the frame's own
+  // layout; a print preview view fills what the bars leave.
   void RecalcLayout(BOOL bNotify = TRUE) override;
 };

@@ -12,6 +12,7 @@
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoOleCntrFrameWnd.h"
 #include "ui/frames/CDovoOleIPFrameWnd.h"
+#include "ui/frames/CDovoPrintPreviewView.h"
 #include "ui/menus/CDovoPopupMenu.h"
 
 namespace {
@@ -127,6 +128,65 @@ BOOL CDovoOleInPlaceFrameHooks<InPlaceBase>::OnCmdMsg(UINT nID, int nCode, void*
   if (nCode != CN_COMMAND) return FALSE;
   if (pHandlerInfo == nullptr) bar->ShowControlBar(!bar->IsWindowVisible(), FALSE, FALSE);
   return TRUE;
+}
+
+template <class InPlaceBase>
+BOOL CDovoOleInPlaceFrameHooks<InPlaceBase>::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                                                       CCreateContext* pContext) {
+  this->m_Impl.m_nIDDefaultResource = nIDResource;
+  this->m_Impl.BeforeFrameLoad();
+  return InPlaceBase::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
+}
+
+template <class InPlaceBase>
+void CDovoOleInPlaceFrameHooks<InPlaceBase>::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
+  this->m_dockManager.SetPrintPreviewMode(bPreview, pState);
+  const DWORD barStates = pState != nullptr ? pState->dwStates : 0;
+  InPlaceBase::OnSetPreviewMode(bPreview, pState);
+  if (pState != nullptr) pState->dwStates = barStates;
+  this->RecalcLayout(TRUE);
+}
+
+template <class InPlaceBase>
+void CDovoOleInPlaceFrameHooks<InPlaceBase>::PlacePrintPreviewView() {
+  auto* preview = dynamic_cast<CDovoPrintPreviewView*>(this->GetActiveView());
+  if (preview == nullptr || !this->m_dockManager.IsPrintPreviewValid()) return;
+  const CRect& area = this->m_dockManager.m_rectClientAreaBounds;
+  preview->SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+template <class InPlaceBase>
+void CDovoOleInPlaceFrameHooks<InPlaceBase>::EnterContextHelp() {
+  const HWND window = this->m_hWnd;
+  m_bContextHelp = TRUE;
+  // The toolbars track the mouse themselves while the frame holds the capture.
+  if (!this->m_bHelpMode && this->CanEnterHelpMode()) CDovoToolBar::SetMouseHook(TRUE);
+  this->OnContextHelp();
+  // A frame closed from within the help mode is gone with its members.
+  if (!::IsWindow(window)) {
+    CDovoToolBar::SetMouseHook(FALSE);
+    return;
+  }
+  if (!this->m_bHelpMode) CDovoToolBar::SetMouseHook(FALSE);
+  m_bContextHelp = FALSE;
+}
+
+template <class InPlaceBase>
+void CDovoOleInPlaceFrameHooks<InPlaceBase>::WinHelp(DWORD_PTR dwData, UINT nCmd) {
+  if (dwData == 0 && !m_bContextHelp) {
+    EnterContextHelp();
+    return;
+  }
+  InPlaceBase::WinHelp(dwData, nCmd);
+}
+
+template <class InPlaceBase>
+void CDovoOleInPlaceFrameHooks<InPlaceBase>::HtmlHelp(DWORD_PTR dwData, UINT nCmd) {
+  if (dwData == 0 && !m_bContextHelp) {
+    EnterContextHelp();
+    return;
+  }
+  InPlaceBase::HtmlHelp(dwData, nCmd);
 }
 
 template <class InPlaceBase>

@@ -27,8 +27,31 @@ class CDovoOleInPlaceFrameHooks : public CDovoFrameHooks<InPlaceBase> {
   // The toolbar, status bar and rebar commands show or hide the frame's bar
   // of that ID, wherever it is; without such a bar they are left to others.
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+  // The resource becomes the frame's default one, with the toolbars'
+  // stored size setting read first.
+  BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                 CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
+  // The bars leave the preview and come back as they were: the preview's
+  // record of the visible bars is the dock manager's to keep.
+  void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
+
+  // --- Context help ---
+  // Help without a topic is Shift+F1's help mode, with the toolbars'
+  // buttons lit under the mouse while it runs.
+  void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
+  void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F) override;
+  void EnterContextHelp();
+  // Set while the help mode runs.
+  BOOL m_bContextHelp = FALSE;
 
   virtual void AdjustDockingLayout(HDWP hdwp = nullptr) { this->m_dockManager.AdjustDockingLayout(hdwp); }
+  // Hides every bar, or shows those it hid; FALSE when there was nothing to
+  // hide or to show.
+  virtual BOOL ShowControlBars(BOOL bShow) {
+    const BOOL answer = this->m_dockManager.ShowControlBars(bShow);
+    AdjustDockingLayout(nullptr);
+    return answer;
+  }
   virtual BOOL OnMoveMiniFrame(CWnd* pFrame) { return this->m_dockManager.OnMoveMiniFrame(pFrame); }
   // In place, popup menus open without the frame's say and their items
   // get no images from the frame.
@@ -56,6 +79,13 @@ class CDovoOleInPlaceFrameHooks : public CDovoFrameHooks<InPlaceBase> {
                                        BOOL bAutoHide = FALSE, CDovoBaseControlBar* pBarReplacement = nullptr) {
     this->m_dockManager.RemoveControlBarFromDockManager(pBar, bDestroy, bAdjustLayout, bAutoHide, pBarReplacement);
   }
+  CDovoBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, bool bExactBar,
+                                           CRuntimeClass* pRTCBarType = nullptr) {
+    return this->m_dockManager.ControlBarFromPoint(point, nSensitivity, bExactBar, pRTCBarType);
+  }
+  BOOL IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge) const {
+    return this->m_dockManager.IsPointNearDockSite(point, dwBarAlignment, bOuterEdge);
+  }
 
   // The window that was the library's current frame before this frame
   // became it; it is current again when this frame is deactivated or goes.
@@ -67,6 +97,9 @@ class CDovoOleInPlaceFrameHooks : public CDovoFrameHooks<InPlaceBase> {
   // or runs the user tool of that command; no command runs while toolbars
   // are customized.
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+  // In print preview the preview view fills what the bars leave.
+  void PlacePrintPreviewView();
 
  private:
   void Activated(UINT state);

@@ -12,6 +12,10 @@ int OverlapOf(const CDovoTabWnd& tabs, int height, int tabsHeight) {
   return 0;
 }
 
+// Beside an image the looks keep a short label 3 pixels further from the
+// tab's end; without that room the label would lose its last letters.
+constexpr int kShortLabelEndRoom = 3;
+
 }  // namespace
 
 int CDovoTabWnd::TabAtDisplayPosition(int position) const {
@@ -38,6 +42,7 @@ int CDovoTabWnd::MeasureTab(CDC& dc, const CDovoTabInfo& tab, int tabIndex, int 
     if (old != nullptr) dc.SelectObject(old);
   }
   int width = iconWidth + kImageMargin + textWidth + 2 * kTextMargin;
+  if (iconWidth > 0 && !tab.m_bIconOnly) width += kShortLabelEndRoom;
   if (m_style4) {
     width += height + 2 * kImageMargin;
   } else if (m_style5) {

@@ -1,6 +1,7 @@
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/ribbon/CDovoBaseRibbonElement.h"
@@ -13,6 +14,22 @@
 namespace {
 
 BOOL IsNoCommand(UINT nID) { return nID == 0 || nID == static_cast<UINT>(-1); }
+
+CDovoFullScreenImpl* FullScreenOf(CWnd* frame) {
+  if (auto* single = dynamic_cast<CDovoFrameWnd*>(frame)) return &single->m_Impl.m_FullScreen;
+  if (auto* multiple = dynamic_cast<CDovoMDIFrameWnd*>(frame)) return &multiple->m_Impl.m_FullScreen;
+  return nullptr;
+}
+
+// A command given from the ribbon in full screen brings the frame back
+// first; the full-screen command itself does that on its own.
+void LeaveFullScreenFor(UINT nID, const CDovoRibbonBar* bar) {
+  if (bar == nullptr) return;
+  CDovoFullScreenImpl* fullScreen = FullScreenOf(dovoGlobalUtils.GetTopLevelFrame(*bar));
+  if (fullScreen != nullptr && fullScreen->IsFullScreen() && nID != fullScreen->m_uiFullScreenCmd) {
+    fullScreen->ToggleFullScreen();
+  }
+}
 
 void CloseDroppedDown(CDovoBaseRibbonElement* pDroppedDown, const CDovoBaseRibbonElement* pExcept) {
   if (pDroppedDown != nullptr && pDroppedDown != pExcept) pDroppedDown->ClosePopupMenu();
@@ -40,6 +57,7 @@ BOOL CDovoBaseRibbonElement::NotifyCommand(BOOL bWithDelay) {
   if (target == nullptr || target->GetSafeHwnd() == nullptr) return FALSE;
   m_bIsFocused = m_bIsPressed = m_bIsHighlighted = FALSE;
   Redraw();
+  LeaveFullScreenFor(nID, GetTopLevelRibbonBar());
 
   if (nID == kMDIWindowItemId) {
     const HWND child = reinterpret_cast<HWND>(m_dwData);

@@ -146,10 +146,9 @@ TEST_F(DockingMDIDocumentTest, HidingADocumentClosesItsChildAndShowingItMakesADo
 
 TEST_F(DockingMDIDocumentTest, APaneMayBeATabbedDocumentOnlyInAnMDIFrameShowingTabs) {
   EXPECT_FALSE(m_bottom->CanBeTabbedDocument()) << "the MDI client shows no tabs";
-  m_frame->m_bMDITabsMode = TRUE;
+  m_frame->m_wndClientArea.EnableMDITabs(TRUE, CDovoMDITabOptions());
   EXPECT_TRUE(m_bottom->CanBeTabbedDocument());
-  m_frame->m_bMDITabsMode = FALSE;
-  m_frame->m_bTabGroupsMode = TRUE;
+  m_frame->m_wndClientArea.EnableMDITabbedGroups(TRUE, CDovoMDITabOptions());
   EXPECT_TRUE(m_bottom->CanBeTabbedDocument());
   int mode = 0;
   EXPECT_TRUE(m_frame->GetMDIClientMode(&mode));
@@ -211,7 +210,7 @@ struct DockModeKeeper {
 TEST_F(DockingMDIDocumentTest, ASmartDropOnTheViewsCentreMarkerMakesTheDraggedPaneADocument) {
   const DockModeKeeper keeper;
   CDovoDockManager::SetDockMode(CDovoDockManager::kSmartDocking, 1);
-  m_frame->m_bMDITabsMode = TRUE;
+  m_frame->m_wndClientArea.EnableMDITabs(TRUE, CDovoMDITabOptions());
   CDovoDockingControlBar& dragged = docktest::NewMultiFramePane(m_panes, m_frame, 505);
   ASSERT_TRUE(dragged.DockToFrameWindow(CBRS_ALIGN_RIGHT));
   ASSERT_TRUE(dragged.FloatControlBar(CRect(420, 200, 570, 350)));

@@ -322,8 +322,11 @@ TEST_F(FullScreenModeTest, TheMenuBarStaysUnlessLetGoAndComesBack) {
     ASSERT_TRUE(fullScreen().IsFullScreen());
     EXPECT_TRUE(fullScreen().m_bMenuBarWasVisible);
     EXPECT_EQ(bar.IsWindowVisible(), keep);
+    // Let go, the bar holds the keyboard while hidden; the frame gets it back.
+    if (!keep) bar.SetFocus();
     fullScreen().LeaveFullScreen(m_frame);
     EXPECT_TRUE(bar.IsWindowVisible());
+    EXPECT_NE(::GetFocus(), bar.GetSafeHwnd());
   }
   bar.DestroyWindow();
 }

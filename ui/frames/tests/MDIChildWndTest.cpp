@@ -163,4 +163,32 @@ TEST_F(MDIChildWndTest, AChildsPreviewIsTheFramesAndEndsWhenTheChildIsDeactivate
   EXPECT_EQ(m_frame->m_pPrintPreviewChild, nullptr);
 }
 
+// Activated as a frame, an ordinary child shows as asked, a tabbed one
+// maximized, and a tab group's child in its group's place.
+TEST_F(MDIChildWndTest, ActivatingTheFrameShowsATabbedChildMaximizedAndAGroupsChildNormal) {
+  const struct {
+    const char* what;
+    int mode;  // 0 plain MDI, 1 MDI tabs, 2 tab groups
+    DWORD style;
+    bool iconic;
+    bool zoomed;
+  } cases[] = {
+      {"an ordinary child", 0, kPlainChild, true, false},
+      {"a tabbed child", 1, kTabbedChild, false, true},
+      {"a tab group's child", 2, kPlainChild, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_frame->m_wndClientArea.EnableMDITabs(c.mode == 1, CDovoMDITabOptions());
+    m_frame->m_wndClientArea.EnableMDITabbedGroups(c.mode == 2, CDovoMDITabOptions());
+    CDovoMDIChildWnd* child = Open(c.style);
+    m_frame->m_wndClientArea.UpdateTabs(FALSE);
+    child->ActivateFrame(SW_SHOWMINIMIZED);
+    EXPECT_TRUE(child->IsWindowVisible());
+    EXPECT_EQ(child->IsIconic() != FALSE, c.iconic);
+    EXPECT_EQ(child->IsZoomed() != FALSE, c.zoomed);
+    child->MDIDestroy();
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/TestWindow.h"
+#include "ui/bars/CDovoToolBar.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/menus/CDovoMenuBar.h"
 
@@ -141,6 +142,59 @@ TEST_F(MDIFrameWndTest, CtrlF4EndsTheCaptureBeforeClosingTheActiveChild) {
   }
   ::SetKeyboardState(keys);
   ::ReleaseCapture();
+}
+
+// The frame's client mode is the client area's: MDI tabs, tab groups or
+// neither, whichever was switched on last.
+TEST_F(MDIFrameWndTest, TheClientModeFollowsTheClientAreasTabbedModes) {
+  const struct {
+    const char* what;
+    BOOL tabs;
+    BOOL groups;
+    int mode;
+  } cases[] = {
+      {"MDI tabs", TRUE, FALSE, 1},
+      {"tab groups", FALSE, TRUE, 2},
+      {"plain MDI", FALSE, FALSE, 0},
+      {"tab groups after tabs", TRUE, TRUE, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_frame->m_wndClientArea.EnableMDITabs(c.tabs, CDovoMDITabOptions());
+    if (c.groups || m_frame->m_wndClientArea.IsMDITabbedGroup()) {
+      m_frame->m_wndClientArea.EnableMDITabbedGroups(c.groups, CDovoMDITabOptions());
+    }
+    int mode = -1;
+    EXPECT_EQ(m_frame->GetMDIClientMode(&mode) != FALSE, c.mode != 0);
+    EXPECT_EQ(mode, c.mode);
+    EXPECT_EQ(m_frame->GetMDIClientMode(nullptr) != FALSE, c.mode != 0);
+  }
+}
+
+// The frame hides its bars and shows exactly those again; hidden twice, or
+// shown with nothing hidden, it answers FALSE and changes nothing.
+TEST_F(MDIFrameWndTest, TheBarsHideAndComeBackExactlyAsTheyWere) {
+  CDovoToolBar shown;
+  CDovoToolBar hidden;
+  ASSERT_TRUE(shown.Create(m_frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE811));
+  ASSERT_TRUE(hidden.Create(m_frame, WS_CHILD | CBRS_TOP, 0xE812));
+  m_frame->GetDockManager()->AddControlBar(&shown);
+  m_frame->GetDockManager()->AddControlBar(&hidden);
+  m_frame->RecalcLayout();
+  EXPECT_FALSE(m_frame->ShowControlBars(TRUE)) << "nothing hidden yet";
+
+  EXPECT_TRUE(m_frame->ShowControlBars(FALSE));
+  EXPECT_FALSE(shown.IsWindowVisible());
+  EXPECT_FALSE(m_frame->ShowControlBars(FALSE)) << "hidden already";
+  hidden.ShowControlBar(TRUE, FALSE, FALSE);
+  hidden.ShowControlBar(FALSE, FALSE, FALSE);
+
+  EXPECT_TRUE(m_frame->ShowControlBars(TRUE));
+  EXPECT_TRUE(shown.IsWindowVisible());
+  EXPECT_FALSE(hidden.IsWindowVisible()) << "it was hidden before";
+  EXPECT_FALSE(m_frame->ShowControlBars(TRUE));
+  shown.DestroyWindow();
+  hidden.DestroyWindow();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <afxwin.h>
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,8 @@
 #include "testing/win32/win32/Rendering.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/frames/CDovoTabToolTipInfo.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 
 namespace {
 
@@ -30,7 +34,56 @@ class MenuNotingFrame : public CDovoMDIFrameWnd {
     BOOL tabDrop;
   };
   std::vector<Menu> m_menus;
+
+ protected:
+  // Tab tooltips asked of the frame name the tab's label.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == DOVO_WM_ON_GET_TAB_TOOLTIP) {
+      auto* record = reinterpret_cast<CDovoTabToolTipInfo*>(lParam);
+      CString label;
+      record->m_pTabWnd->GetTabLabel(record->m_nTabIndex, label);
+      record->m_strText = label + L": 3 unread";
+      return 0;
+    }
+    return CDovoMDIFrameWnd::WindowProc(message, wParam, lParam);
+  }
 };
+
+// The texts the tab's tools show with the cursor over the tab, from every
+// tooltip control of the thread that holds one (the tab's, its close button's).
+std::vector<std::wstring> TabToolTips(CDovoTabWnd& tabWnd, int tab) {
+  CRect rect;
+  tabWnd.GetTabRect(tab, rect);
+  CPoint centre = rect.CenterPoint();
+  tabWnd.ClientToScreen(&centre);
+  ::SetCursorPos(centre.x, centre.y);
+  struct Search {
+    HWND owner;
+    UINT_PTR id;
+    std::vector<std::wstring> texts;
+  } search = {tabWnd.GetSafeHwnd(), static_cast<UINT_PTR>(tabWnd.GetTabID(tab)), {}};
+  ::EnumThreadWindows(
+      ::GetCurrentThreadId(),
+      [](HWND window, LPARAM data) -> BOOL {
+        auto* found = reinterpret_cast<Search*>(data);
+        wchar_t className[64] = {};
+        ::GetClassNameW(window, className, 64);
+        if (std::wstring(className) != TOOLTIPS_CLASSW) return TRUE;
+        wchar_t text[128] = {};
+        TOOLINFOW info = {};
+        info.cbSize = sizeof(info);
+        info.hwnd = found->owner;
+        info.uId = found->id;
+        info.lpszText = text;
+        if (!::SendMessageW(window, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info))) return TRUE;
+        info.lpszText = text;
+        ::SendMessageW(window, TTM_GETTEXTW, 128, reinterpret_cast<LPARAM>(&info));
+        found->texts.push_back(text);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.texts;
+}
 
 // A library MDI frame with its MDI tabs on, over Wine's own MDI client.
 class MDITabsTest : public testing::Test {
@@ -339,6 +392,35 @@ TEST_F(MDITabsTest, TheClientShowsScrollBarsOnlyWithTheTabsOff) {
   client().EnableMDITabs(TRUE, CDovoMDITabOptions());
   wintest::pumpPendingMessages();
   EXPECT_EQ(client().GetStyle() & scrollBars, 0u);
+}
+
+// With custom tooltips the frame names each tab's tip, under MDI tabs and in
+// every tab group; without them the tip is the label.
+TEST_F(MDITabsTest, CustomTabTooltipsAreAskedOfTheFrame) {
+  Open(L"Inbox");
+  Open(L"Sent");
+  const struct {
+    bool groups;
+    BOOL custom;
+  } cases[] = {{false, FALSE}, {false, TRUE}, {true, TRUE}, {true, FALSE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.groups ? "groups" : "tabs") << " custom " << c.custom);
+    CDovoMDITabOptions options;
+    options.m_bTabCustomTooltips = c.custom;
+    if (c.groups) {
+      client().EnableMDITabbedGroups(TRUE, options);
+    } else {
+      client().EnableMDITabs(TRUE, options);
+    }
+    m_frame->RecalcLayout(TRUE);
+    CDovoTabWnd& tabWnd = c.groups ? *client().GetMDITabGroups().GetHead() : tabs();
+    ASSERT_EQ(tabWnd.GetTabsNum(), 2);
+    CString label;
+    ASSERT_TRUE(tabWnd.GetTabLabel(1, label));
+    const std::wstring tip = c.custom ? std::wstring(label.GetString()) + L": 3 unread" : label.GetString();
+    const std::vector<std::wstring> tips = TabToolTips(tabWnd, 1);
+    EXPECT_NE(std::find(tips.begin(), tips.end(), tip), tips.end()) << testing::PrintToString(tips);
+  }
 }
 
 }  // namespace

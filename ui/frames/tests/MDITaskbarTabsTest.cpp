@@ -12,6 +12,7 @@
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/ribbon/CDovoRibbonBackstageView.h"
 
 namespace {
 
@@ -327,6 +328,54 @@ TEST_F(MDITaskbarTabsTest, AThumbnailIsTheSourceFittedIntoTheRequestedSize) {
   }
 }
 
+// A view that paints its whole client area one colour.
+class PaintingView : public CView {
+ protected:
+  void OnDraw(CDC* pDC) override { pDC->FillSolidRect(0, 0, 2000, 2000, RGB(200, 0, 0)); }
+};
+
+// A view scrolled halfway down a page that is blue above its middle and
+// yellow below it.
+class ScrolledView : public CScrollView {
+ public:
+  void OnInitialUpdate() override {
+    SetScrollSizes(MM_TEXT, CSize(200, 1000));
+    ScrollToPosition(CPoint(0, 500));
+  }
+
+ protected:
+  void OnDraw(CDC* pDC) override {
+    pDC->FillSolidRect(0, 0, 200, 500, RGB(0, 0, 200));
+    pDC->FillSolidRect(0, 500, 200, 500, RGB(220, 220, 0));
+  }
+};
+
+// A document view draws its own thumbnail, a scroll view where it is
+// scrolled to.
+TEST_F(MDITaskbarTabsTest, AViewDrawsItsOwnThumbnailAtItsScrollPosition) {
+  const struct {
+    const char* what;
+    CView* view;
+    COLORREF probe;
+  } cases[] = {
+      {"a view", new PaintingView, RGB(200, 0, 0)},
+      {"a scroll view", new ScrolledView, RGB(220, 220, 0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDovoMDIChildWnd* child = Open(L"Inbox");
+    ASSERT_TRUE(
+        c.view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), child, AFX_IDW_PANE_FIRST));
+    c.view->OnInitialUpdate();
+    thumbnails.clear();
+    child->m_wndTaskbarTab.SendMessage(WM_DWMSENDICONICTHUMBNAIL, 0, MAKELPARAM(100, 100));
+    ASSERT_EQ(thumbnails.size(), 1u);
+    EXPECT_EQ(CSize(thumbnails[0].width, thumbnails[0].height), CSize(100, 50));
+    EXPECT_EQ(thumbnails[0].probe, c.probe);
+    child->MDIDestroy();
+  }
+}
+
 // The peek is the source at its own size, placed where the source lies in
 // the frame's window; without a source there is none.
 TEST_F(MDITaskbarTabsTest, ALivePreviewIsTheSourceAtItsSizeWhereItLiesInTheFrame) {
@@ -360,6 +409,34 @@ TEST_F(MDITaskbarTabsTest, AClickOnTheTaskbarTabBringsItsChildForward) {
               MA_ACTIVATE);
     EXPECT_EQ(m_frame->MDIGetActive(), c.active);
   }
+}
+
+// Chosen on the taskbar, a tab closes the frame's open backstage view and
+// brings its child forward; a click activation leaves both to the click.
+TEST_F(MDITaskbarTabsTest, ATaskbarTabChosenClosesTheBackstageViewFirst) {
+  CDovoMDIChildWnd* inbox = Open(L"Inbox");
+  CDovoMDIChildWnd* sent = Open(L"Sent");
+  const struct {
+    UINT state;
+    bool closes;
+    CDovoMDIChildWnd* active;
+  } cases[] = {{WA_CLICKACTIVE, false, sent}, {WA_ACTIVE, true, inbox}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    sent->MDIActivate();
+    CDovoRibbonBackstageView backstage;
+    CRect rect;
+    m_frame->GetClientRect(rect);
+    ASSERT_TRUE(backstage.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, rect, m_frame, 0));
+    m_frame->m_Impl.m_pBackstageView = &backstage;
+    inbox->m_wndTaskbarTab.SendMessage(WM_ACTIVATE, c.state, 0);
+    MSG close;
+    EXPECT_EQ(::PeekMessageW(&close, backstage.GetSafeHwnd(), WM_CLOSE, WM_CLOSE, PM_REMOVE) != FALSE, c.closes);
+    EXPECT_EQ(m_frame->MDIGetActive(), c.active);
+    m_frame->m_Impl.m_pBackstageView = nullptr;
+    backstage.DestroyWindow();
+  }
+  EXPECT_FALSE(m_frame->CloseRibbonBackstageView()) << "none is open";
 }
 
 // A document whose frames the test keeps; it never deletes itself.
@@ -434,6 +511,61 @@ TEST_F(MDITaskbarTabsTest, TheTaskbarTabsTitleJoinsTheChildsTextAndTheFramesTitl
     inbox->m_wndTaskbarTab.GetWindowText(title);
     EXPECT_EQ(std::wstring(title.GetString()), c.title);
   }
+}
+
+// The taskbar's order of tabs, as the recorded calls left it.
+std::vector<HWND> TaskbarOrder() {
+  std::vector<HWND> order;
+  for (const Call& call : calls) {
+    if (call.method != "SetTabOrder" && call.method != "UnregisterTab") continue;
+    order.erase(std::remove(order.begin(), order.end(), call.first), order.end());
+    if (call.method == "UnregisterTab") continue;
+    const auto before = std::find(order.begin(), order.end(), call.second);
+    order.insert(before, call.first);
+  }
+  return order;
+}
+
+// Under tab groups the taskbar tabs follow the groups' order, also after a
+// tab moved to another group, and a group's newly active child moves its
+// taskbar tab back before the next child of the groups.
+TEST_F(MDITaskbarTabsTest, UnderTabGroupsTheTaskbarTabsFollowTheGroupsOrder) {
+  m_frame->m_wndClientArea.EnableMDITabbedGroups(TRUE, CDovoMDITabOptions());
+  CDovoMDIChildWnd* inbox = Open(L"Inbox");
+  CDovoMDIChildWnd* sent = Open(L"Sent");
+  CDovoMDIChildWnd* drafts = Open(L"Drafts");
+  CDovoMainClientAreaWnd& client = m_frame->m_wndClientArea;
+  CDovoTabWnd* left = client.GetMDITabGroups().GetHead();
+  ASSERT_EQ(left->GetTabsNum(), 3);
+  auto proxies = [](std::vector<CDovoMDIChildWnd*> children) {
+    std::vector<HWND> handles;
+    for (CDovoMDIChildWnd* child : children) handles.push_back(child->m_wndTaskbarTab.GetSafeHwnd());
+    return handles;
+  };
+  EXPECT_EQ(TaskbarOrder(), proxies({inbox, sent, drafts}));
+
+  // Drafts splits off to the right, then Inbox follows it there.
+  CRect area;
+  left->GetWndArea(area);
+  client.SendMessage(DOVO_WM_ON_MOVETABCOMPLETE, reinterpret_cast<WPARAM>(left),
+                     MAKELPARAM(area.CenterPoint().x, area.CenterPoint().y));
+  ASSERT_EQ(client.GetMDITabGroups().GetCount(), 2);
+  CDovoTabWnd* right = client.GetMDITabGroups().GetTail();
+  ASSERT_TRUE(client.MoveTabToGroup(left, right, 0));
+  ASSERT_EQ(right->GetTabWnd(1), inbox);
+  EXPECT_EQ(TaskbarOrder(), proxies({sent, drafts, inbox}));
+  // Whatever moved the taskbar's tabs, the next layout orders them again.
+  dovoGlobalData.TaskbarSetTabOrder(inbox->m_wndTaskbarTab.GetSafeHwnd(), sent->m_wndTaskbarTab.GetSafeHwnd());
+  ASSERT_EQ(TaskbarOrder(), proxies({inbox, sent, drafts}));
+  m_frame->RecalcLayout(TRUE);
+  EXPECT_EQ(TaskbarOrder(), proxies({sent, drafts, inbox}));
+
+  // Drafts becomes the active tab again: it stands before Inbox.
+  calls.clear();
+  ASSERT_TRUE(right->SetActiveTab(0));
+  const std::vector<std::string> moves = Recorded({"SetTabOrder"});
+  EXPECT_NE(std::find(moves.begin(), moves.end(), "SetTabOrder Drafts tab Inbox tab 0"), moves.end())
+      << testing::PrintToString(moves);
 }
 
 }  // namespace

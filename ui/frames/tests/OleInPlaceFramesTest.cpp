@@ -13,6 +13,7 @@
 #include "ui/frames/CDovoOleCntrFrameWnd.h"
 #include "ui/frames/CDovoOleDocIPFrameWnd.h"
 #include "ui/frames/CDovoOleIPFrameWnd.h"
+#include "ui/frames/CDovoPrintPreviewView.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
 
@@ -342,6 +343,143 @@ TYPED_TEST(OleInPlaceFramesTest, CommandsWaitForCustomizationAndOpenMenus) {
     if (c.menuOpen) EXPECT_FALSE(::IsWindow(menuWindow)) << "closed";
   }
   toolbar.DestroyWindow();
+}
+
+// Help without a topic runs the help mode with the toolbars' hook on; it
+// ends with neither the hook nor the flag left.
+template <class Frame>
+struct HelpWatch {
+  static inline Frame* frame = nullptr;
+  static inline bool ran = false;
+  static inline BOOL contextHelp = FALSE;
+  static inline BOOL hook = FALSE;
+  static void CALLBACK LookAndLeave(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(nullptr, timer);
+    ran = true;
+    contextHelp = frame->m_bContextHelp;
+    hook = CDovoToolBar::IsMouseHookInstalled();
+    ::PostMessage(frame->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0);
+  }
+};
+
+TYPED_TEST(OleInPlaceFramesTest, HelpWithoutATopicRunsTheHelpModeWithTheToolbarsHook) {
+  using Watch = HelpWatch<TypeParam>;
+  Watch::frame = this->m_frame;
+  for (const bool html : {false, true}) {
+    SCOPED_TRACE(html ? "HTML help" : "help");
+    Watch::ran = false;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, Watch::LookAndLeave);
+    ASSERT_NE(timer, 0u);
+    if (html) {
+      this->m_frame->HtmlHelp(0);
+    } else {
+      this->m_frame->WinHelp(0);
+    }
+    ::KillTimer(nullptr, timer);
+    EXPECT_TRUE(Watch::ran);
+    EXPECT_TRUE(Watch::contextHelp);
+    EXPECT_TRUE(Watch::hook);
+    EXPECT_FALSE(this->m_frame->m_bContextHelp);
+    EXPECT_FALSE(CDovoToolBar::IsMouseHookInstalled());
+  }
+}
+
+// An in-place frame that notes its default resource as it goes.
+template <class Frame>
+class ResourceNotingFrame : public Frame {
+ public:
+  ~ResourceNotingFrame() override {
+    seen = this->m_Impl.m_nIDDefaultResource;
+    gone = true;
+  }
+  static inline UINT seen = 0;
+  static inline bool gone = false;
+};
+
+// A frame loaded from a resource has it as its default one, whether or not
+// the resource lets its window be made.
+TYPED_TEST(OleInPlaceFramesTest, LoadingTheFrameMakesItsResourceTheDefaultOne) {
+  constexpr UINT kResource = 0x7A21;
+  using Noting = ResourceNotingFrame<TypeParam>;
+  Noting::seen = 0;
+  Noting::gone = false;
+  auto* frame = new Noting;  // deletes itself with its window, or when it cannot make one
+  if (frame->LoadFrame(kResource, WS_POPUP)) frame->DestroyWindow();
+  if (!Noting::gone) delete frame;
+  EXPECT_EQ(Noting::seen, kResource);
+}
+
+// In print preview the dock manager hides the bars and keeps the preview's
+// record of the visible bars as it was; the preview view fills the room
+// the bars leave.
+TYPED_TEST(OleInPlaceFramesTest, PrintPreviewGoesThroughTheDockManagerAndFillsTheFrame) {
+  CPrintPreviewState state;
+  state.dwStates = 0x5;
+  this->m_frame->OnSetPreviewMode(TRUE, &state);
+  EXPECT_TRUE(this->m_frame->GetDockManager()->IsPrintPreviewValid());
+  EXPECT_EQ(state.dwStates, 0x5u);
+
+  // An id of its own: the frame's own layout does not place it, only the
+  // library's does.
+  auto* preview = new CDovoPrintPreviewView;  // deletes itself with its window
+  ASSERT_TRUE(preview->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), this->m_frame, 0x7A22));
+  this->m_frame->SetActiveView(preview, FALSE);
+  this->m_frame->RecalcLayout(TRUE);
+  CRect placed;
+  preview->GetWindowRect(placed);
+  this->m_frame->ScreenToClient(placed);
+  EXPECT_EQ(placed, CRect(this->m_frame->GetDockManager()->m_rectClientAreaBounds));
+  EXPECT_GT(placed.Width(), 10);
+
+  this->m_frame->SetActiveView(nullptr, FALSE);
+  preview->DestroyWindow();
+  this->m_frame->OnSetPreviewMode(FALSE, &state);
+  EXPECT_FALSE(this->m_frame->GetDockManager()->IsPrintPreviewValid());
+  EXPECT_EQ(state.dwStates, 0x5u);
+}
+
+// A container frame that has a window of its own renegotiates the server's
+// room when its size changes, not when it is minimized or dragged without a
+// change of size.
+TYPED_TEST(OleInPlaceFramesTest, TheContainerFramesNewSizeRenegotiatesTheServersRoom) {
+  COleServerDoc document;
+  document.m_bAutoDelete = FALSE;  // on the stack, not deleted with its last view
+  document.m_pInPlaceFrame = this->m_frame;
+  auto* view = new PlainView;
+  ASSERT_TRUE(
+      view->Create(nullptr, L"view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), this->m_frame, AFX_IDW_PANE_FIRST));
+  document.AddView(view);
+  this->m_frame->SetActiveView(view, FALSE);
+  CDovoOleCntrFrameWnd containerFrame(this->m_frame);
+  ASSERT_TRUE(containerFrame.Create(nullptr, L"container frame", WS_OVERLAPPEDWINDOW, CRect(20, 20, 420, 320)));
+  CRect window;
+  containerFrame.GetWindowRect(window);
+  CRect larger = window;
+  larger.right += 40;
+  const struct {
+    const char* what;
+    UINT message;
+    WPARAM wParam;
+    CRect rect;
+    bool renegotiates;
+  } cases[] = {
+      {"minimized", WM_SIZE, SIZE_MINIMIZED, {}, false},
+      {"restored", WM_SIZE, SIZE_RESTORED, {}, true},
+      {"dragged to the same size", WM_SIZING, WMSZ_RIGHT, window, false},
+      {"dragged larger", WM_SIZING, WMSZ_RIGHT, larger, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    this->m_container->m_requested.clear();
+    CRect rect = c.rect;
+    const LPARAM lParam = c.message == WM_SIZE ? MAKELPARAM(400, 300) : reinterpret_cast<LPARAM>(&rect);
+    containerFrame.SendMessage(c.message, c.wParam, lParam);
+    EXPECT_EQ(!this->m_container->m_requested.empty(), c.renegotiates);
+  }
+  containerFrame.DestroyWindow();
+  this->m_frame->SetActiveView(nullptr, FALSE);
+  document.RemoveView(view);
+  view->DestroyWindow();
 }
 
 // A character a title of the in-place frame's menu bar takes opens that

@@ -197,4 +197,43 @@ TEST(TabWndDrawTest, AnMDITabGroupGetsTheTopStripOutlineOnlyWhenTheLookDrawsIt) 
   }
 }
 
+// A tab with an icon is wide enough for its whole label: every pixel of the
+// label shows, none is traded for an ellipsis.
+TEST(TabWndDrawTest, TabsWithIconsShowTheirWholeLabels) {
+  constexpr COLORREF kLabel = RGB(200, 0, 30);
+  const std::vector<const wchar_t*> labels = {L"Inbox", L"Sent", L"Drafts", L"Outbox"};
+  for (CDovoTabWnd::Location location : {CDovoTabWnd::LOCATION_TOP, CDovoTabWnd::LOCATION_BOTTOM}) {
+    TabDrawingLook look;
+    TabHost host(0, CRect(0, 0, 460, 120), location);
+    ASSERT_TRUE(host.created());
+    host.addTabs(labels);
+    for (int i = 0; i < static_cast<int>(labels.size()); i++) {
+      const LPCWSTR icon = i == 1 ? IDI_WARNING : IDI_APPLICATION;
+      host.tabs().SetTabHicon(i, static_cast<HICON>(::LoadImage(nullptr, icon, IMAGE_ICON, 16, 16, LR_SHARED)));
+      host.tabs().SetTabTextColor(i, kLabel);
+    }
+    host.tabs().SetActiveTab(static_cast<int>(labels.size()) - 1);
+    host.tabs().RecalcLayout();
+    const wintest::MemoryCanvas canvas = wintest::renderClient(host.tabs().GetSafeHwnd());
+    ASSERT_TRUE(canvas.valid());
+    for (int i = 0; i + 1 < static_cast<int>(labels.size()); i++) {
+      const CRect tab = host.tabRect(i);
+      const wintest::MemoryCanvas whole = wintest::renderDrawing(tab.Size(), [&](HDC dc) {
+        CRect area(CPoint(0, 0), tab.Size());
+        ::FillRect(dc, area, static_cast<HBRUSH>(dovoGlobalData.m_brushBarFace.GetSafeHandle()));
+        ::SelectObject(dc, dovoGlobalData.m_fontMain.GetSafeHandle());
+        ::SetBkMode(dc, TRANSPARENT);
+        ::SetTextColor(dc, kLabel);
+        ::DrawText(dc, labels[i], -1, area, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOCLIP);
+      });
+      ASSERT_TRUE(whole.valid());
+      const int shown = canvas.countPixels(kLabel, tab);
+      EXPECT_GT(shown, 0) << i;
+      EXPECT_EQ(shown, whole.countPixels(kLabel, CRect(CPoint(0, 0), tab.Size())))
+          << "tab " << i << " at " << (location == CDovoTabWnd::LOCATION_TOP ? "top" : "bottom");
+    }
+    if (location == CDovoTabWnd::LOCATION_TOP) savePicture(canvas, "icons-top");
+  }
+}
+
 }  // namespace

@@ -376,8 +376,9 @@ TEST(RibbonBackstageViewMDITest, OverTabbedDocumentsTheViewIsTheFramesTopWindow)
     auto* frame = new CDovoMDIFrameWnd;  // deletes itself with its window
     ASSERT_TRUE(frame->Create(nullptr, L"MDI", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     const HWND frameWindow = frame->GetSafeHwnd();
-    frame->m_bMDITabsMode = c.tabs;
-    frame->m_bTabGroupsMode = c.tabGroups;
+    // Each mode switched on alone: switching one off ends the other too.
+    if (c.tabs) frame->m_wndClientArea.EnableMDITabs(TRUE, CDovoMDITabOptions());
+    if (c.tabGroups) frame->m_wndClientArea.EnableMDITabbedGroups(TRUE, CDovoMDITabOptions());
     CDovoRibbonBar ribbon;
     ASSERT_TRUE(wintest::CreateRibbonWindow(ribbon, frame));
     CDovoRibbonMainButton mainButton(&ribbon);
