@@ -55,6 +55,23 @@ CDovoPlannerManagerView::~CDovoPlannerManagerView() {
 
 void CDovoPlannerManagerView::OnDraw(CDC* /*pDC*/) {}
 
+BOOL CDovoPlannerManagerView::OnPreparePrinting(CPrintInfo* pInfo) {
+  if (HasCtrlWindow()) GetManagerCtrl().OnPreparePrinting(pInfo);
+  return DoPreparePrinting(pInfo);
+}
+
+void CDovoPlannerManagerView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
+  if (HasCtrlWindow()) GetManagerCtrl().OnBeginPrinting(pDC, pInfo);
+}
+
+void CDovoPlannerManagerView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+  if (HasCtrlWindow()) GetManagerCtrl().OnPrint(pDC, pInfo);
+}
+
+void CDovoPlannerManagerView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {
+  if (HasCtrlWindow()) GetManagerCtrl().OnEndPrinting(pDC, pInfo);
+}
+
 int CDovoPlannerManagerView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CView::OnCreate(lpCreateStruct) == -1) return -1;
   if (controlClass != nullptr && controlClass->IsDerivedFrom(RUNTIME_CLASS(CDovoPlannerManagerCtrl))) {

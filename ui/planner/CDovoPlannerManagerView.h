@@ -57,6 +57,12 @@ class CDovoPlannerManagerView : public CView {
  protected:
   // The control covers the whole view and paints itself.
   void OnDraw(CDC* pDC) override;
+  // The control prints in the layout its type chooses; the view prints
+  // nothing of its own.
+  BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+  void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+  void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+  void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
   // Whether the active control's window exists to forward to.
   BOOL HasCtrlWindow() const { return GetManagerCtrl().GetSafeHwnd() != nullptr; }
 

@@ -9,6 +9,7 @@
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/planner/CDovoPlannerManagerView.h"
 #include "ui/planner/model/CDovoAppointmentBaseStorage.h"
+#include "ui/planner/tests/win32/PlannerPrintJob.h"
 #include "ui/planner/tests/win32/PlannerWindow.h"
 
 // A control class of an application's own.
@@ -24,6 +25,10 @@ namespace {
 class ProbedView : public CDovoPlannerManagerView {
  public:
   explicit ProbedView(CRuntimeClass* ctrlClass = nullptr) { controlClass = ctrlClass; }
+  using CDovoPlannerManagerView::OnBeginPrinting;
+  using CDovoPlannerManagerView::OnEndPrinting;
+  using CDovoPlannerManagerView::OnPreparePrinting;
+  using CDovoPlannerManagerView::OnPrint;
   CDovoPlannerManagerCtrl* External() const { return externalCtrl; }
   CDovoPlannerManagerCtrl* Embedded() { return &embeddedCtrl; }
 
@@ -186,3 +191,26 @@ TEST(PlannerManagerViewTest, EveryPlannerMessageIsAnsweredAsTheDefaultsAllow) {
 }
 
 }  // namespace
+
+// The view prints nothing of its own: its printing steps are the control's,
+// and without the control's window only the view's own preparation runs.
+TEST(PlannerManagerViewTest, ThePrintingStepsAreTheControlsOnlyWithItsWindow) {
+  PlannerPrintJob job;
+  ASSERT_TRUE(job.Ready());
+  job.Info().m_bDirect = TRUE;
+  {
+    ProbedView unmade;
+    unmade.OnPreparePrinting(&job.Info());
+    EXPECT_EQ(unmade.GetManagerCtrl().GetPrint(), nullptr);
+  }
+  ViewWindow window;
+  ASSERT_TRUE(window.created);
+  window.view->OnPreparePrinting(&job.Info());
+  ASSERT_NE(window.Ctrl().GetPrint(), nullptr) << "the control chose no layout";
+  window.view->OnBeginPrinting(&job.Open(), &job.Info());
+  job.ChoosePage();
+  window.view->OnPrint(&job.DC(), &job.Info());
+  window.view->OnEndPrinting(&job.DC(), &job.Info());
+  EXPECT_EQ(window.Ctrl().GetPrint(), nullptr) << "the control's print outlived the job";
+  EXPECT_FALSE(job.Close().texts.empty()) << "the control printed nothing";
+}

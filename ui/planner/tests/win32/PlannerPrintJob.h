@@ -97,17 +97,24 @@ class PlannerPrintJob {
     planner.OnPreparePrinting(&info_, printClass);
     return planner.GetPrint();
   }
-  // Begins the job in a new metafile, with the print prepared or made now.
-  CDovoPlannerPrint* Begin(CDovoPlannerManagerCtrl& planner, CRuntimeClass* printClass = nullptr) {
+  // A new metafile to print into, for a caller that runs the steps itself.
+  CDC& Open() {
     dc_.Attach(::CreateEnhMetaFileW(printerDC_, nullptr, nullptr, nullptr));
     dc_.m_bPrinting = TRUE;
-    planner.OnBeginPrinting(&dc_, &info_, printClass);
+    return dc_;
+  }
+  // Begins the job in a new metafile, with the print prepared or made now.
+  CDovoPlannerPrint* Begin(CDovoPlannerManagerCtrl& planner, CRuntimeClass* printClass = nullptr) {
+    planner.OnBeginPrinting(&Open(), &info_, printClass);
     return planner.GetPrint();
   }
-  // Prints page 1 on the whole page, or on the part of it given.
-  void PrintPage(CDovoPlannerManagerCtrl& planner, const CRect& area = CRect()) {
+  // Page 1 on the whole page, or on the part of it given.
+  void ChoosePage(const CRect& area = CRect()) {
     info_.m_nCurPage = 1;
     info_.m_rectDraw = area.IsRectEmpty() ? page_ : area;
+  }
+  void PrintPage(CDovoPlannerManagerCtrl& planner, const CRect& area = CRect()) {
+    ChoosePage(area);
     planner.OnPrint(&dc_, &info_);
   }
   CDovoPlannerPrint* Print(CDovoPlannerManagerCtrl& planner, CRuntimeClass* printClass = nullptr,
@@ -120,6 +127,10 @@ class PlannerPrintJob {
   // page scaled to the given width as a PNG.
   PrintedPage End(CDovoPlannerManagerCtrl& planner, const std::string& pngPath = std::string(), int pngWidth = 800) {
     planner.OnEndPrinting(&dc_, &info_);
+    return Close(pngPath, pngWidth);
+  }
+  // Reads back what the metafile of Open holds.
+  PrintedPage Close(const std::string& pngPath = std::string(), int pngWidth = 800) {
     HENHMETAFILE metafile = ::CloseEnhMetaFile(dc_.Detach());
     PrintedPage page;
     Reading reading;
