@@ -95,6 +95,17 @@ class OleInPlaceFramesTest : public testing::Test {
     wintest::pumpPendingMessages();
   }
   void Activate(UINT state) { m_frame->SendMessage(WM_ACTIVATE, MAKEWPARAM(state, 0), 0); }
+  // The document's view, active in the in-place frame; the document lives
+  // on the caller's stack, not deleted with its last view.
+  void ShowView(COleServerDoc& document, PlainView*& view) {
+    document.m_bAutoDelete = FALSE;
+    document.m_pInPlaceFrame = m_frame;
+    view = new PlainView;
+    ASSERT_TRUE(
+        view->Create(nullptr, L"view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), m_frame, AFX_IDW_PANE_FIRST));
+    document.AddView(view);
+    m_frame->SetActiveView(view, FALSE);
+  }
   CDovoOleCntrFrameWnd* LibraryContainerFrame() { return dynamic_cast<CDovoOleCntrFrameWnd*>(m_frame->m_pMainFrame); }
 
   HWND m_containerWindow = nullptr;
@@ -243,13 +254,8 @@ TYPED_TEST(OleInPlaceFramesTest, TheContainerFrameRenegotiatesTheServersBorderRo
   EXPECT_TRUE(this->m_container->m_requested.empty());
 
   COleServerDoc document;
-  document.m_bAutoDelete = FALSE;  // on the stack, not deleted with its last view
-  document.m_pInPlaceFrame = this->m_frame;
-  auto* view = new PlainView;
-  ASSERT_TRUE(
-      view->Create(nullptr, L"view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), this->m_frame, AFX_IDW_PANE_FIRST));
-  document.AddView(view);
-  this->m_frame->SetActiveView(view, FALSE);
+  PlainView* view = nullptr;
+  ASSERT_NO_FATAL_FAILURE(this->ShowView(document, view));
 
   containerFrame->AdjustDockingLayout();
   EXPECT_EQ(this->m_container->m_requested.size(), 1u);
@@ -443,13 +449,8 @@ TYPED_TEST(OleInPlaceFramesTest, PrintPreviewGoesThroughTheDockManagerAndFillsTh
 // change of size.
 TYPED_TEST(OleInPlaceFramesTest, TheContainerFramesNewSizeRenegotiatesTheServersRoom) {
   COleServerDoc document;
-  document.m_bAutoDelete = FALSE;  // on the stack, not deleted with its last view
-  document.m_pInPlaceFrame = this->m_frame;
-  auto* view = new PlainView;
-  ASSERT_TRUE(
-      view->Create(nullptr, L"view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), this->m_frame, AFX_IDW_PANE_FIRST));
-  document.AddView(view);
-  this->m_frame->SetActiveView(view, FALSE);
+  PlainView* view = nullptr;
+  ASSERT_NO_FATAL_FAILURE(this->ShowView(document, view));
   CDovoOleCntrFrameWnd containerFrame(this->m_frame);
   ASSERT_TRUE(containerFrame.Create(nullptr, L"container frame", WS_OVERLAPPEDWINDOW, CRect(20, 20, 420, 320)));
   CRect window;
