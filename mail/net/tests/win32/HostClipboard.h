@@ -13,8 +13,8 @@ namespace HostClipboard {
 
 // The UTF-8 text the selection holds once it holds text other than stale,
 // read with xclip, which tries again until the selection's owner answers
-// or its tries run out; scratch names a file in a folder the host can
-// write. Empty when nothing could be read.
+// or some ten seconds of tries run out; then the last text read, or empty.
+// Scratch names a file in a folder the host can write.
 inline std::string text(const std::string& scratch, const std::string& stale) {
   const std::string out = "'" + HostCommand::unixPath(scratch) + "'";
   const std::string part = "'" + HostCommand::unixPath(scratch) + ".part'";
