@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "mail/net/tests/win32/HostClipboard.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "testing/win32/win32/InputSeam.h"
 #include "testing/win32/win32/MessagePump.h"
@@ -309,6 +310,35 @@ TEST(ColorDialogCopyTest, CtrlCAndCtrlInsertCopyTheNewColourAsText) {
     dialog.PreTranslateMessage(&press);
     seam.release(VK_CONTROL);
     EXPECT_EQ(ClipboardText(dialog.GetSafeHwnd()), CString(L"RGB (255, 0, 0)"));
+  }
+  dialog.DestroyWindow();
+}
+
+void PutText(HWND owner, const wchar_t* text) {
+  ASSERT_TRUE(::OpenClipboard(owner));
+  ::EmptyClipboard();
+  const size_t bytes = (::wcslen(text) + 1) * sizeof(wchar_t);
+  HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+  ::memcpy(::GlobalLock(block), text, bytes);
+  ::GlobalUnlock(block);
+  ::SetClipboardData(CF_UNICODETEXT, block);
+  ::CloseClipboard();
+}
+
+// What the dialog copies is what any other program on the display pastes.
+TEST(ColorDialogCopyTest, TheCopiedColourIsTheTextTheHostReads) {
+  wintest::InputSeam seam;
+  ASSERT_TRUE(seam.installed());
+  CDovoColorDialog dialog(RGB(255, 0, 0));
+  ASSERT_TRUE(dialog.Create(CDovoColorDialog::IDD, nullptr));
+  for (const WPARAM key : {WPARAM('C'), WPARAM(VK_INSERT)}) {
+    SCOPED_TRACE(key);
+    PutText(dialog.GetSafeHwnd(), L"before the copy");
+    MSG press = {dialog.GetSafeHwnd(), WM_KEYDOWN, key, 0, 0, {0, 0}};
+    seam.press(VK_CONTROL);
+    dialog.PreTranslateMessage(&press);
+    seam.release(VK_CONTROL);
+    EXPECT_EQ(HostClipboard::text("color-dialog-clipboard.txt", "before the copy"), "RGB (255, 0, 0)");
   }
   dialog.DestroyWindow();
 }
