@@ -306,7 +306,7 @@ TEST_F(AppBarWndTest, AFloatingBarSizesFromEveryEdgeAndCornerADockedOneOnlyTowar
   }
 }
 
-// Notes where the window went on each move, in order.
+// Notes where the window went on each move or resize, in order.
 class MoveRecorder {
  public:
   explicit MoveRecorder(HWND window) {
@@ -324,7 +324,9 @@ class MoveRecorder {
     const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
     if (code == HC_ACTION && message->hwnd == s_window && message->message == WM_WINDOWPOSCHANGED) {
       const auto* position = reinterpret_cast<const WINDOWPOS*>(message->lParam);
-      if ((position->flags & SWP_NOMOVE) == 0) s_tops.push_back(position->y);
+      // A bar grown in place reports no move: its new size counts too, so
+      // that the first step is where the slide starts, whatever the clock.
+      if ((position->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) s_tops.push_back(position->y);
     }
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
   }
