@@ -4,6 +4,7 @@
 
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/OleSession.h"
+#include "testing/win32/win32/TestWindow.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/planner/CDovoPlannerDropSource.h"
 #include "ui/planner/model/CDovoAppointmentBaseStorage.h"
@@ -123,6 +124,62 @@ TEST(PlannerDragSourceTest, AMouseMovePastTheThresholdRunsTheDragAsAChangeOperat
   window.planner.GetStorage()->CollectAll(all);
   ASSERT_EQ(all.GetSize(), 1);
   EXPECT_EQ(all[0]->GetStart(), May(6, 10)) << "nothing moved";
+}
+
+// A window of another kind that takes whatever is dragged onto it as a
+// move, as a target does when no key is held, and notes what the source
+// allowed and what the drop became.
+struct RecordingDropTarget : COleDropTarget {
+  DROPEFFECT OnDragEnter(CWnd*, COleDataObject*, DWORD, CPoint) override { return DROPEFFECT_MOVE; }
+  DROPEFFECT OnDragOver(CWnd*, COleDataObject*, DWORD, CPoint) override { return DROPEFFECT_MOVE; }
+  DROPEFFECT OnDropEx(CWnd*, COleDataObject*, DROPEFFECT dropDefault, DROPEFFECT dropList, CPoint) override {
+    allowed = dropList;
+    dropped = dropDefault;
+    return dropDefault;
+  }
+  DROPEFFECT allowed = DROPEFFECT_NONE;
+  DROPEFFECT dropped = DROPEFFECT_NONE;
+};
+
+TEST(PlannerDragSourceTest, AReadOnlyPlannerOffersOnlyACopyAndKeepsWhatItDragged) {
+  const struct {
+    BOOL readOnly;
+    DROPEFFECT allowed;
+    DROPEFFECT dropped;
+    INT_PTR left;
+  } cases[] = {{TRUE, DROPEFFECT_COPY | DROPEFFECT_SCROLL, DROPEFFECT_COPY, 1},
+               {FALSE, DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_SCROLL, DROPEFFECT_MOVE, 0}};
+  for (const auto& c : cases) {
+    DragPlanner window;
+    window.planner.m_bReadOnly = c.readOnly;
+    wintest::TestWindow other(SIZE{200, 200});
+    ::SetWindowPos(other.handle(), HWND_TOPMOST, 700, 100, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    RecordingDropTarget target;
+    ASSERT_TRUE(target.Register(CWnd::FromHandle(other.handle())));
+    wintest::pumpPendingMessages();
+    CDovoAppointment* app = window.Add(May(6, 10), May(6, 11));
+    const CPoint press = app->GetRectDraw(May(6)).CenterPoint();
+    window.mouse.Send(WM_LBUTTONDOWN, press, MK_LBUTTON);
+    ASSERT_TRUE(app->IsSelected());
+    window.owner.clear();
+    // No button is held for the system's drag loop, which so drops at once
+    // on the window under the screen's pointer.
+    CPoint over(100, 100);
+    ::ClientToScreen(other.handle(), &over);
+    ::SetCursorPos(over.x, over.y);
+    window.mouse.Send(WM_MOUSEMOVE, press + CPoint(3 * ::GetSystemMetrics(SM_CXDRAG), 0), MK_LBUTTON);
+    wintest::pumpPendingMessages();
+    target.Revoke();
+
+    EXPECT_EQ(target.allowed, c.allowed) << "read-only " << c.readOnly;
+    EXPECT_EQ(target.dropped, c.dropped) << "read-only " << c.readOnly;
+    const auto drags = window.owner.entriesNamed(L"DOVO_PLANNER_DRAG_APPOINTMENTS");
+    ASSERT_EQ(drags.size(), 1u) << "read-only " << c.readOnly;
+    EXPECT_EQ(drags[0].wParam, WPARAM(c.dropped));
+    CArray<CDovoAppointment*, CDovoAppointment*> all;
+    window.planner.GetStorage()->CollectAll(all);
+    EXPECT_EQ(all.GetSize(), c.left) << "read-only " << c.readOnly;
+  }
 }
 
 }  // namespace
