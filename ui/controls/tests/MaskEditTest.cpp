@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/win32/win32/ClipboardContent.h"
 #include "testing/win32/win32/HeldKeys.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "ui/controls/CDovoMaskEdit.h"
@@ -179,13 +180,7 @@ TEST_F(MaskEditTest, InsertIsIgnoredUnderAMask) {
 
 TEST_F(MaskEditTest, PastedDigitsOverwriteAndTheCaretGoesToTheGroup) {
   createWithText(maskcases::kDate, L"12/05/2015");
-  ASSERT_TRUE(::OpenClipboard(m_host.GetSafeHwnd()));
-  ::EmptyClipboard();
-  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, 3 * sizeof(wchar_t));
-  wcscpy(static_cast<wchar_t*>(::GlobalLock(memory)), L"34");
-  ::GlobalUnlock(memory);
-  ::SetClipboardData(CF_UNICODETEXT, memory);
-  ::CloseClipboard();
+  ASSERT_TRUE(wintest::putClipboardText(m_host.GetSafeHwnd(), L"34"));
 
   m_edit.SetSel(3, 3);
   m_edit.SendMessage(WM_PASTE);

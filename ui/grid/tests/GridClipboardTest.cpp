@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/win32/win32/ClipboardContent.h"
 #include "ui/grid/GridHtmlFormat.h"
 #include "ui/grid/tests/TransferTestSupport.h"
 
@@ -34,24 +35,6 @@ long Number(const std::string& block, const char* name) {
 HtmlOffsets ParseOffsets(const std::string& block) {
   return {Number(block, "StartHTML:"), Number(block, "EndHTML:"), Number(block, "StartFragment:"),
           Number(block, "EndFragment:")};
-}
-
-// The bytes of a clipboard format, or nothing when it is not there.
-std::string ClipboardBytes(UINT format) {
-  std::string bytes;
-  if (!::OpenClipboard(nullptr)) return bytes;
-  if (HGLOBAL memory = ::GetClipboardData(format)) {
-    const char* data = static_cast<const char*>(::GlobalLock(memory));
-    if (data != nullptr) bytes.assign(data, ::GlobalSize(memory));
-    ::GlobalUnlock(memory);
-  }
-  ::CloseClipboard();
-  return bytes;
-}
-
-CString ClipboardText() {
-  const std::string bytes = ClipboardBytes(CF_UNICODETEXT);
-  return CString(reinterpret_cast<const wchar_t*>(bytes.data()));
 }
 
 void SaveUtf8(const char* name, const CString& text) {
@@ -113,24 +96,11 @@ class GridClipboardTest : public transfertest::TransferGridTest {
     m_grid.GetRow(row)->GetItem(column)->SetValue(COleVariant(text), FALSE);
   }
   // Something else takes the clipboard over with text of its own.
-  void OtherProgramCopies() {
-    ASSERT_TRUE(::OpenClipboard(m_host.handle()));
-    ::EmptyClipboard();
-    HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, 4 * sizeof(wchar_t));
-    std::wcscpy(static_cast<wchar_t*>(::GlobalLock(memory)), L"abc");
-    ::GlobalUnlock(memory);
-    ::SetClipboardData(CF_UNICODETEXT, memory);
-    ::CloseClipboard();
-  }
+  void OtherProgramCopies() { ASSERT_TRUE(wintest::putClipboardText(m_host.handle(), L"abc")); }
   // The grid's own data, placed by the host window as another program would.
   void PlaceGridBytes(const std::string& bytes) {
-    ASSERT_TRUE(::OpenClipboard(m_host.handle()));
-    ::EmptyClipboard();
-    HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-    std::memcpy(::GlobalLock(memory), bytes.data(), bytes.size());
-    ::GlobalUnlock(memory);
-    ::SetClipboardData(Manager().GetClipboardFormat(), memory);
-    ::CloseClipboard();
+    ASSERT_TRUE(
+        wintest::putClipboardBytes(m_host.handle(), Manager().GetClipboardFormat(), bytes.data(), bytes.size()));
   }
   // Copies the selection as a cut: the data goes with its cut mark.
   void CutMark() {
@@ -146,9 +116,9 @@ TEST_F(GridClipboardTest, ADefaultCopyPlacesHtmlTabbedTextAndTheGridFormat) {
   ASSERT_TRUE(m_grid.Copy());
   EXPECT_TRUE(::IsClipboardFormatAvailable(HtmlFormat()));
   EXPECT_TRUE(::IsClipboardFormatAvailable(Manager().GetClipboardFormat()));
-  EXPECT_EQ(ClipboardText(), CString(L"0.0\t0.1\r\n1.0\t1.1"));
+  EXPECT_EQ(wintest::clipboardText(nullptr), L"0.0\t0.1\r\n1.0\t1.1");
 
-  const std::string block = ClipboardBytes(HtmlFormat());
+  const std::string block = wintest::clipboardBytes(nullptr, HtmlFormat());
   const HtmlOffsets offsets = ParseOffsets(block);
   CString html;
   m_grid.ExportRangeToHTML(html, CDovoGridRange(0, 0, 1, 1), 0);
@@ -167,10 +137,10 @@ TEST_F(GridClipboardTest, HtmlAloneIsAlsoTheTextAndTheMostRecentBlockIsTheOneCop
   ASSERT_TRUE(m_grid.Copy(0x10));
   CString html;
   m_grid.ExportRangeToHTML(html, CDovoGridRange(2, 3, 2, 3), 0);
-  EXPECT_EQ(ClipboardText(), html);
+  EXPECT_EQ(CString(wintest::clipboardText(nullptr).c_str()), html);
   EXPECT_TRUE(::IsClipboardFormatAvailable(Manager().GetClipboardFormat()));
   ASSERT_TRUE(m_grid.Copy(0x2));
-  EXPECT_EQ(ClipboardText(), CString(L"3.2"));
+  EXPECT_EQ(wintest::clipboardText(nullptr), L"3.2");
   EXPECT_FALSE(::IsClipboardFormatAvailable(HtmlFormat()));
 }
 
@@ -179,7 +149,7 @@ TEST_F(GridClipboardTest, CopyHtmlTakesTheWholeGridWithoutASelectionAndNoGridFor
   ASSERT_TRUE(m_grid.CopyHTML());
   CString html;
   m_grid.ExportToHTML(html, 0);
-  EXPECT_EQ(ClipboardText(), html);
+  EXPECT_EQ(CString(wintest::clipboardText(nullptr).c_str()), html);
   EXPECT_TRUE(::IsClipboardFormatAvailable(HtmlFormat()));
   EXPECT_FALSE(::IsClipboardFormatAvailable(Manager().GetClipboardFormat()));
 }
@@ -188,7 +158,7 @@ TEST_F(GridClipboardTest, AReadOnlyGridStillCopies) {
   m_grid.SetReadOnly(TRUE);
   Select({CDovoGridRange(1, 1, 1, 1)});
   EXPECT_TRUE(m_grid.Copy());
-  EXPECT_EQ(ClipboardText(), CString(L"1.1"));
+  EXPECT_EQ(wintest::clipboardText(nullptr), L"1.1");
   EXPECT_FALSE(m_grid.Paste());
 }
 
@@ -225,7 +195,7 @@ TEST_F(GridClipboardTest, TheFragmentOffsetsCountUtf8Bytes) {
   SetText(0, 0, L"caf\u00e9 \u20ac \U0001F600");
   Select({CDovoGridRange(0, 0, 0, 0)});
   ASSERT_TRUE(m_grid.Copy(0x10));
-  const std::string block = ClipboardBytes(HtmlFormat());
+  const std::string block = wintest::clipboardBytes(nullptr, HtmlFormat());
   const HtmlOffsets offsets = ParseOffsets(block);
   CString html;
   m_grid.ExportRangeToHTML(html, CDovoGridRange(0, 0, 0, 0), 0);
@@ -327,7 +297,7 @@ TEST_F(GridClipboardTest, ThePasteOfACutClearsItsSourceOnce) {
 TEST_F(GridClipboardTest, PastingDataThatIsNotTheCutNeverClearsCells) {
   Select({CDovoGridRange(0, 1, 1, 1)});
   CutMark();
-  const std::string gridData = ClipboardBytes(Manager().GetClipboardFormat());
+  const std::string gridData = wintest::clipboardBytes(nullptr, Manager().GetClipboardFormat());
   ASSERT_FALSE(gridData.empty());
   OtherProgramCopies();
   PlaceGridBytes(gridData);

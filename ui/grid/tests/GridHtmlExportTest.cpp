@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
+#include "testing/win32/win32/ClipboardContent.h"
 #include "ui/grid/tests/TransferTestSupport.h"
 
 namespace {
@@ -140,14 +140,8 @@ TEST_F(GridHtmlExportTest, TheExportIsWrittenForIndependentReaders) {
 
   // The same table as the clipboard's "HTML Format" block, up to its zero.
   ASSERT_TRUE(m_grid.CopyHTML());
-  ASSERT_TRUE(::OpenClipboard(nullptr));
-  std::string block;
-  if (HGLOBAL memory = ::GetClipboardData(::RegisterClipboardFormatW(L"HTML Format"))) {
-    const char* bytes = static_cast<const char*>(::GlobalLock(memory));
-    block.assign(bytes, ::strnlen(bytes, ::GlobalSize(memory)) + 1);
-    ::GlobalUnlock(memory);
-  }
-  ::CloseClipboard();
+  const std::string whole = wintest::clipboardBytes(nullptr, ::RegisterClipboardFormatW(L"HTML Format"));
+  const std::string block = whole.substr(0, whole.find('\0') + 1);
   ASSERT_FALSE(block.empty());
   FILE* file = std::fopen(TEST_OUTPUT_DIR "/grid-html-format.bin", "wb");
   ASSERT_NE(file, nullptr);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/win32/win32/ClipboardContent.h"
 #include "testing/win32/win32/ModalDriver.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/grid/CDovoGridCtrl.h"
@@ -168,11 +169,7 @@ TEST_F(GridRangeOperationsTest, ClearingWithoutAskingAsksNothingAndAnEmptySelect
 
 TEST_F(GridRangeOperationsTest, AReadOnlyGridMayCopyButNotCutPasteOrClear) {
   m_grid.SetCurSel(CDovoGridItemID(1, 1), SelectionClear | SelectionItem);
-  ASSERT_TRUE(::OpenClipboard(m_host.handle()));
-  ::EmptyClipboard();
-  HGLOBAL data = ::GlobalAlloc(GMEM_MOVEABLE, 4);
-  ASSERT_NE(nullptr, ::SetClipboardData(m_grid.ClipboardFormat(), data));
-  ::CloseClipboard();
+  ASSERT_TRUE(wintest::putClipboardBytes(m_host.handle(), m_grid.ClipboardFormat(), "\0\0\0\0", 4));
 
   const struct {
     BOOL readOnly;
@@ -195,9 +192,7 @@ TEST_F(GridRangeOperationsTest, AReadOnlyGridMayCopyButNotCutPasteOrClear) {
   EXPECT_FALSE(m_grid.IsCutEnabled());
   EXPECT_FALSE(m_grid.IsClearEnabled());
   EXPECT_TRUE(m_grid.IsPasteEnabled());
-  ASSERT_TRUE(::OpenClipboard(m_host.handle()));
-  ::EmptyClipboard();
-  ::CloseClipboard();
+  ASSERT_TRUE(wintest::emptyClipboard(m_host.handle()));
   EXPECT_FALSE(m_grid.IsPasteEnabled());
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "testing/win32/win32/ClipboardContent.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
@@ -55,10 +56,7 @@ class ImageEditDlgTest : public testing::Test {
     m_editor->ShowWindow(SW_SHOW);
   }
   void TearDown() override {
-    if (::OpenClipboard(m_parent.GetSafeHwnd())) {
-      ::EmptyClipboard();
-      ::CloseClipboard();
-    }
+    wintest::emptyClipboard(m_parent.GetSafeHwnd());
     m_editor->DestroyWindow();
     m_editor.reset();
     m_parent.DestroyWindow();
@@ -78,10 +76,7 @@ class ImageEditDlgTest : public testing::Test {
     dc.SetPixelV(1, 1, kLightGrey);
     dc.SetPixelV(size.cx - 1, size.cy - 1, kBlue);
     ::SelectObject(dc.GetSafeHdc(), previous);
-    ASSERT_TRUE(::OpenClipboard(m_parent.GetSafeHwnd()));
-    ::EmptyClipboard();
-    ::SetClipboardData(CF_BITMAP, bitmap);
-    ::CloseClipboard();
+    ASSERT_TRUE(wintest::putClipboardBitmap(m_parent.GetSafeHwnd(), bitmap));
   }
   COLORREF Pixel(int x, int y) {
     CDC dc;
@@ -145,9 +140,7 @@ TEST_F(ImageEditDlgTest, APastedPictureIsCutAtTheTopLeftOrCentredOnTheButtonFace
 }
 
 TEST_F(ImageEditDlgTest, PasteIsOfferedOnlyWhileTheClipboardHasABitmap) {
-  ASSERT_TRUE(::OpenClipboard(m_parent.GetSafeHwnd()));
-  ::EmptyClipboard();
-  ::CloseClipboard();
+  ASSERT_TRUE(wintest::emptyClipboard(m_parent.GetSafeHwnd()));
   NotedCmdUI paste(CDovoImageEditDlg::kPaste);
   paste.DoUpdate(m_editor.get(), TRUE);
   EXPECT_FALSE(paste.m_enabled);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "testing/win32/win32/ClipboardContent.h"
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/MessageBoxHook.h"
 #include "testing/win32/win32/PaintProbe.h"
@@ -284,9 +285,7 @@ wintest::MemoryCanvas ClipboardBitmap() {
 }
 
 TEST(UserToolIconTest, TheIconGoesToTheClipboardOnTheButtonFace) {
-  ASSERT_TRUE(::OpenClipboard(nullptr));
-  ::EmptyClipboard();
-  ::CloseClipboard();
+  ASSERT_TRUE(wintest::emptyClipboard(nullptr));
   SolidIconTool tool(SIZE{8, 8});
   tool.SetCommand(L"anything");
   wintest::MessageBoxHook boxes(IDOK);

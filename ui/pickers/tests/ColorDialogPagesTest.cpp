@@ -6,6 +6,7 @@
 
 #include "mail/net/tests/win32/HostClipboard.h"
 #include "testing/win32/ui/SandboxedApplication.h"
+#include "testing/win32/win32/ClipboardContent.h"
 #include "testing/win32/win32/InputSeam.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/ModalDriver.h"
@@ -280,15 +281,11 @@ TEST(ColorDialogPickTest, APickWhoseWindowCannotBeMadeLeavesPickingModeAndAQuitR
   EXPECT_TRUE(quitPassedOn);
 }
 
-CString ClipboardText(HWND owner) {
-  CString text;
-  if (!::OpenClipboard(owner)) return text;
-  if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
-    text = static_cast<const wchar_t*>(::GlobalLock(data));
-    ::GlobalUnlock(data);
-  }
-  ::CloseClipboard();
-  return text;
+// The key pressed in the dialog with Ctrl held.
+void PressWithCtrl(wintest::InputSeam& seam, CDialog& dialog, MSG& press) {
+  seam.press(VK_CONTROL);
+  dialog.PreTranslateMessage(&press);
+  seam.release(VK_CONTROL);
 }
 
 // A modeless dialog: the held Ctrl comes from the input seam, which holds
@@ -300,29 +297,14 @@ TEST(ColorDialogCopyTest, CtrlCAndCtrlInsertCopyTheNewColourAsText) {
   ASSERT_TRUE(dialog.Create(CDovoColorDialog::IDD, nullptr));
   for (const WPARAM key : {WPARAM('C'), WPARAM(VK_INSERT)}) {
     SCOPED_TRACE(key);
-    ASSERT_TRUE(::OpenClipboard(dialog.GetSafeHwnd()));
-    ::EmptyClipboard();
-    ::CloseClipboard();
+    ASSERT_TRUE(wintest::emptyClipboard(dialog.GetSafeHwnd()));
     MSG press = {dialog.GetSafeHwnd(), WM_KEYDOWN, key, 0, 0, {0, 0}};
     dialog.PreTranslateMessage(&press);
-    EXPECT_EQ(ClipboardText(dialog.GetSafeHwnd()), CString()) << "without Ctrl nothing is copied";
-    seam.press(VK_CONTROL);
-    dialog.PreTranslateMessage(&press);
-    seam.release(VK_CONTROL);
-    EXPECT_EQ(ClipboardText(dialog.GetSafeHwnd()), CString(L"RGB (255, 0, 0)"));
+    EXPECT_EQ(wintest::clipboardText(dialog.GetSafeHwnd()), L"") << "without Ctrl nothing is copied";
+    PressWithCtrl(seam, dialog, press);
+    EXPECT_EQ(wintest::clipboardText(dialog.GetSafeHwnd()), L"RGB (255, 0, 0)");
   }
   dialog.DestroyWindow();
-}
-
-void PutText(HWND owner, const wchar_t* text) {
-  ASSERT_TRUE(::OpenClipboard(owner));
-  ::EmptyClipboard();
-  const size_t bytes = (::wcslen(text) + 1) * sizeof(wchar_t);
-  HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
-  ::memcpy(::GlobalLock(block), text, bytes);
-  ::GlobalUnlock(block);
-  ::SetClipboardData(CF_UNICODETEXT, block);
-  ::CloseClipboard();
 }
 
 // What the dialog copies is what any other program on the display pastes.
@@ -333,11 +315,9 @@ TEST(ColorDialogCopyTest, TheCopiedColourIsTheTextTheHostReads) {
   ASSERT_TRUE(dialog.Create(CDovoColorDialog::IDD, nullptr));
   for (const WPARAM key : {WPARAM('C'), WPARAM(VK_INSERT)}) {
     SCOPED_TRACE(key);
-    PutText(dialog.GetSafeHwnd(), L"before the copy");
+    ASSERT_TRUE(wintest::putClipboardText(dialog.GetSafeHwnd(), L"before the copy"));
     MSG press = {dialog.GetSafeHwnd(), WM_KEYDOWN, key, 0, 0, {0, 0}};
-    seam.press(VK_CONTROL);
-    dialog.PreTranslateMessage(&press);
-    seam.release(VK_CONTROL);
+    PressWithCtrl(seam, dialog, press);
     EXPECT_EQ(HostClipboard::text("color-dialog-clipboard.txt", "before the copy"), "RGB (255, 0, 0)");
   }
   dialog.DestroyWindow();

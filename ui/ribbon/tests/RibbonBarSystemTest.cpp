@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "testing/win32/win32/ClipboardContent.h"
 #include "testing/win32/win32/ImportSlots.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/menus/CDovoContextMenuManager.h"
@@ -122,19 +123,6 @@ class EditMenuReader : public CDovoContextMenuManager {
   std::map<int, bool> m_enabled;
   int m_choice = 0;
 };
-
-void PutTextOnClipboard(HWND owner, const wchar_t* text) {
-  ASSERT_TRUE(::OpenClipboard(owner));
-  ::EmptyClipboard();
-  if (text != nullptr) {
-    const size_t bytes = (wcslen(text) + 1) * sizeof(wchar_t);
-    HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
-    memcpy(::GlobalLock(memory), text, bytes);
-    ::GlobalUnlock(memory);
-    ::SetClipboardData(CF_UNICODETEXT, memory);
-  }
-  ::CloseClipboard();
-}
 
 using RibbonBarSystemTest = DockedRibbonTest;
 
@@ -337,7 +325,8 @@ TEST_F(RibbonBarSystemTest, TheEditContextMenuOffersWhatTheEditAndTheClipboardAl
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    PutTextOnClipboard(m_window, test.clipboard);
+    ASSERT_TRUE(test.clipboard != nullptr ? wintest::putClipboardText(m_window, test.clipboard)
+                                          : wintest::emptyClipboard(m_window));
     edit.SetWindowText(test.text);
     edit.SetSel(test.selectFrom, test.selectTo);
     reader.m_choice = test.choice;
@@ -355,7 +344,7 @@ TEST_F(RibbonBarSystemTest, TheEditContextMenuOffersWhatTheEditAndTheClipboardAl
   m_ribbon.OnEditContextMenu(&edit, 20, 210);
   EXPECT_TRUE(reader.m_enabled.empty()) << "nothing without the context menu manager";
   g_pContextMenuManager = previous;
-  PutTextOnClipboard(m_window, nullptr);
+  ASSERT_TRUE(wintest::emptyClipboard(m_window));
   edit.DestroyWindow();
 }
 

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "mail/net/tests/win32/HostClipboard.h"
+#include "testing/win32/win32/ClipboardContent.h"
 #include "ui/planner/model/CDovoAppointmentBaseStorage.h"
 #include "ui/planner/tests/win32/PlannerWindow.h"
 
@@ -34,17 +35,6 @@ CString EventName(const wchar_t* what, DWORD paster) {
   CString name;
   name.Format(L"PlannerClipboard.%s.%lu", what, paster);
   return name;
-}
-
-void PutText(HWND owner, const wchar_t* text) {
-  ASSERT_TRUE(::OpenClipboard(owner));
-  ::EmptyClipboard();
-  const size_t bytes = (::wcslen(text) + 1) * sizeof(wchar_t);
-  HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
-  ::memcpy(::GlobalLock(block), text, bytes);
-  ::GlobalUnlock(block);
-  ::SetClipboardData(CF_UNICODETEXT, block);
-  ::CloseClipboard();
 }
 
 // Copies three appointments, one without description, and keeps its
@@ -81,7 +71,7 @@ TEST(PlannerClipboardCopier, DISABLED_CopiesAndWaitsForThePaste) {
 
 TEST(PlannerClipboardProcessTest, WhatOneProcessCopiesAnotherPastesAndTheHostReadsAsText) {
   MainPlanner window;
-  PutText(window.owner.handle(), L"before the copy");
+  ASSERT_TRUE(wintest::putClipboardText(window.owner.handle(), L"before the copy"));
   const DWORD self = ::GetCurrentProcessId();
   HANDLE copied = ::CreateEventW(nullptr, TRUE, FALSE, EventName(L"copied", self));
   HANDLE pasted = ::CreateEventW(nullptr, TRUE, FALSE, EventName(L"pasted", self));

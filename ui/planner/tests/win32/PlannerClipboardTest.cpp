@@ -1,13 +1,13 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "testing/win32/win32/ClipboardContent.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/planner/model/CDovoAppointmentBaseStorage.h"
@@ -62,41 +62,6 @@ struct ClipboardPlanner : PlannerWindow {
   CWnd* previousMain = nullptr;
 };
 
-Bytes ClipboardBytes(HWND owner, UINT format) {
-  Bytes bytes;
-  if (!::OpenClipboard(owner)) return bytes;
-  if (HGLOBAL block = ::GetClipboardData(format)) {
-    const BYTE* data = static_cast<const BYTE*>(::GlobalLock(block));
-    if (data != nullptr) bytes.assign(data, data + ::GlobalSize(block));
-    ::GlobalUnlock(block);
-  }
-  ::CloseClipboard();
-  return bytes;
-}
-
-std::wstring ClipboardText(HWND owner) {
-  const Bytes bytes = ClipboardBytes(owner, CF_UNICODETEXT);
-  std::wstring text(bytes.size() / 2, L'\0');
-  if (!text.empty()) std::memcpy(&text[0], bytes.data(), text.size() * 2);
-  return text.substr(0, text.find(L'\0'));
-}
-
-void PutOnClipboard(HWND owner, UINT format, const Bytes& bytes) {
-  ASSERT_TRUE(::OpenClipboard(owner));
-  ::EmptyClipboard();
-  HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, bytes.empty() ? 1 : bytes.size());
-  std::memcpy(::GlobalLock(block), bytes.data(), bytes.size());
-  ::GlobalUnlock(block);
-  ::SetClipboardData(format, block);
-  ::CloseClipboard();
-}
-
-void PutText(HWND owner, const std::wstring& text) {
-  Bytes bytes((text.size() + 1) * 2, 0);
-  std::memcpy(bytes.data(), text.c_str(), text.size() * 2);
-  PutOnClipboard(owner, CF_UNICODETEXT, bytes);
-}
-
 // Bytes of one appointment's archive form with a text of n characters and
 // no recurrence: start, finish, text, all-day flag, three colours,
 // recurring flag, resource and an empty image list.
@@ -109,7 +74,9 @@ TEST(PlannerClipboardTest, CopyWritesTheCountTheObjectsAndTheTexts) {
   window.AddSelected(May(6, 13), May(6, 14), L"C");
   ASSERT_TRUE(window.planner.Copy());
 
-  const Bytes block = ClipboardBytes(window.owner.handle(), CDovoPlannerManagerCtrl::GetClipboardFormat());
+  const std::string copied =
+      wintest::clipboardBytes(window.owner.handle(), CDovoPlannerManagerCtrl::GetClipboardFormat());
+  const Bytes block(copied.begin(), copied.end());
   ASSERT_GE(block.size(), 4u + 22u + PlainAppointmentBytes(1) + 2u);
   EXPECT_EQ(Bytes(block.begin(), block.begin() + 4), (Bytes{3, 0, 0, 0}));
   const Bytes header{0xFF, 0xFF, 0x01, 0x00, 0x10, 0x00};
@@ -117,7 +84,7 @@ TEST(PlannerClipboardTest, CopyWritesTheCountTheObjectsAndTheTexts) {
   EXPECT_EQ(std::string(block.begin() + 10, block.begin() + 26), "CDovoAppointment");
   const size_t second = 26 + PlainAppointmentBytes(1);
   EXPECT_EQ(Bytes(block.begin() + second, block.begin() + second + 2), (Bytes{0x01, 0x80}));
-  EXPECT_EQ(ClipboardText(window.owner.handle()), L"A\r\nC");
+  EXPECT_EQ(wintest::clipboardText(window.owner.handle()), L"A\r\nC");
   EXPECT_TRUE(::IsClipboardFormatAvailable(CF_OWNERDISPLAY));
 }
 
@@ -127,13 +94,13 @@ TEST(PlannerClipboardTest, ACopyThatWritesNothingLeavesTheClipboardAndCutRemoves
   kept->SetInterval(May(6, 9), May(6, 10));
   ASSERT_TRUE(window.planner.AddAppointment(kept));
   window.planner.SelectAppointment(kept, TRUE, FALSE);
-  PutText(window.owner.handle(), L"before");
+  ASSERT_TRUE(wintest::putClipboardText(window.owner.handle(), L"before"));
 
   EXPECT_FALSE(window.planner.Copy());
-  EXPECT_EQ(ClipboardText(window.owner.handle()), L"before");
+  EXPECT_EQ(wintest::clipboardText(window.owner.handle()), L"before");
   window.owner.clear();
   EXPECT_FALSE(window.planner.Cut());
-  EXPECT_EQ(ClipboardText(window.owner.handle()), L"before");
+  EXPECT_EQ(wintest::clipboardText(window.owner.handle()), L"before");
   EXPECT_EQ(window.Stored(), 1);
   EXPECT_TRUE(window.owner.entriesNamed(L"DOVO_PLANNER_REMOVE_APPOINTMENT").empty());
   EXPECT_EQ(window.Operations(), std::make_pair(size_t{1}, size_t{1}));
@@ -145,7 +112,7 @@ TEST(PlannerClipboardTest, CutCopiesThenRemovesTheSelection) {
   window.AddSelected(May(6, 9), May(6, 10), L"Gone");
   window.owner.clear();
   ASSERT_TRUE(window.planner.Cut());
-  EXPECT_EQ(ClipboardText(window.owner.handle()), L"Gone");
+  EXPECT_EQ(wintest::clipboardText(window.owner.handle()), L"Gone");
   EXPECT_EQ(window.Stored(), 1);
   EXPECT_EQ(window.Operations(), std::make_pair(size_t{1}, size_t{1}));
 }
@@ -265,7 +232,7 @@ TEST(PlannerClipboardTest, AClipboardHeldElsewhereEndsThePasteAtOnce) {
 
 TEST(PlannerClipboardTest, EnablingFollowsTheSelectionTheClipboardAndReadOnly) {
   ClipboardPlanner window;
-  PutText(window.owner.handle(), L"text only");
+  ASSERT_TRUE(wintest::putClipboardText(window.owner.handle(), L"text only"));
   EXPECT_FALSE(window.planner.IsCopyEnabled());
   EXPECT_FALSE(window.planner.IsPasteEnabled());
   window.AddSelected(May(6, 9), May(6, 10), L"One");
@@ -312,7 +279,8 @@ TEST(PlannerClipboardTest, BlocksFromAnotherWriterPasteWholeOrNotAtAll) {
     SCOPED_TRACE(block.name);
     ClipboardPlanner window;
     window.Add(May(6, 8), May(6, 9));
-    PutOnClipboard(window.owner.handle(), CDovoPlannerManagerCtrl::GetClipboardFormat(), block.bytes);
+    ASSERT_TRUE(wintest::putClipboardBytes(window.owner.handle(), CDovoPlannerManagerCtrl::GetClipboardFormat(),
+                                           block.bytes.data(), block.bytes.size()));
     window.owner.clear();
     const BOOL pasted = window.planner.Paste(May(7, 14));
     const int added = window.Stored() - 1;
