@@ -9,7 +9,9 @@
 #include "mail/net/tests/win32/HostCommand.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/OleSession.h"
+#include "testing/win32/win32/TestWindow.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/pickers/CDovoCalendar.h"
 #include "ui/planner/model/CDovoAppointmentBaseStorage.h"
 #include "ui/planner/tests/win32/PlannerWindow.h"
 
@@ -107,15 +109,9 @@ TEST(PlannerDragSource, DISABLED_DragsItsAppointmentToTheOtherProgram) {
   EXPECT_EQ(left.GetSize(), 0) << "a move takes the original away";
 }
 
-TEST(PlannerDragProcessTest, AnAppointmentDraggedInAnotherProgramIsDroppedHereAndLeavesThere) {
-  ScreenPlanner window(50);
-  ASSERT_TRUE(window.ole.ok());
-  const CRect slot = window.Day()->GetDateRect(May(6, 11));
-  CRect client;
-  window.planner.GetClientRect(&client);
-  ASSERT_TRUE(client.PtInRect(slot.CenterPoint())) << "the 11:00 row is in view";
-  const CPoint drop = window.OnScreen(slot.CenterPoint());
-
+// Runs the dragger, which drags its appointment onto the screen point, and
+// answers the drop's calls while it waits.
+void DragFromAnotherProgramTo(CPoint drop) {
   const DWORD self = ::GetCurrentProcessId();
   HANDLE dragged = ::CreateEventW(nullptr, TRUE, FALSE, DraggedEventName(self));
   ASSERT_TRUE(dragged != nullptr);
@@ -159,6 +155,16 @@ TEST(PlannerDragProcessTest, AnAppointmentDraggedInAnotherProgramIsDroppedHereAn
   ::CloseHandle(dragger.hThread);
   ::CloseHandle(dragger.hProcess);
   ::CloseHandle(dragged);
+}
+
+TEST(PlannerDragProcessTest, AnAppointmentDraggedInAnotherProgramIsDroppedHereAndLeavesThere) {
+  ScreenPlanner window(50);
+  ASSERT_TRUE(window.ole.ok());
+  const CRect slot = window.Day()->GetDateRect(May(6, 11));
+  CRect client;
+  window.planner.GetClientRect(&client);
+  ASSERT_TRUE(client.PtInRect(slot.CenterPoint())) << "the 11:00 row is in view";
+  DragFromAnotherProgramTo(window.OnScreen(slot.CenterPoint()));
 
   CArray<CDovoAppointment*, CDovoAppointment*> all;
   window.planner.GetStorage()->CollectAll(all);
@@ -167,6 +173,59 @@ TEST(PlannerDragProcessTest, AnAppointmentDraggedInAnotherProgramIsDroppedHereAn
   EXPECT_EQ(all[0]->GetStart(), May(6, 11, 15)) << "dropped on the 11:00 row, keeping its quarter";
   EXPECT_EQ(all[0]->GetFinish(), May(6, 11, 45));
   EXPECT_EQ(window.owner.entriesNamed(L"DOVO_PLANNER_DROP_APPOINTMENTS").size(), 1u);
+}
+
+// A calendar on a window of its own below the planner it is linked to.
+class ScreenCalendar : public CDovoCalendar {
+ public:
+  explicit ScreenCalendar(CDovoPlannerManagerCtrl& planner) : window(SIZE{220, 200}) {
+    ::SetWindowPos(window.handle(), HWND_TOPMOST, 50, 720, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 220, 200), CWnd::FromHandle(window.handle()), 2);
+    ShowPickedMonth(2024, 5);
+    LinkPlanner(&planner);
+    planner.calendar = this;
+    linked = &planner;
+    wintest::pumpPendingMessages();
+  }
+  ~ScreenCalendar() override {
+    linked->calendar = nullptr;
+    DestroyWindow();
+  }
+  // The screen point of a day of the shown month, or (-1, -1).
+  CPoint DayOnScreen(const COleDateTime& day) {
+    for (int y = 0; y < 200; y += 2) {
+      for (int x = 0; x < 220; x += 2) {
+        int adjacent = 0;
+        CRect cell;
+        if (HitTestDate(x, y, adjacent, &cell) == day && adjacent == 0) {
+          CPoint point = cell.CenterPoint();
+          ClientToScreen(&point);
+          return point;
+        }
+      }
+    }
+    return CPoint(-1, -1);
+  }
+
+  wintest::TestWindow window;
+  CDovoPlannerManagerCtrl* linked = nullptr;
+};
+
+TEST(PlannerDragProcessTest, AnAppointmentDraggedInAnotherProgramOntoALinkedCalendarMovesToThatDay) {
+  ScreenPlanner window(50);
+  ASSERT_TRUE(window.ole.ok());
+  ScreenCalendar calendar(window.planner);
+  const CPoint day = calendar.DayOnScreen(May(20));
+  ASSERT_NE(day.y, -1);
+  DragFromAnotherProgramTo(day);
+
+  CArray<CDovoAppointment*, CDovoAppointment*> all;
+  window.planner.GetStorage()->CollectAll(all);
+  ASSERT_EQ(all.GetSize(), 1);
+  EXPECT_EQ(all[0]->GetDescription(), L"Weekly review");
+  EXPECT_EQ(all[0]->GetStart(), May(20, 10, 15)) << "the day changes, the time stays";
+  EXPECT_EQ(all[0]->GetFinish(), May(20, 10, 45));
+  EXPECT_EQ(window.planner.GetDate(), May(20));
 }
 
 }  // namespace
