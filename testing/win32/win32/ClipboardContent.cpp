@@ -65,4 +65,24 @@ std::wstring clipboardText(HWND owner) {
   return text.substr(0, text.find(L'\0'));
 }
 
+MemoryCanvas clipboardBitmap(HWND owner) {
+  MemoryCanvas none(SIZE{0, 0});
+  if (!OpenClipboard(owner)) return none;
+  const auto bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
+  BITMAP info = {};
+  if (bitmap == nullptr || GetObjectW(bitmap, sizeof info, &info) == 0) {
+    CloseClipboard();
+    return none;
+  }
+  MemoryCanvas canvas(SIZE{info.bmWidth, info.bmHeight});
+  // The bitmap stays the clipboard's: it is only drawn from while open.
+  HDC source = CreateCompatibleDC(nullptr);
+  const HGDIOBJ previous = SelectObject(source, bitmap);
+  BitBlt(canvas.dc(), 0, 0, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
+  SelectObject(source, previous);
+  DeleteDC(source);
+  CloseClipboard();
+  return canvas;
+}
+
 }  // namespace wintest

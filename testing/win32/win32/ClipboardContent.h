@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "testing/win32/win32/MemoryCanvas.h"
+
 namespace wintest {
 
 // What a test puts on this desktop's clipboard and reads back from it. Each
@@ -26,5 +28,8 @@ bool putClipboardBitmap(HWND owner, HBITMAP bitmap);
 std::string clipboardBytes(HWND owner, UINT format);
 // The CF_UNICODETEXT text up to its first zero.
 std::wstring clipboardText(HWND owner);
+// The CF_BITMAP bitmap drawn into a canvas of its size, or an invalid canvas
+// when there is none.
+MemoryCanvas clipboardBitmap(HWND owner);
 
 }  // namespace wintest

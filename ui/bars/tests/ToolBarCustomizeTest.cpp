@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "testing/win32/win32/ClipboardContent.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/tests/ToolBarTesting.h"
@@ -438,26 +439,13 @@ TEST_F(ToolBarCustomizeTest, CopyButtonImageCopiesAUserToolsIcon) {
   ASSERT_TRUE(m_bar.PrepareCustomizeMenu(button, menu.GetSubMenu(0)));
   EXPECT_EQ(menu.GetSubMenu(0)->GetMenuState(kCopyButtonImage, MF_BYCOMMAND) & MF_GRAYED, 0u);
 
-  ASSERT_TRUE(::OpenClipboard(m_host.handle()));
-  ::EmptyClipboard();
-  ::CloseClipboard();
+  ASSERT_TRUE(wintest::emptyClipboard(m_host.handle()));
   m_bar.m_selectedIndex = 1;
   Command(kCopyButtonImage);
-  ASSERT_TRUE(::OpenClipboard(m_host.handle()));
-  const auto bitmap = static_cast<HBITMAP>(::GetClipboardData(CF_BITMAP));
-  BITMAP info = {};
-  COLORREF centre = CLR_INVALID;
-  if (bitmap != nullptr && ::GetObjectW(bitmap, sizeof(info), &info) != 0) {
-    HDC dc = ::CreateCompatibleDC(nullptr);
-    HGDIOBJ previous = ::SelectObject(dc, bitmap);
-    centre = ::GetPixel(dc, info.bmWidth / 2, info.bmHeight / 2);
-    ::SelectObject(dc, previous);
-    ::DeleteDC(dc);
-  }
-  ::CloseClipboard();
-  ASSERT_NE(bitmap, nullptr);
-  EXPECT_EQ(CSize(info.bmWidth, info.bmHeight), dovoGlobalData.m_smallIconSize);
-  EXPECT_EQ(centre, SolidIconTool::kColour);
+  const wintest::MemoryCanvas copied = wintest::clipboardBitmap(m_host.handle());
+  ASSERT_TRUE(copied.valid());
+  EXPECT_EQ(CSize(copied.size()), dovoGlobalData.m_smallIconSize);
+  EXPECT_EQ(copied.pixel(copied.size().cx / 2, copied.size().cy / 2), SolidIconTool::kColour);
 }
 
 TEST_F(ToolBarCustomizeTest, TheButtonTextModeSetsTextAndFlags) {

@@ -5,6 +5,7 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "testing/win32/win32/BitmapPixel.h"
+#include "testing/win32/win32/ClipboardContent.h"
 
 namespace {
 
@@ -70,11 +71,9 @@ TEST_F(ImageExportsTest, RegionsLeaveOutTheTransparentPixels) {
 
 TEST_F(ImageExportsTest, TheClipboardReceivesTheImage) {
   ASSERT_TRUE(m_strip.CopyImageToClipboard(1));
-  ASSERT_TRUE(::OpenClipboard(nullptr));
-  HBITMAP pasted = static_cast<HBITMAP>(::GetClipboardData(CF_BITMAP));
-  ASSERT_NE(pasted, nullptr);
-  EXPECT_EQ(wintest::bitmapPixel(pasted, 4, 4), RGB(0, 0, 200));
-  ::CloseClipboard();
+  const wintest::MemoryCanvas pasted = wintest::clipboardBitmap(nullptr);
+  ASSERT_TRUE(pasted.valid());
+  EXPECT_EQ(pasted.pixel(4, 4), RGB(0, 0, 200));
 }
 
 TEST_F(ImageExportsTest, SingleImagesAndUpdates) {

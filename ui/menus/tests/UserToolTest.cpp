@@ -264,26 +264,6 @@ TEST(UserToolIconTest, TheIconIsDrawnCentredAndNeverBeforeTheRectangle) {
   EXPECT_EQ(canvas.countPixels(RGB(0, 0, 0), CRect(0, 0, 20, 20)), 400) << "no icon, nothing drawn";
 }
 
-// The clipboard's bitmap, drawn into a canvas of its size; an invalid canvas
-// when the clipboard holds none.
-wintest::MemoryCanvas ClipboardBitmap() {
-  if (!::OpenClipboard(nullptr)) return wintest::MemoryCanvas(SIZE{0, 0});
-  const auto bitmap = static_cast<HBITMAP>(::GetClipboardData(CF_BITMAP));
-  BITMAP info = {};
-  if (bitmap == nullptr || ::GetObjectW(bitmap, sizeof(info), &info) == 0) {
-    ::CloseClipboard();
-    return wintest::MemoryCanvas(SIZE{0, 0});
-  }
-  wintest::MemoryCanvas canvas(SIZE{info.bmWidth, info.bmHeight});
-  HDC source = ::CreateCompatibleDC(nullptr);
-  HGDIOBJ previous = ::SelectObject(source, bitmap);
-  ::BitBlt(canvas.dc(), 0, 0, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
-  ::SelectObject(source, previous);
-  ::DeleteDC(source);
-  ::CloseClipboard();
-  return canvas;
-}
-
 TEST(UserToolIconTest, TheIconGoesToTheClipboardOnTheButtonFace) {
   ASSERT_TRUE(wintest::emptyClipboard(nullptr));
   SolidIconTool tool(SIZE{8, 8});
@@ -292,7 +272,7 @@ TEST(UserToolIconTest, TheIconGoesToTheClipboardOnTheButtonFace) {
   EXPECT_TRUE(tool.CopyIconToClipboard());
   EXPECT_TRUE(boxes.calls().empty());
 
-  const wintest::MemoryCanvas copied = ClipboardBitmap();
+  const wintest::MemoryCanvas copied = wintest::clipboardBitmap(nullptr);
   ASSERT_TRUE(copied.valid());
   const CSize size = dovoGlobalData.m_smallIconSize;
   ASSERT_EQ(CSize(copied.size()), size);

@@ -39,21 +39,30 @@ TEST(ClipboardContent, WhatIsPutIsReadBackAndAPutReplacesEverything) {
   EXPECT_EQ(clipboardBytes(owner.handle(), BytesFormat()), "");
 }
 
-TEST(ClipboardContent, ABitmapIsPutForPasting) {
+TEST(ClipboardContent, ABitmapPutIsReadBackPixelForPixel) {
   TestWindow owner(SIZE{50, 50});
+  EXPECT_FALSE(clipboardBitmap(owner.handle()).valid()) << "none there yet";
   HDC screen = GetDC(nullptr);
   HBITMAP bitmap = CreateCompatibleBitmap(screen, 3, 2);
   ReleaseDC(nullptr, screen);
+  HDC dc = CreateCompatibleDC(nullptr);
+  const HGDIOBJ previous = SelectObject(dc, bitmap);
+  PatBlt(dc, 0, 0, 3, 2, WHITENESS);
+  SetPixelV(dc, 0, 0, RGB(200, 0, 0));
+  SetPixelV(dc, 2, 1, RGB(0, 0, 200));
+  SelectObject(dc, previous);
+  DeleteDC(dc);
   ASSERT_TRUE(putClipboardBitmap(owner.handle(), bitmap));
-  ASSERT_TRUE(OpenClipboard(owner.handle()));
-  BITMAP info = {};
-  const auto pasted = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
-  const bool described = pasted != nullptr && GetObjectW(pasted, sizeof info, &info) != 0;
-  CloseClipboard();
-  ASSERT_TRUE(described);
-  EXPECT_EQ(info.bmWidth, 3);
-  EXPECT_EQ(info.bmHeight, 2);
-  EXPECT_TRUE(emptyClipboard(owner.handle()));
+  const MemoryCanvas pasted = clipboardBitmap(owner.handle());
+  ASSERT_TRUE(pasted.valid());
+  EXPECT_EQ(pasted.size().cx, 3);
+  EXPECT_EQ(pasted.size().cy, 2);
+  EXPECT_EQ(pasted.pixel(0, 0), RGB(200, 0, 0));
+  EXPECT_EQ(pasted.pixel(2, 1), RGB(0, 0, 200));
+  EXPECT_EQ(pasted.pixel(1, 0), RGB(255, 255, 255));
+  EXPECT_TRUE(clipboardBitmap(owner.handle()).valid()) << "reading leaves it there";
+  ASSERT_TRUE(putClipboardText(owner.handle(), L"no bitmap"));
+  EXPECT_FALSE(clipboardBitmap(owner.handle()).valid());
 }
 
 TEST(ClipboardContent, NothingIsPutOrReadWhileAnotherWindowHoldsTheClipboard) {
@@ -64,6 +73,7 @@ TEST(ClipboardContent, NothingIsPutOrReadWhileAnotherWindowHoldsTheClipboard) {
   EXPECT_FALSE(putClipboardText(owner.handle(), L"after"));
   EXPECT_FALSE(emptyClipboard(owner.handle()));
   EXPECT_EQ(clipboardText(owner.handle()), L"") << "not open, not read";
+  EXPECT_FALSE(clipboardBitmap(owner.handle()).valid());
   HDC screen = GetDC(nullptr);
   HBITMAP bitmap = CreateCompatibleBitmap(screen, 3, 2);
   ReleaseDC(nullptr, screen);
