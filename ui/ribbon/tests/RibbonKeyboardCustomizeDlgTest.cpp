@@ -293,6 +293,24 @@ TEST_F(RibbonKeyboardCustomizeDlg, AssignNeedsAManagerACommandAndAnInstalledTabl
   EXPECT_EQ(m_frame->m_hAccelTable, before);
 }
 
+// Without a prompt string the element's own description shows; a key bound
+// to a command the bar lacks names it "????".
+TEST_F(RibbonKeyboardCustomizeDlg, TheDescriptionAndAnUnknownCommandHaveTheirFallbacks) {
+  m_ribbon.FindByID(kZoom)->SetDescription(L"Makes the page larger");
+  ACCEL table[] = {{FVIRTKEY, VK_F11, 0x9000}};
+  ::DestroyAcceleratorTable(m_frame->m_hAccelTable);
+  m_frame->m_hAccelTable = ::CreateAcceleratorTableW(table, 1);
+  Run([&](Dialog& dialog) {
+    ChooseCategory(dialog, L"View");
+    ChooseCommand(dialog, kZoom);
+    EXPECT_EQ(Text(dialog, Dialog::kDescriptionId), std::string("Makes the page larger"));
+    Type(dialog, VK_F11);
+    EXPECT_EQ(Text(dialog, Dialog::kAssignedToId), std::string("????"));
+    ChooseCommand(dialog, kRuler);
+    EXPECT_EQ(Text(dialog, Dialog::kDescriptionId), std::string(""));
+  });
+}
+
 TEST_F(RibbonKeyboardCustomizeDlg, ResetAllAnsweredNoChangesNothing) {
   wintest::MessageBoxHook boxes;
   ASSERT_TRUE(boxes.installed());
