@@ -179,6 +179,84 @@ TEST_F(MDIChildDockingTest, AFloatingPaneOfTheChildShowsOnlyWhileTheChildIsActiv
   for (const auto& message : recorder.messages()) idleUpdates += message.message == WM_IDLEUPDATECMDUI ? 1 : 0;
   EXPECT_EQ(idleUpdates, 1);
   other->MDIDestroy();
+
+  const HWND floatingHandle = floating->GetSafeHwnd();
+  m_child->MDIDestroy();
+  EXPECT_FALSE(::IsWindow(floatingHandle)) << "the child's floating frames go with it";
+}
+
+// A pane that notes the docking menus asked of it.
+class MenuPane : public CDovoDockingControlBar {
+ public:
+  BOOL OnShowControlBarMenu(CWnd* pWnd, CPoint point) override {
+    (void)pWnd;
+    (void)point;
+    ++m_menus;
+    return TRUE;
+  }
+  int m_menus = 0;
+};
+
+// Only the pane a child shows as its content is a document: it fills what
+// the child's own bars leave and offers its docking menu on the child's
+// caption; the child's docked panes are plain bars.
+TEST_F(MDIChildDockingTest, OnlyThePaneShownAsTheContentIsTheChildsDocument) {
+  DockPane();
+  MenuPane document;
+  ASSERT_TRUE(document.Create(L"Notes", m_mdiFrame, CRect(0, 0, 100, 100), TRUE, kFoldersPane + 2,
+                              WS_CHILD | WS_VISIBLE | CBRS_LEFT, 0, DOVO_CBRS_FLOAT | DOVO_CBRS_RESIZE));
+  m_child->AttachHostedBar(&document);
+  EXPECT_TRUE(document.IsMDITabbed());
+  EXPECT_FALSE(m_pane.IsMDITabbed()) << "docked in the child, it is no document";
+  m_child->RecalcLayout();
+  EXPECT_EQ(RectIn(document, *m_child), m_child->GetDockManager()->m_rectClientAreaBounds);
+
+  CRect window;
+  m_child->GetWindowRect(window);
+  const LPARAM onCaption = MAKELPARAM(window.left + 40, window.top + 8);
+  m_child->SendMessage(WM_NCRBUTTONUP, HTCAPTION, onCaption);
+  EXPECT_EQ(document.m_menus, 1);
+  m_child->SendMessage(WM_NCRBUTTONUP, HTBOTTOM, onCaption);
+  EXPECT_EQ(document.m_menus, 1) << "only on the caption";
+  m_child->MDIMaximize();
+  m_child->SendMessage(WM_NCRBUTTONUP, HTCAPTION, onCaption);
+  EXPECT_EQ(document.m_menus, 1) << "not while maximized";
+  m_child->m_pHostedBar = nullptr;
+  document.DestroyWindow();
+}
+
+// A child whose docking layout is noted.
+class LayoutChild : public CDovoMDIChildWnd {
+ public:
+  void AdjustDockingLayout(HDWP hdwp = nullptr) override {
+    ++m_layouts;
+    CDovoMDIChildWnd::AdjustDockingLayout(hdwp);
+  }
+  int m_layouts = 0;
+};
+
+// Dragging the child's border lays its bars out only when the size changes.
+TEST_F(MDIChildDockingTest, ABorderDragLaysOutTheBarsOnlyWhenTheSizeChanges) {
+  auto* child = new LayoutChild;  // deletes itself with its window
+  ASSERT_TRUE(child->Create(nullptr, L"Drafts", kPlainChild, CRect(10, 10, 330, 250), m_mdiFrame));
+  CRect window;
+  child->GetWindowRect(window);
+  const struct {
+    const char* what;
+    CSize grow;
+    int layouts;
+  } cases[] = {
+      {"moved only", CSize(0, 0), 0},
+      {"wider", CSize(30, 0), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    child->m_layouts = 0;
+    CRect proposed(window.left + 5, window.top, window.right + 5 + c.grow.cx, window.bottom + c.grow.cy);
+    child->SendMessage(WM_SIZING, WMSZ_RIGHT, reinterpret_cast<LPARAM>(&proposed));
+    EXPECT_EQ(child->m_layouts, c.layouts);
+  }
+  child->MDIDestroy();
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/MessageRecorder.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/frames/CDovoFullScreenImpl.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/frames/tests/FrameCaptionTestSupport.h"
@@ -76,9 +78,14 @@ class MDIChildNonClientTest : public FrameCaptionTest {
     wintest::pumpPendingMessages();
     return child;
   }
+  // 0 plain MDI, 1 MDI tabs, 2 tab groups; each mode switches the other off.
   void SetMode(int mode) {
-    m_mdiFrame->m_wndClientArea.EnableMDITabs(mode == 1, CDovoMDITabOptions());
-    m_mdiFrame->m_wndClientArea.EnableMDITabbedGroups(mode == 2, CDovoMDITabOptions());
+    CDovoMainClientAreaWnd& area = m_mdiFrame->m_wndClientArea;
+    if (mode != 1) area.EnableMDITabs(FALSE, CDovoMDITabOptions());
+    if (mode != 2) area.EnableMDITabbedGroups(FALSE, CDovoMDITabOptions());
+    if (mode == 1) area.EnableMDITabs(TRUE, CDovoMDITabOptions());
+    if (mode == 2) area.EnableMDITabbedGroups(TRUE, CDovoMDITabOptions());
+    ASSERT_EQ(m_mdiFrame->GetMDIClientMode(nullptr) != FALSE, mode != 0);
   }
   static CPoint ScreenCentre(CWnd& child, const CDovoFrameCaptionButton& button) {
     CRect window;
@@ -260,6 +267,101 @@ TEST_F(MDIChildNonClientTest, AltSpaceOpensNoSystemMenuOnATabbedChild) {
     EXPECT_EQ(canvas.pixel(4, 4), RGB(1, 2, 3));
     child->MDIDestroy();
   }
+}
+
+// A child that notes the widths it is resized to.
+class ResizeNotingChild : public CDovoMDIChildWnd {
+ public:
+  std::vector<int> m_widths;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_WINDOWPOSCHANGING && (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOSIZE) == 0) {
+      m_widths.push_back(reinterpret_cast<const WINDOWPOS*>(lParam)->cx);
+    }
+    return CDovoMDIChildWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+// Shown without a border or a document, the child is nudged one pixel
+// wider and back, so that the system makes room for the look's caption.
+TEST_F(MDIChildNonClientTest, ABorderlessChildIsNudgedWhenShownSoItsCaptionGetsRoom) {
+  const struct {
+    const char* what;
+    DWORD style;
+    std::vector<int> widths;
+  } cases[] = {
+      {"without a border", (kPlainChild & ~WS_BORDER & ~WS_VISIBLE), {321, 320}},
+      {"with a border", kPlainChild & ~WS_VISIBLE, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* child = new ResizeNotingChild;  // deletes itself with its window
+    ASSERT_TRUE(child->Create(nullptr, L"Drafts", c.style, CRect(20, 20, 340, 240), m_mdiFrame));
+    wintest::pumpPendingMessages();
+    child->m_widths.clear();
+    child->ShowWindow(SW_SHOW);
+    EXPECT_EQ(child->m_widths, c.widths);
+    child->MDIDestroy();
+  }
+}
+
+// A title change the look draws is painted at once; an unchanged one is not.
+TEST_F(MDIChildNonClientTest, ANewFrameTitleRepaintsTheLooksCaption) {
+  CDovoMDIChildWnd* child = Open(kPlainChild | FWS_ADDTOTITLE);
+  child->SetTitle(L"Drafts");
+  for (const bool changed : {true, false}) {
+    SCOPED_TRACE(changed ? "a new title" : "the same title");
+    wintest::MessageRecorder recorder;
+    recorder.watch(child->GetSafeHwnd(), wintest::WindowRole::child);
+    child->OnUpdateFrameTitle(TRUE);
+    int paints = 0;
+    for (const auto& message : recorder.messages()) paints += message.message == WM_NCPAINT ? 1 : 0;
+    EXPECT_EQ(paints > 0, changed);
+  }
+  CString title;
+  child->GetWindowText(title);
+  EXPECT_EQ(title, CString(L"Drafts"));
+}
+
+// The child is one of the library's frames while it lives: a new look
+// reaches it.
+TEST_F(MDIChildNonClientTest, ANewLookReachesEveryLiveChild) {
+  m_look->m_setWindowRegion = TRUE;
+  CDovoMDIChildWnd* child = Open();
+  CFrameWnd* const listed = child;
+  m_look->clear();
+  CDovoVisualManager::NotifyFrames();
+  EXPECT_EQ(m_look->count("OnSetWindowRegion"), 1);
+  child->MDIDestroy();
+  EXPECT_EQ(CDovoFrameWnd::GetFrameList().Find(listed), nullptr) << "a child that is gone hears no more";
+}
+
+// In the frame's full screen an ordinary child may grow to the full-screen
+// rectangle; under MDI tabs it keeps the system's limits.
+TEST_F(MDIChildNonClientTest, InFullScreenAChildMayGrowToTheFullScreenRectangle) {
+  CDovoFullScreenImpl& fullScreen = m_mdiFrame->m_Impl.m_FullScreen;
+  fullScreen.m_bFullScreen = TRUE;
+  fullScreen.m_rectFullScreen.SetRect(-4, -30, 1030, 776);
+  const struct {
+    const char* what;
+    int mode;
+    bool grows;
+  } cases[] = {
+      {"plain MDI", 0, true},
+      {"MDI tabs", 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetMode(c.mode);
+    CDovoMDIChildWnd* child = Open();
+    MINMAXINFO info = {};
+    child->SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(CSize(info.ptMaxSize) == CSize(1034, 806), c.grows);
+    EXPECT_EQ(CSize(info.ptMaxTrackSize) == CSize(1034, 806), c.grows);
+    child->MDIDestroy();
+  }
+  fullScreen.m_bFullScreen = FALSE;
 }
 
 }  // namespace
