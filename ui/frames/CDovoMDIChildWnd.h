@@ -39,8 +39,6 @@ class CDovoMDIChildWnd : public CDovoFrameHooks<CMDIChildWnd> {
   BOOL m_bIsMinimized = FALSE;
   // The last MDI activation made this child the active one.
   BOOL m_bActive = FALSE;
-  // A title change redraws the caption the look draws.
-  void OnUpdateFrameTitle(BOOL bAddToTitle) override;
 
   // The pane becomes this child's document: it leaves its docking place,
   // loses its caption and fills the client area.

@@ -115,17 +115,3 @@ LRESULT CDovoMDIChildWnd::OnChangeVisualManager(WPARAM wParam, LPARAM lParam) {
   if (CView* view = GetActiveView()) view->SendMessage(DOVO_WM_CHANGEVISUALMANAGER, wParam, lParam);
   return 0;
 }
-
-void CDovoMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
-  const BOOL redrawCaption = m_Impl.UsesOwnerDrawnCaption() && IsWindowVisible() && !IsIconic();
-  CString before;
-  if (redrawCaption) GetWindowText(before);
-  CMDIChildWnd::OnUpdateFrameTitle(bAddToTitle);
-  if (redrawCaption) {
-    CString after;
-    GetWindowText(after);
-    if (after != before) SendMessage(WM_NCPAINT);
-  }
-  CDovoMDIFrameWnd* frame = dynamic_cast<CDovoMDIFrameWnd*>(GetMDIFrame());
-  if (frame != nullptr && frame->m_wndClientArea.GetSafeHwnd() != nullptr) frame->m_wndClientArea.UpdateTabs(FALSE);
-}

@@ -106,6 +106,13 @@ TEST_F(MDIChildDockingTest, APaneDocksInsideTheChildAndTheViewTakesWhatItLeaves)
   EXPECT_EQ(RectIn(m_pane, *m_child).bottom, grown.bottom);
   EXPECT_EQ(RectIn(m_view, *m_child), m_child->GetDockManager()->m_rectClientAreaBounds);
   EXPECT_EQ(RectIn(m_view, *m_child).right, grown.right);
+
+  // A bar made wider takes its room from the view at the next layout.
+  const CRect before = RectIn(m_view, *m_child);
+  m_pane.SetWindowPos(nullptr, 0, 0, RectIn(m_pane, *m_child).Width() + 50, grown.Height(),
+                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  m_child->RecalcLayout();
+  EXPECT_EQ(RectIn(m_view, *m_child), CRect(before.left + 50, 0, grown.right, grown.bottom));
 }
 
 // A pane that may float stays inside its child unless bars may float
@@ -149,6 +156,8 @@ TEST_F(MDIChildDockingTest, PrintPreviewHidesTheChildsBarsAndKeepsTheBasesBarSta
   EXPECT_TRUE(m_child->GetDockManager()->IsPrintPreviewValid());
   EXPECT_FALSE(m_pane.IsWindowVisible());
   EXPECT_EQ(state.dwStates, 0x5u);
+  EXPECT_EQ(m_view.GetDlgCtrlID(), AFX_IDW_PANE_SAVE);
+  EXPECT_EQ(RectIn(m_view, *m_child), ChildClient()) << "set aside, it keeps the whole client area's size";
 
   m_child->OnSetPreviewMode(FALSE, &state);
   EXPECT_FALSE(m_child->GetDockManager()->IsPrintPreviewValid());

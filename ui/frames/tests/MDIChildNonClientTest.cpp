@@ -306,22 +306,15 @@ TEST_F(MDIChildNonClientTest, ABorderlessChildIsNudgedWhenShownSoItsCaptionGetsR
   }
 }
 
-// A title change the look draws is painted at once; an unchanged one is not.
-TEST_F(MDIChildNonClientTest, ANewFrameTitleRepaintsTheLooksCaption) {
-  CDovoMDIChildWnd* child = Open(kPlainChild | FWS_ADDTOTITLE);
-  child->SetTitle(L"Drafts");
-  for (const bool changed : {true, false}) {
-    SCOPED_TRACE(changed ? "a new title" : "the same title");
-    wintest::MessageRecorder recorder;
-    recorder.watch(child->GetSafeHwnd(), wintest::WindowRole::child);
-    child->OnUpdateFrameTitle(TRUE);
-    int paints = 0;
-    for (const auto& message : recorder.messages()) paints += message.message == WM_NCPAINT ? 1 : 0;
-    EXPECT_EQ(paints > 0, changed);
-  }
-  CString title;
-  child->GetWindowText(title);
-  EXPECT_EQ(title, CString(L"Drafts"));
+// A new title keeps the look's caption: the system draws its own caption
+// with the text, and the child paints the look's over it again.
+TEST_F(MDIChildNonClientTest, ANewTitleKeepsTheLooksCaption) {
+  CDovoMDIChildWnd* child = Open();
+  child->SetWindowText(L"Drafts");
+  const wintest::MemoryCanvas shot = wintest::captureWindow(child->GetSafeHwnd());
+  ASSERT_TRUE(shot.valid());
+  const CRect caption = child->m_Impl.CalcCaptionRect();
+  EXPECT_EQ(shot.pixel(caption.left + 70, caption.CenterPoint().y + 5), kCaptionColour);
 }
 
 // The child is one of the library's frames while it lives: a new look
