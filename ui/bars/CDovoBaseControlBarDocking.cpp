@@ -11,6 +11,7 @@
 #include "ui/frames/CDovoAppBarWnd.h"
 #include "ui/frames/CDovoBaseTabWnd.h"
 #include "ui/frames/CDovoFrameWnd.h"
+#include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/frames/CDovoOleCntrFrameWnd.h"
 #include "ui/frames/CDovoOleDocIPFrameWnd.h"
@@ -23,6 +24,7 @@ namespace {
 CDovoDockManager* DockManagerOf(CFrameWnd* site) {
   if (auto* frame = dynamic_cast<CDovoFrameWnd*>(site)) return frame->GetDockManager();
   if (auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(site)) return frame->GetDockManager();
+  if (auto* frame = dynamic_cast<CDovoMDIChildWnd*>(site)) return frame->GetDockManager();
   if (auto* frame = dynamic_cast<CDovoOleIPFrameWnd*>(site)) return frame->GetDockManager();
   if (auto* frame = dynamic_cast<CDovoOleDocIPFrameWnd*>(site)) return frame->GetDockManager();
   if (auto* frame = dynamic_cast<CDovoOleCntrFrameWnd*>(site)) return frame->GetDockManager();

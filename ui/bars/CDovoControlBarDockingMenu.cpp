@@ -60,7 +60,12 @@ void CDovoControlBar::OnContextMenu(CWnd* /*window*/, CPoint point) {
   OnShowControlBarMenu(frame, point);
 }
 
-BOOL CDovoControlBar::IsMDITabbed() const { return dynamic_cast<CDovoMDIChildWnd*>(GetParent()) != nullptr; }
+// A child frame's own docked bars are its children too: only the one it
+// shows as its content is a document.
+BOOL CDovoControlBar::IsMDITabbed() const {
+  const auto* child = dynamic_cast<CDovoMDIChildWnd*>(GetParent());
+  return child != nullptr && static_cast<const CWnd*>(child->m_pHostedBar) == this;
+}
 
 BOOL CDovoControlBar::CanBeTabbedDocument() const {
   if (IsAutoHideMode()) return FALSE;

@@ -8,6 +8,7 @@
 #include "ui/docking/CDovoSlider.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/frames/CDovoFrameWnd.h"
+#include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/frames/CDovoOleCntrFrameWnd.h"
 #include "ui/frames/CDovoOleDocIPFrameWnd.h"
@@ -18,6 +19,7 @@ namespace {
 CDovoDockManager* OwnDockManager(CWnd* window) {
   if (auto* frame = dynamic_cast<CDovoFrameWnd*>(window)) return frame->GetDockManager();
   if (auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(window)) return frame->GetDockManager();
+  if (auto* frame = dynamic_cast<CDovoMDIChildWnd*>(window)) return frame->GetDockManager();
   if (auto* frame = dynamic_cast<CDovoOleIPFrameWnd*>(window)) return frame->GetDockManager();
   if (auto* frame = dynamic_cast<CDovoOleDocIPFrameWnd*>(window)) return frame->GetDockManager();
   if (auto* frame = dynamic_cast<CDovoOleCntrFrameWnd*>(window)) return frame->GetDockManager();

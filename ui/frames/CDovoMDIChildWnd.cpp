@@ -2,20 +2,41 @@
 
 #include <afxpriv.h>
 
+#include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoMenuBar.h"
+#include "ui/menus/CDovoPopupMenu.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
+
+IMPLEMENT_DYNCREATE(CDovoMDIChildWnd, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CDovoMDIChildWnd, CMDIChildWnd)
 ON_WM_CREATE()
 ON_WM_WINDOWPOSCHANGED()
 ON_WM_SIZE()
+ON_WM_SIZING()
+ON_WM_GETMINMAXINFO()
 ON_WM_NCACTIVATE()
+ON_WM_NCPAINT()
+ON_WM_NCCALCSIZE()
+ON_WM_NCHITTEST()
+ON_WM_NCMOUSEMOVE()
+ON_WM_NCRBUTTONUP()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_MOUSEMOVE()
+ON_WM_ERASEBKGND()
+ON_WM_SHOWWINDOW()
+ON_WM_SYSCOMMAND()
 ON_WM_STYLECHANGED()
 ON_WM_DESTROY()
 ON_WM_MDIACTIVATE()
 ON_MESSAGE(WM_SETTEXT, OnSetText)
 ON_MESSAGE(WM_SETICON, OnSetIcon)
+ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+ON_REGISTERED_MESSAGE(DOVO_WM_CHANGEVISUALMANAGER, OnChangeVisualManager)
 END_MESSAGE_MAP()
 
 namespace {
@@ -40,12 +61,25 @@ int CDovoMDIChildWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     client->SetRedraw(TRUE);
   }
   if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1) return -1;
+  // A new document window ends the frame's own preview.
+  auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(GetMDIFrame());
+  if (frame != nullptr && frame->m_Impl.InPrintPreview()) frame->SendMessage(WM_CLOSE);
+  m_Impl.m_bHasBorder = (lpCreateStruct->style & WS_BORDER) != 0;
+  m_Impl.m_bHasCaption = (lpCreateStruct->style & WS_CAPTION) != 0;
+  m_Impl.m_bIsMDIChild = TRUE;
+  // Listed with the library's frames, the child hears of every new look.
+  CDovoFrameWnd::GetFrameList().AddTail(this);
   AddTaskbarTab(nullptr);
-  UpdateTaskbarPreview();
+  // The current look takes the child over once it stands.
+  PostMessage(DOVO_WM_CHANGEVISUALMANAGER);
+  if (m_wndTaskbarTab.GetSafeHwnd() != nullptr) UpdateTaskbarPreview();
   return 0;
 }
 
 void CDovoMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd) {
+  // The child's floating bars show only with it.
+  m_dockManager.ShowFloatingWindows(bActivate);
+  m_bActive = bActivate;
   if (!activatingTab) {
     activatingTab = TRUE;
     CMDIChildWnd::OnMDIActivate(bActivate, pActivateWnd, pDeactivateWnd);
@@ -78,6 +112,10 @@ LRESULT CDovoMDIChildWnd::OnSetText(WPARAM, LPARAM lParam) {
   if (clientArea != nullptr && clientArea->IsLabellingTabs()) return TRUE;
   const LRESULT result = Default();
   if (clientArea != nullptr) clientArea->UpdateTabs(TRUE);
+  // The system drew its own caption with the text: the look's comes back.
+  if (LookDrawsNonClient() && m_Impl.UsesOwnerDrawnCaption()) {
+    RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
+  }
   if (IsTaskbarTabActive() && m_wndTaskbarTab.GetSafeHwnd() != nullptr && GetTopLevelMDIFrame() != nullptr) {
     const CString text = lParam != 0 ? CString(reinterpret_cast<LPCTSTR>(lParam)) : CString();
     m_wndTaskbarTab.SetWindowText(TaskbarTabTitle(text));
@@ -94,13 +132,27 @@ LRESULT CDovoMDIChildWnd::OnSetIcon(WPARAM, LPARAM) {
 void CDovoMDIChildWnd::OnSize(UINT nType, int cx, int cy) {
   if (m_bBeingDestroyed) return;
   UpdateTaskbarPreview();
-  CMDIChildWnd::OnSize(nType, cx, cy);
-}
-
-BOOL CDovoMDIChildWnd::OnNcActivate(BOOL bActive) {
-  const BOOL result = CMDIChildWnd::OnNcActivate(bActive);
-  UpdateTaskbarPreview();
-  return result;
+  m_bIsMinimized = nType == SIZE_MINIMIZED;
+  if (CDovoVisualManager::GetInstance()->IsOwnerDrawCaption()) {
+    CRect window;
+    GetWindowRect(window);
+    const WINDOWPOS position = {m_hWnd,         nullptr,         window.left,     window.top,
+                                window.Width(), window.Height(), SWP_FRAMECHANGED};
+    UpdateWindowRegion(position);
+  }
+  if (m_bIsMinimized || nType == SIZE_MAXIMIZED || m_bWasMaximized) {
+    CMDIChildWnd::OnSize(nType, cx, cy);
+    if (nType == SIZE_MAXIMIZED || (nType == SIZE_RESTORED && m_bWasMaximized)) RecalcLayout(TRUE);
+    m_bWasMaximized = nType == SIZE_MAXIMIZED;
+  } else {
+    // An ordinary resize only moves the docked bars and the content.
+    m_dockManager.m_bSizingFrame = TRUE;
+    CMDIChildWnd::OnSize(nType, cx, cy);
+    AdjustDockingLayout(nullptr);
+    m_dockManager.m_bSizingFrame = FALSE;
+  }
+  m_Impl.UpdateSystemMenuState();
+  m_Impl.LayoutCaptionButtons();
 }
 
 // The taskbar tab follows the tabbed state.
@@ -132,14 +184,6 @@ void CDovoMDIChildWnd::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruc
     SetWindowPos(nullptr, m_rectNormal.left, m_rectNormal.top, m_rectNormal.Width(), m_rectNormal.Height(),
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
-}
-
-void CDovoMDIChildWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
-  if (auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(AfxGetMainWnd())) {
-    frame->m_pPrintPreviewChild = bPreview ? this : nullptr;
-  }
-  CMDIChildWnd::OnSetPreviewMode(bPreview, pState);
-  RecalcLayout(TRUE);
 }
 
 void CDovoMDIChildWnd::ActivateFrame(int nCmdShow) {
@@ -182,6 +226,8 @@ void CDovoMDIChildWnd::FitOverClientArea() {
 }
 
 BOOL CDovoMDIChildWnd::PreTranslateMessage(MSG* pMsg) {
+  const BOOL key = pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST;
+  if (key && GetTopLevelMDIFrame() != nullptr && CDovoPopupMenu::GetActiveMenu() != nullptr) return FALSE;
   if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_pTabGroupWnd != nullptr &&
       m_pTabGroupWnd->GetSafeHwnd() != nullptr && ::GetCapture() == m_pTabGroupWnd->GetSafeHwnd()) {
     m_pTabGroupWnd->PostMessage(WM_CANCELMODE);
@@ -204,6 +250,7 @@ HICON CDovoMDIChildWnd::GetTabIcon() {
 // The active child's caption buttons live on the frame's menu bar, or on its
 // ribbon's tab row, while it is maximized.
 void CDovoMDIChildWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
+  if ((lpwndpos->flags & SWP_FRAMECHANGED) != 0) UpdateWindowRegion(*lpwndpos);
   CMDIChildWnd::OnWindowPosChanged(lpwndpos);
   auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(GetMDIFrame());
   if (frame == nullptr) return;

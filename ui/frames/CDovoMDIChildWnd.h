@@ -1,22 +1,44 @@
 #pragma once
 #include <afxwin.h>
 
+#include "ui/frames/CDovoFrameHooks.h"
 #include "ui/frames/CDovoMDITabProxyWnd.h"
 
+class CDovoBaseControlBar;
 class CDovoDockingControlBar;
 class CDovoMDIFrameWnd;
 class CDovoTabWnd;
-class CDovoToolbarButton;
 
-// The library's MDI child frame window.
-class CDovoMDIChildWnd : public CMDIChildWnd {
+// The library's MDI child frame window: bars dock inside it, and the look
+// draws its caption and borders while it is an ordinary child.
+class CDovoMDIChildWnd : public CDovoFrameHooks<CMDIChildWnd> {
+  DECLARE_DYNCREATE(CDovoMDIChildWnd)
+
  public:
-  // The frame may give a toolbar button's tip text; FALSE lets the bar make its own.
-  virtual BOOL GetButtonToolTipText(CDovoToolbarButton* pButton, CString& strText) {
-    (void)pButton;
-    (void)strText;
-    return FALSE;
-  }
+  // --- The child's own docking ---
+  // The dock manager's bars, then the child's content in what they leave.
+  virtual void AdjustDockingLayout(HDWP hdwp = nullptr);
+  // A floating frame of the child's was moved: whether its bar docks now.
+  virtual BOOL OnMoveMiniFrame(CWnd* pFrame);
+  BOOL AddControlBar(CDovoBaseControlBar* pBar, BOOL bTail = TRUE);
+  BOOL InsertControlBar(CDovoBaseControlBar* pBar, CDovoBaseControlBar* pTarget, BOOL bAfter = TRUE);
+  void RemoveControlBarFromDockManager(CDovoBaseControlBar* pBar, BOOL bDestroy = TRUE, BOOL bAdjustLayout = FALSE,
+                                       BOOL bAutoHide = FALSE, CDovoBaseControlBar* pBarReplacement = nullptr);
+  CDovoBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, bool bExactBar,
+                                           CRuntimeClass* pRTCBarType) const;
+  BOOL IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge) const;
+  // A bar that may float stays inside the child unless bars may float
+  // outside children; it docks where the bar id says, at no given place.
+  // A bar that can neither dock nor float is only listed, at the end.
+  void DockControlBar(CDovoBaseControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+  // FALSE keeps the floating bars of every child within their child.
+  static inline BOOL m_bBarsFloatOutside = FALSE;
+  // TRUE leaves the content where the application put it.
+  static inline BOOL m_bSkipPanePlacement = FALSE;
+  BOOL m_bWasMaximized = FALSE;
+  BOOL m_bIsMinimized = FALSE;
+  // The last MDI activation made this child the active one.
+  BOOL m_bActive = FALSE;
 
   // The pane becomes this child's document: it leaves its docking place,
   // loses its caption and fills the client area.
@@ -104,18 +126,36 @@ class CDovoMDIChildWnd : public CMDIChildWnd {
   // activation.
   void ActivateFrame(int nCmdShow = -1) override;
   // The main frame knows which child shows print preview, to end it first
-  // when it is closed.
+  // when it is closed; the child's bars step aside for the preview.
   void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
-  // Escape ends a tab drag of the child's tab group first.
+  // Escape ends a tab drag of the child's tab group first; an open library
+  // menu takes the keys.
   BOOL PreTranslateMessage(MSG* pMsg) override;
 
  protected:
-  // The hosted pane fills the client area.
-  void AdjustClientArea();
+  // The hosted pane, else the first pane, fills what the bars leave.
+  virtual void AdjustClientArea();
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
   afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnSizing(UINT fwSide, LPRECT pRect);
+  afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+  // The non-client area, drawn by the look while the child is neither a
+  // tab group's nor maximized.
   afx_msg BOOL OnNcActivate(BOOL bActive);
+  afx_msg void OnNcPaint();
+  afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+  afx_msg LRESULT OnNcHitTest(CPoint point);
+  afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
+  afx_msg void OnNcRButtonUp(UINT nHitTest, CPoint point);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+  afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+  afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
   afx_msg void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
   afx_msg LRESULT OnSetIcon(WPARAM wParam, LPARAM lParam);
   afx_msg void OnDestroy();
@@ -133,4 +173,14 @@ class CDovoMDIChildWnd : public CMDIChildWnd {
   // outside.
   void FitOverClientArea();
   BOOL InTabGroups() const;
+  // The look draws the non-client area: not a tab group's child, not maximized.
+  BOOL LookDrawsNonClient() const;
+  // The look's region follows the window while the child is an ordinary
+  // one under a library MDI frame; otherwise the child keeps none.
+  void UpdateWindowRegion(const WINDOWPOS& position);
+  // In preview without a preview view, or in-place active: the saved or
+  // first pane fills the client area.
+  void PlaceSetAsidePane();
+  void DestroyFloatingFrames();
+  void DestroyChildWindows();
 };

@@ -1,3 +1,5 @@
+#include <afxhtml.h>
+#include <afxrich.h>
 #include <afxwin.h>
 
 #include "ui/frames/CDovoMDITabProxyWnd.h"
@@ -43,15 +45,48 @@ void DrawScrollView(CScrollView& view, CDC& dc) {
   copy.SelectObject(old);
 }
 
+// The browser draws its page through its own view object.
+BOOL DrawHtmlView(CHtmlView& view, CDC& dc) {
+  if (view.m_pBrowserApp == nullptr) return FALSE;
+  CRect client;
+  view.GetClientRect(client);
+  return SUCCEEDED(::OleDraw(view.m_pBrowserApp, DVASPECT_CONTENT, dc.GetSafeHdc(), client));
+}
+
+// The control prints the text it shows, from its first visible line on.
+void DrawRichEditView(CRichEditView& view, CDC& dc) {
+  CRect format;
+  view.SendMessage(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  FORMATRANGE range = {};
+  range.hdc = dc.GetSafeHdc();
+  range.hdcTarget = dc.GetSafeHdc();
+  range.rc.left = format.left;
+  range.rc.top = format.top;
+  range.rc.right = ::MulDiv(format.Width(), 1440, dc.GetDeviceCaps(LOGPIXELSX));
+  range.rc.bottom = ::MulDiv(format.Height(), 1440, dc.GetDeviceCaps(LOGPIXELSY));
+  range.rcPage = range.rc;
+  const LRESULT firstLine = view.SendMessage(EM_GETFIRSTVISIBLELINE);
+  range.chrg.cpMin = static_cast<LONG>(view.SendMessage(EM_LINEINDEX, static_cast<WPARAM>(firstLine)));
+  range.chrg.cpMax = -1;
+  view.SendMessage(EM_FORMATRANGE, TRUE, reinterpret_cast<LPARAM>(&range));
+  // The control keeps what it measured for the DC until told it is done.
+  view.SendMessage(EM_FORMATRANGE, FALSE, 0);
+}
+
 }  // namespace
 
 BOOL CDovoMDITabProxyWnd::DrawViewItself(CWnd& source, CDC& dc) {
   auto* view = dynamic_cast<CView*>(&source);
   if (view == nullptr) return FALSE;
+  if (auto* html = dynamic_cast<CHtmlView*>(view)) return DrawHtmlView(*html, dc);
   // Form views are their controls: printing shows them.
   if (dynamic_cast<CFormView*>(view) != nullptr) return FALSE;
   if (auto* scroll = dynamic_cast<CScrollView*>(view)) {
     DrawScrollView(*scroll, dc);
+    return TRUE;
+  }
+  if (auto* richEdit = dynamic_cast<CRichEditView*>(view)) {
+    DrawRichEditView(*richEdit, dc);
     return TRUE;
   }
   if (dynamic_cast<CCtrlView*>(view) != nullptr || view->GetWindow(GW_CHILD) != nullptr) return FALSE;

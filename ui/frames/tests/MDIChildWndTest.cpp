@@ -9,6 +9,8 @@
 #include "testing/win32/win32/MessageRecorder.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/menus/CDovoPopupMenu.h"
+#include "ui/bars/CDovoToolbarMenuButton.h"
 
 namespace {
 
@@ -102,6 +104,66 @@ TEST_F(MDIChildWndTest, EscapeCancelsTheTabGroupsDragOnlyWhileItHoldsTheMouse) {
   }
   child->m_pTabGroupWnd = nullptr;
   group.DestroyWindow();
+}
+
+// While a library menu is open the keys are its own: the child neither
+// translates them nor ends a tab drag with Escape.
+TEST_F(MDIChildWndTest, AnOpenLibraryMenuKeepsTheKeysFromTheChild) {
+  CDovoMDIChildWnd* child = Open(kTabbedChild);
+  CDovoTabWnd group;
+  ASSERT_TRUE(group.Create(3, CRect(0, 0, 100, 30), m_frame, 77));
+  child->m_pTabGroupWnd = &group;
+  CDovoPopupMenu menu;
+  auto item = std::make_unique<CDovoToolbarMenuButton>();
+  item->m_rect = CRect(0, 0, 30, 20);
+  menu.GetMenuBar()->AddItem(std::move(item));
+  ASSERT_TRUE(menu.Create(nullptr, 300, 300, nullptr));
+  CDovoPopupMenu::SetActiveMenu(&menu);
+  group.SetCapture();
+  MSG escape = {child->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
+  EXPECT_FALSE(child->PreTranslateMessage(&escape));
+  MSG cancel;
+  EXPECT_FALSE(::PeekMessageW(&cancel, group.GetSafeHwnd(), WM_CANCELMODE, WM_CANCELMODE, PM_REMOVE));
+  ::ReleaseCapture();
+  CDovoPopupMenu::SetActiveMenu(nullptr);
+  menu.DestroyWindow();
+  child->m_pTabGroupWnd = nullptr;
+  group.DestroyWindow();
+}
+
+// A frame that notes the closes it is sent instead of closing.
+class CloseNotingFrame : public CDovoMDIFrameWnd {
+ public:
+  int m_closes = 0;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_CLOSE) {
+      ++m_closes;
+      return 0;
+    }
+    return CDovoMDIFrameWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+// A document window opened or closed while the frame shows its own print
+// preview ends that preview first.
+TEST_F(MDIChildWndTest, AChildMadeOrClosedDuringTheFramesPreviewEndsIt) {
+  auto* frame = new CloseNotingFrame;  // deletes itself with its window
+  ASSERT_TRUE(frame->Create(nullptr, L"Preview", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(80, 80, 480, 380)));
+  const HWND frameHandle = frame->GetSafeHwnd();
+  auto* child = new CDovoMDIChildWnd;  // deletes itself with its window
+  ASSERT_TRUE(child->Create(nullptr, L"Inbox", kPlainChild, CRect(10, 10, 200, 150), frame));
+  EXPECT_EQ(frame->m_closes, 0) << "no preview yet";
+  CPrintPreviewState state;
+  frame->GetDockManager()->SetPrintPreviewMode(TRUE, &state);
+  auto* another = new CDovoMDIChildWnd;  // deletes itself with its window
+  ASSERT_TRUE(another->Create(nullptr, L"Sent", kPlainChild, CRect(10, 10, 200, 150), frame));
+  EXPECT_EQ(frame->m_closes, 1);
+  child->MDIDestroy();
+  EXPECT_EQ(frame->m_closes, 2);
+  frame->GetDockManager()->SetPrintPreviewMode(FALSE, &state);
+  ::DestroyWindow(frameHandle);
 }
 
 // With the redraw lock on, the MDI client stops drawing while a child is

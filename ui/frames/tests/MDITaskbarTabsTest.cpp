@@ -1,3 +1,5 @@
+#include <afxhtml.h>
+#include <afxrich.h>
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
@@ -374,6 +376,108 @@ TEST_F(MDITaskbarTabsTest, AViewDrawsItsOwnThumbnailAtItsScrollPosition) {
     EXPECT_EQ(thumbnails[0].probe, c.probe);
     child->MDIDestroy();
   }
+}
+
+// A browser's page as its view object draws it: one colour over the
+// rectangle it is given.
+class PageObject : public IViewObject {
+ public:
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+    if (iid != IID_IUnknown && iid != IID_IViewObject) {
+      *object = nullptr;
+      return E_NOINTERFACE;
+    }
+    *object = static_cast<IViewObject*>(this);
+    AddRef();
+    return S_OK;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++m_references; }
+  ULONG STDMETHODCALLTYPE Release() override { return --m_references; }
+  HRESULT STDMETHODCALLTYPE Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC, HDC dc, LPCRECTL bounds, LPCRECTL,
+                                 BOOL(STDMETHODCALLTYPE*)(ULONG_PTR), ULONG_PTR) override {
+    if (aspect != DVASPECT_CONTENT || bounds == nullptr) return E_INVALIDARG;
+    m_drawnInto = CRect(bounds->left, bounds->top, bounds->right, bounds->bottom);
+    CDC::FromHandle(dc)->FillSolidRect(m_drawnInto, RGB(0, 160, 0));
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetColorSet(DWORD, LONG, void*, DVTARGETDEVICE*, HDC, LOGPALETTE**) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE Freeze(DWORD, LONG, void*, DWORD*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Unfreeze(DWORD) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE SetAdvise(DWORD, DWORD, IAdviseSink*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetAdvise(DWORD*, DWORD*, IAdviseSink**) override { return E_NOTIMPL; }
+
+  ULONG m_references = 1;
+  CRect m_drawnInto;
+};
+
+// An HTML view's thumbnail is its page as the browser draws it over the
+// view's client area, not the view's window printed.
+TEST_F(MDITaskbarTabsTest, AnHtmlViewsThumbnailIsItsPageDrawnByTheBrowser) {
+  CDovoMDIChildWnd* child = Open(L"Page");
+  auto* view = new CHtmlView;  // deletes itself with its window
+  // A view window of its own, without a browser control: the page object
+  // stands in for the browser, which the view only reaches through IUnknown.
+  ASSERT_TRUE(
+      view->CView::Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), child, AFX_IDW_PANE_FIRST));
+  PageObject page;
+  view->m_pBrowserApp = reinterpret_cast<IWebBrowser2*>(static_cast<IUnknown*>(&page));
+  page.AddRef();
+  child->m_wndTaskbarTab.SendMessage(WM_DWMSENDICONICTHUMBNAIL, 0, MAKELPARAM(100, 100));
+  ASSERT_EQ(thumbnails.size(), 1u);
+  EXPECT_EQ(thumbnails[0].probe, RGB(0, 160, 0));
+  EXPECT_EQ(page.m_drawnInto, CRect(0, 0, 200, 100)) << "the view's client rectangle";
+  child->MDIDestroy();
+  EXPECT_EQ(page.m_references, 1u) << "the view let go of the browser";
+}
+
+// A rich edit view that notes what it was asked to print.
+class PrintedRichEditView : public CRichEditView {
+ public:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_PRINT) m_printed = TRUE;
+    if (message == EM_FORMATRANGE && wParam != 0 && lParam != 0) {
+      m_ranges.push_back(*reinterpret_cast<const FORMATRANGE*>(lParam));
+      m_dpi = CSize(::GetDeviceCaps(m_ranges.back().hdc, LOGPIXELSX), ::GetDeviceCaps(m_ranges.back().hdc, LOGPIXELSY));
+    }
+    return CRichEditView::WindowProc(message, wParam, lParam);
+  }
+  std::vector<FORMATRANGE> m_ranges;
+  CSize m_dpi;  // of the DC printed into
+  BOOL m_printed = FALSE;
+};
+
+// A rich edit view's thumbnail is the text it shows formatted into the
+// image, from its first visible line to the end, in a formatting rectangle
+// the size of its own in twips.
+TEST_F(MDITaskbarTabsTest, ARichEditViewsThumbnailIsItsVisibleTextFormatted) {
+  CDovoMDIChildWnd* child = Open(L"Notes");
+  auto* view = new PrintedRichEditView;  // deletes itself with its window
+  ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 240, 120), child, AFX_IDW_PANE_FIRST));
+  CString text;
+  // More lines than the child's whole client area shows.
+  for (int line = 0; line < 80; ++line) text += _T("line\r\n");
+  view->SetWindowText(text);
+  view->SendMessage(EM_LINESCROLL, 0, 3);
+  ASSERT_EQ(view->SendMessage(EM_GETFIRSTVISIBLELINE), 3);
+  CRect format;
+  view->SendMessage(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+
+  child->m_wndTaskbarTab.SendMessage(WM_DWMSENDICONICTHUMBNAIL, 0, MAKELPARAM(100, 100));
+  ASSERT_EQ(thumbnails.size(), 1u);
+  EXPECT_FALSE(view->m_printed) << "the text is formatted, the window not printed";
+  ASSERT_EQ(view->m_ranges.size(), 1u);
+  const FORMATRANGE& range = view->m_ranges[0];
+  EXPECT_NE(range.hdc, nullptr);
+  EXPECT_EQ(range.hdcTarget, range.hdc);
+  EXPECT_EQ(range.chrg.cpMin, 15) << "the fourth line's first character: each line break is one";
+  EXPECT_EQ(range.chrg.cpMax, -1);
+  ASSERT_GT(view->m_dpi.cx, 0);
+  EXPECT_EQ(CRect(range.rc), CRect(format.left, format.top, ::MulDiv(format.Width(), 1440, view->m_dpi.cx),
+                                   ::MulDiv(format.Height(), 1440, view->m_dpi.cy)));
+  EXPECT_EQ(CRect(range.rcPage), CRect(range.rc));
+  child->MDIDestroy();
 }
 
 // The peek is the source at its own size, placed where the source lies in
