@@ -3,8 +3,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "testing/win32/win32/MemoryCanvas.h"
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
@@ -51,6 +55,34 @@ class RibbonPanelKeyTipsTest : public DockedRibbonTest {
     ASSERT_TRUE(Key('H'));
     ASSERT_EQ(m_ribbon.GetKeyTipLevel(), m_home);
   }
+  // The Home tab's one panel shown as a single button (key tip C) that opens
+  // it as a popup.
+  void CollapseClipboard() {
+    m_clipboard = m_home->GetPanel(0);
+    m_clipboard->SetKeys(L"C");
+    m_clipboard->SetAlwaysCollapsed();
+    // The category lays its panels out anew when its width changes.
+    CRect frame;
+    m_frame->GetWindowRect(frame);
+    m_frame->SetWindowPos(nullptr, 0, 0, frame.Width() + 1, frame.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    m_frame->RecalcLayout();
+    wintest::pumpPendingMessages();
+    ASSERT_TRUE(m_clipboard->IsCollapsed());
+    ASSERT_TRUE(m_cut->GetRect().IsRectEmpty());
+  }
+  // The screen around a window, with the key tips that stand over it: they
+  // are windows of their own.
+  static wintest::MemoryCanvas ScreenAround(HWND window) {
+    CRect area;
+    ::GetWindowRect(window, area);
+    area.InflateRect(24, 24);
+    HDC screen = ::GetDC(nullptr);
+    wintest::MemoryCanvas canvas = wintest::renderDrawing(area.Size(), [&](HDC dc) {
+      ::BitBlt(dc, 0, 0, area.Width(), area.Height(), screen, area.left, area.top, SRCCOPY);
+    });
+    ::ReleaseDC(nullptr, screen);
+    return canvas;
+  }
   // The popup a button opened, once the idle update that follows its opening ran.
   static CDovoRibbonPanelMenu* OpenPopupOf(CDovoBaseRibbonElement* button, CFrameWnd* frame) {
     auto* popup = dynamic_cast<CDovoRibbonPanelMenu*>(button->m_pPopupMenu);
@@ -61,12 +93,14 @@ class RibbonPanelKeyTipsTest : public DockedRibbonTest {
   }
 
   CDovoBaseRibbonElement* m_special = nullptr;
+  CDovoRibbonPanel* m_clipboard = nullptr;
 };
 
 TEST_F(RibbonPanelKeyTipsTest, AMenuButtonsKeyTipOpensItsPopupWhichShowsTheTipsOfItsItemsAndTakesThem) {
   OpenHomeKeyTips();
-  EXPECT_FALSE(m_special->GetRect().IsRectEmpty());
+  ASSERT_FALSE(m_special->GetRect().IsRectEmpty());
   EXPECT_TRUE(Key('X'));
+  EXPECT_TRUE(ShownKeyTips().empty()) << "the category's tips do not stand over the opening menu";
   CDovoRibbonPanelMenu* popup = OpenPopupOf(m_special, m_frame);
   ASSERT_NE(popup, nullptr) << "the key tip opens the menu";
   HWND popupWindow = popup->GetSafeHwnd();
@@ -85,6 +119,7 @@ TEST_F(RibbonPanelKeyTipsTest, AMenuButtonsKeyTipOpensItsPopupWhichShowsTheTipsO
   }
   wintest::pumpPendingMessages();
   EXPECT_TRUE(::IsWindow(popupWindow) && ::IsWindowVisible(popupWindow)) << "the popup stays open for the keys";
+  EXPECT_TRUE(wintest::savePng(ScreenAround(popupWindow), std::string(TEST_OUTPUT_DIR "/ribbon-menu-key-tips.png")));
 
   EXPECT_TRUE(Key('L'));
   EXPECT_EQ(Commands(), std::vector<UINT>{kLinksId});
@@ -135,6 +170,89 @@ TEST_F(RibbonPanelKeyTipsTest, ASubmenuShowsItsOwnTipsAndLeftGoesBackToThoseOfTh
   EXPECT_EQ(m_ribbon.GetKeyTipPanel(), menuPanel) << "back to the tips of the menu the submenu came from";
   EXPECT_EQ(ShownKeyTips(), (std::vector<CString>{L"A", L"L", L"F"}));
   EXPECT_TRUE(Commands().empty());
+}
+
+TEST_F(RibbonPanelKeyTipsTest, EnterOnTheMenusSelectedItemRunsItAndEndsTheKeyTips) {
+  OpenHomeKeyTips();
+  ASSERT_TRUE(Key('X'));
+  CDovoRibbonPanelMenu* popup = OpenPopupOf(m_special, m_frame);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(m_ribbon.GetKeyTipPanel(), popup->GetRibbonBar()->GetPanel());
+  popup->SendMessage(WM_KEYDOWN, VK_RETURN);
+  EXPECT_EQ(Commands(), std::vector<UINT>{kValuesId}) << "the menu opened on its first item";
+  EXPECT_EQ(m_ribbon.GetKeyboardNavLevel(), -1);
+  EXPECT_EQ(m_ribbon.GetKeyTipCount(), 0);
+}
+
+TEST_F(RibbonPanelKeyTipsTest, AMenuClosedOtherwiseTakesItsTipsWithIt) {
+  OpenHomeKeyTips();
+  ASSERT_TRUE(Key('X'));
+  CDovoRibbonPanelMenu* popup = OpenPopupOf(m_special, m_frame);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(m_ribbon.GetKeyTipPanel(), nullptr);
+  // As a click elsewhere closes it.
+  m_special->ClosePopupMenu();
+  wintest::pumpPendingMessages();
+  EXPECT_EQ(m_ribbon.GetKeyTipPanel(), nullptr) << "the panel went with the popup";
+  EXPECT_EQ(m_ribbon.GetKeyTipCount(), 0) << "so did the tips that stood on its copies";
+}
+
+TEST_F(RibbonPanelKeyTipsTest, TheTipsFollowTheMenuWhenItIsLaidOutAgain) {
+  OpenHomeKeyTips();
+  ASSERT_TRUE(Key('X'));
+  CDovoRibbonPanelMenu* popup = OpenPopupOf(m_special, m_frame);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_GT(m_ribbon.GetKeyTipCount(), 0);
+  CDovoRibbonKeyTip* first = m_ribbon.GetKeyTip(0);
+  ASSERT_NE(first->GetSafeHwnd(), nullptr);
+  CRect before;
+  first->GetWindowRect(before);
+  CRect menu;
+  popup->GetWindowRect(menu);
+  popup->SetWindowPos(nullptr, menu.left + 40, menu.top + 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  popup->GetRibbonBar()->AdjustLocations();
+  CRect after;
+  first->GetWindowRect(after);
+  EXPECT_EQ(after.TopLeft(), before.TopLeft() + CSize(40, 30));
+}
+
+TEST_F(RibbonPanelKeyTipsTest, ACollapsedPanelsKeyTipOpensItsPopupWithTheTipsOfItsElements) {
+  CollapseClipboard();
+  OpenHomeKeyTips();
+  EXPECT_TRUE(Key('C'));
+  CDovoRibbonPanelMenu* popup = OpenPopupOf(&m_clipboard->GetDefaultButton(), m_frame);
+  ASSERT_NE(popup, nullptr) << "the panel's key tip opens its popup";
+  CDovoRibbonPanel* shown = popup->GetRibbonBar()->GetPanel();
+  EXPECT_EQ(m_ribbon.GetKeyTipPanel(), shown);
+  EXPECT_EQ(ShownKeyTips(), (std::vector<CString>{L"V", L"X"}));
+
+  // Cut's menu opens from its copy in the popup; Escape comes back to the popup's tips.
+  EXPECT_TRUE(Key('X'));
+  CDovoRibbonPanelMenu* menu = OpenPopupOf(shown->GetElement(1), m_frame);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(ShownKeyTips(), (std::vector<CString>{L"A", L"L", L"F"}));
+  popup->GetRibbonBar()->OnUpdateCmdUI(m_frame, TRUE);
+  EXPECT_EQ(m_ribbon.GetKeyTipPanel(), menu->GetRibbonBar()->GetPanel())
+      << "the popup under the open menu keeps its tips back";
+  Key(VK_ESCAPE);
+  EXPECT_EQ(m_ribbon.GetKeyTipPanel(), shown) << "back to the tips of the popup the menu came from";
+  EXPECT_EQ(ShownKeyTips(), (std::vector<CString>{L"V", L"X"}));
+}
+
+TEST_F(RibbonPanelKeyTipsTest, TheTipOfAMenuButtonInACollapsedPanelOpensItsMenuFromThePanelsPopup) {
+  CollapseClipboard();
+  OpenHomeKeyTips();
+  EXPECT_TRUE(Key('X')) << "the hidden button's tip is still the category's";
+  CDovoRibbonPanelMenu* popup = dynamic_cast<CDovoRibbonPanelMenu*>(m_clipboard->GetDefaultButton().m_pPopupMenu);
+  ASSERT_NE(popup, nullptr) << "the panel opens as a popup";
+  CDovoBaseRibbonElement* copy = popup->GetRibbonBar()->GetPanel()->GetElement(1);
+  ASSERT_EQ(copy->GetOriginal(), m_cut);
+  CDovoRibbonPanelMenu* menu = OpenPopupOf(copy, m_frame);
+  ASSERT_NE(menu, nullptr) << "the copy in the popup opens the menu";
+  EXPECT_EQ(ShownKeyTips(), (std::vector<CString>{L"A", L"L", L"F"}));
+  EXPECT_TRUE(Key('A'));
+  EXPECT_EQ(Commands(), std::vector<UINT>{kValuesId});
+  EXPECT_EQ(m_ribbon.GetKeyboardNavLevel(), -1);
 }
 
 }  // namespace
