@@ -231,9 +231,7 @@ TEST_F(RibbonPanelKeyTipsTest, ACollapsedPanelsKeyTipOpensItsPopupWithTheTipsOfI
   CDovoRibbonPanelMenu* menu = OpenPopupOf(shown->GetElement(1), m_frame);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(ShownKeyTips(), (std::vector<CString>{L"A", L"L", L"F"}));
-  popup->GetRibbonBar()->OnUpdateCmdUI(m_frame, TRUE);
-  EXPECT_EQ(m_ribbon.GetKeyTipPanel(), menu->GetRibbonBar()->GetPanel())
-      << "the popup under the open menu keeps its tips back";
+  EXPECT_EQ(m_ribbon.GetKeyTipPanel(), menu->GetRibbonBar()->GetPanel());
   Key(VK_ESCAPE);
   EXPECT_EQ(m_ribbon.GetKeyTipPanel(), shown) << "back to the tips of the popup the menu came from";
   EXPECT_EQ(ShownKeyTips(), (std::vector<CString>{L"V", L"X"}));
@@ -249,6 +247,10 @@ TEST_F(RibbonPanelKeyTipsTest, TheTipOfAMenuButtonInACollapsedPanelOpensItsMenuF
   ASSERT_EQ(copy->GetOriginal(), m_cut);
   CDovoRibbonPanelMenu* menu = OpenPopupOf(copy, m_frame);
   ASSERT_NE(menu, nullptr) << "the copy in the popup opens the menu";
+  // The panel's popup, opened first, has its idle update only now.
+  popup->GetRibbonBar()->OnUpdateCmdUI(m_frame, TRUE);
+  EXPECT_EQ(m_ribbon.GetKeyTipPanel(), menu->GetRibbonBar()->GetPanel())
+      << "the popup under the open menu keeps its tips back";
   EXPECT_EQ(ShownKeyTips(), (std::vector<CString>{L"A", L"L", L"F"}));
   EXPECT_TRUE(Key('A'));
   EXPECT_EQ(Commands(), std::vector<UINT>{kValuesId});
