@@ -257,5 +257,34 @@ TEST_F(RibbonPanelKeyTipsTest, TheTipOfAMenuButtonInACollapsedPanelOpensItsMenuF
   EXPECT_EQ(m_ribbon.GetKeyboardNavLevel(), -1);
 }
 
+TEST_F(RibbonPanelKeyTipsTest, OnAMinimizedRibbonEscapeFromAMenuGoesBackToTheTipsOfTheCategoryPopup) {
+  m_ribbon.ToggleMinimize();
+  ASSERT_TRUE(m_ribbon.IsMinimized());
+  AltDown();
+  AltUp();
+  ASSERT_TRUE(Key('H'));
+  auto* categoryPopup = dynamic_cast<CDovoRibbonPanelMenu*>(m_home->GetTab().m_pPopupMenu);
+  ASSERT_NE(categoryPopup, nullptr);
+  CDovoRibbonCategory* shown = categoryPopup->GetRibbonBar()->GetCategory();
+  ASSERT_NE(shown, nullptr);
+  // As the popup's idle update does; run here it would also disable Cut, which the frame has no handler for.
+  m_ribbon.ShowKeyTipsForLevel(shown, FALSE);
+  ASSERT_EQ(m_ribbon.GetKeyTipLevel(), shown);
+  const std::vector<CString> categoryTips = ShownKeyTips();
+
+  ASSERT_TRUE(Key('X'));
+  CDovoBaseRibbonElement* copy = shown->GetPanel(0)->GetElement(1);
+  ASSERT_EQ(copy->GetID(), kCutId);
+  CDovoRibbonPanelMenu* menu = OpenPopupOf(copy, m_frame);
+  ASSERT_NE(menu, nullptr) << "Cut's copy in the category popup opens its menu";
+  EXPECT_EQ(m_ribbon.GetKeyTipPanel(), menu->GetRibbonBar()->GetPanel());
+  EXPECT_EQ(ShownKeyTips(), (std::vector<CString>{L"A", L"L", L"F"}));
+
+  Key(VK_ESCAPE);
+  EXPECT_EQ(m_ribbon.GetKeyTipPanel(), nullptr);
+  EXPECT_EQ(m_ribbon.GetKeyTipLevel(), shown) << "back to the tips of the category the popup shows";
+  EXPECT_EQ(ShownKeyTips(), categoryTips);
+}
+
 }  // namespace
 }  // namespace ribbontest
