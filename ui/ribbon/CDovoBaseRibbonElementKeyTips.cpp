@@ -5,6 +5,7 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonKeyTip.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
+#include "ui/ribbon/CDovoRibbonPanelMenu.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 
 namespace {
@@ -43,14 +44,23 @@ void CDovoBaseRibbonElement::OnDrawKeyTip(CDC* pDC, const CRect& rect, BOOL bIsM
   CDovoVisualManager::GetInstance()->OnDrawRibbonKeyTip(pDC, this, rect, bIsMenu ? m_strMenuKeys : m_strKeys);
 }
 
-BOOL CDovoBaseRibbonElement::OnKey(BOOL /*bIsMenuKey*/) {
+BOOL CDovoBaseRibbonElement::OnKey(BOOL bIsMenuKey) {
   if (IsDisabled()) return FALSE;
   if (!m_rect.IsRectEmpty()) return NotifyCommand(TRUE);
   // A hidden element answers only from its collapsed panel.
   CDovoRibbonPanel* panel = GetParentPanel();
   if (panel == nullptr || !panel->IsCollapsed()) return FALSE;
-  // A menu would open from the panel's popup, which collapsed panels do not open yet.
-  if (HasMenu()) return FALSE;
+  if (HasMenu()) {
+    // The menu opens from the element's copy in the collapsed panel's popup.
+    if (CDovoRibbonBar* bar = GetTopLevelRibbonBar()) bar->HideKeyTips();
+    CDovoRibbonPanelMenu* popup = panel->ShowPopup();
+    CDovoRibbonPanel* shown = popup != nullptr ? popup->GetRibbonBar()->GetPanel() : nullptr;
+    CDovoBaseRibbonElement* copy = nullptr;
+    for (int index = 0; shown != nullptr && copy == nullptr && index < shown->GetCount(); ++index) {
+      copy = shown->GetElement(index)->FindByOriginal(this);
+    }
+    return copy != nullptr && copy->OnKey(bIsMenuKey);
+  }
   if (!NotifyCommand(TRUE)) return FALSE;
   if (m_pParentMenu != nullptr && m_pParentMenu->GetSafeHwnd() != nullptr) {
     CDovoRibbonBar* bar = GetTopLevelRibbonBar();

@@ -224,6 +224,7 @@ void CDovoRibbonBar::EraseCategory(int nIndex) {
   if (m_pActiveCategoryBeforePrintPreview == removed) m_pActiveCategoryBeforePrintPreview = nullptr;
   if (m_pPrintPreviewCategory == removed) m_pPrintPreviewCategory = nullptr;
   if (m_pKeyTipLevel == removed) m_pKeyTipLevel = nullptr;
+  if (m_pKeyTipParentCategory == removed) m_pKeyTipParentCategory = nullptr;
   ForgetHiddenForPrintPreview(nIndex);
   m_arCategories.erase(m_arCategories.begin() + nIndex);
 }

@@ -2,6 +2,7 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -403,6 +404,12 @@ class CDovoRibbonBar : public CDovoControlBar {
   void DeactivateKeyboardFocus(BOOL bSetFocus = TRUE);
   // Shows the key tips of the tabs (null) or of a category.
   void ShowKeyTipsForLevel(CDovoRibbonCategory* pLevel, BOOL bSetFocus);
+  // Shows the key tips of a panel, such as the one a menu button's popup shows; Escape then goes back to
+  // the level the popup was opened from.
+  void ShowKeyTipsForLevel(CDovoRibbonPanel* pLevel, BOOL bSetFocus);
+  void ShowKeyTipsForLevel(std::nullptr_t, BOOL bSetFocus) { ShowLevelKeyTips(nullptr, nullptr, bSetFocus); }
+  // Back to the key tips of the level the current one was opened from.
+  void ShowParentLevelKeyTips() { ShowLevelKeyTips(m_pKeyTipParentCategory, m_pKeyTipParentPanel, TRUE); }
   // Shows the key tip windows of the level; after the first of two typed characters only the tips it
   // begins. bRepos moves shown tips to where their elements are now.
   void ShowKeyTips(BOOL bRepos = FALSE);
@@ -410,8 +417,11 @@ class CDovoRibbonBar : public CDovoControlBar {
   void HideKeyTips();
   // A level that goes away, such as a closing popup's category, takes its key tips with it.
   void ForgetKeyTipLevel(const CDovoRibbonCategory* pLevel);
+  void ForgetKeyTipLevel(const CDovoRibbonPanel* pLevel);
   // The category whose key tips show, null at the tab level; meaningful while GetKeyboardNavLevel is 0 or more.
   CDovoRibbonCategory* GetKeyTipLevel() const { return m_pKeyTipLevel; }
+  // The panel whose key tips show, null when the level is a category's or the tabs'.
+  CDovoRibbonPanel* GetKeyTipPanel() const { return m_pKeyTipPanel; }
   // The key tip windows of the current level.
   int GetKeyTipCount() const { return static_cast<int>(m_arKeyTips.size()); }
   CDovoRibbonKeyTip* GetKeyTip(int nIndex) const;
@@ -526,6 +536,10 @@ class CDovoRibbonBar : public CDovoControlBar {
   // The tip's text as typed keys match it: upper case.
   static CString KeyTipText(const CDovoRibbonKeyTip& keyTip);
   void RemoveKeyTipWindows();
+  void ShowLevelKeyTips(CDovoRibbonCategory* pCategory, CDovoRibbonPanel* pPanel, BOOL bSetFocus);
+  // Where Escape goes from a panel's key tips.
+  void SetKeyTipParentOf(const CDovoRibbonPanel& panel);
+  void ClearKeyTipLevel();
   // The bar draws the caption on the frame's glass.
   BOOL IsGlassCaption() const;
   // The strip along the glass caption's top that resizes the frame, in screen coordinates.
@@ -622,6 +636,10 @@ class CDovoRibbonBar : public CDovoControlBar {
   UINT m_nFirstKeyTipChar = 0;
   // The category whose key tips show; null at the tab level.
   CDovoRibbonCategory* m_pKeyTipLevel = nullptr;
+  CDovoRibbonPanel* m_pKeyTipPanel = nullptr;
+  // The level Escape goes back to from a panel's key tips: a category, a panel, or neither for the tabs.
+  CDovoRibbonCategory* m_pKeyTipParentCategory = nullptr;
+  CDovoRibbonPanel* m_pKeyTipParentPanel = nullptr;
   std::vector<std::unique_ptr<CDovoRibbonKeyTip>> m_arKeyTips;
   CString m_strSeparatorLabel;
   std::vector<std::unique_ptr<CDovoRibbonCategory>> m_arCategories;

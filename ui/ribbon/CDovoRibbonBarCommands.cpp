@@ -55,8 +55,9 @@ BOOL CDovoRibbonBar::PreTranslateMessage(MSG* pMsg) {
   const BOOL popupMenuActive = CDovoPopupMenu::GetActiveMenu() != nullptr;
   if (key == VK_ESCAPE) {
     if (m_nKeyboardNavLevel >= 1) {
-      // A category's key tips step back to the tabs'.
-      ShowKeyTipsForLevel(nullptr, TRUE);
+      // Back to the tips the level was opened from: a category's go back to the tabs', a popup panel's to
+      // its category's or its parent popup's.
+      ShowParentLevelKeyTips();
     } else if (!popupMenuActive) {
       DeactivateKeyboardFocus(FALSE);
       if (CFrameWnd* frame = GetParentFrame()) frame->SetFocus();

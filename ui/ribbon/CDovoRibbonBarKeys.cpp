@@ -5,6 +5,9 @@
 #include "ui/ribbon/CDovoDisableMenuAnimation.h"
 #include "ui/ribbon/CDovoRibbonKeyTip.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
+#include "ui/ribbon/CDovoRibbonPanel.h"
+#include "ui/ribbon/CDovoRibbonPanelMenu.h"
+#include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 
 namespace {
 
@@ -71,16 +74,26 @@ BOOL CDovoRibbonBar::OnProcessKey(UINT nKey) {
 void CDovoRibbonBar::TranslateChar(UINT& nKey) const { nKey = CDovoKeyboardManager::TranslateCharToUpper(nKey); }
 
 void CDovoRibbonBar::ShowKeyTipsForLevel(CDovoRibbonCategory* pLevel, BOOL bSetFocus) {
+  ShowLevelKeyTips(pLevel, nullptr, bSetFocus);
+}
+
+void CDovoRibbonBar::ShowKeyTipsForLevel(CDovoRibbonPanel* pLevel, BOOL bSetFocus) {
+  ShowLevelKeyTips(nullptr, pLevel, bSetFocus);
+}
+
+void CDovoRibbonBar::ShowLevelKeyTips(CDovoRibbonCategory* pCategory, CDovoRibbonPanel* pPanel, BOOL bSetFocus) {
   if (!m_bKeyTipsEnabled || (m_dwHideFlags & kTooSmall) != 0 || GetSafeHwnd() == nullptr) return;
   if (bSetFocus) SetFocus();
   RemoveKeyTipWindows();
   m_nFirstKeyTipChar = 0;
-  m_pKeyTipLevel = pLevel;
+  ClearKeyTipLevel();
+  m_pKeyTipLevel = pCategory;
+  m_pKeyTipPanel = pPanel;
   // Key tips belong to the frame the user works in.
   CWnd* frame = GetParentFrame();
   const HWND focus = ::GetFocus();
   if (frame == nullptr || (focus != frame->GetSafeHwnd() && !::IsChild(frame->GetSafeHwnd(), focus))) return;
-  if (pLevel == nullptr) {
+  if (pCategory == nullptr && pPanel == nullptr) {
     // The open application menu has key tips of its own.
     if (m_pMainButton != nullptr && m_pMainButton->IsDroppedDown()) return;
     m_nKeyboardNavLevel = 0;
@@ -90,6 +103,7 @@ void CDovoRibbonBar::ShowKeyTipsForLevel(CDovoRibbonCategory* pLevel, BOOL bSetF
       SetFocused(*m_pMainButton, TRUE);
     }
   } else {
+    if (pPanel != nullptr && !pPanel->IsMainPanel()) SetKeyTipParentOf(*pPanel);
     m_nKeyboardNavLevel = 1;
   }
   std::vector<CDovoRibbonKeyTip*> created;
@@ -97,6 +111,38 @@ void CDovoRibbonBar::ShowKeyTipsForLevel(CDovoRibbonCategory* pLevel, BOOL bSetF
   for (CDovoRibbonKeyTip* keyTip : created) m_arKeyTips.emplace_back(keyTip);
   ShowKeyTips(FALSE);
   RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CDovoRibbonBar::SetKeyTipParentOf(const CDovoRibbonPanel& panel) {
+  CDovoRibbonPanelMenuBar* shownBy = panel.m_pParentMenuBar;
+  auto* popup = shownBy != nullptr ? dynamic_cast<CDovoPopupMenu*>(shownBy->GetParent()) : nullptr;
+  const CDovoBaseRibbonElement* opener = popup != nullptr ? popup->m_pParentRibbonElement : nullptr;
+  // A copy on the quick access toolbar opens the panel from outside any category.
+  CDovoRibbonCategory* candidate = opener != nullptr && opener->IsQATMode() ? nullptr : panel.GetParentCategory();
+  if (popup != nullptr) {
+    if (auto* parentPopup = dynamic_cast<CDovoRibbonPanelMenu*>(popup->GetParentPopupMenu())) {
+      CDovoRibbonPanelMenuBar* parentBar = parentPopup->GetRibbonBar();
+      m_pKeyTipParentPanel = parentBar->GetPanel();
+      // A minimized ribbon's category popup shows no panel of its own.
+      if (parentBar->GetCategory() != nullptr) {
+        m_pKeyTipParentPanel = nullptr;
+        candidate = parentBar->GetCategory();
+      }
+    } else if (opener != nullptr && !opener->IsQATMode()) {
+      candidate = opener->GetParentCategory();
+    }
+  }
+  if (candidate != nullptr && !candidate->GetRect().IsRectEmpty()) {
+    m_pKeyTipParentCategory = candidate;
+    m_pKeyTipParentPanel = nullptr;
+  }
+}
+
+void CDovoRibbonBar::ClearKeyTipLevel() {
+  m_pKeyTipLevel = nullptr;
+  m_pKeyTipPanel = nullptr;
+  m_pKeyTipParentCategory = nullptr;
+  m_pKeyTipParentPanel = nullptr;
 }
 
 CString CDovoRibbonBar::KeyTipText(const CDovoRibbonKeyTip& keyTip) {
@@ -127,9 +173,19 @@ void CDovoRibbonBar::HideKeyTips() {
 }
 
 void CDovoRibbonBar::ForgetKeyTipLevel(const CDovoRibbonCategory* pLevel) {
-  if (pLevel == nullptr || m_pKeyTipLevel != pLevel) return;
+  if (pLevel == nullptr) return;
+  if (m_pKeyTipParentCategory == pLevel) m_pKeyTipParentCategory = nullptr;
+  if (m_pKeyTipLevel != pLevel) return;
   RemoveKeyTipWindows();
   m_pKeyTipLevel = nullptr;
+}
+
+void CDovoRibbonBar::ForgetKeyTipLevel(const CDovoRibbonPanel* pLevel) {
+  if (pLevel == nullptr) return;
+  if (m_pKeyTipParentPanel == pLevel) m_pKeyTipParentPanel = nullptr;
+  if (m_pKeyTipPanel != pLevel) return;
+  RemoveKeyTipWindows();
+  m_pKeyTipPanel = nullptr;
 }
 
 void CDovoRibbonBar::RemoveKeyTipWindows() {
@@ -145,6 +201,11 @@ CDovoRibbonKeyTip* CDovoRibbonBar::GetKeyTip(int nIndex) const {
 }
 
 std::vector<CDovoBaseRibbonElement*> CDovoRibbonBar::KeyTipElements() const {
+  if (m_pKeyTipPanel != nullptr) {
+    std::vector<CDovoBaseRibbonElement*> elements;
+    m_pKeyTipPanel->GetElements(elements);
+    return elements;
+  }
   if (m_pKeyTipLevel != nullptr) {
     // A minimized ribbon shows a category's elements only in its popup.
     if (IsMinimized() && m_pKeyTipLevel->GetParentMenuBar() == nullptr) return {};
@@ -219,7 +280,7 @@ void CDovoRibbonBar::DeactivateKeyboardFocus(BOOL bSetFocus) {
   RemoveKeyTipWindows();
   if (m_nKeyboardNavLevel == -1) return;
   m_nKeyboardNavLevel = -1;
-  m_pKeyTipLevel = nullptr;
+  ClearKeyTipLevel();
   if (GetSafeHwnd() == nullptr) return;
   if (bSetFocus) {
     if (CFrameWnd* frame = GetParentFrame()) frame->SetFocus();
@@ -291,7 +352,7 @@ void CDovoRibbonBar::OnKillFocus(CWnd* pNewWnd) {
   if (m_nKeyboardNavLevel != -1) {
     RemoveKeyTipWindows();
     m_nKeyboardNavLevel = -1;
-    m_pKeyTipLevel = nullptr;
+    ClearKeyTipLevel();
     m_nFirstKeyTipChar = 0;
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   }

@@ -39,7 +39,7 @@ BOOL CDovoRibbonBar::NavigateByKey(UINT nKey) {
   RemoveKeyTipWindows();
   m_nFirstKeyTipChar = 0;
   m_nKeyboardNavLevel = -1;
-  m_pKeyTipLevel = nullptr;
+  ClearKeyTipLevel();
 
   CDovoRibbonCategory* active = m_pActiveCategory;
   if (focused == m_pMainButton) {

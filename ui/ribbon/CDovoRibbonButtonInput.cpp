@@ -75,6 +75,8 @@ BOOL CDovoRibbonButton::OnKey(BOOL bIsMenuKey) {
     return TRUE;
   }
   if (m_bIsDroppedDown) return TRUE;
+  // The popup shows the key tips of its own panel.
+  if (CDovoRibbonBar* bar = GetTopLevelRibbonBar()) bar->HideKeyTips();
   if (OnShowPopupMenu() && m_pPopupMenu != nullptr && ::IsWindow(m_pPopupMenu->GetSafeHwnd())) {
     // The first item is selected; key tips go on inside the menu.
     m_pPopupMenu->SendMessage(WM_KEYDOWN, VK_HOME);

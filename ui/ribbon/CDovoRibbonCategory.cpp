@@ -40,10 +40,10 @@ int CDovoRibbonCategory::GetPanelIndex(const CDovoRibbonPanel* pPanel) const {
 }
 
 std::vector<CDovoBaseRibbonElement*> CDovoRibbonCategory::GetElements() const {
+  // A panel's launch and default buttons too: a collapsed panel opens by its key tip.
   std::vector<CDovoBaseRibbonElement*> elements;
-  for (const auto& panel : m_arPanels) {
-    for (int index = 0; index < panel->GetCount(); ++index) elements.push_back(panel->GetElement(index));
-  }
+  for (const auto& panel : m_arPanels) panel->GetElements(elements);
+  for (const auto& element : m_arHiddenElements) element->GetElements(elements);
   return elements;
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonCmdUI.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
@@ -79,7 +80,13 @@ void CDovoRibbonPanelMenuBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfN
   CDovoPopupMenuBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
   if (!bDisableIfNoHndler || !m_bKeyTipsPending) return;
   m_bKeyTipsPending = FALSE;
-  if (CDovoRibbonBar* ribbon = GetTopLevelRibbonBar()) ribbon->ShowKeyTipsForLevel(m_pCategory.get(), FALSE);
+  CDovoRibbonBar* ribbon = GetTopLevelRibbonBar();
+  if (ribbon == nullptr) return;
+  if (m_pCategory != nullptr) {
+    ribbon->ShowKeyTipsForLevel(m_pCategory.get(), FALSE);
+  } else if (m_pPanel != nullptr && m_pPanel->GetDroppedDown() == nullptr) {
+    ribbon->ShowKeyTipsForLevel(m_pPanel.get(), FALSE);
+  }
 }
 
 CDovoBaseRibbonElement* CDovoRibbonPanelMenuBar::ShownElementAt(CPoint point) const {

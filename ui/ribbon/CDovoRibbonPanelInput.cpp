@@ -286,7 +286,12 @@ BOOL CDovoRibbonPanel::OnKey(UINT nChar) {
       }
       return TRUE;
     }
-    if (!button->IsDisabled()) button->OnClick(button->GetRect().TopLeft());
+    if (!button->IsDisabled()) {
+      // Working an element of the panel whose key tips show ends the key tips.
+      CDovoRibbonBar* ribbon = m_pParentMenuBar != nullptr ? m_pParentMenuBar->GetTopLevelRibbonBar() : nullptr;
+      if (ribbon != nullptr && ribbon->GetKeyTipPanel() == this) ribbon->DeactivateKeyboardFocus(FALSE);
+      button->OnClick(button->GetRect().TopLeft());
+    }
     return TRUE;
   }
   return target != nullptr;
@@ -310,6 +315,8 @@ BOOL CDovoRibbonPanel::CloseSubMenuByKey() {
   if (m_pHighlighted != nullptr && m_pHighlighted->HandlesHorizontalKeys()) return FALSE;
   CDovoPopupMenu* popup = m_pParentMenuBar->GetParentMenu();
   if (popup == nullptr || popup->GetParentPopupMenu() == nullptr) return FALSE;
+  CDovoRibbonBar* ribbon = m_pParentMenuBar->GetTopLevelRibbonBar();
+  if (ribbon != nullptr && ribbon->GetKeyTipPanel() == this) ribbon->ShowParentLevelKeyTips();
   popup->CloseMenu();
   return TRUE;
 }

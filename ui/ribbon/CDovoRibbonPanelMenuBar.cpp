@@ -184,6 +184,8 @@ void CDovoRibbonPanelMenuBar::AdjustLocations() {
   m_pPanel->m_nScrollPosition = m_nFirstVisibleRow;
   m_pPanel->Reposition(&dc, client);
   m_pPanel->OnAfterChangeRect(&dc);
+  CDovoRibbonBar* ribbon = GetTopLevelRibbonBar();
+  if (ribbon != nullptr && ribbon->GetKeyTipPanel() == m_pPanel.get()) ribbon->ShowKeyTips(TRUE);
 }
 
 void CDovoRibbonPanelMenuBar::DoPaint(CDC* pDC) { PaintShown(pDC, m_pPanel.get()); }

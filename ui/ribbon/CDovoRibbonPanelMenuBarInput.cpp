@@ -36,9 +36,9 @@ int CDovoRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (gallery) m_pPanel->m_pScrollBar = &m_wndScrollBarVert;
   }
   m_pfnGetCursorPos(&m_ptStartCursor);
-  // Opened by a key tip: the category's own key tips follow.
+  // Opened by a key tip: the key tips of what it shows follow.
   CDovoRibbonBar* ribbon = GetTopLevelRibbonBar();
-  m_bKeyTipsPending = m_pCategory != nullptr && ribbon != nullptr && ribbon->GetKeyboardNavLevel() >= 0;
+  m_bKeyTipsPending = ribbon != nullptr && ribbon->GetKeyboardNavLevel() >= 0;
   return 0;
 }
 

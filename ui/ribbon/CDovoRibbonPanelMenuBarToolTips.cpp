@@ -27,6 +27,10 @@ void CDovoRibbonPanelMenuBar::CreateRibbonToolTip() {
 void CDovoRibbonPanelMenuBar::OnDestroy() {
   CDovoTooltipManager::DeleteToolTip(m_pRibbonToolTip);
   if (m_pCategory != nullptr) ReleaseCategoryTab();
+  // The panel goes with the bar, and its key tips with it.
+  if (CDovoRibbonBar* ribbon = GetTopLevelRibbonBar(); ribbon != nullptr && m_pPanel != nullptr) {
+    ribbon->ForgetKeyTipLevel(m_pPanel.get());
+  }
   CDovoPopupMenuBar::OnDestroy();
 }
 

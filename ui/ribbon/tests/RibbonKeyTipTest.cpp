@@ -402,12 +402,16 @@ TEST_F(RibbonElementTest, TheRibbonShowsTheTipsOfALevelAndRemovesThemWithIt) {
   element->m_hasMenu = TRUE;
   element->m_tip = CRect(10, 60, 30, 78);
   element->m_menuTip = CRect(10, 80, 30, 98);
-  home->AddPanel(L"Clipboard")->Add(std::move(element));
+  CDovoRibbonPanel* panel = home->AddPanel(L"Clipboard");
+  panel->Add(std::move(element));
   m_frame->SetForegroundWindow();
   m_frame->SetFocus();
 
+  // The element's two tips, then the panel's collapsed button's, which has no text to show.
   m_ribbon.ShowKeyTipsForLevel(home, TRUE);
-  ASSERT_EQ(m_ribbon.GetKeyTipCount(), 2);
+  ASSERT_EQ(m_ribbon.GetKeyTipCount(), 3);
+  EXPECT_EQ(m_ribbon.GetKeyTip(2)->GetElement(), &panel->GetDefaultButton());
+  EXPECT_EQ(m_ribbon.GetKeyTip(2)->GetSafeHwnd(), nullptr);
   for (int index = 0; index < 2; ++index) EXPECT_TRUE(m_ribbon.GetKeyTip(index)->IsWindowVisible());
   m_ribbon.HideKeyTips();
   for (int index = 0; index < 2; ++index) EXPECT_FALSE(m_ribbon.GetKeyTip(index)->IsWindowVisible());

@@ -48,6 +48,9 @@ class CommandsOwner : public CFrameWnd {
     }
     return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
   }
+  // The test keeps it on its stack: a frame's own delete after its window
+  // goes would free memory the heap never gave.
+  void PostNcDestroy() override {}
 
  private:
   UINT m_enabled;
