@@ -58,6 +58,8 @@ class CDovoMDIChildWnd : public CDovoFrameHooks<CMDIChildWnd> {
   virtual CString GetDocumentPath(CObject*& object);
   // FALSE keeps the child off the MDI tabs.
   virtual BOOL IsShownInMDITabs() { return TRUE; }
+  // FALSE keeps the child off the ribbon's window list.
+  virtual BOOL IsShownInWindowList() { return TRUE; }
   // What the child's MDI tab shows: the window text, the small icon, and
   // -1 for the tab window's own colours.
   virtual CString GetTabLabel();

@@ -127,7 +127,7 @@ void CDovoRibbonButton::RebuildWindowItems() {
   for (HWND child = ::GetWindow(frame->m_hWndMDIClient, GW_CHILD); child != nullptr && listed < kMaxWindowItems;
        child = ::GetWindow(child, GW_HWNDNEXT)) {
     auto* childFrame = dynamic_cast<CDovoMDIChildWnd*>(CWnd::FromHandlePermanent(child));
-    if (childFrame == nullptr) continue;
+    if (childFrame == nullptr || !childFrame->IsShownInWindowList()) continue;
     if (listed == 0) {
       auto separator = std::make_unique<CDovoRibbonSeparator>(TRUE);
       separator->m_bIsMenuMode = TRUE;

@@ -85,6 +85,33 @@ TEST_F(RibbonWindowListTest, TheMenuListsNineWindowsNumberedAfterASeparatorTheAc
   EXPECT_EQ(1, checked);
 }
 
+// A document window that keeps itself off the window list.
+class UnlistedChild : public CDovoMDIChildWnd {
+ public:
+  BOOL IsShownInWindowList() override { return FALSE; }
+};
+
+TEST_F(RibbonWindowListTest, AChildThatKeepsOffTheListIsNotNumbered) {
+  for (CDovoMDIChildWnd* child : m_children) child->DestroyWindow();
+  m_children.clear();
+  HWND unlisted = nullptr;
+  for (int i = 0; i < 3; ++i) {
+    CDovoMDIChildWnd* child = i == 1 ? new UnlistedChild : new CDovoMDIChildWnd;
+    ASSERT_TRUE(child->Create(nullptr, L"Mailbox", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault,
+                              m_frame));
+    m_children.push_back(child);
+    if (i == 1) unlisted = child->GetSafeHwnd();
+  }
+  OpenAndClose();
+
+  ASSERT_EQ(1 + 1 + 2, m_button.GetSubItemCount());
+  for (int i = 0; i < 2; ++i) {
+    const CDovoBaseRibbonElement* item = m_button.GetSubItem(2 + i);
+    EXPECT_NE(unlisted, reinterpret_cast<HWND>(item->m_dwData));
+    EXPECT_EQ(i == 0 ? L"&1 Mailbox" : L"&2 Mailbox", item->GetText());
+  }
+}
+
 TEST_F(RibbonWindowListTest, EachDropDownListsTheWindowsAgainInsteadOfAddingThem) {
   OpenAndClose();
   m_children.back()->DestroyWindow();
