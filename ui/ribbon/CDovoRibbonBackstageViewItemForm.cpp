@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/foundation/CDovoLocalResource.h"
+#include "ui/ribbon/CDovoRibbonBackstagePageRecent.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 
 CDovoRibbonBackstageViewItemForm::~CDovoRibbonBackstageViewItemForm() {
@@ -42,6 +43,9 @@ std::unique_ptr<CDovoDialog> CDovoRibbonBackstageViewItemForm::CreateFormWnd() {
     dialog.reset(static_cast<CDovoDialog*>(object.release()));
   }
   if (dialog == nullptr) return nullptr;
+  if (auto* recent = dynamic_cast<CDovoRibbonBackstagePageRecent*>(dialog.get())) {
+    recent->SetPageFlags(m_nRecentPageFlags);
+  }
   // The page shows on the view that shows its command, not on the ribbon the command belongs to.
   CWnd* parent = m_pParentMenu != nullptr ? static_cast<CWnd*>(m_pParentMenu) : GetParentWnd();
   if (!dialog->Create(m_nDialogTemplateID, parent)) return nullptr;
