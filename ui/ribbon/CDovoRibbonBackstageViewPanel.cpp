@@ -121,10 +121,9 @@ BOOL CDovoRibbonBackstageViewPanel::StartAnimatedSwitch(CDovoBaseRibbonElement* 
   m_pParentMenuBar->AdjustLocations();
   CDovoDialog* newPage = PageOf(pElement)->GetFormWnd();
   const BOOL backwards = pElement->GetRect().top < m_pActiveView->GetRect().top;
-  const CSize animation(m_rect.Width(), 0);
   if (newPage == nullptr || newPage->GetSafeHwnd() == nullptr ||
       !StartTransition(m_pParentMenuBar->GetSafeHwnd(), oldPage->GetSafeHwnd(), newPage->GetSafeHwnd(), backwards,
-                       CSize(0, 0), animation)) {
+                       CSize(0, 0), CSize(0, 0))) {
     m_pIncomingView = nullptr;
     return FALSE;
   }

@@ -394,11 +394,13 @@ TEST_F(RibbonBackstagePageRecentTest, AClickOnAFolderOpensTheDocumentChosenInIts
   const HWND view = View()->GetSafeHwnd();
   CDovoRecentFilesListBox& folders = page->GetFoldersList();
   ASSERT_EQ(1, folders.GetCount());
-  CString title;
+  CString firstType;
   wintest::ModalDriver driver(wintest::ModalDriver::Awaited::dialog, [&](HWND dialog) {
     TCHAR text[64] = {};
-    ::GetWindowText(dialog, text, 64);
-    title = text;
+    if (::SendDlgItemMessage(dialog, cmb1, CB_GETLBTEXTLEN, 0, 0) < 64) {
+      ::SendDlgItemMessage(dialog, cmb1, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+    }
+    firstType = text;
     // The name alone: the dialog opens in the folder of the row.
     ::SetDlgItemText(dialog, cmb13, L"chosen.eml");
     ::SetDlgItemText(dialog, edt1, L"chosen.eml");
@@ -411,7 +413,7 @@ TEST_F(RibbonBackstagePageRecentTest, AClickOnAFolderOpensTheDocumentChosenInIts
   folders.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
   folders.SendMessage(WM_LBUTTONUP, 0, at);
   EXPECT_TRUE(driver.ran());
-  EXPECT_EQ(CString(L"Open"), title);
+  EXPECT_EQ(CString(L"All Files (*.*)"), firstType) << "no template gives a type of its own";
   EXPECT_FALSE(::IsWindow(view)) << "closed while the dialog was up";
   wintest::pumpPendingMessages();
   ASSERT_EQ(1u, m_documents.m_opened.size());

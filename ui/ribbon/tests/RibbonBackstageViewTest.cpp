@@ -813,6 +813,11 @@ TEST_F(RibbonBackstageViewTest, WithATransitionAClickAnimatesTheSwitchAndASecond
     EXPECT_FALSE(printCommand->IsChecked());
     EXPECT_FALSE(IsPageShown(*print)) << "the transition draws both pages";
     EXPECT_FALSE(IsPageShown(*share));
+    if (c.second == shareCommand) {
+      view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      const wintest::MemoryCanvas shot = wintest::captureWindow(view->GetSafeHwnd());
+      EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/ribbon-backstage-transition.png"));
+    }
     const CDovoBaseRibbonElement* lit = m_panel->GetHighlighted();
     MSG key{view->GetSafeHwnd(), WM_KEYDOWN, VK_UP, 0, 0, {0, 0}};
     EXPECT_TRUE(view->PreTranslateMessage(&key)) << "keys are used up while it runs";
@@ -910,7 +915,8 @@ TEST_F(RibbonBackstageViewTest, TheCornerBetweenTwoScrollBarsIsWhite) {
 // The watermark sits in the bottom-right corner of the page, or of its
 // dialog where the page is the smaller; a size of (0, 0) is no watermark.
 TEST_F(RibbonBackstageViewTest, TheWatermarkRectangleFollowsThePageAndItsSize) {
-  constexpr UINT kWatermarkImage = 17280;
+  constexpr UINT kWatermarkImage = 32100;
+  constexpr COLORREF kWatermarkBlue = RGB(40, 110, 190);
   CDovoRibbonBackstageViewItemForm* page = AddPage(200, 150);
   CDovoRibbonBackstageViewItemForm* plain = AddPage(200, 150, RUNTIME_CLASS(OtherPage), L"Share");
   ASSERT_TRUE(page->SetWatermark(kWatermarkImage));
@@ -920,9 +926,10 @@ TEST_F(RibbonBackstageViewTest, TheWatermarkRectangleFollowsThePageAndItsSize) {
   const struct {
     const char* what;
     CSize frame;
+    const char* png;
   } cases[] = {
-      {"a page larger than its dialog", CSize(900, 700)},
-      {"a page smaller than its dialog", CSize(320, 330)},
+      {"a page larger than its dialog", CSize(900, 700), "ribbon-backstage-watermark.png"},
+      {"a page smaller than its dialog", CSize(320, 330), "ribbon-backstage-watermark-scrolled.png"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -940,7 +947,20 @@ TEST_F(RibbonBackstageViewTest, TheWatermarkRectangleFollowsThePageAndItsSize) {
     wintest::pumpPendingMessages();
     m_frame->UpdateWindow();
     const wintest::MemoryCanvas shot = wintest::captureWindow(m_frame->GetSafeHwnd());
-    EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/ribbon-backstage-watermark.png"));
+    // Where the view shows all of it, the watermark is drawn whole in its place.
+    CRect drawn = dialog->m_rectBackstageWatermark;
+    dialog->ClientToScreen(drawn);
+    CRect client;
+    view->GetClientRect(client);
+    view->ClientToScreen(client);
+    if ((drawn & client) == drawn) {
+      CRect frame;
+      m_frame->GetWindowRect(frame);
+      drawn.OffsetRect(-frame.left, -frame.top);
+      EXPECT_EQ(mark.cx * mark.cy, shot.countPixels(kWatermarkBlue, drawn));
+      EXPECT_EQ(0, shot.countPixels(kWatermarkBlue, CRect(drawn.left - 60, drawn.top - 60, drawn.left, drawn.top)));
+    }
+    EXPECT_TRUE(wintest::savePng(shot, (std::string(TEST_OUTPUT_DIR "/") + c.png).c_str()));
 
     ClickInView(*view, *m_panel->GetElement(2));
     ASSERT_NE(nullptr, plain->GetFormWnd());
