@@ -90,6 +90,11 @@ void CDovoRibbonBackstageViewPanel::RelayoutView() {
 }
 
 void CDovoRibbonBackstageViewPanel::OnSelectElement(CDovoBaseRibbonElement* pElement) {
+  // A key tip may choose a page while a switch is under way: that switch completes first.
+  if (IsTransitionRunning()) {
+    StopTransition();
+    OnPageTransitionFinished();
+  }
   m_pIncomingView = nullptr;
   if (pElement == nullptr || pElement->IsDisabled() || pElement == m_pActiveView || PageOf(pElement) == nullptr) {
     return;

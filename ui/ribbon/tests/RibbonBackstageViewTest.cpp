@@ -795,10 +795,12 @@ TEST_F(RibbonBackstageViewTest, WithATransitionAClickAnimatesTheSwitchAndASecond
     const char* what;
     CDovoBaseRibbonElement* second;
     CDovoBaseRibbonElement* active;
+    bool byKeyTip = false;
   } cases[] = {
       {"a second click on the incoming command", shareCommand, shareCommand},
       {"a second click on another command", exportCommand, exportCommand},
       {"a second click on the old command", printCommand, printCommand},
+      {"another command's key tip", exportCommand, exportCommand, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -824,7 +826,11 @@ TEST_F(RibbonBackstageViewTest, WithATransitionAClickAnimatesTheSwitchAndASecond
     EXPECT_EQ(lit, m_panel->GetHighlighted()) << "and do nothing";
     EXPECT_TRUE(m_panel->IsTransitionRunning());
 
-    ClickInView(*view, *c.second);
+    if (c.byKeyTip) {
+      EXPECT_TRUE(c.second->OnKey(FALSE));
+    } else {
+      ClickInView(*view, *c.second);
+    }
     EXPECT_FALSE(m_panel->IsTransitionRunning());
     EXPECT_EQ(nullptr, m_panel->GetIncomingView());
     EXPECT_EQ(c.active, m_panel->GetActiveView());
