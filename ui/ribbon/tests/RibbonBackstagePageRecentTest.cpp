@@ -9,6 +9,7 @@
 
 #include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/ui/SandboxedApplication.h"
+#include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/ModalDriver.h"
 #include "testing/win32/win32/PngFile.h"
@@ -421,6 +422,32 @@ TEST_F(RibbonBackstagePageRecentTest, AClickOnAFolderOpensTheDocumentChosenInIts
   EXPECT_TRUE(m_frame->m_commands.empty());
   ::DeleteFile(document);
   ::RemoveDirectory(folder);
+}
+
+// A page printed into a DC, as a page transition captures it, shows its
+// captions; the folders caption only with the folders column.
+TEST_F(RibbonBackstagePageRecentTest, ThePagePrintsItsCaptionsIntoAGivenDC) {
+  for (const UINT flags : {0u, 1u}) {
+    SCOPED_TRACE(flags);
+    CDovoRibbonBackstagePageRecent* page = OpenPage(flags);
+    ASSERT_NE(nullptr, page);
+    CRect client;
+    page->GetClientRect(client);
+    wintest::MemoryCanvas canvas(SIZE{client.Width(), client.Height()});
+    ASSERT_TRUE(canvas.valid());
+    ::FillRect(canvas.dc(), client, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    EXPECT_EQ(0, page->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT));
+    for (const UINT id : {17231u, 17232u}) {
+      CRect caption;
+      page->GetDlgItem(id)->GetWindowRect(caption);
+      page->ScreenToClient(caption);
+      caption.bottom = caption.top + dovoGlobalData.m_textHeight * 2;
+      const int white = canvas.countPixels(RGB(255, 255, 255), caption);
+      const bool drawn = white < caption.Width() * caption.Height();
+      EXPECT_EQ(id == 17231u || flags == 1u, drawn) << id;
+    }
+    CloseView();
+  }
 }
 
 }  // namespace

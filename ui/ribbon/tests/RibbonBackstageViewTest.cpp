@@ -976,4 +976,25 @@ TEST_F(RibbonBackstageViewTest, TheWatermarkRectangleFollowsThePageAndItsSize) {
   }
 }
 
+// A copy of a form takes its settings and its watermark, never its dialog.
+TEST_F(RibbonBackstageViewTest, AFormsCopyTakesItsSettingsButNotItsDialog) {
+  CDovoRibbonBackstageViewItemForm* page = AddPage(120, 90);
+  ASSERT_TRUE(page->SetWatermark(32100));
+  page->SetRecentPageFlags(2);
+  CDovoRibbonBackstageView* view = OpenView();
+  ASSERT_NE(nullptr, view);
+  ASSERT_NE(nullptr, page->GetFormWnd());
+  CDovoRibbonBackstageViewItemForm copy(0, nullptr);
+  copy.CopyFrom(*page);
+  EXPECT_EQ(page->GetDialogTemplateID(), copy.GetDialogTemplateID());
+  EXPECT_EQ(RUNTIME_CLASS(TemplatePage), copy.GetDialogClass());
+  EXPECT_EQ(page->GetWatermarkSize(), copy.GetWatermarkSize());
+  EXPECT_EQ(2u, copy.GetRecentPageFlags());
+  EXPECT_EQ(nullptr, copy.GetFormWnd());
+  EXPECT_EQ(CSize(0, 0), copy.GetRegularSize(nullptr)) << "its own dialog is not made yet";
+  EXPECT_FALSE(copy.CanBeAddedToQAT());
+  view->SendMessage(WM_CLOSE);
+  wintest::pumpPendingMessages();
+}
+
 }  // namespace
