@@ -181,6 +181,9 @@ void CDovoRibbonBackstageView::OnLButtonDown(UINT nFlags, CPoint point) {
   if (m_pPanel == nullptr) return;
   if (CDovoBaseRibbonElement* dropped = m_pPanel->GetDroppedDown()) dropped->ClosePopupMenu();
   m_pPanel->MouseMove(TRUE, point);
+  CDovoBaseRibbonElement* pressed = m_pPanel->GetHighlighted();
+  auto* panel = dynamic_cast<CDovoRibbonBackstageViewPanel*>(m_pPanel);
+  if (panel != nullptr && pressed != nullptr && !pressed->IsDisabled()) panel->OnPointerPressed();
   m_pPanel->MouseButtonDown(point);
 }
 
@@ -250,6 +253,9 @@ void CDovoRibbonBackstageView::AdjustLocations() {
                  contentHeight, shown.Height(), m_nVerticalOffset);
   PlaceScrollBar(m_wndScrollBarHorz, horizontal, CRect(client.left, shown.bottom, shown.right, client.bottom),
                  contentWidth, shown.Width(), m_nHorizontalOffset);
+  // The square between two bars belongs to neither; it is painted white.
+  panel->m_rectWhite = vertical && horizontal ? CRect(shown.right - 1, shown.bottom - 1, client.right, client.bottom)
+                                              : CRect(0, 0, 0, 0);
   const int left = client.left - m_nHorizontalOffset;
   const int top = client.top - m_nVerticalOffset;
   panel->Reposition(&dc,

@@ -1,9 +1,36 @@
 #include "ui/ribbon/CDovoRibbonBackstageViewItemForm.h"
 
+#include <algorithm>
+
+#include "ui/foundation/CDovoLocalResource.h"
+#include "ui/ribbon/CDovoRibbonBackstagePageRecent.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 
 CDovoRibbonBackstageViewItemForm::~CDovoRibbonBackstageViewItemForm() {
   if (m_pWndForm != nullptr && m_pWndForm->GetSafeHwnd() != nullptr) m_pWndForm->DestroyWindow();
+}
+
+BOOL CDovoRibbonBackstageViewItemForm::SetWatermark(UINT nImageResID) {
+  m_Watermark.Clear();
+  m_sizeWatermark = CSize(0, 0);
+  CDovoLocalResource libraryResources;
+  if (!m_Watermark.Load(nImageResID)) return FALSE;
+  m_Watermark.SetSingleImage();
+  m_sizeWatermark = m_Watermark.GetImageSize();
+  return TRUE;
+}
+
+void CDovoRibbonBackstageViewItemForm::CopyFrom(const CDovoBaseRibbonElement& src) {
+  CDovoBaseRibbonElement::CopyFrom(src);
+  const auto* form = dynamic_cast<const CDovoRibbonBackstageViewItemForm*>(&src);
+  if (form == nullptr) return;
+  m_nDialogTemplateID = form->m_nDialogTemplateID;
+  m_pDialogClass = form->m_pDialogClass;
+  m_sizeWatermark = form->m_sizeWatermark;
+  m_Watermark.Clear();
+  const_cast<CDovoToolBarImages&>(form->m_Watermark).CopyTo(m_Watermark);
+  m_bMirrored = form->m_bMirrored;
+  m_nRecentPageFlags = form->m_nRecentPageFlags;
 }
 
 std::unique_ptr<CDovoDialog> CDovoRibbonBackstageViewItemForm::CreateFormWnd() {
@@ -15,17 +42,36 @@ std::unique_ptr<CDovoDialog> CDovoRibbonBackstageViewItemForm::CreateFormWnd() {
     if (object == nullptr || !object->IsKindOf(RUNTIME_CLASS(CDovoDialog))) return nullptr;
     dialog.reset(static_cast<CDovoDialog*>(object.release()));
   }
+  if (dialog == nullptr) return nullptr;
+  if (auto* recent = dynamic_cast<CDovoRibbonBackstagePageRecent*>(dialog.get())) {
+    recent->SetPageFlags(m_nRecentPageFlags);
+  }
   // The page shows on the view that shows its command, not on the ribbon the command belongs to.
   CWnd* parent = m_pParentMenu != nullptr ? static_cast<CWnd*>(m_pParentMenu) : GetParentWnd();
-  if (dialog == nullptr || !dialog->Create(m_nDialogTemplateID, parent)) return nullptr;
+  if (!dialog->Create(m_nDialogTemplateID, parent)) return nullptr;
   dialog->EnableVisualManagerStyle(TRUE, FALSE, nullptr);
+  dialog->m_Impl.EnableBackstageMode();
+  dialog->m_pBackstageWatermark = m_Watermark.GetCount() > 0 ? &m_Watermark : nullptr;
   CRect window;
   dialog->GetWindowRect(window);
   m_sizeDialog = window.Size();
   return dialog;
 }
 
+void CDovoRibbonBackstageViewItemForm::SetWatermarkRect(const CRect& rect) {
+  if (m_pWndForm != nullptr) m_pWndForm->m_rectBackstageWatermark = rect;
+}
+
+void CDovoRibbonBackstageViewItemForm::MirrorWatermarkForParent() {
+  CWnd* parent = m_pWndForm->GetParent();
+  const BOOL rightToLeft = parent != nullptr && (parent->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+  if (m_Watermark.GetCount() == 0 || rightToLeft == m_bMirrored) return;
+  m_bMirrored = rightToLeft;
+  m_Watermark.Mirror();
+}
+
 void CDovoRibbonBackstageViewItemForm::OnAfterChangeRect(CDC* pDC) {
+  OnFormLayout(FALSE);
   CDovoBaseRibbonElement::OnAfterChangeRect(pDC);
   const BOOL hasWindow = m_pWndForm != nullptr && m_pWndForm->GetSafeHwnd() != nullptr;
   if (m_rect.IsRectEmpty()) {
@@ -36,9 +82,20 @@ void CDovoRibbonBackstageViewItemForm::OnAfterChangeRect(CDC* pDC) {
     // A window closed with the view it was shown on is made anew when the view opens again.
     m_pWndForm = CreateFormWnd();
     if (m_pWndForm == nullptr) return;
+    OnFormLayout(FALSE);
+    MirrorWatermarkForParent();
   }
+  CRect watermark(0, 0, 0, 0);
+  if (m_sizeWatermark != CSize(0, 0)) {
+    // Where the page is smaller than its dialog, the watermark stays in the dialog's own corner.
+    const int width = std::max(m_sizeDialog.cx, static_cast<LONG>(m_rect.Width()));
+    const int height = std::max(m_sizeDialog.cy, static_cast<LONG>(m_rect.Height()));
+    watermark = CRect(width - m_sizeWatermark.cx, height - m_sizeWatermark.cy, width, height);
+  }
+  SetWatermarkRect(watermark);
   m_pWndForm->SetWindowPos(nullptr, m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height() + 1,
                            SWP_NOZORDER | SWP_NOACTIVATE);
   if (!m_pWndForm->IsWindowVisible()) m_pWndForm->ShowWindow(SW_SHOWNOACTIVATE);
+  OnFormLayout(TRUE);
   m_pWndForm->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }

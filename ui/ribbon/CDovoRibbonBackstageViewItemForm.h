@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ui/controls/CDovoDialog.h"
+#include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/ribbon/CDovoBaseRibbonElement.h"
 
 // The page of a backstage view command: the dialog the view shows beside
@@ -20,6 +21,15 @@ class CDovoRibbonBackstageViewItemForm : public CDovoBaseRibbonElement {
   // The dialog, once made; its window goes with the window it is shown on.
   CDovoDialog* GetFormWnd() const { return m_pWndForm.get(); }
 
+  // The image the page's dialog draws in its bottom-right corner, from a
+  // library image resource; FALSE when it cannot be loaded.
+  BOOL SetWatermark(UINT nImageResID);
+  CSize GetWatermarkSize() const { return m_sizeWatermark; }
+  // What a recent files page made for this form shows: bit 0 its folders
+  // column, bit 1 its pins.
+  void SetRecentPageFlags(UINT nFlags) { m_nRecentPageFlags = nFlags; }
+  UINT GetRecentPageFlags() const { return m_nRecentPageFlags; }
+
   // The least room of the page: its dialog's size as its template made it;
   // nothing before the dialog is made.
   CSize GetRegularSize(CDC* /*pDC*/) override { return m_sizeDialog; }
@@ -27,14 +37,29 @@ class CDovoRibbonBackstageViewItemForm : public CDovoBaseRibbonElement {
   // it there, as tall as the view reaches; an empty rectangle hides it.
   void OnAfterChangeRect(CDC* pDC) override;
   BOOL CanBeAddedToQAT() const override { return FALSE; }
+  // The form's settings; its dialog stays with the form it was made for.
+  void CopyFrom(const CDovoBaseRibbonElement& src) override;
 
- protected:
   // The dialog from the template as a child of the window the page is shown
   // on; null, with nothing left behind, when the class or the template fails.
   virtual std::unique_ptr<CDovoDialog> CreateFormWnd();
+  // Where the dialog draws the watermark, in its client coordinates.
+  virtual void SetWatermarkRect(const CRect& rect);
+  // Before the dialog is placed, and after it is placed and shown.
+  virtual void OnFormLayout(BOOL /*bAfter*/) {}
 
+ protected:
   UINT m_nDialogTemplateID;
   CRuntimeClass* m_pDialogClass;
   std::unique_ptr<CDovoDialog> m_pWndForm;
   CSize m_sizeDialog{0, 0};
+  CSize m_sizeWatermark{0, 0};
+  CDovoToolBarImages m_Watermark;
+  // The watermark is drawn mirrored, for a right-to-left view.
+  BOOL m_bMirrored = FALSE;
+  UINT m_nRecentPageFlags = 0xFFFF;
+
+ private:
+  // The watermark follows the direction of the view the dialog is made on.
+  void MirrorWatermarkForParent();
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBackstageViewItemForm.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
@@ -58,16 +60,20 @@ void CDovoRibbonBackstageViewPanel::Reposition(CDC* pDC, const CRect& rect) {
   m_rectCommands = CRect(rect.left, rect.top, rect.left + m_nContentWidth, rect.bottom);
   m_rectPages = CRect(m_rectCommands.right, rect.top, std::max(rect.right, m_rectCommands.right), rect.bottom);
   if (m_pActiveView == nullptr) ChooseActiveView();
+  // While a transition runs its page is the one laid out, and both pages stay hidden under its frames.
+  CDovoBaseRibbonElement* shown = m_pIncomingView != nullptr ? m_pIncomingView : m_pActiveView;
   m_sizePage = CSize(0, 0);
   for (const auto& element : m_arElements) {
     // Clicked in the view, a command goes through it; a command's page shows on it.
     element->SetParentMenu(m_pParentMenuBar);
     CDovoRibbonBackstageViewItemForm* page = PageOf(element.get());
     if (page == nullptr) continue;
-    const BOOL active = element.get() == m_pActiveView;
-    page->SetRect(active ? m_rectPages : CRect(0, 0, 0, 0));
-    // Placed, the page has made its dialog and knows its size.
-    page->OnAfterChangeRect(pDC);
+    const BOOL active = element.get() == shown;
+    if (!IsTransitionRunning()) {
+      page->SetRect(active ? m_rectPages : CRect(0, 0, 0, 0));
+      // Placed, the page has made its dialog and knows its size.
+      page->OnAfterChangeRect(pDC);
+    }
     if (active) m_sizePage = page->GetRegularSize(pDC);
   }
 }
@@ -76,19 +82,101 @@ CSize CDovoRibbonBackstageViewPanel::GetContentSize() const {
   return CSize(m_rectCommands.Width() + m_sizePage.cx, std::max(m_nCommandsHeight, static_cast<int>(m_sizePage.cy)));
 }
 
-void CDovoRibbonBackstageViewPanel::OnSelectElement(CDovoBaseRibbonElement* pElement) {
-  if (pElement == nullptr || pElement == m_pActiveView || PageOf(pElement) == nullptr) return;
-  if (m_pActiveView != nullptr) m_pActiveView->m_bIsChecked = FALSE;
-  m_pActiveView = pElement;
-  m_pActiveView->m_bIsChecked = TRUE;
+void CDovoRibbonBackstageViewPanel::RelayoutView() {
   if (m_pParentMenuBar == nullptr || m_pParentMenuBar->GetSafeHwnd() == nullptr) return;
-  // The view lays out again: the new page takes the old one's place, and the scroll bars its room.
+  // The new page takes the old one's place, and the scroll bars its room.
   m_pParentMenuBar->AdjustLocations();
   m_pParentMenuBar->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
-void CDovoRibbonBackstageViewPanel::OnViewClosed() {
+void CDovoRibbonBackstageViewPanel::OnSelectElement(CDovoBaseRibbonElement* pElement) {
+  // A key tip may choose a page while a switch is under way: that switch completes first.
+  if (IsTransitionRunning()) {
+    StopTransition();
+    OnPageTransitionFinished();
+  }
+  m_pIncomingView = nullptr;
+  if (pElement == nullptr || pElement->IsDisabled() || pElement == m_pActiveView || PageOf(pElement) == nullptr) {
+    return;
+  }
+  if (m_pActiveView != nullptr && StartAnimatedSwitch(pElement)) return;
+  m_bAnimateNext = FALSE;
   if (m_pActiveView != nullptr) m_pActiveView->m_bIsChecked = FALSE;
+  m_pActiveView = pElement;
+  m_pActiveView->m_bIsChecked = TRUE;
+  RelayoutView();
+}
+
+BOOL CDovoRibbonBackstageViewPanel::StartAnimatedSwitch(CDovoBaseRibbonElement* pElement) {
+  if (!m_bAnimateNext) return FALSE;
+  const CDovoRibbonBar* bar = m_pParent != nullptr ? m_pParent->GetParentRibbonBar() : nullptr;
+  if (bar != nullptr) {
+    m_effect = bar->GetBackstageTransitionEffect();
+    m_duration = bar->GetBackstageTransitionDuration();
+  }
+  if (m_effect == PageTransitionNone || dovoGlobalData.IsHighContrast()) return FALSE;
+  m_bAnimateNext = FALSE;
+  CDovoDialog* oldPage = PageOf(m_pActiveView)->GetFormWnd();
+  if (oldPage == nullptr || oldPage->GetSafeHwnd() == nullptr || m_pParentMenuBar == nullptr ||
+      m_pParentMenuBar->GetSafeHwnd() == nullptr) {
+    return FALSE;
+  }
+  // The new page is made and placed where it will show, then captured.
+  m_pIncomingView = pElement;
+  m_pParentMenuBar->AdjustLocations();
+  CDovoDialog* newPage = PageOf(pElement)->GetFormWnd();
+  const BOOL backwards = pElement->GetRect().top < m_pActiveView->GetRect().top;
+  if (newPage == nullptr || newPage->GetSafeHwnd() == nullptr ||
+      !StartTransition(m_pParentMenuBar->GetSafeHwnd(), oldPage->GetSafeHwnd(), newPage->GetSafeHwnd(), backwards,
+                       CSize(0, 0), CSize(0, 0))) {
+    m_pIncomingView = nullptr;
+    return FALSE;
+  }
+  oldPage->ShowWindow(SW_HIDE);
+  newPage->ShowWindow(SW_HIDE);
+  pElement->m_bIsChecked = TRUE;
+  m_pActiveView->m_bIsChecked = FALSE;
+  RedrawElement(m_pActiveView);
+  RedrawElement(pElement);
+  return TRUE;
+}
+
+void CDovoRibbonBackstageViewPanel::OnPageTransitionFinished() {
+  if (m_pIncomingView == nullptr) return;
+  m_pActiveView = m_pIncomingView;
+  m_pIncomingView = nullptr;
+  RelayoutView();
+}
+
+void CDovoRibbonBackstageViewPanel::OnPointerPressed() {
+  if (!IsTransitionRunning()) {
+    m_bAnimateNext = TRUE;
+    return;
+  }
+  // The switch under way completes before the press is handled, which switches at once.
+  StopTransition();
+  OnPageTransitionFinished();
+  m_bAnimateNext = FALSE;
+}
+
+BOOL CDovoRibbonBackstageViewPanel::OnKey(UINT nChar) {
+  if (IsTransitionRunning()) return TRUE;
+  return CDovoRibbonMainPanel::OnKey(nChar);
+}
+
+void CDovoRibbonBackstageViewPanel::OnDraw(CDC* pDC) {
+  CDovoRibbonMainPanel::OnDraw(pDC);
+  if (!m_rectWhite.IsRectEmpty()) pDC->FillSolidRect(m_rectWhite, RGB(255, 255, 255));
+  if (!IsTransitionRunning()) return;
+  CDovoVisualManager::GetInstance()->OnFillWhiteDialog(pDC, m_pParentMenuBar, m_transitionRect);
+  DrawTransition(pDC, FALSE);
+}
+
+void CDovoRibbonBackstageViewPanel::OnViewClosed() {
+  StopTransition();
+  m_pIncomingView = nullptr;
+  m_bAnimateNext = FALSE;
+  for (const auto& element : m_arElements) element->m_bIsChecked = FALSE;
   m_pActiveView = nullptr;
   for (const auto& element : m_arElements) element->SetParentMenu(nullptr);
   m_pParentMenuBar = nullptr;

@@ -392,6 +392,14 @@ class CDovoRibbonBar : public CDovoControlBar {
   // The backstage commands area follows the view while it scrolls sideways; a change repaints the bar.
   void SetScrollOffset(int nOffset);
   int GetScrollOffset() const { return m_nBackstageHorzOffset; }
+  // How a click switches the backstage view's pages: a page transition
+  // effect (0 switches at once) and its length in milliseconds.
+  void SetBackstageTransition(int nEffect, int nDurationMs) {
+    m_nBackstageTransitionEffect = nEffect;
+    m_nBackstageTransitionDuration = nDurationMs;
+  }
+  int GetBackstageTransitionEffect() const { return m_nBackstageTransitionEffect; }
+  int GetBackstageTransitionDuration() const { return m_nBackstageTransitionDuration; }
 
   // --- Keyboard: Alt, F10 and key tips ---
   // Every WM_SYSKEYDOWN and WM_SYSKEYUP of the frame; TRUE when used up.
@@ -632,6 +640,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   BOOL m_bBackstageMode = FALSE;
   std::unique_ptr<CDovoRibbonCategory> m_pBackstageCategory;
   int m_nBackstagePageToOpen = -1;
+  int m_nBackstageTransitionEffect = 0;
+  int m_nBackstageTransitionDuration = 300;
   // The first character typed of a two-character key tip; 0 for none.
   UINT m_nFirstKeyTipChar = 0;
   // The category whose key tips show; null at the tab level.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "testing/win32/ui/RibbonDock.h"
+#include "testing/win32/win32/MessageRecorder.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "testing/win32/win32/DialogTemplate.h"
 #include "testing/win32/win32/MessagePump.h"
@@ -709,6 +710,289 @@ TEST_F(RibbonBackstageViewTest, ThePointerLightsTheCommandUnderIt) {
   view->SendMessage(WM_MOUSELEAVE);
   EXPECT_EQ(nullptr, m_panel->GetHighlighted());
   EXPECT_FALSE(m_panel->GetElement(0)->IsHighlighted());
+  view->SendMessage(WM_CLOSE);
+  wintest::pumpPendingMessages();
+}
+
+// The dialogs shown on the view, the pages of its commands.
+std::vector<CDovoDialog*> PageDialogsOn(const CWnd& view) {
+  std::vector<CDovoDialog*> dialogs;
+  for (CWnd* child = view.GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+    if (auto* dialog = dynamic_cast<CDovoDialog*>(CWnd::FromHandlePermanent(child->GetSafeHwnd()))) {
+      dialogs.push_back(dialog);
+    }
+  }
+  return dialogs;
+}
+
+TEST_F(RibbonBackstageViewTest, APanelOfPlainCommandsShowsNoPageAndMakesNoDialog) {
+  m_panel->Add(std::make_unique<CDovoRibbonButton>(0x9002, L"Close"));
+  CDovoRibbonBackstageView* view = OpenView();
+  ASSERT_NE(nullptr, view);
+  EXPECT_EQ(nullptr, m_panel->GetActiveView());
+  EXPECT_FALSE(m_panel->HasActiveView());
+  EXPECT_TRUE(PageDialogsOn(*view).empty());
+  for (int index = 0; index < m_panel->GetCount(); ++index) {
+    EXPECT_FALSE(m_panel->GetElement(index)->IsChecked()) << index;
+  }
+  view->SendMessage(WM_CLOSE);
+  wintest::pumpPendingMessages();
+}
+
+// The page shown stays as it is: nothing reaches its dialog, which is not made again.
+TEST_F(RibbonBackstageViewTest, AClickOnTheActiveCommandDoesNothing) {
+  CDovoRibbonBackstageViewItemForm* print = AddPage(100, 80, RUNTIME_CLASS(TemplatePage), L"Print");
+  AddPage(160, 120, RUNTIME_CLASS(OtherPage), L"Share");
+  // With a transition, the click would have something to animate.
+  m_ribbon.SetBackstageTransition(CDovoPageTransitionManager::PageTransitionSlide, 300);
+  CDovoRibbonBackstageView* view = OpenView();
+  ASSERT_NE(nullptr, view);
+  CDovoBaseRibbonElement* printCommand = m_panel->GetElement(1);
+  ASSERT_EQ(printCommand, m_panel->GetActiveView());
+  CDovoDialog* dialog = print->GetFormWnd();
+  ASSERT_NE(nullptr, dialog);
+  const HWND dialogWindow = dialog->GetSafeHwnd();
+  wintest::pumpPendingMessages();
+  wintest::MessageRecorder recorder;
+  recorder.watch(dialogWindow, wintest::WindowRole::child);
+  ClickInView(*view, *printCommand);
+  EXPECT_TRUE(recorder.messages().empty()) << recorder.messages().size() << " messages, the first "
+                                           << (recorder.messages().empty() ? 0 : recorder.messages()[0].message);
+  EXPECT_EQ(dialog, print->GetFormWnd());
+  EXPECT_EQ(dialogWindow, dialog->GetSafeHwnd());
+  EXPECT_FALSE(m_panel->IsTransitionRunning());
+  EXPECT_EQ(printCommand, m_panel->GetActiveView());
+  EXPECT_TRUE(printCommand->IsChecked());
+  view->SendMessage(WM_CLOSE);
+  wintest::pumpPendingMessages();
+}
+
+// No timer tick is let through: a transition started stays at its first frame until the test ends it.
+TEST_F(RibbonBackstageViewTest, WithATransitionAClickAnimatesTheSwitchAndASecondClickCompletesIt) {
+  CDovoRibbonBackstageViewItemForm* print = AddPage(100, 80, RUNTIME_CLASS(TemplatePage), L"Print");
+  CDovoRibbonBackstageViewItemForm* share = AddPage(160, 120, RUNTIME_CLASS(OtherPage), L"Share");
+  AddPage(120, 100, RUNTIME_CLASS(TemplatePage), L"Export");
+  CDovoBaseRibbonElement* printCommand = m_panel->GetElement(1);
+  CDovoBaseRibbonElement* shareCommand = m_panel->GetElement(2);
+  CDovoBaseRibbonElement* exportCommand = m_panel->GetElement(3);
+
+  {
+    SCOPED_TRACE("effect 0, the default, switches at once");
+    CDovoRibbonBackstageView* view = OpenView();
+    ASSERT_NE(nullptr, view);
+    ClickInView(*view, *shareCommand);
+    EXPECT_FALSE(m_panel->IsTransitionRunning());
+    EXPECT_EQ(nullptr, m_panel->GetIncomingView());
+    EXPECT_EQ(shareCommand, m_panel->GetActiveView());
+    EXPECT_TRUE(IsPageShown(*share));
+    EXPECT_FALSE(IsPageShown(*print));
+    view->SendMessage(WM_CLOSE);
+    wintest::pumpPendingMessages();
+  }
+
+  m_ribbon.SetBackstageTransition(CDovoPageTransitionManager::PageTransitionSlide, 300);
+  const struct {
+    const char* what;
+    CDovoBaseRibbonElement* second;
+    CDovoBaseRibbonElement* active;
+    bool byKeyTip = false;
+  } cases[] = {
+      {"a second click on the incoming command", shareCommand, shareCommand},
+      {"a second click on another command", exportCommand, exportCommand},
+      {"a second click on the old command", printCommand, printCommand},
+      {"another command's key tip", exportCommand, exportCommand, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDovoRibbonBackstageView* view = OpenView();
+    ASSERT_NE(nullptr, view);
+    ASSERT_EQ(printCommand, m_panel->GetActiveView());
+    ClickInView(*view, *shareCommand);
+    ASSERT_TRUE(m_panel->IsTransitionRunning()) << "the pointer animates";
+    EXPECT_EQ(shareCommand, m_panel->GetIncomingView());
+    EXPECT_EQ(printCommand, m_panel->GetActiveView()) << "until the transition ends";
+    EXPECT_TRUE(shareCommand->IsChecked());
+    EXPECT_FALSE(printCommand->IsChecked());
+    EXPECT_FALSE(IsPageShown(*print)) << "the transition draws both pages";
+    EXPECT_FALSE(IsPageShown(*share));
+    if (c.second == shareCommand) {
+      view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      const wintest::MemoryCanvas shot = wintest::captureWindow(view->GetSafeHwnd());
+      EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/ribbon-backstage-transition.png"));
+    }
+    const CDovoBaseRibbonElement* lit = m_panel->GetHighlighted();
+    MSG key{view->GetSafeHwnd(), WM_KEYDOWN, VK_UP, 0, 0, {0, 0}};
+    EXPECT_TRUE(view->PreTranslateMessage(&key)) << "keys are used up while it runs";
+    EXPECT_EQ(lit, m_panel->GetHighlighted()) << "and do nothing";
+    EXPECT_TRUE(m_panel->IsTransitionRunning());
+
+    if (c.byKeyTip) {
+      EXPECT_TRUE(c.second->OnKey(FALSE));
+    } else {
+      ClickInView(*view, *c.second);
+    }
+    EXPECT_FALSE(m_panel->IsTransitionRunning());
+    EXPECT_EQ(nullptr, m_panel->GetIncomingView());
+    EXPECT_EQ(c.active, m_panel->GetActiveView());
+    int checked = 0;
+    for (int index = 0; index < m_panel->GetCount(); ++index) checked += m_panel->GetElement(index)->IsChecked();
+    EXPECT_EQ(1, checked);
+    EXPECT_TRUE(c.active->IsChecked());
+    const auto* active = static_cast<CDovoRibbonButton*>(c.active);
+    EXPECT_TRUE(IsPageShown(*static_cast<CDovoRibbonBackstageViewItemForm*>(active->GetFirstSubItem())));
+    view->SendMessage(WM_CLOSE);
+    wintest::pumpPendingMessages();
+  }
+
+  {
+    SCOPED_TRACE("a key switches at once");
+    CDovoRibbonBackstageView* view = OpenView();
+    ASSERT_NE(nullptr, view);
+    for (UINT key : {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}) {
+      MSG message{view->GetSafeHwnd(), WM_KEYDOWN, key, 0, 0, {0, 0}};
+      view->PreTranslateMessage(&message);
+    }
+    EXPECT_FALSE(m_panel->IsTransitionRunning());
+    EXPECT_EQ(shareCommand, m_panel->GetActiveView());
+    EXPECT_TRUE(IsPageShown(*share));
+    view->SendMessage(WM_CLOSE);
+    wintest::pumpPendingMessages();
+  }
+}
+
+// Commands taller than the page set the range; scrolled to its end, the
+// view grown a little keeps the content's end at its bottom.
+TEST_F(RibbonBackstageViewTest, TheVerticalRangeIsTheTallerOfCommandsAndPageAndNeverShowsBlankSpace) {
+  for (int index = 0; index < 14; ++index) {
+    m_panel->Add(std::make_unique<CDovoRibbonButton>(0x9100 + index, L"Command"));
+  }
+  CDovoRibbonBackstageViewItemForm* page = AddPage(100, 60);
+  m_frame->SetWindowPos(nullptr, 0, 0, 700, 330, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  CDovoRibbonBackstageView* view = OpenView();
+  ASSERT_NE(nullptr, view);
+  CScrollBar& scrollBar = view->GetVerticalScrollBar();
+  ASSERT_TRUE(scrollBar.IsWindowVisible());
+  const CDovoBaseRibbonElement* last = m_panel->GetElement(m_panel->GetCount() - 1);
+  const int commandsHeight = last->GetRect().bottom - m_panel->GetElement(0)->GetRect().top;
+  ASSERT_GT(commandsHeight, page->GetRegularSize(nullptr).cy);
+  SCROLLINFO info = InfoOf(scrollBar);
+  EXPECT_GE(info.nMax, commandsHeight) << "the commands, taller than the page";
+  EXPECT_LE(info.nMax, commandsHeight + 8) << "and their margins, no more";
+
+  view->SendMessage(WM_VSCROLL, SB_BOTTOM, reinterpret_cast<LPARAM>(scrollBar.GetSafeHwnd()));
+  CRect client;
+  view->GetClientRect(client);
+  EXPECT_EQ(info.nMax - static_cast<int>(info.nPage), view->GetVerticalOffset());
+  EXPECT_LE(last->GetRect().bottom, client.bottom) << "the last command shows";
+
+  view->SetWindowPos(nullptr, 0, 0, client.Width(), client.Height() + 40, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(scrollBar.IsWindowVisible());
+  info = InfoOf(scrollBar);
+  EXPECT_EQ(info.nMax - static_cast<int>(info.nPage), view->GetVerticalOffset()) << "held to the range less the page";
+  EXPECT_EQ(info.nMax - static_cast<int>(info.nPage), scrollBar.GetScrollPos());
+
+  view->SetWindowPos(nullptr, 0, 0, client.Width(), info.nMax + 10, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_FALSE(scrollBar.IsWindowVisible()) << "everything fits";
+  EXPECT_EQ(0, view->GetVerticalOffset());
+  view->SendMessage(WM_CLOSE);
+  wintest::pumpPendingMessages();
+}
+
+TEST_F(RibbonBackstageViewTest, TheCornerBetweenTwoScrollBarsIsWhite) {
+  AddPage(200, 150);
+  m_frame->SetWindowPos(nullptr, 0, 0, 320, 330, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  CDovoRibbonBackstageView* view = OpenView();
+  ASSERT_NE(nullptr, view);
+  ASSERT_TRUE(view->GetVerticalScrollBar().IsWindowVisible());
+  ASSERT_TRUE(view->GetHorizontalScrollBar().IsWindowVisible());
+  wintest::pumpPendingMessages();
+  view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  const wintest::MemoryCanvas shot = wintest::captureWindow(view->GetSafeHwnd());
+  CRect client;
+  view->GetClientRect(client);
+  const int cxV = ::GetSystemMetrics(SM_CXVSCROLL);
+  const int cyH = ::GetSystemMetrics(SM_CYHSCROLL);
+  const RECT corner{client.right - cxV, client.bottom - cyH, client.right, client.bottom};
+  EXPECT_EQ(cxV * cyH, shot.countPixels(RGB(255, 255, 255), corner));
+  view->SendMessage(WM_CLOSE);
+  wintest::pumpPendingMessages();
+}
+
+// The watermark sits in the bottom-right corner of the page, or of its
+// dialog where the page is the smaller; a size of (0, 0) is no watermark.
+TEST_F(RibbonBackstageViewTest, TheWatermarkRectangleFollowsThePageAndItsSize) {
+  constexpr UINT kWatermarkImage = 32100;
+  constexpr COLORREF kWatermarkBlue = RGB(40, 110, 190);
+  CDovoRibbonBackstageViewItemForm* page = AddPage(200, 150);
+  CDovoRibbonBackstageViewItemForm* plain = AddPage(200, 150, RUNTIME_CLASS(OtherPage), L"Share");
+  ASSERT_TRUE(page->SetWatermark(kWatermarkImage));
+  const CSize mark = page->GetWatermarkSize();
+  ASSERT_GT(mark.cx, 0);
+  EXPECT_EQ(CSize(0, 0), plain->GetWatermarkSize());
+  const struct {
+    const char* what;
+    CSize frame;
+    const char* png;
+  } cases[] = {
+      {"a page larger than its dialog", CSize(900, 700), "ribbon-backstage-watermark.png"},
+      {"a page smaller than its dialog", CSize(320, 330), "ribbon-backstage-watermark-scrolled.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_frame->SetWindowPos(nullptr, 0, 0, c.frame.cx, c.frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CDovoRibbonBackstageView* view = OpenView();
+    ASSERT_NE(nullptr, view);
+    CDovoDialog* dialog = page->GetFormWnd();
+    ASSERT_NE(nullptr, dialog);
+    const CSize size = page->GetRegularSize(nullptr);
+    const CRect pages = m_panel->GetPagesRect();
+    const int width = std::max(size.cx, static_cast<LONG>(pages.Width()));
+    const int height = std::max(size.cy, static_cast<LONG>(pages.Height()));
+    EXPECT_EQ(CRect(width - mark.cx, height - mark.cy, width, height), dialog->m_rectBackstageWatermark);
+    EXPECT_TRUE(dialog->IsBackstageMode());
+    wintest::pumpPendingMessages();
+    m_frame->UpdateWindow();
+    const wintest::MemoryCanvas shot = wintest::captureWindow(m_frame->GetSafeHwnd());
+    // Where the view shows all of it, the watermark is drawn whole in its place.
+    CRect drawn = dialog->m_rectBackstageWatermark;
+    dialog->ClientToScreen(drawn);
+    CRect client;
+    view->GetClientRect(client);
+    view->ClientToScreen(client);
+    if ((drawn & client) == drawn) {
+      CRect frame;
+      m_frame->GetWindowRect(frame);
+      drawn.OffsetRect(-frame.left, -frame.top);
+      EXPECT_EQ(mark.cx * mark.cy, shot.countPixels(kWatermarkBlue, drawn));
+      EXPECT_EQ(0, shot.countPixels(kWatermarkBlue, CRect(drawn.left - 60, drawn.top - 60, drawn.left, drawn.top)));
+    }
+    EXPECT_TRUE(wintest::savePng(shot, (std::string(TEST_OUTPUT_DIR "/") + c.png).c_str()));
+
+    ClickInView(*view, *m_panel->GetElement(2));
+    ASSERT_NE(nullptr, plain->GetFormWnd());
+    EXPECT_EQ(CRect(0, 0, 0, 0), plain->GetFormWnd()->m_rectBackstageWatermark);
+    view->SendMessage(WM_CLOSE);
+    wintest::pumpPendingMessages();
+  }
+}
+
+// A copy of a form takes its settings and its watermark, never its dialog.
+TEST_F(RibbonBackstageViewTest, AFormsCopyTakesItsSettingsButNotItsDialog) {
+  CDovoRibbonBackstageViewItemForm* page = AddPage(120, 90);
+  ASSERT_TRUE(page->SetWatermark(32100));
+  page->SetRecentPageFlags(2);
+  CDovoRibbonBackstageView* view = OpenView();
+  ASSERT_NE(nullptr, view);
+  ASSERT_NE(nullptr, page->GetFormWnd());
+  CDovoRibbonBackstageViewItemForm copy(0, nullptr);
+  copy.CopyFrom(*page);
+  EXPECT_EQ(page->GetDialogTemplateID(), copy.GetDialogTemplateID());
+  EXPECT_EQ(RUNTIME_CLASS(TemplatePage), copy.GetDialogClass());
+  EXPECT_EQ(page->GetWatermarkSize(), copy.GetWatermarkSize());
+  EXPECT_EQ(2u, copy.GetRecentPageFlags());
+  EXPECT_EQ(nullptr, copy.GetFormWnd());
+  EXPECT_EQ(CSize(0, 0), copy.GetRegularSize(nullptr)) << "its own dialog is not made yet";
+  EXPECT_FALSE(copy.CanBeAddedToQAT());
   view->SendMessage(WM_CLOSE);
   wintest::pumpPendingMessages();
 }
