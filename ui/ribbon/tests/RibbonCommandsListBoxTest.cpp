@@ -52,16 +52,17 @@ TEST_F(RibbonCommandsListBox, NoCategoryLeavesAnEmptyListWithTheTextAtTheLeftEdg
   EXPECT_EQ(list->GetSelected(), nullptr);
 }
 
-// The category's own separators never show; the list's own one comes after
-// the elements, only in a list made with it.
+// Each panel's commands come before the panel's own entry (its collapsed
+// form); the category's own separators never show; the list's own one comes
+// after the elements, only in a list made with it.
 TEST_F(RibbonCommandsListBox, ACategoryListsItsCommandsAndOnlyTheListsOwnSeparator) {
   const struct {
     const char* what;
     BOOL separator;
     std::vector<CString> lines;
   } cases[] = {
-      {"with a separator", TRUE, {L"Paste", L"Cut", L"Copy", L"Bold", L" <Separator>"}},
-      {"without", FALSE, {L"Paste", L"Cut", L"Copy", L"Bold"}},
+      {"with a separator", TRUE, {L"Paste", L"Cut", L"Copy", L"Clipboard", L"Bold", L"Font", L" <Separator>"}},
+      {"without", FALSE, {L"Paste", L"Cut", L"Copy", L"Clipboard", L"Bold", L"Font"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -69,7 +70,7 @@ TEST_F(RibbonCommandsListBox, ACategoryListsItsCommandsAndOnlyTheListsOwnSeparat
     list->FillFromCategory(m_home);
     EXPECT_EQ(Lines(*list), c.lines);
     EXPECT_EQ(list->GetCurSel(), 0);
-    if (c.separator) EXPECT_EQ(list->GetElement(4), list->GetSeparator());
+    if (c.separator) EXPECT_EQ(list->GetElement(6), list->GetSeparator());
     EXPECT_EQ(list->GetElement(1), m_ribbon.FindByID(kCut));
   }
 }
@@ -121,8 +122,11 @@ TEST_F(RibbonCommandsListBox, SixteenPixelImagesStartTheTextAtEighteenAtAnyDpi) 
     const DpiScale dpi(scale);
     dovoGlobalData.m_scaleImagesByDpi = TRUE;
     const auto filled = MakeList(TRUE);
-    filled->FillFromCategory(m_view);
+    filled->FillFromIDs({kZoom, kRuler, kPrint}, FALSE);
     EXPECT_EQ(filled->GetTextOffset(), 18);
+    // A panel's entry has the screen's scaled 16 x 16 image of its own.
+    filled->FillFromCategory(m_view);
+    EXPECT_EQ(filled->GetTextOffset(), scale == 1.0 ? 18 : 26);
 
     const auto added = MakeList(TRUE);
     added->FillFromIDs({kZoom}, FALSE);

@@ -131,8 +131,9 @@ TEST_F(RibbonKeyboardCustomizeDlg, TheCategoriesAreTheTabsWithTheirContextsAndAl
     EXPECT_EQ(categories.back(), std::string("All Commands"));
     EXPECT_EQ(dialog.m_wndCategoryList.GetItemData(dialog.m_wndCategoryList.GetCount() - 1), 0u);
     EXPECT_EQ(dialog.m_wndCategoryList.GetCurSel(), 0);
-    EXPECT_EQ(Lines(dialog.m_wndCommandsList), (std::vector<std::string>{"Bold", "Copy", "Cut", "Paste"}))
-        << "Home's commands, sorted";
+    EXPECT_EQ(Lines(dialog.m_wndCommandsList),
+              (std::vector<std::string>{"Bold", "Clipboard", "Copy", "Cut", "Font", "Paste"}))
+        << "Home's commands and its two panels, sorted";
   });
 }
 
@@ -162,7 +163,8 @@ TEST_F(RibbonKeyboardCustomizeDlg, ACategoryListsACommandWithAMenuOnce) {
   Run([&](Dialog& dialog) {
     ChooseCategory(dialog, L"View");
     EXPECT_EQ(Lines(dialog.m_wndCommandsList),
-              (std::vector<std::string>{"Insert", "Insert Picture", "Print", "Ruler", "Zoom"}));
+              (std::vector<std::string>{"Insert", "Insert Picture", "Print", "Ruler", "Zoom", "Zoom"}))
+        << "the Zoom command and the Zoom panel";
   });
 }
 
