@@ -6,9 +6,9 @@
 
 namespace {
 
-// Eight bytes ahead of the characters, the length in the last four, so that
-// the characters lie on eight bytes as the system's own do.
-constexpr size_t kHeader = 8;
+// The length in bytes, right ahead of the characters; no more, since a
+// million cells' texts each pay for it.
+constexpr size_t kHeader = sizeof(DWORD);
 
 size_t BlockSize(UINT bytes) { return kHeader + bytes + sizeof(OLECHAR); }
 
@@ -21,7 +21,7 @@ BSTR GridPooledText::Copy(BSTR text) {
   if (pool == nullptr) return nullptr;
   char* block = static_cast<char*>(pool->Allocate());
   const DWORD length = bytes;
-  std::memcpy(block + kHeader - sizeof(length), &length, sizeof(length));
+  std::memcpy(block, &length, sizeof(length));
   std::memcpy(block + kHeader, text, bytes);
   std::memset(block + kHeader + bytes, 0, sizeof(OLECHAR));
   return reinterpret_cast<BSTR>(block + kHeader);

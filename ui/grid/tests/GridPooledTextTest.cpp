@@ -21,7 +21,7 @@ std::string BytesOf(BSTR text) { return std::string(reinterpret_cast<const char*
 // and the longest the pools take.
 const std::string kTexts[] = {
     std::string(),         std::string("R\0e\0:\0 \0", 8), std::string("a\0\0\0b\0", 6), std::string("\xff\xfe\x41", 3),
-    std::string(502, 'x'),
+    std::string(506, 'x'),
 };
 
 TEST(GridPooledText, ACopyReadsAsTheSystemsStringOfTheSameBytes) {
@@ -31,7 +31,8 @@ TEST(GridPooledText, ACopyReadsAsTheSystemsStringOfTheSameBytes) {
     BSTR pooled = GridPooledText::Copy(source);
     ASSERT_NE(pooled, nullptr);
     EXPECT_NE(pooled, source);
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pooled) % 8, 0u);
+    // The length ahead of the characters lies on four bytes.
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pooled) % 4, 0u);
     EXPECT_EQ(BytesOf(pooled), bytes);
     EXPECT_EQ(::SysStringLen(pooled), ::SysStringLen(source));
     // A null follows the bytes, whether they make whole characters or not.
@@ -50,7 +51,7 @@ TEST(GridPooledText, ACopyReadsAsTheSystemsStringOfTheSameBytes) {
 
 TEST(GridPooledText, NoTextOrATextLongerThanThePoolsIsNotCopied) {
   EXPECT_EQ(GridPooledText::Copy(nullptr), nullptr);
-  BSTR longText = SystemText(std::string(504, 'x'));
+  BSTR longText = SystemText(std::string(508, 'x'));
   EXPECT_EQ(GridPooledText::Copy(longText), nullptr);
   ::SysFreeString(longText);
 }
