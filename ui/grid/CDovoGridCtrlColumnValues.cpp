@@ -25,18 +25,24 @@ std::wstring_view TextOf(const CString& text) {
 int CDovoGridCtrl::GetColumnValues(int nColumn, CStringList& lstValues, BOOL bSorted, BOOL bVisibleOnly) {
   lstValues.RemoveAll();
   if (m_bVirtualMode) return 0;
+  // Sorted texts do not depend on the order met. A sorted or grouped list
+  // that shows every row is read in the row list's order, which is the
+  // order the rows lie in memory: in the order shown, a million rows are
+  // read from all over the heap.
+  const bool showsEveryRow = (IsSorted() || IsGrouping()) && !m_bRebuildDisplayList &&
+                             m_lstDisplayRows.GetCount() == m_lstRows.GetCount() + m_lstGroupRows.GetCount();
+  const CList<CDovoGridRow*, CDovoGridRow*>& rows = bSorted && showsEveryRow ? m_lstRows : GetDisplayedRows();
   // The set looks at the kept texts, which a deque never moves.
   std::deque<CString> distinct;
   std::unordered_set<std::wstring_view> seen;
-  const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
   for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
     CDovoGridRow* row = rows.GetNext(pos);
     if ((row->GetFlags() & kGroupRowMadeForGrouping) != 0 || (bVisibleOnly && !row->IsVisible())) continue;
     CDovoGridItem* item = row->GetItem(nColumn);
     if (item == nullptr) continue;
-    const CString label = item->GetLabel();
-    if (seen.count(TextOf(label)) != 0) continue;
-    distinct.push_back(label);
+    const std::wstring_view label = item->GetLabelText();
+    if (seen.count(label) != 0) continue;
+    distinct.emplace_back(label.data(), static_cast<int>(label.size()));
     seen.insert(TextOf(distinct.back()));
   }
   if (bSorted) {

@@ -8,13 +8,33 @@ namespace {
 const DWORD kEndFocusLost = 0x10004;
 const DWORD kEndCancelled = 2;
 const UINT_PTR kClickTimer = 1;
+// A group row that the grid made for grouping carries this row flag.
+const DWORD kGeneratedGroupRow = 0x100;
 
 }  // namespace
 
 void CDovoGridCtrl::InvalidateSelection() {
-  for (POSITION pos = m_lstRows.GetHeadPosition(); pos != nullptr;) {
-    CDovoGridRow* row = m_lstRows.GetNext(pos);
+  const auto invalidate = [this](CDovoGridRow* row) {
     if (row->IsSelected() && !row->GetRect().IsRectEmpty()) InvalidateRect(row->GetRect());
+  };
+  if (!IsRowIndexUsable()) {
+    for (POSITION pos = m_lstRows.GetHeadPosition(); pos != nullptr;) invalidate(m_lstRows.GetNext(pos));
+    return;
+  }
+  // Only the rows in the window have anything to repaint: a focus change
+  // costs what is shown, not the whole list. The group rows made for
+  // grouping are not the row list's: a current one is redrawn on its own.
+  CRect client;
+  GetClientRect(&client);
+  const int count = static_cast<int>(m_rowBottoms.size());
+  const int dy = m_ptRowShift.y - m_ptIndexShift.y;
+  const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
+  int index = FindRowIndexAt(client.top - 1);
+  // A row's band starts where the one before it ends.
+  for (POSITION pos = FindDisplayedRow(index); pos != nullptr && index < count; ++index) {
+    if (index > 0 && m_rowBottoms[static_cast<size_t>(index - 1)] + dy > client.bottom) break;
+    CDovoGridRow* row = rows.GetNext(pos);
+    if (!row->IsGroup() || (row->GetFlags() & kGeneratedGroupRow) == 0) invalidate(row);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridRowPrefetch.h"
 #include "ui/grid/GridRowSortKeys.h"
 
 namespace {
@@ -108,6 +109,7 @@ void CDovoGridCtrl::BuildGroupedDisplayList(const std::vector<CDovoGridRow*>& ro
   std::vector<POSITION> firstMembers(static_cast<size_t>(groupCount), nullptr);
   for (size_t position = 0; position < rows.size(); ++position) {
     CDovoGridRow* row = rows[position];
+    if (position + kRowsFetchedAhead < rows.size()) PrefetchRow(rows[position + kRowsFetchedAhead]);
     POSITION where = m_lstDisplayRows.AddTail(row);
     int level = -1;
     if (position > 0) {

@@ -3,6 +3,7 @@
 
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridRowPrefetch.h"
 
 namespace {
 
@@ -37,8 +38,11 @@ void CDovoGridCtrl::ReposRows() {
   // Only the rows on screen place their cells now.
   const int shownTop = m_rectList.top - std::max(0, m_nListTopMargin);
   const int shownBottom = m_rectList.bottom + std::max(0, m_nListBottomMargin);
+  POSITION ahead = rows.GetHeadPosition();
+  for (int fetched = 0; fetched < kRowsFetchedAhead && ahead != nullptr; ++fetched) PrefetchRow(rows.GetNext(ahead));
   for (POSITION pos = rows.GetHeadPosition(); pos != nullptr; ++index) {
     CDovoGridRow* row = rows.GetNext(pos);
+    if (ahead != nullptr) PrefetchRow(rows.GetNext(ahead));
     row->Place(y, shownTop, shownBottom);
     bottoms.push_back(y);
     NoteFirstVisibleRow(row, index);

@@ -1,6 +1,9 @@
+#include <vector>
+
 #include "ui/grid/CDovoGridCaptionRow.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridRowPrefetch.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 
 namespace {
@@ -166,7 +169,13 @@ void CDovoGridCtrl::RemoveAll() {
 
 void CDovoGridCtrl::DeleteAllRows() {
   ClearRowIndex();
-  while (!m_lstRows.IsEmpty()) delete m_lstRows.RemoveHead();
+  std::vector<CDovoGridRow*> rows;
+  rows.reserve(static_cast<size_t>(m_lstRows.GetCount()));
+  for (POSITION pos = m_lstRows.GetHeadPosition(); pos != nullptr;) rows.push_back(m_lstRows.GetNext(pos));
+  for (size_t index = 0; index < rows.size(); ++index) {
+    PrefetchRowsToDelete(rows, index);
+    delete m_lstRows.RemoveHead();
+  }
 }
 
 void CDovoGridCtrl::DeleteGroupRows() { ClearGeneratedRows(0); }

@@ -5,11 +5,14 @@
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
+#include <new>
+#include <utility>
 
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridRow.h"
 #include "ui/grid/GridBlockPool.h"
 #include "ui/grid/GridItemFlags.h"
+#include "ui/grid/GridPooledText.h"
 
 IMPLEMENT_SERIAL(CDovoGridItem, CDovoBaseAccessibleObject, VERSIONABLE_SCHEMA | 1)
 
@@ -186,6 +189,7 @@ CDovoGridItem::CDovoGridItem()
       m_bAllowEdit(true),
       m_bButtonIsDown(false),
       m_bValueIsTruncated(false),
+      m_bValuePooled(false),
       m_bValueReadOnly(false),
       m_bInPlaceEdit(false) {
   Init();
@@ -303,9 +307,18 @@ BOOL CDovoGridItem::SetValue(const VARIANT& value, BOOL redraw) {
   if (V_VT(&m_varValue) != VT_EMPTY && V_VT(&m_varValue) != V_VT(&value)) return FALSE;
   const BOOL wasEditing = m_bInPlaceEdit;
   if (wasEditing) OnEndEdit();
+  // A list's texts are set here, a million at a time: they go into the
+  // pools, as the cells do.
   VARIANT copy;
-  if (FAILED(CopyVariant(value, copy))) return FALSE;
-  if (!StoreValue(copy)) return FALSE;
+  ::VariantInit(&copy);
+  const BSTR pooledText = V_VT(&value) == VT_BSTR ? GridPooledText::Copy(V_BSTR(&value)) : nullptr;
+  if (pooledText != nullptr) {
+    V_VT(&copy) = VT_BSTR;
+    V_BSTR(&copy) = pooledText;
+  } else if (FAILED(CopyVariant(value, copy))) {
+    return FALSE;
+  }
+  if (!StoreValue(copy, pooledText != nullptr)) return FALSE;
   if (redraw) Redraw();
   if (wasEditing) EditAgain();
   return TRUE;
@@ -324,23 +337,41 @@ void CDovoGridItem::EditAgain() {
 
 BOOL CDovoGridItem::EmptyValue(BOOL redraw) {
   if (m_bInPlaceEdit) OnEndEdit();
-  if (FAILED(ClearVariant(m_varValue))) return FALSE;
+  if (FAILED(ClearValue())) return FALSE;
   m_bLabelDirty = true;
   if (redraw) Redraw();
   return TRUE;
 }
 
-BOOL CDovoGridItem::StoreValue(VARIANT& value) {
-  if (FAILED(ClearVariant(m_varValue))) {
-    ClearVariant(value);
+BOOL CDovoGridItem::StoreValue(VARIANT& value, bool pooled) {
+  if (FAILED(ClearValue())) {
+    if (pooled) {
+      GridPooledText::Release(V_BSTR(&value));
+    } else {
+      ClearVariant(value);
+    }
     return FALSE;
   }
   static_cast<VARIANT&>(m_varValue) = value;
+  m_bValuePooled = pooled;
   m_bLabelDirty = true;
   return TRUE;
 }
 
+HRESULT CDovoGridItem::ClearValue() {
+  if (!m_bValuePooled) return ClearVariant(m_varValue);
+  GridPooledText::Release(V_BSTR(&m_varValue));
+  ::VariantInit(&m_varValue);
+  m_bValuePooled = false;
+  return S_OK;
+}
+
 CString CDovoGridItem::GetLabel() {
+  const std::wstring_view text = GetLabelText();
+  return CString(text.data(), static_cast<int>(text.size()));
+}
+
+std::wstring_view CDovoGridItem::GetLabelText() {
   if (m_bLabelDirty) {
     CString text = FormatItem();
     m_bLabelDirty = false;
@@ -349,14 +380,21 @@ CString CDovoGridItem::GetLabel() {
     if (m_bLabelIsValue || text.IsEmpty()) {
       m_pLabel.reset();
     } else if (m_pLabel != nullptr) {
-      *m_pLabel = text;
+      *m_pLabel = std::move(text);
     } else {
-      m_pLabel = std::make_unique<CString>(text);
+      void* block = GridBlockPool::ForSize(sizeof(CString))->Allocate();
+      m_pLabel.reset(new (block) CString(std::move(text)));
     }
-    return text;
   }
-  if (m_bLabelIsValue) return CString(V_BSTR(&m_varValue));
-  return m_pLabel != nullptr ? *m_pLabel : CString();
+  // A text value is its own label up to its first null, as it is drawn.
+  if (m_bLabelIsValue) return std::wstring_view(V_BSTR(&m_varValue));
+  if (m_pLabel == nullptr) return std::wstring_view();
+  return std::wstring_view(m_pLabel->GetString(), static_cast<size_t>(m_pLabel->GetLength()));
+}
+
+void CDovoGridItem::PooledLabelDelete::operator()(CString* label) const {
+  label->~CString();
+  GridBlockPool::ForSize(sizeof(CString))->Release(label);
 }
 
 CString CDovoGridItem::BooleanText(BOOL value) const {

@@ -3,6 +3,7 @@
 #include <afxwin.h>
 
 #include <memory>
+#include <string_view>
 
 #include "ui/foundation/CDovoBaseAccessibleObject.h"
 #include "ui/grid/CDovoGridItemID.h"
@@ -59,6 +60,9 @@ class CDovoGridItem : public CDovoBaseAccessibleObject {
   const VARIANT& GetValue() const { return m_varValue; }
   // The value as display text, formatted again after every change.
   CString GetLabel();
+  // The same text without a copy; it lasts until the value or the label
+  // changes.
+  std::wstring_view GetLabelText();
   virtual CString FormatItem();
   // Stores typed text as a value of the item's type; FALSE, with the value
   // kept, for text that does not fit the type or a type that takes no text.
@@ -260,8 +264,11 @@ class CDovoGridItem : public CDovoBaseAccessibleObject {
 
   // The grid's texts of the two Boolean values.
   CString BooleanText(BOOL value) const;
-  // Takes over value (which the caller no longer clears) as the item's own.
-  BOOL StoreValue(VARIANT& value);
+  // Takes over value (which the caller no longer clears) as the item's own;
+  // a pooled text is one GridPooledText made.
+  BOOL StoreValue(VARIANT& value, bool pooled = false);
+  // The value emptied, a pooled text given back to its pool.
+  HRESULT ClearValue();
   // A cell of a scrolled column at a point that the frozen columns cover.
   bool IsUnderFrozenColumns(CPoint point) const;
 
@@ -300,9 +307,13 @@ class CDovoGridItem : public CDovoBaseAccessibleObject {
   CWnd* OwnEditor() const { return ReadExtras().inPlace; }
 
   COleVariant m_varValue;
+  // Labels come from the grid's block pools, as the cells do.
+  struct PooledLabelDelete {
+    void operator()(CString* label) const;
+  };
   // The label when it is neither empty nor the value's own text: a text
   // value is shown as it is, and its text is not kept a second time.
-  std::unique_ptr<CString> m_pLabel;
+  std::unique_ptr<CString, PooledLabelDelete> m_pLabel;
   std::unique_ptr<Extras> m_pExtras;
   CDovoGridRow* m_pGridRow = nullptr;
   CRect m_Rect;
@@ -316,6 +327,8 @@ class CDovoGridItem : public CDovoBaseAccessibleObject {
   bool m_bAllowEdit : 1;
   bool m_bButtonIsDown : 1;
   bool m_bValueIsTruncated : 1;
+  // The value's text came from GridPooledText, never from the system.
+  bool m_bValuePooled : 1;
   // The text of a child's name or value: child 0 or 1 only.
   HRESULT AccessibleText(const VARIANT& child, BOOL name, BSTR* text);
 

@@ -7,6 +7,7 @@ CDovoGridItem::~CDovoGridItem() {
   if (CDovoGridCtrl* grid = GetOwnerList()) grid->ForgetPendingEndEdits(this);
   SetMergedRange(nullptr);
   DestroyInPlaceControls();
+  ClearValue();
 }
 
 void CDovoGridItem::SetMergedRange(GridMergedRange* range) {

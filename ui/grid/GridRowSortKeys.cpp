@@ -102,25 +102,36 @@ bool GridRowSortKeys::MakeKey(CDovoGridCtrl& grid, const std::vector<CDovoGridRo
 
 // Each distinct text is compared in the locale only while the texts are
 // ranked; equal texts share a rank.
+// Each row's text is looked up once: the rows keep the number of their
+// distinct text, and the distinct texts are ranked among themselves.
 void GridRowSortKeys::RankTexts(Key& key) {
   key.textRanks.assign(key.values.size(), 0);
-  std::unordered_map<std::wstring_view, size_t> distinct;
+  std::unordered_map<std::wstring_view, int> distinct;
   std::vector<const VARIANT*> texts;
-  for (const VARIANT* value : key.values) {
-    if (V_VT(value) == VT_BSTR && distinct.emplace(TextOf(*value), texts.size()).second) texts.push_back(value);
+  std::vector<int> textOfRow(key.values.size(), -1);
+  for (size_t i = 0; i < key.values.size(); ++i) {
+    const VARIANT* value = key.values[i];
+    if (V_VT(value) != VT_BSTR) continue;
+    const auto found = distinct.emplace(TextOf(*value), static_cast<int>(texts.size()));
+    if (found.second) texts.push_back(value);
+    textOfRow[i] = found.first->second;
   }
   if (texts.empty()) return;
-  std::sort(texts.begin(), texts.end(), [](const VARIANT* left, const VARIANT* right) {
-    return GridValueOrder::CompareTexts(V_BSTR(left), V_BSTR(right)) < 0;
+  std::vector<int> order(texts.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  std::sort(order.begin(), order.end(), [&texts](int left, int right) {
+    return GridValueOrder::CompareTexts(V_BSTR(texts[static_cast<size_t>(left)]),
+                                        V_BSTR(texts[static_cast<size_t>(right)])) < 0;
   });
-  std::unordered_map<std::wstring_view, int> ranks;
+  std::vector<int> rankOfText(texts.size(), 0);
   int rank = 0;
-  for (size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0 && GridValueOrder::CompareTexts(V_BSTR(texts[i - 1]), V_BSTR(texts[i])) != 0) ++rank;
-    ranks.emplace(TextOf(*texts[i]), rank);
+  for (size_t i = 0; i < order.size(); ++i) {
+    const BSTR text = V_BSTR(texts[static_cast<size_t>(order[i])]);
+    if (i > 0 && GridValueOrder::CompareTexts(V_BSTR(texts[static_cast<size_t>(order[i - 1])]), text) != 0) ++rank;
+    rankOfText[static_cast<size_t>(order[i])] = rank;
   }
   for (size_t i = 0; i < key.values.size(); ++i) {
-    if (V_VT(key.values[i]) == VT_BSTR) key.textRanks[i] = ranks[TextOf(*key.values[i])];
+    if (textOfRow[i] >= 0) key.textRanks[i] = rankOfText[static_cast<size_t>(textOfRow[i])];
   }
 }
 
