@@ -381,6 +381,8 @@ class CDovoBaseRibbonElement : public CDovoBaseAccessibleObject {
   BOOL m_bIsMenuMode = FALSE;
   BOOL m_bIsAlwaysLarge = FALSE;
   BOOL m_bDrawDefaultIcon = TRUE;
+  // A customization list draws the element's image in the disabled state.
+  BOOL m_bIsListGrey = FALSE;
   BOOL m_bOnBeforeShowItemMenuIsSent = FALSE;
   BOOL m_bIsTabElement = FALSE;
   BOOL m_bIsStretchInPanel = FALSE;

@@ -154,11 +154,15 @@ CDovoGridRow* CDovoBaseRibbonElement::AddToTree(CDovoGridCtrl* pGrid, CDovoGridR
 void CDovoBaseRibbonElement::OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect, BOOL /*bIsSelected*/,
                                           BOOL /*bHighlighted*/) {
   const BOOL wasDisabled = m_bIsDisabled;
-  m_bIsDisabled = FALSE;
-  if (m_bDrawDefaultIcon) {
-    CRect image = rect;
-    image.right = image.left + nTextOffset;
-    CDovoVisualManager::GetInstance()->OnDrawDefaultRibbonImage(pDC, image, FALSE, FALSE, FALSE);
+  m_bIsDisabled = m_bIsListGrey;
+  CRect column = rect;
+  column.right = column.left + nTextOffset;
+  const CSize image = GetImageSize(RibbonImageSmall);
+  if (image != CSize(0, 0)) {
+    const CPoint corner(column.left + (column.Width() - image.cx) / 2, column.top + (column.Height() - image.cy) / 2);
+    DrawImage(pDC, RibbonImageSmall, CRect(corner, image));
+  } else if (m_bDrawDefaultIcon) {
+    CDovoVisualManager::GetInstance()->OnDrawDefaultRibbonImage(pDC, column, FALSE, FALSE, FALSE);
   }
   CRect text = rect;
   text.left += nTextOffset;

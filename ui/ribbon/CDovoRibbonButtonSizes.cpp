@@ -25,7 +25,9 @@ int Scaled(int value) {
 }  // namespace
 
 CSize CDovoRibbonButton::GetNominalIconSize(BOOL bLarge) const {
+  // While image scaling is off (as the customization lists draw) icons keep their stored size.
   const int side = bLarge ? 32 : 16;
+  if (!dovoGlobalData.m_scaleImagesByDpi) return CSize(side, side);
   return CSize(Scaled(side), Scaled(side));
 }
 

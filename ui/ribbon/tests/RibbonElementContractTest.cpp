@@ -83,7 +83,7 @@ TEST_F(RibbonElementListTest, ACommandIsListedOnceUnlessItHasAMenu) {
   first.m_hasMenu = TRUE;
   EXPECT_GE(second.AddToListBox(m_list.get(), FALSE), 0) << "the listed one has a menu";
 
-  CDovoRibbonCommandsListBox unique(&m_ribbon, TRUE);
+  CDovoRibbonCommandsListBox unique(&m_ribbon, FALSE, FALSE, TRUE);
   ASSERT_TRUE(unique.Create(WS_CHILD | LBS_HASSTRINGS, CRect(0, 0, 200, 200), m_frame, 101));
   EXPECT_GE(first.AddToListBox(&unique, FALSE), 0);
   EXPECT_EQ(second.AddToListBox(&unique, FALSE), -1) << "a list of unique commands";
