@@ -89,6 +89,8 @@ class CDovoBaseRibbonElement : public CDovoBaseAccessibleObject {
   // --- Image and look ---
   virtual CSize GetImageSize(RibbonImageType /*type*/) const { return CSize(0, 0); }
   virtual BOOL IsSeparator() const { return FALSE; }
+  // The customization tree draws an image or a bullet for it.
+  virtual BOOL CanShowImage() const { return TRUE; }
   virtual BOOL IsTabStop() const { return TRUE; }
   virtual BOOL DrawImage(CDC* /*pDC*/, RibbonImageType /*type*/, CRect /*rectImage*/) { return FALSE; }
   virtual HICON GetIcon(BOOL /*bLarge*/ = TRUE) { return nullptr; }

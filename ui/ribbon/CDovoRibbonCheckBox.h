@@ -9,6 +9,7 @@ class CDovoRibbonCheckBox : public CDovoRibbonButton {
   DECLARE_DYNCREATE(CDovoRibbonCheckBox)
 
  public:
+  BOOL CanShowImage() const override { return FALSE; }
   CDovoRibbonCheckBox() = default;
   CDovoRibbonCheckBox(UINT nID, LPCTSTR lpszText) : CDovoRibbonButton(nID, lpszText, -1, -1, FALSE) {}
 

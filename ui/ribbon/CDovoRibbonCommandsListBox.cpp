@@ -7,22 +7,7 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonSeparator.h"
-
-namespace {
-
-// Switches the images' DPI scaling off for a scope and back to what it was.
-class UnscaledImages {
- public:
-  UnscaledImages() : m_saved(dovoGlobalData.m_scaleImagesByDpi) { dovoGlobalData.m_scaleImagesByDpi = FALSE; }
-  ~UnscaledImages() { dovoGlobalData.m_scaleImagesByDpi = m_saved; }
-  UnscaledImages(const UnscaledImages&) = delete;
-  UnscaledImages& operator=(const UnscaledImages&) = delete;
-
- private:
-  BOOL m_saved;
-};
-
-}  // namespace
+#include "ui/ribbon/RibbonUnscaledImages.h"
 
 BEGIN_MESSAGE_MAP(CDovoRibbonCommandsListBox, CListBox)
 ON_WM_HSCROLL()
@@ -42,7 +27,7 @@ CDovoBaseRibbonElement* CDovoRibbonCommandsListBox::FindListedCommand(UINT uiCmd
 }
 
 int CDovoRibbonCommandsListBox::ImageColumnWidth(const CDovoBaseRibbonElement& element) {
-  const UnscaledImages unscaled;
+  const RibbonUnscaledImages unscaled;
   return element.GetImageSize(CDovoBaseRibbonElement::RibbonImageSmall).cx + 2;
 }
 
@@ -135,7 +120,7 @@ void CDovoRibbonCommandsListBox::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
   if (extent > rect.Width()) rect.right = rect.left + extent;
   rect.OffsetRect(-GetScrollPos(SB_HORZ), 0);
 
-  const UnscaledImages unscaled;
+  const RibbonUnscaledImages unscaled;
   dc->SetBkMode(TRANSPARENT);
   const BOOL selected = (lpDIS->itemState & ODS_SELECTED) != 0;
   const BOOL focused = selected && (lpDIS->itemState & ODS_FOCUS) != 0;

@@ -16,6 +16,7 @@ class CDovoRibbonEdit : public CDovoRibbonButton {
   DECLARE_DYNCREATE(CDovoRibbonEdit)
 
  public:
+  BOOL CanShowImage() const override { return FALSE; }
   // Why the element last sent its command (the combo box adds 4).
   enum { NotifyEnter = 1, NotifyFocusLost = 2, NotifySpin = 3 };
 

@@ -12,6 +12,7 @@ class CDovoRibbonHyperlink : public CDovoRibbonButton {
   DECLARE_DYNCREATE(CDovoRibbonHyperlink)
 
  public:
+  BOOL CanShowImage() const override { return FALSE; }
   using ShellExecuteFunction = BOOL(WINAPI*)(SHELLEXECUTEINFO* pInfo);
 
   CDovoRibbonHyperlink() = default;

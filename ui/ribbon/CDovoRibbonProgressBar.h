@@ -10,6 +10,7 @@ class CDovoRibbonProgressBar : public CDovoBaseRibbonElement {
   DECLARE_DYNCREATE(CDovoRibbonProgressBar)
 
  public:
+  BOOL CanShowImage() const override { return FALSE; }
   CDovoRibbonProgressBar() = default;
   // Width and height at 100 %; a vertical bar fills from the bottom up.
   CDovoRibbonProgressBar(UINT nID, int nWidth, int nHeight = 22, BOOL bIsVertical = FALSE);

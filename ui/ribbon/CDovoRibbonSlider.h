@@ -10,6 +10,7 @@ class CDovoRibbonSlider : public CDovoBaseRibbonElement {
   DECLARE_DYNCREATE(CDovoRibbonSlider)
 
  public:
+  BOOL CanShowImage() const override { return FALSE; }
   enum StyleBits : DWORD {
     kVertical = 0x2,
     kTicksTopLeft = 0x4,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/mfc/tests/CStringPrinting.h"
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
