@@ -1,7 +1,9 @@
 #include "ui/ribbon/CDovoRibbonCustomize.h"
 
 #include "ui/foundation/CDovoUserToolsManager.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCustomizeQATPage.h"
+#include "ui/ribbon/CDovoRibbonCustomizeRibbonPage.h"
 #include "ui/ribbon/CDovoRibbonToolsPage.h"
 
 namespace {
@@ -21,6 +23,11 @@ CDovoRibbonCustomize::CDovoRibbonCustomize(CWnd* pWndParent, CDovoRibbonBar* pRi
 
   m_pPageQAT = std::make_unique<CDovoRibbonCustomizeQATPage>(pRibbonBar);
   AddPage(m_pPageQAT.get());
+  if (pRibbonBar != nullptr && pRibbonBar->IsCustomizationEnabled()) {
+    m_pPageRibbon = std::make_unique<CDovoRibbonCustomizeRibbonPage>(pRibbonBar, FALSE);
+    AddPage(m_pPageRibbon.get());
+    SetActivePage(bQATPage ? 0 : 1);
+  }
   if (CDovoUserToolsManager::s_instance != nullptr) {
     m_pPageTools = std::make_unique<CDovoRibbonToolsPage>(pRibbonBar);
     AddPage(m_pPageTools.get());
