@@ -11,6 +11,7 @@
 #include "ui/menus/CDovoContextMenuManager.h"
 #include "ui/ribbon/CDovoRibbonCustomize.h"
 #include "ui/ribbon/CDovoRibbonCustomizeQATPage.h"
+#include "ui/ribbon/CDovoRibbonCustomizeRibbonPage.h"
 #include "ui/ribbon/CDovoRibbonToolsPage.h"
 #include "ui/ribbon/tests/CustomizationRibbonTest.h"
 
@@ -122,10 +123,31 @@ TEST_F(RibbonCustomizeDialogTest, ABarWithoutRibbonCustomizationShowsTheToolbars
   EXPECT_EQ(withTools.activePage, "CDovoRibbonCustomizeQATPage");
 }
 
+// With ribbon customization the sheet opens on the page of the command that
+// opened it.
+TEST_F(RibbonCustomizeDialogTest, EachCommandOpensItsOwnPage) {
+  m_ribbon.EnableCustomization();
+  const struct {
+    int choice;
+    const char* page;
+  } cases[] = {{kCustomizeRibbon, "CDovoRibbonCustomizeRibbonPage"}, {kMoreCommands, "CDovoRibbonCustomizeQATPage"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    const SeenSheet seen = Run(c.choice, [](CDovoRibbonCustomize& sheet) {
+      EXPECT_EQ(sheet.GetPage(0), sheet.GetQATPage());
+      EXPECT_EQ(sheet.GetPage(1), sheet.GetRibbonPage());
+    });
+    EXPECT_EQ(seen.pages, 2);
+    EXPECT_EQ(seen.activePage, c.page);
+    EXPECT_FALSE(seen.apply);
+  }
+}
+
 TEST_F(RibbonCustomizeDialogTest, TheSheetIsSeen) {
   CDovoUserToolsManager tools(33100, 33101, 33110);
   CDovoUserToolsManager::s_instance = &tools;
-  Run(kMoreCommands, [](CDovoRibbonCustomize& sheet) {
+  m_ribbon.EnableCustomization();
+  Run(kCustomizeRibbon, [](CDovoRibbonCustomize& sheet) {
     sheet.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
     const wintest::MemoryCanvas shown = wintest::captureWindow(sheet.GetSafeHwnd());
     ASSERT_TRUE(shown.valid());
