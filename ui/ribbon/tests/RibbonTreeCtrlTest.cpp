@@ -9,6 +9,7 @@
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/grid/CDovoGridCaptionRow.h"
 #include "ui/grid/CDovoGridCheckItem.h"
@@ -296,6 +297,37 @@ TEST_F(RibbonTreeCtrl, RowsKnowTheirContextAndTheirNeighbours) {
   EXPECT_TRUE(tree->SelectNeighbourRow(TRUE));
   EXPECT_EQ(RowText(tree->GetCurSel()), "Font");
   EXPECT_FALSE(tree->SelectNeighbourRow(TRUE));
+}
+
+// A selected command is filled with the highlight while the tree has the
+// focus and with the button face when it has not.
+TEST_F(RibbonTreeCtrl, ASelectedCommandLosesItsHighlightWithTheFocus) {
+  const auto tree = MakeTree(nullptr);
+  tree->FillTree(CDovoRibbonTreeCtrl::kMainTabs, L"Main Tabs");
+  CDovoGridRow* home = FindTopRow(*tree, "Home");
+  home->Expand(TRUE);
+  home->GetSubItem(0)->Expand(TRUE);
+  tree->AdjustLayout();
+  CDovoGridRow* cut = home->GetSubItem(0)->GetSubItem(1);
+  tree->SelectRow(cut);
+  const struct {
+    const char* what;
+    bool focused;
+    COLORREF fill;
+  } cases[] = {{"focused", true, ::GetSysColor(COLOR_HIGHLIGHT)}, {"not focused", false, dovoGlobalData.m_colorFace}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.focused) {
+      tree->SetFocus();
+    } else {
+      m_frame->SetFocus();
+    }
+    tree->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const wintest::MemoryCanvas canvas = wintest::captureClient(tree->GetSafeHwnd());
+    ASSERT_TRUE(canvas.valid());
+    const CRect row = cut->GetRect();
+    EXPECT_EQ(canvas.pixel(row.right - 4, row.CenterPoint().y), c.fill);
+  }
 }
 
 TEST_F(RibbonTreeCtrl, TheTreeIsSavedAsAPicture) {
