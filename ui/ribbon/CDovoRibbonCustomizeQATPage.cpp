@@ -6,6 +6,7 @@
 #include "ui/ribbon/CDovoBaseRibbonElement.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonKeyboardCustomizeDlg.h"
 #include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
 #include "ui/ribbon/CDovoRibbonSeparator.h"
 
@@ -30,6 +31,7 @@ ON_LBN_DBLCLK(CDovoRibbonCustomizeQATPage::kToolbarCommands, OnRemove)
 ON_LBN_SELCHANGE(CDovoRibbonCustomizeQATPage::kToolbarCommands, OnSelchangeQATCommands)
 ON_LBN_DBLCLK(CDovoRibbonCustomizeQATPage::kCommands, OnAdd)
 ON_LBN_SELCHANGE(CDovoRibbonCustomizeQATPage::kCommands, OnSelchangeCommands)
+ON_BN_CLICKED(CDovoRibbonCustomizeQATPage::kKeyboard, OnCustomizeKeyboard)
 END_MESSAGE_MAP()
 
 CDovoRibbonCustomizeQATPage::CDovoRibbonCustomizeQATPage(CDovoRibbonBar* pRibbonBar)
@@ -263,4 +265,9 @@ void CDovoRibbonCustomizeQATPage::OnOK() {
     frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   }
   CDovoPropertyPage::OnOK();
+}
+
+void CDovoRibbonCustomizeQATPage::OnCustomizeKeyboard() {
+  CDovoRibbonKeyboardCustomizeDlg dialog(m_pRibbonBar, this);
+  dialog.DoModal();
 }

@@ -5,6 +5,7 @@
 #include "ui/foundation/CDovoStaticLayout.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoFrameWnd.h"
+#include <afxpriv.h>
 #include "ui/grid/CDovoGridCheckItem.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
@@ -13,6 +14,7 @@
 #include "ui/ribbon/CDovoRenameDlg.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonKeyboardCustomizeDlg.h"
 #include "ui/ribbon/CDovoRibbonCustomCategory.h"
 #include "ui/ribbon/CDovoRibbonCustomPanel.h"
 #include "ui/ribbon/CDovoRibbonItemDlg.h"
@@ -55,6 +57,7 @@ ON_BN_CLICKED(CDovoRibbonCustomizeRibbonPage::kRename, OnRename)
 ON_REGISTERED_MESSAGE(DOVO_WM_GRID_SEL_CHANGED, OnSelChanged)
 ON_REGISTERED_MESSAGE(DOVO_WM_GRID_ITEM_CHANGED, OnItemChanged)
 ON_WM_CONTEXTMENU()
+ON_BN_CLICKED(CDovoRibbonCustomizeRibbonPage::kKeyboard, OnCustomizeKeyboard)
 END_MESSAGE_MAP()
 
 CDovoRibbonCustomizeRibbonPage::CDovoRibbonCustomizeRibbonPage(CDovoRibbonBar* pRibbonBar, BOOL bShowHidden)
@@ -67,11 +70,15 @@ CDovoRibbonCustomizeRibbonPage::CDovoRibbonCustomizeRibbonPage(CDovoRibbonBar* p
   if (!m_pRibbonBar->IsPrintPreviewMode()) return;
   // The ribbon is customized as it shows outside the print preview.
   m_pRibbonBar->SetPrintPreviewMode(FALSE);
+  // Only the preview closes, never the frame itself.
   CFrameWnd* frame = m_pRibbonBar->GetParentFrame();
-  if (auto* mdiFrame = dynamic_cast<CMDIFrameWnd*>(frame)) {
-    mdiFrame->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
-  } else if (frame != nullptr) {
-    frame->SendMessage(WM_CLOSE);
+  if (auto* sdiFrame = dynamic_cast<CDovoFrameWnd*>(frame)) {
+    sdiFrame->CloseInPrintPreview();
+  } else if (auto* mdiFrame = dynamic_cast<CMDIFrameWnd*>(frame)) {
+    CMDIChildWnd* child = mdiFrame->MDIGetActive();
+    CView* view = child != nullptr ? child->GetActiveView() : mdiFrame->GetActiveView();
+    if (view != nullptr && view->IsKindOf(RUNTIME_CLASS(CPreviewView)))
+      mdiFrame->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
   }
 }
 
@@ -247,7 +254,6 @@ void CDovoRibbonCustomizeRibbonPage::CreateTree(CDovoRibbonTreeCtrl& tree, UINT 
 BOOL CDovoRibbonCustomizeRibbonPage::OnInitDialog() {
   CDovoPropertyPage::OnInitDialog();
   m_wndRibbonKind.GetLBText(CDovoRibbonTreeCtrl::kMainTabs, m_strMainTabs);
-  if (m_pRibbonBar != nullptr) m_CustomizationData.CopyFrom(m_pRibbonBar->GetCustomizationData());
   CreateTree(m_wndCommandsTree, kLeftTreePlace);
   CreateTree(m_wndRibbonTree, kRightTreePlace);
   SetAnchors();
@@ -712,4 +718,9 @@ void CDovoRibbonCustomizeRibbonPage::OnOK() {
 void CDovoRibbonCustomizeRibbonPage::OnCancel() {
   if (m_pRibbonBar != nullptr) m_pRibbonBar->CommitCustomizationChanges(FALSE);
   CDovoPropertyPage::OnCancel();
+}
+
+void CDovoRibbonCustomizeRibbonPage::OnCustomizeKeyboard() {
+  CDovoRibbonKeyboardCustomizeDlg dialog(m_pRibbonBar, this);
+  dialog.DoModal();
 }

@@ -116,6 +116,7 @@ class CDovoRibbonCustomizeRibbonPage : public CDovoPropertyPage {
   afx_msg void OnNewTab();
   afx_msg void OnNewGroup();
   afx_msg void OnRename();
+  afx_msg void OnCustomizeKeyboard();
   afx_msg LRESULT OnSelChanged(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnItemChanged(WPARAM wParam, LPARAM lParam);
   afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);

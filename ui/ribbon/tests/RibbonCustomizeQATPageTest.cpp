@@ -13,6 +13,7 @@
 #include "testing/win32/win32/Rendering.h"
 #include "ui/foundation/CDovoKeyboardManager.h"
 #include "ui/ribbon/CDovoRibbonCustomizeQATPage.h"
+#include "ui/ribbon/CDovoRibbonCustomizeRibbonPage.h"
 #include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
 #include "ui/ribbon/CDovoRibbonSeparator.h"
 #include "ui/ribbon/tests/CustomizationRibbonTest.h"
@@ -282,6 +283,37 @@ TEST_F(RibbonCustomizeQATPageTest, TheKeyboardButtonNeedsAKeyboardManager) {
     CloseSheet();
     m_page.reset();
   }
+}
+
+// Both customize pages open the keyboard dialog over the sheet.
+TEST_F(RibbonCustomizeQATPageTest, CustomizeOpensTheKeyboardDialog) {
+  CDovoKeyboardManager manager;
+  const auto keyboardDialogOf = [this](CWnd& page, UINT button) {
+    std::wstring title;
+    HWND owner = nullptr;
+    wintest::ModalDriver driver(wintest::ModalDriver::Awaited::dialog, [&title, &owner](HWND modal) {
+      wchar_t text[64] = {};
+      ::GetWindowTextW(modal, text, 64);
+      title = text;
+      owner = ::GetWindow(modal, GW_OWNER);
+      wintest::ModalDriver::pressDialogButton(IDCANCEL)(modal);
+    });
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(page.GetDlgItem(static_cast<int>(button))->GetSafeHwnd()));
+    EXPECT_TRUE(driver.ran());
+    EXPECT_EQ(owner, m_sheet->GetSafeHwnd());
+    return title;
+  };
+  Open();
+  EXPECT_EQ(keyboardDialogOf(*m_page, Page::kKeyboard), L"Customize Keyboard");
+  CloseSheet();
+
+  CDovoRibbonCustomizeRibbonPage ribbonPage(&m_ribbon);
+  m_sheet = std::make_unique<CPropertySheet>(L"Customize", m_frame);
+  m_sheet->AddPage(&ribbonPage);
+  ASSERT_TRUE(m_sheet->Create(m_frame));
+  EXPECT_EQ(keyboardDialogOf(ribbonPage, CDovoRibbonCustomizeRibbonPage::kKeyboard), L"Customize Keyboard");
+  CloseSheet();
 }
 
 TEST_F(RibbonCustomizeQATPageTest, ThePageShowsBothListsOfCommands) {

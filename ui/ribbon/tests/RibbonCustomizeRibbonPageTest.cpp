@@ -324,6 +324,17 @@ TEST_F(RibbonCustomizeRibbonPageTest, TheEditsNeedNoWindows) {
   m_ribbon.CommitCustomizationChanges(FALSE);
 }
 
+// The ribbon is customized as it shows outside print preview; the frame
+// around it stays open.
+TEST_F(RibbonCustomizeRibbonPageTest, ThePageTakesTheRibbonOutOfPrintPreview) {
+  m_ribbon.SetPrintPreviewMode(TRUE);
+  ASSERT_TRUE(m_ribbon.IsPrintPreviewMode());
+  Page page(&m_ribbon);
+  EXPECT_FALSE(m_ribbon.IsPrintPreviewMode());
+  wintest::pumpPendingMessages();
+  EXPECT_TRUE(::IsWindow(m_window));
+}
+
 TEST_F(RibbonCustomizeRibbonPageTest, ThePageShowsBothTrees) {
   Open();
   SelectRight(m_home->GetPanel(0));
