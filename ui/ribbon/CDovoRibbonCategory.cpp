@@ -23,6 +23,8 @@ CDovoRibbonPanel* CDovoRibbonCategory::AddPanel(LPCTSTR lpszName) {
 
 CDovoRibbonPanel* CDovoRibbonCategory::AddPanel(std::unique_ptr<CDovoRibbonPanel> pPanel) {
   if (pPanel == nullptr) return nullptr;
+  // The customization knows a panel by its category.
+  pPanel->SetParentCategory(this);
   m_arPanels.push_back(std::move(pPanel));
   return m_arPanels.back().get();
 }

@@ -68,6 +68,8 @@ void CDovoRibbonCategory::ResolveCustomItems(BOOL bKeep) {
   }
   for (const auto& panel : m_arPanels) {
     panel->m_bIsNew = FALSE;
+    // Taken back, a removal leaves the panel as it was.
+    if (!bKeep) panel->m_bPendingDelete = FALSE;
     panel->ResolveCustomItems(bKeep);
   }
 }

@@ -2,8 +2,10 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "testing/win32/win32/ModalDriver.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/menus/CDovoContextMenuManager.h"
 #include "ui/ribbon/tests/TwoCategoryRibbonTest.h"
@@ -70,7 +72,13 @@ TEST_F(RibbonCustomize, TheSheetRunsOverTheFrameUnlessTheFrameAnswers) {
     g_enables.clear();
     g_frameAnswer = c.answer;
     m_chooser.m_choice = c.choice;
+    std::unique_ptr<wintest::ModalDriver> driver;
+    if (c.sheet) {
+      driver = std::make_unique<wintest::ModalDriver>(wintest::ModalDriver::Awaited::dialog,
+                                                      wintest::ModalDriver::pressDialogButton(IDCANCEL));
+    }
     EXPECT_TRUE(m_ribbon.OnShowRibbonContextMenu(&m_ribbon, 100, 100, nullptr));
+    if (driver != nullptr) EXPECT_TRUE(driver->ran());
     EXPECT_EQ(g_enables, c.sheet ? (std::vector<WPARAM>{FALSE, TRUE}) : std::vector<WPARAM>{});
     EXPECT_TRUE(::IsWindowEnabled(m_window));
   }

@@ -1,0 +1,3 @@
+#include "ui/ribbon/CDovoRibbonCustomGroup.h"
+
+IMPLEMENT_DYNAMIC(CDovoRibbonCustomGroup, CObject)
