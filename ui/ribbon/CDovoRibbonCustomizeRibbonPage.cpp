@@ -56,7 +56,6 @@ ON_BN_CLICKED(CDovoRibbonCustomizeRibbonPage::kNewGroup, OnNewGroup)
 ON_BN_CLICKED(CDovoRibbonCustomizeRibbonPage::kRename, OnRename)
 ON_REGISTERED_MESSAGE(DOVO_WM_GRID_SEL_CHANGED, OnSelChanged)
 ON_REGISTERED_MESSAGE(DOVO_WM_GRID_ITEM_CHANGED, OnItemChanged)
-ON_WM_CONTEXTMENU()
 ON_BN_CLICKED(CDovoRibbonCustomizeRibbonPage::kKeyboard, OnCustomizeKeyboard)
 END_MESSAGE_MAP()
 
@@ -631,12 +630,6 @@ void CDovoRibbonCustomizeRibbonPage::OnResetAll() {
   if (AfxMessageBox(CString(MAKEINTRESOURCE(kResetQuestion)), MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
   ResetAll();
   RebuildRightTree();
-}
-
-void CDovoRibbonCustomizeRibbonPage::OnContextMenu(CWnd* pWnd, CPoint point) {
-  if (pWnd != &m_wndRibbonTree) return;
-  if (point.x != -1 || point.y != -1) m_wndRibbonTree.ScreenToClient(&point);
-  ShowTreeContextMenu(pWnd, point.x, point.y);
 }
 
 void CDovoRibbonCustomizeRibbonPage::ShowTreeContextMenu(CWnd* pWndTree, int x, int y) {

@@ -119,7 +119,6 @@ class CDovoRibbonCustomizeRibbonPage : public CDovoPropertyPage {
   afx_msg void OnCustomizeKeyboard();
   afx_msg LRESULT OnSelChanged(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnItemChanged(WPARAM wParam, LPARAM lParam);
-  afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
   DECLARE_MESSAGE_MAP()
 
  private:

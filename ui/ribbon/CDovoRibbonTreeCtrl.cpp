@@ -13,6 +13,7 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonCustomizationData.h"
+#include "ui/ribbon/CDovoRibbonCustomizeRibbonPage.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/RibbonUnscaledImages.h"
 
@@ -37,6 +38,8 @@ BEGIN_MESSAGE_MAP(CDovoRibbonTreeCtrl, CDovoGridCtrl)
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_CHAR()
+ON_WM_RBUTTONUP()
+ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 CDovoRibbonTreeCtrl::CDovoRibbonTreeCtrl(CDovoRibbonCustomizationData* pCustomizationData, CDovoRibbonBar* pRibbonBar,
@@ -385,6 +388,20 @@ void CDovoRibbonTreeCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
     }
   }
   CDovoGridCtrl::OnLButtonUp(nFlags, point);
+}
+
+void CDovoRibbonTreeCtrl::OnRButtonUp(UINT nFlags, CPoint point) {
+  CDovoGridCtrl::OnRButtonUp(nFlags, point);
+  if (auto* page = dynamic_cast<CDovoRibbonCustomizeRibbonPage*>(GetParent())) {
+    page->ShowTreeContextMenu(this, point.x, point.y);
+  }
+}
+
+// The mouse's form of the message is the right button's release, handled
+// above; only the keyboard's (-1, -1) opens the menu here.
+void CDovoRibbonTreeCtrl::OnContextMenu(CWnd* /*pWnd*/, CPoint point) {
+  if (point.x != -1 || point.y != -1) return;
+  if (auto* page = dynamic_cast<CDovoRibbonCustomizeRibbonPage*>(GetParent())) page->ShowTreeContextMenu(this, -1, -1);
 }
 
 void CDovoRibbonTreeCtrl::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {

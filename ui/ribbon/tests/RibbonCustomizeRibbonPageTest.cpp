@@ -282,6 +282,28 @@ TEST_F(RibbonCustomizeRibbonPageTest, TheContextMenuNeedsASelection) {
   g_pContextMenuManager = previous;
 }
 
+// The tree opens the page's menu on a right-button release and on the menu
+// key; the mouse's WM_CONTEXTMENU after the release opens nothing more.
+TEST_F(RibbonCustomizeRibbonPageTest, TheRightTreeOpensThePagesMenuOnTheButtonAndTheKey) {
+  MenuChooser chooser;
+  CDovoContextMenuManager* previous = g_pContextMenuManager;
+  g_pContextMenuManager = &chooser;
+  Open();
+  CDovoRibbonTreeCtrl& tree = m_page->GetRibbonTree();
+  SelectRight(m_home);
+  tree.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(20, 20));
+  EXPECT_EQ(chooser.m_shown, 1);
+  CPoint screen(20, 20);
+  tree.ClientToScreen(&screen);
+  tree.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree.GetSafeHwnd()), MAKELPARAM(screen.x, screen.y));
+  EXPECT_EQ(chooser.m_shown, 1) << "the release has opened it already";
+  tree.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree.GetSafeHwnd()), MAKELPARAM(-1, -1));
+  EXPECT_EQ(chooser.m_shown, 2);
+  m_page->GetSourceTree().SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(20, 20));
+  EXPECT_EQ(chooser.m_shown, 2) << "the left tree has none";
+  g_pContextMenuManager = previous;
+}
+
 // The edits work on the bar and the working copy alone, without the page's
 // windows.
 TEST_F(RibbonCustomizeRibbonPageTest, TheEditsNeedNoWindows) {
