@@ -125,6 +125,11 @@ class CDovoGridCtrl : public CDovoWnd {
   BOOL IsSelectionBorderEnabled() const { return m_bSelectionBorder && !m_bWholeRowSel; }
   BOOL IsSingleSel() const { return m_bSingleSel; }
   BOOL IsWholeRowSel() const { return m_bWholeRowSel; }
+  BOOL IsGridLines() const { return m_bGridLines; }
+  // Switches the owner sets before the grid is filled.
+  void SetSingleSel(BOOL single) { m_bSingleSel = single; }
+  void SetWholeRowSel(BOOL wholeRow) { m_bWholeRowSel = wholeRow; }
+  void SetGridLines(BOOL lines) { m_bGridLines = lines; }
   // A new filter object, owned by the caller.
   virtual CDovoGridFilter* CreateFilter();
 

@@ -247,6 +247,10 @@ void CDovoRibbonCustomizeRibbonPage::CreateTree(CDovoRibbonTreeCtrl& tree, UINT 
   tree.InsertColumn(0, _T("Name"), 80);
   tree.EnableHeader(FALSE, 0);
   tree.SetReadOnly();
+  tree.SetSingleSel(TRUE);
+  tree.SetWholeRowSel(TRUE);
+  tree.SetGridLines(FALSE);
+  tree.SetColorTheme(CDovoRibbonTreeCtrl::TreeColors());
   tree.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 

@@ -390,6 +390,16 @@ void CDovoRibbonTreeCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
   CDovoGridCtrl::OnLButtonUp(nFlags, point);
 }
 
+CDovoGridColors CDovoRibbonTreeCtrl::TreeColors() {
+  CDovoGridColors colors;
+  colors.m_clrBackground = ::GetSysColor(COLOR_WINDOW);
+  colors.m_SelColors.m_clrBackground = ::GetSysColor(COLOR_HIGHLIGHT);
+  colors.m_SelColors.m_clrText = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
+  colors.m_GroupColors.m_clrBackground = ::GetSysColor(COLOR_BTNFACE);
+  colors.m_GroupColors.m_clrText = ::GetSysColor(COLOR_BTNTEXT);
+  return colors;
+}
+
 void CDovoRibbonTreeCtrl::OnRButtonUp(UINT nFlags, CPoint point) {
   CDovoGridCtrl::OnRButtonUp(nFlags, point);
   if (auto* page = dynamic_cast<CDovoRibbonCustomizeRibbonPage*>(GetParent())) {

@@ -47,6 +47,9 @@ class CDovoRibbonTreeCtrl : public CDovoGridCtrl {
   BOOL PanelRowsContainID(CDovoRibbonPanel* pPanel, UINT uiCmdID) const;
 
   BOOL IsFlatMode() const { return m_bFlatMode; }
+  // The look's grid colours with the window's, the selection's and the
+  // caption rows' taken from the system, as the dialog around the tree has them.
+  static CDovoGridColors TreeColors();
   // The object a row stands for; null for a caption row or a row of another kind.
   static CDovoRibbonCategory* CategoryOf(const CDovoGridRow* pRow);
   static CDovoRibbonPanel* PanelOf(const CDovoGridRow* pRow);

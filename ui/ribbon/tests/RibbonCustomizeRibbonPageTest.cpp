@@ -282,6 +282,24 @@ TEST_F(RibbonCustomizeRibbonPageTest, TheContextMenuNeedsASelection) {
   g_pContextMenuManager = previous;
 }
 
+// Both trees select one whole row, draw no grid lines and take the
+// selection and caption colours of the dialog around them.
+TEST_F(RibbonCustomizeRibbonPageTest, TheTreesSelectWholeRowsInTheSystemsColours) {
+  Open();
+  for (CDovoRibbonTreeCtrl* tree : {&m_page->GetSourceTree(), &m_page->GetRibbonTree()}) {
+    EXPECT_TRUE(tree->IsReadOnly());
+    EXPECT_TRUE(tree->IsSingleSel());
+    EXPECT_TRUE(tree->IsWholeRowSel());
+    EXPECT_FALSE(tree->IsGridLines());
+    const CDovoGridColors& colors = tree->GetColorTheme();
+    EXPECT_EQ(colors.m_clrBackground, ::GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(colors.m_SelColors.m_clrBackground, ::GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(colors.m_SelColors.m_clrText, ::GetSysColor(COLOR_HIGHLIGHTTEXT));
+    EXPECT_EQ(colors.m_GroupColors.m_clrBackground, ::GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(colors.m_GroupColors.m_clrText, ::GetSysColor(COLOR_BTNTEXT));
+  }
+}
+
 // The tree opens the page's menu on a right-button release and on the menu
 // key; the mouse's WM_CONTEXTMENU after the release opens nothing more.
 TEST_F(RibbonCustomizeRibbonPageTest, TheRightTreeOpensThePagesMenuOnTheButtonAndTheKey) {
