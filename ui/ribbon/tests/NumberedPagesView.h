@@ -1,0 +1,79 @@
+#pragma once
+#include <afxwin.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/mfc/CPrintDialog.h"
+#include "platform/mfc/CPrintInfo.h"
+
+// A document view of a number of pages that prints each page as a black
+// border round the printable area, a bar whose length grows with the page
+// number and the number itself in large digits, in printer pixels. With a
+// count of 0 it does not say how many pages it has: it stops after
+// m_realPages, either naming the count then (m_setsMaximum) or only
+// clearing the go-on flag. It keeps the pages it printed, in order.
+class NumberedPagesView : public CView {
+ public:
+  explicit NumberedPagesView(UINT pages = 1) : m_pages(pages) {}
+
+  BOOL OnPreparePrinting(CPrintInfo* pInfo) override {
+    ++m_prepared;
+    if (m_pages > 0) pInfo->SetMaxPage(m_pages);
+    if (m_noPageNumbers) pInfo->m_pPD->m_pd.Flags |= PD_NOPAGENUMS;
+    if (m_pageDescription != nullptr) pInfo->m_strPageDesc = m_pageDescription;
+    return DoPreparePrinting(pInfo);
+  }
+  void OnBeginPrinting(CDC*, CPrintInfo*) override { ++m_begun; }
+  void OnEndPrinting(CDC*, CPrintInfo*) override { ++m_ended; }
+  void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) override {
+    CView::OnPrepareDC(pDC, pInfo);
+    if (pInfo == nullptr || m_pages > 0) return;
+    // Without a count the base stops after the first page.
+    pInfo->m_bContinuePrinting = pInfo->m_nCurPage <= m_realPages;
+    if (pInfo->m_nCurPage <= m_realPages) return;
+    if (m_setsMaximum) pInfo->SetMaxPage(m_realPages);
+  }
+  void OnPrint(CDC* pDC, CPrintInfo* pInfo) override {
+    m_printed.push_back(pInfo->m_nCurPage);
+    DrawPage(pDC, pInfo->m_rectDraw, pInfo->m_nCurPage);
+  }
+  void OnDraw(CDC*) override {}
+
+  // One page in the units of the DC, over `area`.
+  static void DrawPage(CDC* pDC, CRect area, UINT page) {
+    CRect border = area;
+    border.DeflateRect(area.Width() / 20, area.Width() / 20);
+    CBrush black(RGB(0, 0, 0));
+    // Lines a good many printer pixels wide, so that they show when shrunk.
+    const int line = std::max(1, static_cast<int>(border.Width() / 80));
+    pDC->FillRect(CRect(border.left, border.top, border.right, border.top + line), &black);
+    pDC->FillRect(CRect(border.left, border.bottom - line, border.right, border.bottom), &black);
+    pDC->FillRect(CRect(border.left, border.top, border.left + line, border.bottom), &black);
+    pDC->FillRect(CRect(border.right - line, border.top, border.right, border.bottom), &black);
+    const int unit = border.Width() / 12;
+    CRect bar(border.left + unit, border.top + unit, border.left + unit * static_cast<int>(1 + page % 10),
+              border.top + 2 * unit);
+    pDC->FillRect(bar, &black);
+    CFont font;
+    font.CreateFont(-border.Height() / 3, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
+                    NONANTIALIASED_QUALITY, 0, _T("Arial"));
+    CFont* pOld = pDC->SelectObject(&font);
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(RGB(0, 0, 0));
+    CString number;
+    number.Format(_T("%u"), page);
+    pDC->DrawText(number, border, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    pDC->SelectObject(pOld);
+  }
+
+  UINT m_pages;
+  UINT m_realPages = 0;
+  BOOL m_setsMaximum = FALSE;
+  BOOL m_noPageNumbers = FALSE;
+  LPCTSTR m_pageDescription = nullptr;
+  int m_prepared = 0;
+  int m_begun = 0;
+  int m_ended = 0;
+  std::vector<UINT> m_printed;
+};
