@@ -2,10 +2,12 @@
 #include <afxwin.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/mfc/CPrintDialog.h"
 #include "platform/mfc/CPrintInfo.h"
+#include "ui/ribbon/CDovoPrintInfo.h"
 
 // A document view of a number of pages that prints each page as a black
 // border round the printable area, a bar whose length grows with the page
@@ -21,6 +23,8 @@ class NumberedPagesView : public CView {
     ++m_prepared;
     if (m_pages > 0) pInfo->SetMaxPage(m_pages);
     if (m_noPageNumbers) pInfo->m_pPD->m_pd.Flags |= PD_NOPAGENUMS;
+    if (m_allowSelection) pInfo->m_pPD->m_pd.Flags &= ~PD_NOSELECTION;
+    if (!m_copiesByDriver) pInfo->m_pPD->m_pd.Flags &= ~PD_USEDEVMODECOPIESANDCOLLATE;
     if (m_pageDescription != nullptr) pInfo->m_strPageDesc = m_pageDescription;
     return DoPreparePrinting(pInfo);
   }
@@ -39,6 +43,42 @@ class NumberedPagesView : public CView {
     DrawPage(pDC, pInfo->m_rectDraw, pInfo->m_nCurPage);
   }
   void OnDraw(CDC*) override {}
+
+  // The print command: with a hand-over from the print page pending, the
+  // chosen pages and copies, collated, on the application's printer into
+  // the file m_output; nothing without one.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+    if (LOWORD(wParam) != ID_FILE_PRINT) return CView::OnCommand(wParam, lParam);
+    ++m_printCommands;
+    if (dovoPrintInfo.m_bPending && !m_output.empty()) PrintHandOver();
+    return TRUE;
+  }
+  void PrintHandOver() {
+    CPrintInfo info;
+    if (!AfxGetApp()->GetPrinterDeviceDefaults(&info.m_pPD->m_pd)) return;
+    HDC printer = info.m_pPD->CreatePrinterDC();
+    if (printer == nullptr) return;
+    CDC dc;
+    dc.Attach(printer);
+    dc.m_bPrinting = TRUE;
+    DOCINFOW document = {sizeof(DOCINFOW)};
+    document.lpszDocName = L"Numbered pages";
+    document.lpszOutput = m_output.c_str();
+    if (::StartDocW(printer, &document) > 0) {
+      for (WORD copy = 0; copy < dovoPrintInfo.m_nCopies; ++copy) {
+        for (UINT page = dovoPrintInfo.m_nFromPage; page <= dovoPrintInfo.m_nToPage; ++page) {
+          ::StartPage(printer);
+          info.m_nCurPage = page;
+          OnPrepareDC(&dc, &info);
+          info.m_rectDraw.SetRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+          OnPrint(&dc, &info);
+          ::EndPage(printer);
+        }
+      }
+      ::EndDoc(printer);
+    }
+    ::DeleteDC(dc.Detach());
+  }
 
   // One page in the units of the DC, over `area`.
   static void DrawPage(CDC* pDC, CRect area, UINT page) {
@@ -71,6 +111,11 @@ class NumberedPagesView : public CView {
   UINT m_realPages = 0;
   BOOL m_setsMaximum = FALSE;
   BOOL m_noPageNumbers = FALSE;
+  BOOL m_allowSelection = FALSE;
+  // Copies and collation in the device mode, else in the print dialog.
+  BOOL m_copiesByDriver = TRUE;
+  std::wstring m_output;
+  int m_printCommands = 0;
   LPCTSTR m_pageDescription = nullptr;
   int m_prepared = 0;
   int m_begun = 0;

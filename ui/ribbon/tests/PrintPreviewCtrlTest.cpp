@@ -35,6 +35,12 @@ class CommandParent : public CFrameWnd {
   std::vector<UINT> m_commands;
 };
 
+// Says whether the pages are to be drawn again at the next paint.
+class ProbedPreview : public CDovoPrintPreviewCtrl {
+ public:
+  BOOL RepaintPending() const { return m_bRepaint; }
+};
+
 class PrintPreviewCtrlTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -52,7 +58,7 @@ class PrintPreviewCtrlTest : public testing::Test {
   // A control of the given client size on the view, its commands set.
   void Open(UINT pages, CSize size) {
     m_view = std::make_unique<NumberedPagesView>(pages);
-    m_control = std::make_unique<CDovoPrintPreviewCtrl>();
+    m_control = std::make_unique<ProbedPreview>();
     ASSERT_TRUE(m_control->Create(WS_VISIBLE, CRect(CPoint(0, 0), size), m_parent, 0x7100));
     m_control->SetPageCommand(kPageCommand);
     m_control->SetZoomCommand(kZoomCommand);
@@ -107,7 +113,7 @@ class PrintPreviewCtrlTest : public testing::Test {
   CommandParent* m_parent = nullptr;
   HWND m_window = nullptr;
   std::unique_ptr<NumberedPagesView> m_view;
-  std::unique_ptr<CDovoPrintPreviewCtrl> m_control;
+  std::unique_ptr<ProbedPreview> m_control;
 };
 
 // A view that does not say how many pages it has is printed small once to
@@ -116,7 +122,7 @@ class PrintPreviewCtrlTest : public testing::Test {
 TEST_F(PrintPreviewCtrlTest, AViewWithoutAPageCountIsCountedAndPagesPastItsEndAreWhite) {
   m_view = std::make_unique<NumberedPagesView>(0);
   m_view->m_realPages = 3;
-  m_control = std::make_unique<CDovoPrintPreviewCtrl>();
+  m_control = std::make_unique<ProbedPreview>();
   ASSERT_TRUE(m_control->Create(WS_VISIBLE, CRect(0, 0, 0, 0), m_parent, 0x7100));
   ASSERT_TRUE(m_control->SetPrintView(m_view.get()));
   m_control->MoveWindow(0, 0, 400, 500);
@@ -135,7 +141,7 @@ TEST_F(PrintPreviewCtrlTest, AViewWithoutAPageCountIsCountedAndPagesPastItsEndAr
   m_view = std::make_unique<NumberedPagesView>(0);
   m_view->m_realPages = 3;
   m_view->m_setsMaximum = TRUE;
-  m_control = std::make_unique<CDovoPrintPreviewCtrl>();
+  m_control = std::make_unique<ProbedPreview>();
   ASSERT_TRUE(m_control->Create(WS_VISIBLE, CRect(0, 0, 0, 0), m_parent, 0x7100));
   ASSERT_TRUE(m_control->SetPrintView(m_view.get()));
   m_control->MoveWindow(0, 0, 400, 500);
@@ -219,10 +225,11 @@ TEST_F(PrintPreviewCtrlTest, HalfSizeOnTenPagesCentresAGridAndScrollsRows) {
 TEST_F(PrintPreviewCtrlTest, SetZoomKeepsItsRangeAndIgnoresThePresentMode) {
   Open(3, CSize(500, 500));
   m_parent->m_commands.clear();
-  m_control->ValidateRect(nullptr);
+  m_control->UpdateWindow();
+  ASSERT_FALSE(m_control->RepaintPending());
   m_control->SetZoom(0, TRUE);
   EXPECT_TRUE(m_parent->m_commands.empty());
-  EXPECT_FALSE(m_control->GetUpdateRect(nullptr));
+  EXPECT_FALSE(m_control->RepaintPending());
   m_control->SetZoom(150, TRUE);
   EXPECT_EQ(m_control->GetZoom(), 100);
   EXPECT_EQ(m_control->GetZoomFactor(), 1.0);
@@ -233,7 +240,7 @@ TEST_F(PrintPreviewCtrlTest, SetZoomKeepsItsRangeAndIgnoresThePresentMode) {
   EXPECT_EQ(m_parent->Count(kZoomCommand), 1);
   EXPECT_LT(m_control->GetZoomFactor(), 1.0);
   EXPECT_GT(m_control->GetZoomFactor(), 0.1);
-  EXPECT_TRUE(m_control->GetUpdateRect(nullptr));
+  EXPECT_TRUE(m_control->RepaintPending());
 }
 
 // A click between pages, a double click in the whole-page mode and a
