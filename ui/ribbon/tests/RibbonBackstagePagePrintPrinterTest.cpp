@@ -165,6 +165,11 @@ TEST_F(RibbonBackstagePagePrintPrinterTest, ThePrintersAreListedAndTheApplicatio
                L"Ready");
   wintest::pumpPendingMessages();
   wintest::savePng(wintest::captureClient(m_page->GetSafeHwnd()), TEST_OUTPUT_DIR "/print-page-printers.png");
+  // Listed again, the printer the application has now is the chosen one.
+  ChoosePrinter(L"Papers Printer Two");
+  m_page->FillPrinterList();
+  EXPECT_EQ(m_page->GetSelectedPrinter(), PrinterIndex(L"Papers Printer Two"));
+  EXPECT_NE(m_page->GetSelectedPrinter(), one);
 }
 
 // The paper gallery lists the papers the printer's description offers, in
