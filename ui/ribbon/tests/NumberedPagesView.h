@@ -26,6 +26,8 @@ class NumberedPagesView : public CView {
     if (m_allowSelection) pInfo->m_pPD->m_pd.Flags &= ~PD_NOSELECTION;
     if (!m_copiesByDriver) pInfo->m_pPD->m_pd.Flags &= ~PD_USEDEVMODECOPIESANDCOLLATE;
     if (m_pageDescription != nullptr) pInfo->m_strPageDesc = m_pageDescription;
+    // As the preparation finds it on a machine without a printer.
+    if (m_noPrinter) return FALSE;
     return DoPreparePrinting(pInfo);
   }
   void OnBeginPrinting(CDC*, CPrintInfo*) override { ++m_begun; }
@@ -45,12 +47,12 @@ class NumberedPagesView : public CView {
   void OnDraw(CDC*) override {}
 
   // The print command: with a hand-over from the print page pending, the
-  // chosen pages and copies, collated, on the application's printer into
-  // the file m_output; nothing without one.
+  // chosen pages and copies, collated, on the application's printer, into
+  // the file m_output when one is named; nothing without a hand-over.
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
     if (LOWORD(wParam) != ID_FILE_PRINT) return CView::OnCommand(wParam, lParam);
     ++m_printCommands;
-    if (dovoPrintInfo.m_bPending && !m_output.empty()) PrintHandOver();
+    if (dovoPrintInfo.m_bPending) PrintHandOver();
     return TRUE;
   }
   void PrintHandOver() {
@@ -63,7 +65,7 @@ class NumberedPagesView : public CView {
     dc.m_bPrinting = TRUE;
     DOCINFOW document = {sizeof(DOCINFOW)};
     document.lpszDocName = L"Numbered pages";
-    document.lpszOutput = m_output.c_str();
+    document.lpszOutput = m_output.empty() ? nullptr : m_output.c_str();
     if (::StartDocW(printer, &document) > 0) {
       for (WORD copy = 0; copy < dovoPrintInfo.m_nCopies; ++copy) {
         for (UINT page = dovoPrintInfo.m_nFromPage; page <= dovoPrintInfo.m_nToPage; ++page) {
@@ -112,6 +114,7 @@ class NumberedPagesView : public CView {
   BOOL m_setsMaximum = FALSE;
   BOOL m_noPageNumbers = FALSE;
   BOOL m_allowSelection = FALSE;
+  BOOL m_noPrinter = FALSE;
   // Copies and collation in the device mode, else in the print dialog.
   BOOL m_copiesByDriver = TRUE;
   std::wstring m_output;

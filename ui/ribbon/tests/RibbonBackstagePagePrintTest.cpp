@@ -1,6 +1,8 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -276,8 +278,9 @@ TEST_F(RibbonBackstagePagePrintTest, PrintToFileTogglesItsCheck) {
   }
 }
 
-// Without a view, or with a view but no printer, the page shows what it
-// cannot do.
+// Without a view, or with a view but no printer (the session's print server
+// gives the test machine one, so the view reports none as it would find
+// none), the page shows what it cannot do.
 TEST(RibbonBackstagePagePrintDisabledTest, WithoutAViewOrAPrinterTheControlsAreDisabled) {
   SandboxedApplication application;
   auto* frame = new CFrameWnd;
@@ -290,6 +293,7 @@ TEST(RibbonBackstagePagePrintDisabledTest, WithoutAViewOrAPrinterTheControlsAreD
     SCOPED_TRACE(withView ? "a view but no printer" : "no view");
     if (withView) {
       auto* view = new NumberedPagesView(3);
+      view->m_noPrinter = TRUE;
       ASSERT_TRUE(
           view->Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 300), frame, AFX_IDW_PANE_FIRST, nullptr));
       frame->SetActiveView(view);
@@ -316,20 +320,12 @@ TEST(RibbonBackstagePagePrintDisabledTest, WithoutAViewOrAPrinterTheControlsAreD
 }
 
 // Print on the page inside a real backstage view: pages 2 to 3 of five,
-// two copies. The view closes, and the view's print command then prints
-// them into a file, which CheckPrintPageJob.py reads back as four pages.
-TEST_F(RibbonBackstagePagePrintTest, PrintClosesTheBackstageAndTheViewPrintsTheChosenPages) {
-  NumberedPagesView* view = AddView(5);
-  ASSERT_NE(view, nullptr);
-  view->m_copiesByDriver = FALSE;
-  wchar_t path[MAX_PATH] = {};
-  ASSERT_NE(::GetFullPathNameW(TEST_OUTPUT_DIR L"/print-page-job.ps", MAX_PATH, path, nullptr), 0u);
-  ::DeleteFileW(path);
-  view->m_output = path;
-
+// two copies, on the named printer. The view closes, and the view's print
+// command then prints them.
+void PrintPagesTwoAndThreeTwice(CFrameWnd* frame, NumberedPagesView* view, const wchar_t* printer) {
   CDovoRibbonBar ribbon;
   CDovoRibbonMainButton mainButton{&ribbon};
-  ASSERT_TRUE(wintest::CreateRibbonWindow(ribbon, m_frame));
+  ASSERT_TRUE(wintest::CreateRibbonWindow(ribbon, frame));
   ribbon.AddCategory(L"Home");
   ribbon.SetApplicationButton(&mainButton, CSize(40, 40));
   ribbon.SetBackstageMode(TRUE);
@@ -339,13 +335,13 @@ TEST_F(RibbonBackstagePagePrintTest, PrintClosesTheBackstageAndTheViewPrintsTheC
   command->AddSubItem(
       std::make_unique<CDovoRibbonBackstageViewItemForm>(0, RUNTIME_CLASS(CDovoRibbonBackstagePagePrint)));
   panel->Add(std::move(command));
-  m_frame->RecalcLayout();
+  frame->RecalcLayout();
   ASSERT_TRUE(ribbon.ShowBackstagePrintView());
   wintest::pumpPendingMessages();
 
   CDovoRibbonBackstagePagePrint* page = nullptr;
   CDovoRibbonBackstageView* backstage = nullptr;
-  for (CWnd* child = m_frame->GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+  for (CWnd* child = frame->GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
     if (auto* found = dynamic_cast<CDovoRibbonBackstageView*>(CWnd::FromHandlePermanent(child->GetSafeHwnd())))
       backstage = found;
   }
@@ -356,7 +352,16 @@ TEST_F(RibbonBackstagePagePrintTest, PrintClosesTheBackstageAndTheViewPrintsTheC
   }
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(Enabled(page, kPrint));
-  wintest::savePng(wintest::captureWindow(m_window), TEST_OUTPUT_DIR "/print-page-backstage.png");
+  if (printer != nullptr) {
+    int index = -1;
+    for (INT_PTR i = 0; i < page->GetPrinters().GetSize(); ++i)
+      if (page->GetPrinters()[i].m_strPrinterName == printer) index = static_cast<int>(i);
+    ASSERT_GE(index, 0) << "no printer " << CStringA(printer).GetString();
+    Gallery(page, kPrinters)->SelectItem(index);
+    page->SendMessage(WM_COMMAND, kPrinters);
+    ASSERT_EQ(page->GetDeviceName(), printer);
+  }
+  wintest::savePng(wintest::captureWindow(frame->GetSafeHwnd()), TEST_OUTPUT_DIR "/print-page-backstage.png");
   Gallery(page, kPages)->SelectItem(2);
   page->SetDlgItemText(kFrom, L"2");
   page->SetDlgItemText(kTo, L"3");
@@ -372,9 +377,84 @@ TEST_F(RibbonBackstagePagePrintTest, PrintClosesTheBackstageAndTheViewPrintsTheC
   ASSERT_TRUE(wintest::pumpMessagesUntil([&] { return view->m_printCommands > 0; }));
   EXPECT_FALSE(ribbon.IsBackstageViewActive());
   EXPECT_EQ(view->m_printCommands, 1);
+}
+
+// On the file printer; CheckPrintPageJob.py reads the file back as four pages.
+TEST_F(RibbonBackstagePagePrintTest, PrintClosesTheBackstageAndTheViewPrintsTheChosenPages) {
+  NumberedPagesView* view = AddView(5);
+  ASSERT_NE(view, nullptr);
+  view->m_copiesByDriver = FALSE;
+  wchar_t path[MAX_PATH] = {};
+  ASSERT_NE(::GetFullPathNameW(TEST_OUTPUT_DIR L"/print-page-job.ps", MAX_PATH, path, nullptr), 0u);
+  ::DeleteFileW(path);
+  view->m_output = path;
+  PrintPagesTwoAndThreeTwice(m_frame, view, nullptr);
   WIN32_FILE_ATTRIBUTE_DATA file = {};
   ASSERT_TRUE(::GetFileAttributesExW(path, GetFileExInfoStandard, &file));
   EXPECT_GT(file.nFileSizeLow, 0u);
+}
+
+// The PDF files the session's print server has written so far.
+std::vector<std::wstring> PdfFiles(const std::wstring& folder) {
+  std::vector<std::wstring> files;
+  WIN32_FIND_DATAW found = {};
+  HANDLE search = ::FindFirstFileW((folder + L"\\*.pdf").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return files;
+  do {
+    files.push_back(folder + L"\\" + found.cFileName);
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+  return files;
+}
+
+// The session's print server's PDF queue, through the spooler: the papers
+// are the queue's printer description's (CheckPrintPageJob.py compares the
+// names this writes), and the job comes out as a PDF of four pages, which
+// the reader opens with the PDF tools.
+TEST_F(RibbonBackstagePagePrintTest, ThePdfQueuePrintsTheChosenPagesAndOffersItsPapers) {
+  wchar_t unixFolder[MAX_PATH] = {};
+  ASSERT_GT(::GetEnvironmentVariableW(L"MAILMIG_PDF_FOLDER", unixFolder, MAX_PATH), 0u)
+      << "no print server: tools/wine-session starts one where tools/setup installed it";
+  const std::wstring folder = std::wstring(L"Z:") + unixFolder;
+  NumberedPagesView* view = AddView(5);
+  ASSERT_NE(view, nullptr);
+  view->m_copiesByDriver = FALSE;
+  const std::vector<std::wstring> before = PdfFiles(folder);
+  PrintPagesTwoAndThreeTwice(m_frame, view, L"TestPDF");
+
+  // The printer switch was the application's: a new page opens on the queue.
+  CDovoRibbonBackstagePagePrint* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->GetDeviceName(), L"TestPDF");
+  ASSERT_GT(page->GetPapers().GetSize(), 0);
+  CStringA names;
+  for (INT_PTR i = 0; i < page->GetPapers().GetSize(); ++i) names += CStringA(page->GetPapers()[i].m_strName) + "\n";
+  FILE* papers = _wfopen(TEST_OUTPUT_DIR L"/print-page-papers.txt", L"wb");
+  ASSERT_NE(papers, nullptr);
+  fwrite(names.GetString(), 1, static_cast<size_t>(names.GetLength()), papers);
+  fclose(papers);
+
+  // The server writes the file once the job has gone through its filters;
+  // it is whole once it ends with the PDF end-of-file mark.
+  auto complete = [](const std::wstring& file) {
+    FILE* pdf = _wfopen(file.c_str(), L"rb");
+    if (pdf == nullptr) return false;
+    char tail[64] = {};
+    fseek(pdf, -static_cast<long>(sizeof(tail) - 1), SEEK_END);
+    const size_t read = fread(tail, 1, sizeof(tail) - 1, pdf);
+    fclose(pdf);
+    return std::string(tail, read).find("%%EOF") != std::string::npos;
+  };
+  std::wstring job;
+  for (int wait = 0; wait < 240 && job.empty(); ++wait) {
+    for (const std::wstring& file : PdfFiles(folder))
+      if (std::find(before.begin(), before.end(), file) == before.end() && complete(file)) job = file;
+    if (job.empty()) ::Sleep(500);
+  }
+  ASSERT_FALSE(job.empty()) << "the PDF queue wrote no whole file";
+  wchar_t copy[MAX_PATH] = {};
+  ASSERT_NE(::GetFullPathNameW(TEST_OUTPUT_DIR L"/print-page-job.pdf", MAX_PATH, copy, nullptr), 0u);
+  ASSERT_TRUE(::CopyFileW(job.c_str(), copy, FALSE));
 }
 
 }  // namespace
