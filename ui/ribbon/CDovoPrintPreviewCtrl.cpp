@@ -567,6 +567,10 @@ void CDovoPrintPreviewCtrl::OnSize(UINT nType, int cx, int cy) {
   if (cx > 0 && cy > 0) {
     UpdateBackBuffer();
     RecalcLayout(TRUE);
+    // The pages move with every size: the whole area is drawn again, not
+    // only what the new size uncovered.
+    m_bRepaint = TRUE;
+    Invalidate();
   }
 }
 

@@ -312,6 +312,23 @@ TEST_F(PrintPreviewCtrlTest, ShownPagesAreTheViewsPrintingAtTheShownScale) {
   EXPECT_EQ(m_view->m_ended, 1);
 }
 
+// A control made larger shows its pages where the new layout puts them, on
+// the screen as in its own drawing, not only in what the new size uncovered.
+TEST_F(PrintPreviewCtrlTest, AResizedControlDrawsItsPagesAgainOnTheScreen) {
+  Open(3, CSize(300, 380));
+  wintest::captureClient(m_control->GetSafeHwnd());
+  m_control->MoveWindow(0, 0, 640, 700);
+  wintest::MemoryCanvas screen = wintest::captureClient(m_control->GetSafeHwnd());
+  wintest::MemoryCanvas own = wintest::renderClient(m_control->GetSafeHwnd());
+  const CRect page = m_control->GetPageRect();
+  ASSERT_GT(page.Width(), 300);
+  int differing = 0;
+  for (int y = page.top; y < page.bottom; ++y)
+    for (int x = page.left; x < page.right; ++x) differing += screen.pixel(x, y) != own.pixel(x, y) ? 1 : 0;
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(DarkPixels(screen, page), 500);
+}
+
 // A border asked for at creation is a client edge.
 TEST_F(PrintPreviewCtrlTest, ABorderStyleBecomesAClientEdge) {
   CDovoPrintPreviewCtrl control;

@@ -165,6 +165,8 @@ TEST_F(RibbonBackstagePagePrintPrinterTest, ThePrintersAreListedAndTheApplicatio
                L"Ready");
   wintest::pumpPendingMessages();
   wintest::savePng(wintest::captureClient(m_page->GetSafeHwnd()), TEST_OUTPUT_DIR "/print-page-printers.png");
+  wintest::savePng(wintest::renderClient(m_page->GetPreviewCtrl()->GetSafeHwnd()),
+                   TEST_OUTPUT_DIR "/print-page-printers-preview.png");
   // Listed again, the printer the application has now is the chosen one.
   ChoosePrinter(L"Papers Printer Two");
   m_page->FillPrinterList();
