@@ -1023,7 +1023,8 @@ TEST_F(RibbonBackstageViewTest, TheWatermarksBaseColourTakesTheLooksAccent) {
       EXPECT_NE(kBlue, left);
       EXPECT_GT(GetRValue(left), GetBValue(left)) << "the blue half turns to the accent's red";
       EXPECT_EQ(0, drawn.countPixels(kBlue, CRect(0, 0, 40, 30)));
-      m_frame->UpdateWindow();
+      wintest::pumpPendingMessages();
+      m_frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
       EXPECT_TRUE(wintest::savePng(wintest::captureWindow(m_frame->GetSafeHwnd()),
                                    TEST_OUTPUT_DIR "/ribbon-backstage-watermark-accent.png"));
     } else {
@@ -1065,7 +1066,8 @@ TEST_F(RibbonBackstageViewTest, UnderARightToLeftViewTheWatermarkIsMirroredOnceP
     EXPECT_EQ(c.left, drawn.pixel(5, 5));
     EXPECT_EQ(c.right, drawn.pixel(35, 5));
     if (c.rightToLeft) {
-      m_frame->UpdateWindow();
+      wintest::pumpPendingMessages();
+      m_frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
       EXPECT_TRUE(wintest::savePng(wintest::captureWindow(m_frame->GetSafeHwnd()),
                                    TEST_OUTPUT_DIR "/ribbon-backstage-watermark-mirrored.png"));
     }
