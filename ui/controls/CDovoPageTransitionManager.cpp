@@ -14,6 +14,30 @@ constexpr int kFadeEnd = 255;
 // WM_PRINT flags: the whole page with its frame, background and children.
 constexpr LPARAM kCaptureFlags = PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN;
 
+// Prints the client areas of the window's shown children, and theirs, over
+// its capture: some systems' default WM_PRINT leaves PRF_CHILDREN out, and a
+// page's controls would be missing from its frames. Where the children were
+// printed already they are printed again, alike.
+void PrintChildren(HWND window, HDC dc, POINT windowOrigin) {
+  for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    if ((::GetWindowLong(child, GWL_STYLE) & WS_VISIBLE) == 0) continue;
+    CRect client;
+    ::GetClientRect(child, client);
+    POINT origin{0, 0};
+    ::ClientToScreen(child, &origin);
+    origin.x -= windowOrigin.x;
+    origin.y -= windowOrigin.y;
+    const int saved = ::SaveDC(dc);
+    POINT previous{0, 0};
+    ::GetViewportOrgEx(dc, &previous);
+    ::SetViewportOrgEx(dc, previous.x + origin.x, previous.y + origin.y, nullptr);
+    ::IntersectClipRect(dc, 0, 0, client.right, client.bottom);
+    ::SendMessage(child, WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    ::RestoreDC(dc, saved);
+    PrintChildren(child, dc, windowOrigin);
+  }
+}
+
 }  // namespace
 
 CDovoPageTransitionManager::~CDovoPageTransitionManager() { StopTransition(); }
@@ -66,6 +90,9 @@ BOOL CDovoPageTransitionManager::CapturePages(const std::vector<HWND>& pages, CS
     if (!end && !IsSlideThrough()) continue;
     HGDIOBJ previous = ::SelectObject(memoryDC, bitmap);
     ::SendMessage(pages[index], WM_PRINT, reinterpret_cast<WPARAM>(memoryDC.GetSafeHdc()), kCaptureFlags);
+    CRect window;
+    ::GetWindowRect(pages[index], window);
+    PrintChildren(pages[index], memoryDC.GetSafeHdc(), window.TopLeft());
     ::SelectObject(memoryDC, previous);
     m_captures.AddImage(bitmap);
   }

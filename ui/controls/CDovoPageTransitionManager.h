@@ -40,12 +40,16 @@ class CDovoPageTransitionManager {
   // at the rectangle's top left corner.
   void DrawTransition(CDC* dc, BOOL intoMemDC);
 
+  COLORREF GetBackgroundColor() const { return m_clrBackground; }
+
   virtual void OnPageTransitionFinished() {}
   virtual void OnTimerStep();
 
  protected:
   int m_effect = PageTransitionNone;
   int m_duration = 300;  // milliseconds
+  // What the host shows around the frames; -1 for nothing of its own.
+  COLORREF m_clrBackground = static_cast<COLORREF>(-1);
   CDovoToolBarImages m_captures;
   CRect m_transitionRect;  // host client coordinates; empty when idle
   int m_position = 0;

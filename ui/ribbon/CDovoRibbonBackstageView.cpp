@@ -148,7 +148,10 @@ BOOL CDovoRibbonBackstageView::PreTranslateMessage(MSG* pMsg) {
       SendMessage(WM_CLOSE);
       return TRUE;
     }
+    const HWND focus = ::GetFocus();
     if (OnKey(static_cast<UINT>(pMsg->wParam))) return TRUE;
+    // A key that took the focus into a page is done with the view.
+    if (::GetFocus() != focus) return FALSE;
   }
   return CDovoRibbonPanelMenuBar::PreTranslateMessage(pMsg);
 }

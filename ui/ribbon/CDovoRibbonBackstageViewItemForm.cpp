@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/foundation/CDovoLocalResource.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBackstagePageRecent.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 
@@ -10,14 +11,25 @@ CDovoRibbonBackstageViewItemForm::~CDovoRibbonBackstageViewItemForm() {
   if (m_pWndForm != nullptr && m_pWndForm->GetSafeHwnd() != nullptr) m_pWndForm->DestroyWindow();
 }
 
-BOOL CDovoRibbonBackstageViewItemForm::SetWatermark(UINT nImageResID) {
+BOOL CDovoRibbonBackstageViewItemForm::SetWatermark(UINT nImageResID, COLORREF clrBase) {
   m_Watermark.Clear();
+  m_WatermarkRecolored.Clear();
   m_sizeWatermark = CSize(0, 0);
+  m_clrWatermarkBase = clrBase;
   CDovoLocalResource libraryResources;
   if (!m_Watermark.Load(nImageResID)) return FALSE;
   m_Watermark.SetSingleImage();
   m_sizeWatermark = m_Watermark.GetImageSize();
+  OnChangeVisualManager();
   return TRUE;
+}
+
+void CDovoRibbonBackstageViewItemForm::OnChangeVisualManager() {
+  if (m_clrWatermarkBase == static_cast<COLORREF>(-1) || m_Watermark.GetCount() == 0) return;
+  m_WatermarkRecolored.Clear();
+  const COLORREF accent = CDovoVisualManager::GetInstance()->GetMainButtonColor();
+  if (accent == static_cast<COLORREF>(-1) || !m_Watermark.CopyTo(m_WatermarkRecolored)) return;
+  m_WatermarkRecolored.AdaptColors(m_clrWatermarkBase, accent);
 }
 
 void CDovoRibbonBackstageViewItemForm::CopyFrom(const CDovoBaseRibbonElement& src) {
@@ -29,6 +41,9 @@ void CDovoRibbonBackstageViewItemForm::CopyFrom(const CDovoBaseRibbonElement& sr
   m_sizeWatermark = form->m_sizeWatermark;
   m_Watermark.Clear();
   const_cast<CDovoToolBarImages&>(form->m_Watermark).CopyTo(m_Watermark);
+  m_WatermarkRecolored.Clear();
+  const_cast<CDovoToolBarImages&>(form->m_WatermarkRecolored).CopyTo(m_WatermarkRecolored);
+  m_clrWatermarkBase = form->m_clrWatermarkBase;
   m_bMirrored = form->m_bMirrored;
   m_nRecentPageFlags = form->m_nRecentPageFlags;
 }
@@ -51,7 +66,8 @@ std::unique_ptr<CDovoDialog> CDovoRibbonBackstageViewItemForm::CreateFormWnd() {
   if (!dialog->Create(m_nDialogTemplateID, parent)) return nullptr;
   dialog->EnableVisualManagerStyle(TRUE, FALSE, nullptr);
   dialog->m_Impl.EnableBackstageMode();
-  dialog->m_pBackstageWatermark = m_Watermark.GetCount() > 0 ? &m_Watermark : nullptr;
+  CDovoToolBarImages* watermark = m_WatermarkRecolored.GetCount() > 0 ? &m_WatermarkRecolored : &m_Watermark;
+  dialog->m_pBackstageWatermark = watermark->GetCount() > 0 ? watermark : nullptr;
   CRect window;
   dialog->GetWindowRect(window);
   m_sizeDialog = window.Size();
@@ -68,6 +84,7 @@ void CDovoRibbonBackstageViewItemForm::MirrorWatermarkForParent() {
   if (m_Watermark.GetCount() == 0 || rightToLeft == m_bMirrored) return;
   m_bMirrored = rightToLeft;
   m_Watermark.Mirror();
+  OnChangeVisualManager();
 }
 
 void CDovoRibbonBackstageViewItemForm::OnAfterChangeRect(CDC* pDC) {
@@ -78,7 +95,8 @@ void CDovoRibbonBackstageViewItemForm::OnAfterChangeRect(CDC* pDC) {
     if (hasWindow) m_pWndForm->ShowWindow(SW_HIDE);
     return;
   }
-  if (!hasWindow) {
+  const BOOL created = !hasWindow;
+  if (created) {
     // A window closed with the view it was shown on is made anew when the view opens again.
     m_pWndForm = CreateFormWnd();
     if (m_pWndForm == nullptr) return;
@@ -97,5 +115,12 @@ void CDovoRibbonBackstageViewItemForm::OnAfterChangeRect(CDC* pDC) {
                            SWP_NOZORDER | SWP_NOACTIVATE);
   if (!m_pWndForm->IsWindowVisible()) m_pWndForm->ShowWindow(SW_SHOWNOACTIVATE);
   OnFormLayout(TRUE);
+  CWnd* host = m_pWndForm->GetParent();
+  if (created && host != nullptr) {
+    // The view lays itself out again around the page it now has.
+    CRect client;
+    host->GetClientRect(client);
+    host->PostMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+  }
   m_pWndForm->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }

@@ -22,8 +22,9 @@ class CDovoRibbonBackstageViewItemForm : public CDovoBaseRibbonElement {
   CDovoDialog* GetFormWnd() const { return m_pWndForm.get(); }
 
   // The image the page's dialog draws in its bottom-right corner, from a
-  // library image resource; FALSE when it cannot be loaded.
-  BOOL SetWatermark(UINT nImageResID);
+  // library image resource; FALSE when it cannot be loaded. The base colour
+  // is the one the look's accent takes the place of; -1 keeps the image's.
+  BOOL SetWatermark(UINT nImageResID, COLORREF clrBase = static_cast<COLORREF>(-1));
   CSize GetWatermarkSize() const { return m_sizeWatermark; }
   // What a recent files page made for this form shows: bit 0 its folders
   // column, bit 1 its pins.
@@ -39,6 +40,8 @@ class CDovoRibbonBackstageViewItemForm : public CDovoBaseRibbonElement {
   BOOL CanBeAddedToQAT() const override { return FALSE; }
   // The form's settings; its dialog stays with the form it was made for.
   void CopyFrom(const CDovoBaseRibbonElement& src) override;
+  // The watermark takes the new look's accent colour.
+  void OnChangeVisualManager() override;
 
   // The dialog from the template as a child of the window the page is shown
   // on; null, with nothing left behind, when the class or the template fails.
@@ -55,6 +58,9 @@ class CDovoRibbonBackstageViewItemForm : public CDovoBaseRibbonElement {
   CSize m_sizeDialog{0, 0};
   CSize m_sizeWatermark{0, 0};
   CDovoToolBarImages m_Watermark;
+  // The watermark in the look's accent colour; empty when the look has none.
+  CDovoToolBarImages m_WatermarkRecolored;
+  COLORREF m_clrWatermarkBase = static_cast<COLORREF>(-1);
   // The watermark is drawn mirrored, for a right-to-left view.
   BOOL m_bMirrored = FALSE;
   UINT m_nRecentPageFlags = 0xFFFF;

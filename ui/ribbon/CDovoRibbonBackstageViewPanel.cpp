@@ -39,6 +39,7 @@ int CDovoRibbonBackstageViewPanel::FindViewByClass(CRuntimeClass* pClass, BOOL b
 void CDovoRibbonBackstageViewPanel::ChooseActiveView() {
   const CDovoRibbonBar* bar = m_pParent != nullptr ? m_pParent->GetParentRibbonBar() : nullptr;
   int requested = bar != nullptr ? bar->GetBackstagePageToOpen() : -1;
+  if (requested == -1 && bar != nullptr) requested = bar->GetBackstageDefaultPage();
   CDovoBaseRibbonElement* firstEnabled = nullptr;
   for (const auto& element : m_arElements) {
     if (PageOf(element.get()) == nullptr) continue;
@@ -115,6 +116,8 @@ BOOL CDovoRibbonBackstageViewPanel::StartAnimatedSwitch(CDovoBaseRibbonElement* 
     m_duration = bar->GetBackstageTransitionDuration();
   }
   if (m_effect == PageTransitionNone || dovoGlobalData.IsHighContrast()) return FALSE;
+  m_clrBackground = CDovoVisualManager::GetInstance()->IsWhiteBackgroundAllowed() ? RGB(255, 255, 255)
+                                                                                  : dovoGlobalData.m_colorBarFace;
   m_bAnimateNext = FALSE;
   CDovoDialog* oldPage = PageOf(m_pActiveView)->GetFormWnd();
   if (oldPage == nullptr || oldPage->GetSafeHwnd() == nullptr || m_pParentMenuBar == nullptr ||
@@ -161,6 +164,15 @@ void CDovoRibbonBackstageViewPanel::OnPointerPressed() {
 
 BOOL CDovoRibbonBackstageViewPanel::OnKey(UINT nChar) {
   if (IsTransitionRunning()) return TRUE;
+  if (nChar == VK_RIGHT || nChar == VK_TAB) {
+    const CDovoRibbonBackstageViewItemForm* page = PageOf(GetHighlighted());
+    CDovoDialog* dialog = page != nullptr ? page->GetFormWnd() : nullptr;
+    if (dialog != nullptr && dialog->GetSafeHwnd() != nullptr) {
+      // The keyboard goes on into the page of the command it is on.
+      dialog->SetFocus();
+      return FALSE;
+    }
+  }
   return CDovoRibbonMainPanel::OnKey(nChar);
 }
 

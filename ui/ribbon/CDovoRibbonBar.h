@@ -386,6 +386,10 @@ class CDovoRibbonBar : public CDovoControlBar {
   BOOL ShowBackstagePrintView();
   // The page the opening backstage view shows; -1 for its default one.
   int GetBackstagePageToOpen() const { return m_nBackstagePageToOpen; }
+  // The page the backstage view opens at when none is asked for; -1 for its
+  // first enabled one.
+  void SetBackstageDefaultPage(int nPage) { m_nBackstageDefaultPage = nPage; }
+  int GetBackstageDefaultPage() const { return m_nBackstageDefaultPage; }
   // Asks the frame before the backstage view opens; FALSE keeps it closed.
   virtual BOOL OnBeforeShowBackstageView();
   CDovoRibbonBackstageCloseButton& GetBackstageCloseButton() { return m_BackstageCloseBtn; }
@@ -640,6 +644,7 @@ class CDovoRibbonBar : public CDovoControlBar {
   BOOL m_bBackstageMode = FALSE;
   std::unique_ptr<CDovoRibbonCategory> m_pBackstageCategory;
   int m_nBackstagePageToOpen = -1;
+  int m_nBackstageDefaultPage = -1;
   int m_nBackstageTransitionEffect = 0;
   int m_nBackstageTransitionDuration = 300;
   // The first character typed of a two-character key tip; 0 for none.

@@ -299,6 +299,37 @@ TEST_F(PageTransitionManagerTest, SlideFrameScrollsTheRowOfCaptures) {
   }
 }
 
+// A page's controls are in its capture, however its system prints children.
+TEST_F(PageTransitionManagerTest, CapturesHoldThePagesShownChildrenAndTheirs) {
+  constexpr RECT kControl = {100, 100, 220, 180};  // in the first page
+  constexpr RECT kInner = {30, 20, 70, 50};        // in the control
+  constexpr RECT kHidden = {300, 200, 360, 260};   // in the first page, never shown
+  wintest::TestWindow control(First(), kControl, PageProcedure(kThirdPage));
+  wintest::TestWindow inner(control.handle(), kInner, PageProcedure(kSecondPage));
+  wintest::TestWindow hidden(First(), kHidden, PageProcedure(kThirdPage));
+  ::ShowWindow(hidden.handle(), SW_HIDE);
+  ObservedTransition manager(Manager::PageTransitionSlide, 300);
+  ASSERT_TRUE(manager.StartTransition(m_host.handle(), First(), Second(), FALSE, CSize(0, 0), CSize(0, 0)));
+  // The old page's capture, as the frames draw it.
+  wintest::MemoryCanvas frame(SIZE{400, 300});
+  ASSERT_TRUE(manager.m_captures.DrawEx(CDC::FromHandle(frame.dc()), CRect(0, 0, 400, 300), 0));
+  const struct {
+    const char* what;
+    POINT at;
+    COLORREF expected;
+  } probes[] = {
+      {"the page", {60, 60}, kFirstPage.body},
+      {"its control's edge", {kControl.left + 2, kControl.top + 2}, kThirdPage.edge},
+      {"its control's body", {kControl.right - 5, kControl.bottom - 5}, kThirdPage.body},
+      {"the control's own child", {kControl.left + kInner.left + 20, kControl.top + kInner.top + 20}, kSecondPage.body},
+      {"where a hidden child lies", {kHidden.left + 30, kHidden.top + 30}, kFirstPage.body},
+      {"just past the control", {kControl.right + 2, kControl.bottom + 2}, kFirstPage.body},
+  };
+  for (const auto& probe : probes) {
+    EXPECT_EQ(probe.expected, frame.pixel(probe.at.x, probe.at.y)) << probe.what;
+  }
+}
+
 TEST_F(PageTransitionManagerTest, FadeFrameBlendsOldIntoNew) {
   ObservedTransition manager(Manager::PageTransitionFade, 300);
   ASSERT_TRUE(manager.StartTransition(m_host.handle(), First(), Second(), FALSE, CSize(0, 0), CSize(0, 0)));

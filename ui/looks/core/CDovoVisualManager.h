@@ -768,6 +768,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   }
   // -1 draws the application button in the bar's colours.
   virtual void SetMainButtonColor(COLORREF clr) { m_clrMainButton = clr; }
+  // The look's accent: the application button's colour, -1 for none.
+  COLORREF GetMainButtonColor() const { return m_clrMainButton; }
   virtual void OnDrawRibbonQuickAccessToolbarSeparator(CDC* pDC, CRect rect);
   // The separator of an element of the quick access toolbar; the looks here
   // draw the toolbar's own separator instead.

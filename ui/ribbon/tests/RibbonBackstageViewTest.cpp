@@ -14,6 +14,7 @@
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/ribbon/CDovoRibbonBackstageView.h"
 #include "ui/ribbon/CDovoRibbonBackstageViewItemForm.h"
@@ -544,14 +545,19 @@ TEST_F(RibbonBackstageViewTest, TheViewOpensAtThePageTheRibbonAsksForElseAtTheFi
     CRuntimeClass* asked;
     BOOL shareDisabled;
     const wchar_t* shown;
+    int defaultPage = -1;
   } cases[] = {
       {"nothing asked for", nullptr, FALSE, L"Print"},
       {"the other kind asked for", RUNTIME_CLASS(OtherPage), FALSE, L"Share"},
       {"asked for, but its command is disabled", RUNTIME_CLASS(OtherPage), TRUE, L"Print"},
+      {"the ribbon's default page", nullptr, FALSE, L"Export", 2},
+      {"the default page, but its command is disabled", nullptr, TRUE, L"Print", 1},
+      {"asked for over the default page", RUNTIME_CLASS(OtherPage), FALSE, L"Share", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     share->m_bIsDisabled = c.shareDisabled;
+    m_ribbon.SetBackstageDefaultPage(c.defaultPage);
     if (c.asked != nullptr) {
       ASSERT_TRUE(m_ribbon.ShowBackstageView(c.asked));
     } else {
@@ -809,6 +815,7 @@ TEST_F(RibbonBackstageViewTest, WithATransitionAClickAnimatesTheSwitchAndASecond
     ASSERT_EQ(printCommand, m_panel->GetActiveView());
     ClickInView(*view, *shareCommand);
     ASSERT_TRUE(m_panel->IsTransitionRunning()) << "the pointer animates";
+    EXPECT_EQ(RGB(255, 255, 255), m_panel->GetBackgroundColor()) << "behind the frames, the look's white form";
     EXPECT_EQ(shareCommand, m_panel->GetIncomingView());
     EXPECT_EQ(printCommand, m_panel->GetActiveView()) << "until the transition ends";
     EXPECT_TRUE(shareCommand->IsChecked());
@@ -976,6 +983,99 @@ TEST_F(RibbonBackstageViewTest, TheWatermarkRectangleFollowsThePageAndItsSize) {
   }
 }
 
+// The watermark a page's dialog draws, on its own.
+wintest::MemoryCanvas DrawnWatermark(const CDovoRibbonBackstageViewItemForm& page) {
+  CDovoDialog* dialog = page.GetFormWnd();
+  const CSize size = page.GetWatermarkSize();
+  return wintest::renderDrawing(size, [&](HDC dc) {
+    if (dialog == nullptr || dialog->m_pBackstageWatermark == nullptr) return;
+    dialog->m_pBackstageWatermark->DrawEx(CDC::FromHandle(dc), CRect(CPoint(0, 0), size), 0);
+  });
+}
+
+TEST_F(RibbonBackstageViewTest, TheWatermarksBaseColourTakesTheLooksAccent) {
+  constexpr COLORREF kBlue = RGB(40, 110, 190);
+  constexpr COLORREF kGreen = RGB(60, 160, 60);
+  constexpr COLORREF kAccent = RGB(200, 40, 40);
+  CDovoRibbonBackstageViewItemForm* page = AddPage(200, 150);
+  CDovoRibbonBackstageViewItemForm* kept = AddPage(200, 150, RUNTIME_CLASS(OtherPage), L"Share");
+  ASSERT_TRUE(page->SetWatermark(32101, kBlue));
+  ASSERT_TRUE(kept->SetWatermark(32101));
+  CDovoVisualManager* look = CDovoVisualManager::GetInstance();
+  const struct {
+    const char* what;
+    COLORREF accent;
+    bool recoloured;
+  } cases[] = {
+      {"a look without an accent", static_cast<COLORREF>(-1), false},
+      {"a look with one", kAccent, true},
+      {"the accent taken away again", static_cast<COLORREF>(-1), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    look->SetMainButtonColor(c.accent);
+    m_panel->OnChangeVisualManager();
+    CDovoRibbonBackstageView* view = OpenView();
+    ASSERT_NE(nullptr, view);
+    const wintest::MemoryCanvas drawn = DrawnWatermark(*page);
+    const COLORREF left = drawn.pixel(5, 5);
+    if (c.recoloured) {
+      EXPECT_NE(kBlue, left);
+      EXPECT_GT(GetRValue(left), GetBValue(left)) << "the blue half turns to the accent's red";
+      EXPECT_EQ(0, drawn.countPixels(kBlue, CRect(0, 0, 40, 30)));
+      wintest::pumpPendingMessages();
+      m_frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+      EXPECT_TRUE(wintest::savePng(wintest::captureWindow(m_frame->GetSafeHwnd()),
+                                   TEST_OUTPUT_DIR "/ribbon-backstage-watermark-accent.png"));
+    } else {
+      EXPECT_EQ(kBlue, left);
+    }
+    EXPECT_EQ(kGreen, drawn.pixel(35, 5)) << "the other colours stay";
+    ClickInView(*view, *m_panel->GetElement(2));
+    const wintest::MemoryCanvas plain = DrawnWatermark(*kept);
+    EXPECT_EQ(kBlue, plain.pixel(5, 5)) << "a watermark without a base colour keeps its own";
+    view->SendMessage(WM_CLOSE);
+    wintest::pumpPendingMessages();
+  }
+  look->SetMainButtonColor(static_cast<COLORREF>(-1));
+}
+
+TEST_F(RibbonBackstageViewTest, UnderARightToLeftViewTheWatermarkIsMirroredOncePerChangeOfDirection) {
+  constexpr COLORREF kBlue = RGB(40, 110, 190);
+  constexpr COLORREF kGreen = RGB(60, 160, 60);
+  CDovoRibbonBackstageViewItemForm* page = AddPage(200, 150);
+  ASSERT_TRUE(page->SetWatermark(32101));
+  const struct {
+    const char* what;
+    bool rightToLeft;
+    COLORREF left;
+    COLORREF right;
+  } cases[] = {
+      {"left to right", false, kBlue, kGreen},
+      {"right to left", true, kGreen, kBlue},
+      {"right to left again", true, kGreen, kBlue},
+      {"left to right again", false, kBlue, kGreen},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_frame->ModifyStyleEx(c.rightToLeft ? 0 : WS_EX_LAYOUTRTL, c.rightToLeft ? WS_EX_LAYOUTRTL : 0);
+    CDovoRibbonBackstageView* view = OpenView();
+    ASSERT_NE(nullptr, view);
+    ASSERT_EQ(c.rightToLeft, (view->GetExStyle() & WS_EX_LAYOUTRTL) != 0) << "the view takes its frame's direction";
+    const wintest::MemoryCanvas drawn = DrawnWatermark(*page);
+    EXPECT_EQ(c.left, drawn.pixel(5, 5));
+    EXPECT_EQ(c.right, drawn.pixel(35, 5));
+    if (c.rightToLeft) {
+      wintest::pumpPendingMessages();
+      m_frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+      EXPECT_TRUE(wintest::savePng(wintest::captureWindow(m_frame->GetSafeHwnd()),
+                                   TEST_OUTPUT_DIR "/ribbon-backstage-watermark-mirrored.png"));
+    }
+    view->SendMessage(WM_CLOSE);
+    wintest::pumpPendingMessages();
+  }
+}
+
 // A copy of a form takes its settings and its watermark, never its dialog.
 TEST_F(RibbonBackstageViewTest, AFormsCopyTakesItsSettingsButNotItsDialog) {
   CDovoRibbonBackstageViewItemForm* page = AddPage(120, 90);
@@ -995,6 +1095,107 @@ TEST_F(RibbonBackstageViewTest, AFormsCopyTakesItsSettingsButNotItsDialog) {
   EXPECT_FALSE(copy.CanBeAddedToQAT());
   view->SendMessage(WM_CLOSE);
   wintest::pumpPendingMessages();
+}
+
+// A look whose forms take the bars' colour rather than white.
+class FaceFormsLook : public CDovoVisualManager {
+  DECLARE_DYNCREATE(FaceFormsLook)
+
+ public:
+  BOOL IsWhiteBackgroundAllowed() const override { return FALSE; }
+};
+IMPLEMENT_DYNCREATE(FaceFormsLook, CDovoVisualManager)
+
+TEST_F(RibbonBackstageViewTest, UnderALookWithoutWhiteFormsTheTransitionsBackgroundIsTheBarsFace) {
+  AddPage(100, 80, RUNTIME_CLASS(TemplatePage), L"Print");
+  AddPage(100, 80, RUNTIME_CLASS(OtherPage), L"Share");
+  ASSERT_NE(RGB(255, 255, 255), dovoGlobalData.m_colorBarFace);
+  CDovoVisualManager::SetDefaultManager(RUNTIME_CLASS(FaceFormsLook));
+  m_ribbon.SetBackstageTransition(CDovoPageTransitionManager::PageTransitionFade, 300);
+  CDovoRibbonBackstageView* view = OpenView();
+  ASSERT_NE(nullptr, view);
+  ClickInView(*view, *m_panel->GetElement(2));
+  EXPECT_TRUE(m_panel->IsTransitionRunning());
+  EXPECT_EQ(dovoGlobalData.m_colorBarFace, m_panel->GetBackgroundColor());
+  view->SendMessage(WM_CLOSE);
+  wintest::pumpPendingMessages();
+  CDovoVisualManager::SetDefaultManager(nullptr);
+}
+
+// The view lays itself out again once a page's dialog is first made.
+TEST_F(RibbonBackstageViewTest, APagesNewDialogTellsTheViewToLayOutAgain) {
+  AddPage(100, 80, RUNTIME_CLASS(TemplatePage), L"Print");
+  AddPage(100, 80, RUNTIME_CLASS(OtherPage), L"Share");
+  wintest::MessageRecorder recorder;
+  recorder.watchNextCreatedWindow(wintest::WindowRole::parent);
+  CDovoRibbonBackstageView* view = OpenView();
+  ASSERT_NE(nullptr, view);
+  const auto postedSizes = [&recorder]() {
+    std::vector<wintest::RecordedMessage> sizes;
+    for (const auto& message : recorder.messages()) {
+      if (message.message == WM_SIZE && message.delivery == wintest::Delivery::posted) sizes.push_back(message);
+    }
+    return sizes;
+  };
+  wintest::pumpPendingMessages();
+  CRect client;
+  view->GetClientRect(client);
+  std::vector<wintest::RecordedMessage> sizes = postedSizes();
+  ASSERT_EQ(1u, sizes.size()) << "the first page's dialog";
+  EXPECT_EQ(static_cast<std::uintptr_t>(SIZE_RESTORED), sizes[0].wParam);
+  EXPECT_EQ(MAKELPARAM(client.Width(), client.Height()), sizes[0].lParam);
+
+  const struct {
+    const char* what;
+    int command;
+    size_t posted;
+  } steps[] = {
+      {"a page shown the first time", 2, 1},
+      {"a page shown again", 1, 0},
+      {"and the other", 2, 0},
+  };
+  for (const auto& step : steps) {
+    recorder.clear();
+    ClickInView(*view, *m_panel->GetElement(step.command));
+    wintest::pumpPendingMessages();
+    EXPECT_EQ(step.posted, postedSizes().size()) << step.what;
+  }
+  view->SendMessage(WM_CLOSE);
+  wintest::pumpPendingMessages();
+}
+
+// Right and Tab go on from a command into its page; elsewhere they stay with the commands.
+TEST_F(RibbonBackstageViewTest, RightOrTabOnAViewCommandTakesTheFocusIntoItsPage) {
+  CDovoRibbonBackstageViewItemForm* page = AddPage(100, 80);
+  for (const UINT key : {VK_RIGHT, VK_TAB}) {
+    SCOPED_TRACE(key == VK_RIGHT ? "Right" : "Tab");
+    CDovoRibbonBackstageView* view = OpenView();
+    ASSERT_NE(nullptr, view);
+    ASSERT_NE(nullptr, page->GetFormWnd());
+    const HWND dialog = page->GetFormWnd()->GetSafeHwnd();
+    const auto focusInPage = [dialog]() {
+      const HWND focus = ::GetFocus();
+      return focus != nullptr && (focus == dialog || ::IsChild(dialog, focus));
+    };
+    MSG down{view->GetSafeHwnd(), WM_KEYDOWN, VK_DOWN, 0, 0, {0, 0}};
+    view->PreTranslateMessage(&down);
+    ASSERT_EQ(m_panel->GetElement(0), m_panel->GetHighlighted());
+    view->SetFocus();
+    MSG message{view->GetSafeHwnd(), WM_KEYDOWN, key, 0, 0, {0, 0}};
+    view->PreTranslateMessage(&message);
+    EXPECT_FALSE(focusInPage()) << "a plain command has no page to go into";
+    // Tab on a plain command steps on to the next, as Down does.
+    for (int step = 0; step < 2 && m_panel->GetHighlighted() != m_panel->GetElement(1); ++step) {
+      view->PreTranslateMessage(&down);
+    }
+    ASSERT_EQ(m_panel->GetElement(1), m_panel->GetHighlighted());
+    view->SetFocus();
+    EXPECT_FALSE(view->PreTranslateMessage(&message)) << "the key goes on to the page";
+    EXPECT_TRUE(focusInPage());
+    EXPECT_EQ(m_panel->GetElement(1), m_panel->GetHighlighted());
+    view->SendMessage(WM_CLOSE);
+    wintest::pumpPendingMessages();
+  }
 }
 
 }  // namespace
