@@ -3,12 +3,14 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "testing/win32/win32/MessagePump.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoFrameWnd.h"
+#include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/menus/CDovoMenuBar.h"
 
@@ -304,6 +306,130 @@ TEST_F(MDIFrameInPlaceItemTest, ANotifyingLayoutLaysOutTheItemsToolsInBothFrames
   EXPECT_FALSE(m_frame->m_Impl.m_bIsOleInPlaceActive);
   EXPECT_EQ(m_frame->GetStyle() & WS_CAPTION, 0u);
   EXPECT_TRUE(TakeLookNotice(m_frameHandle));
+}
+
+// A library MDI frame that notes the client widths it is sized to.
+class SizeCountingFrame : public CDovoMDIFrameWnd {
+ public:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_SIZE) m_widths.push_back(LOWORD(lParam));
+    return CDovoMDIFrameWnd::WindowProc(message, wParam, lParam);
+  }
+  std::vector<int> m_widths;
+};
+
+// The library's MDI frame with two library children over views of a
+// document that holds items.
+class MDIChildInPlaceItemTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (AfxGetApp() == nullptr) m_ownApp = std::make_unique<CWinApp>(L"MDIChildInPlaceItemTest");
+    m_frame = new SizeCountingFrame;
+    ASSERT_TRUE(m_frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 560, 420)));
+    m_frameHandle = m_frame->m_hWnd;
+    m_first = OpenChild(L"First");
+    m_second = OpenChild(L"Second");
+  }
+  void TearDown() override {
+    if (::IsWindow(m_frameHandle)) ::DestroyWindow(m_frameHandle);
+    wintest::pumpPendingMessages();
+  }
+  CDovoMDIChildWnd* OpenChild(const wchar_t* title) {
+    auto* child = new CDovoMDIChildWnd;
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(ItemView);
+    context.m_pCurrentDoc = m_document.get();
+    EXPECT_TRUE(child->Create(nullptr, title, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200),
+                              m_frame, &context));
+    child->SetActiveView(ViewIn(*child));
+    child->MDIActivate();
+    return child;
+  }
+  static CView* ViewIn(CFrameWnd& child) { return static_cast<CView*>(child.GetDlgItem(AFX_IDW_PANE_FIRST)); }
+
+  std::unique_ptr<CWinApp> m_ownApp;
+  std::unique_ptr<ItemDocument> m_document = std::make_unique<ItemDocument>();
+  SizeCountingFrame* m_frame = nullptr;  // deletes itself with its window
+  HWND m_frameHandle = nullptr;
+  CDovoMDIChildWnd* m_first = nullptr;
+  CDovoMDIChildWnd* m_second = nullptr;
+  CWnd m_server;
+};
+
+// The active child's notifying layout lets the item's tools take their
+// border; the view then fills the child.
+TEST_F(MDIChildInPlaceItemTest, TheActiveChildsNotifyingLayoutLaysOutTheItemsTools) {
+  COleClientItem* item = ActivateItem(*m_document, *ViewIn(*m_second), m_server, TRUE);
+  ToolsObject tools;
+  item->m_pInPlaceFrame->SetActiveObject(&tools, nullptr);
+  m_second->RecalcLayout(FALSE);
+  EXPECT_EQ(tools.m_resized, 0);
+  m_second->RecalcLayout(TRUE);
+  EXPECT_GE(tools.m_resized, 1);
+  CRect client;
+  m_second->GetClientRect(client);
+  CRect view;
+  ViewIn(*m_second)->GetWindowRect(view);
+  m_second->ScreenToClient(view);
+  EXPECT_EQ(view, CRect(0, 0, client.Width(), client.Height()));
+  item->Deactivate();
+}
+
+// Activating a child while an item is active in place lays the frame out
+// anew and applies the look again (each resizes it a pixel and back), and
+// the look gives the frame back the border it was made with; an ordinary
+// activation does neither.
+TEST_F(MDIChildInPlaceItemTest, ActivatingAChildWithAnItemActiveLaysTheFrameOutAnew) {
+  for (const BOOL withItem : {FALSE, TRUE}) {
+    SCOPED_TRACE(withItem ? "with an item active in the child" : "without an item");
+    COleClientItem* item = withItem ? ActivateItem(*m_document, *ViewIn(*m_first), m_server, TRUE) : nullptr;
+    m_second->MDIActivate();
+    CRect client;
+    m_frame->GetClientRect(client);
+    m_frame->m_widths.clear();
+    m_first->MDIActivate();
+    // One nudge lays the bars out, the other has the system measure the
+    // frame again for the look.
+    const auto nudges = std::count(m_frame->m_widths.begin(), m_frame->m_widths.end(), client.Width() + 1);
+    EXPECT_EQ(nudges, withItem ? 2 : 0);
+    m_second->MDIActivate();
+    m_frame->ModifyStyle(WS_BORDER, 0);
+    m_first->MDIActivate();
+    EXPECT_EQ((m_frame->GetStyle() & WS_BORDER) != 0, withItem);
+    if (item != nullptr) item->Deactivate();
+    m_frame->ModifyStyle(0, WS_BORDER);
+  }
+}
+
+// Restored from maximized around an item active in place, a child gets
+// its whole window frame back; not among tabs, nor without an item.
+TEST_F(MDIChildInPlaceItemTest, ARestoredChildWithAnItemGetsItsWindowFrameBack) {
+  const DWORD stripped = WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+  const struct {
+    const char* what;
+    BOOL item;
+    BOOL tabs;
+    BOOL framed;
+  } cases[] = {
+      {"an item active in place", TRUE, FALSE, TRUE},
+      {"no item", FALSE, FALSE, FALSE},
+      {"an item among MDI tabs", TRUE, TRUE, FALSE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.tabs) m_frame->m_wndClientArea.EnableMDITabs(TRUE, CDovoMDITabOptions());
+    COleClientItem* item = c.item ? ActivateItem(*m_document, *ViewIn(*m_second), m_server, TRUE) : nullptr;
+    m_second->MDIActivate();
+    m_second->MDIMaximize();
+    m_second->ModifyStyle(stripped, 0);
+    m_second->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 200));
+    const DWORD style = m_second->GetStyle();
+    EXPECT_EQ((style & stripped) == stripped, c.framed);
+    if (item != nullptr) item->Deactivate();
+    m_second->MDIRestore();
+    m_second->ModifyStyle(0, stripped);
+    if (c.tabs) m_frame->m_wndClientArea.EnableMDITabs(FALSE, CDovoMDITabOptions());
+  }
 }
 
 }  // namespace
