@@ -116,6 +116,8 @@ void CDovoMDIFrameWnd::AdjustDockingLayout(HDWP hdwp) {
   if (m_dockManager.m_bAdjustingLayout) return;
   m_dockManager.AdjustDockingLayout(hdwp);
   AdjustClientArea();
+  // An item active in place hears of the new border space.
+  if (m_pNotifyHook != nullptr) RecalcLayout(TRUE);
 }
 
 BOOL CDovoMDIFrameWnd::ShowControlBars(BOOL bShow) {

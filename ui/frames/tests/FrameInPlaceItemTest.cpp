@@ -308,6 +308,18 @@ TEST_F(MDIFrameInPlaceItemTest, ANotifyingLayoutLaysOutTheItemsToolsInBothFrames
   EXPECT_TRUE(TakeLookNotice(m_frameHandle));
 }
 
+// Laying out the dock sites tells an item active in place too.
+TEST_F(MDIFrameInPlaceItemTest, LayingOutTheDockSitesLetsTheItemsToolsTakeTheirBorder) {
+  m_frame->AdjustDockingLayout();
+  COleClientItem* item = ActivateItem(*m_document, *m_second, m_server, TRUE);
+  ToolsObject tools;
+  item->m_pInPlaceFrame->SetActiveObject(&tools, nullptr);
+  m_frame->AdjustDockingLayout();
+  EXPECT_GE(tools.m_resized, 1);
+  EXPECT_EQ(m_frame->m_rectBorder, CRect(0, 30, 0, 0));
+  item->Deactivate();
+}
+
 // A library MDI frame that notes the client widths it is sized to.
 class SizeCountingFrame : public CDovoMDIFrameWnd {
  public:
