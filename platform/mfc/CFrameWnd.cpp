@@ -6,6 +6,7 @@
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CDocument.h"
 #include "platform/mfc/CMenu.h"
+#include "platform/mfc/COleFrameHook.h"
 #include "platform/mfc/CPrintPreviewState.h"
 #include "platform/mfc/CView.h"
 #include "platform/mfc/CWinApp.h"
@@ -207,9 +208,11 @@ void CFrameWnd::OnDevModeChange(LPTSTR lpDeviceName) {
   if (pApp != nullptr && pApp->m_pMainWnd == this) pApp->DevModeChange(lpDeviceName);
 }
 
-void CFrameWnd::RecalcLayout(BOOL) {
+void CFrameWnd::RecalcLayout(BOOL bNotify) {
   if (m_bInRecalcLayout) return;
   m_bInRecalcLayout = TRUE;
+  // An item active in place re-places its tools in the border space first.
+  if (bNotify && m_pNotifyHook != nullptr) m_pNotifyHook->OnRecalcLayout();
   RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, reposExtra, &m_rectBorder);
   m_bInRecalcLayout = FALSE;
 }

@@ -134,8 +134,8 @@ class CFrameWnd : public CWnd {
   // Which of several frames on one document this is, from 1, shown after
   // the document's title as ":2"; 0 when it is the only one, -1 unknown.
   int m_nWindow = -1;
-  // Set while an embedded OLE item is in-place active in the frame; the
-  // program embeds none, so it stays NULL.
+  // Set while an embedded item is active in place in the frame (one of its
+  // views or a view of its MDI children); the item owns the hook.
   COleFrameHook* m_pNotifyHook = nullptr;
   // The SW_ command the frame shows or hides itself with at the next idle
   // time, after its bars were updated; -1 when none is pending. Floating

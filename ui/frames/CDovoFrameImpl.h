@@ -211,6 +211,8 @@ class CDovoFrameImpl {
   BOOL m_bWindowRegionSet = FALSE;
   BOOL m_bIsMDIChild = FALSE;
   BOOL m_bIsOleInPlaceActive = FALSE;
+  // Whether the frame had a caption of its own when an item's menus came up.
+  BOOL m_bCaptionBeforeInPlace = TRUE;
   // Raised while the frame's style or region changes, so that the frame's
   // own resulting messages leave the region alone.
   BOOL m_bRegionUpdateRunning = FALSE;

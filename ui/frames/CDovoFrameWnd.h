@@ -5,6 +5,7 @@
 #include "ui/frames/CDovoFrameHooks.h"
 
 class CDovoBaseControlBar;
+class COleClientItem;
 class CDovoToolBar;
 
 // The library's main frame window. Every frame of the library is listed
@@ -110,6 +111,8 @@ class CDovoFrameWnd : public CDovoFrameHooks<CFrameWnd> {
   BOOL ClosePrintPreviewFrame();
   // The library's print preview takes the area the docked bars leave.
   void PlacePrintPreviewView(CView& view, BOOL notify);
+  // The bars and the view; item is the one active in place, if any.
+  void LayOutBarsAndPane(BOOL bNotify, COleClientItem* item);
   // WM_CLOSE in two steps with the state saved between them.
   BOOL DocumentsLetFrameClose();
   void CloseAgreedFrame();

@@ -1,4 +1,5 @@
 #include "ui/frames/CDovoFrameWnd.h"
+#include "ui/frames/InPlaceActiveItem.h"
 
 // The documents are asked before anything is saved: a frame that stays
 // open keeps the state it had stored. Once they agree the frame closes as
@@ -7,6 +8,7 @@ void CDovoFrameWnd::OnClose() {
   if (ClosePrintPreviewFrame()) return;
   if (!DocumentsLetFrameClose()) return;
   if (!m_Impl.InPrintPreview()) m_bClosing = TRUE;
+  if (COleClientItem* item = FindInPlaceActiveItem(*this)) item->Deactivate();
   m_Impl.HandleFrameClose();
   CloseAgreedFrame();
 }

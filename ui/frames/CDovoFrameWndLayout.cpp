@@ -3,6 +3,7 @@
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoPrintPreviewView.h"
+#include "ui/frames/InPlaceActiveItem.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 
@@ -13,8 +14,19 @@ BOOL IsShown(const CWnd* bar) { return bar != nullptr && bar->GetSafeHwnd() != n
 }  // namespace
 
 void CDovoFrameWnd::RecalcLayout(BOOL bNotify) {
+  if (m_bInRecalcLayout) return;
+  const BOOL wasInPlace = m_Impl.m_bIsOleInPlaceActive;
+  COleClientItem* item = FindInPlaceActiveItem(*this);
+  m_Impl.m_bIsOleInPlaceActive = HasInPlaceUserInterface(item);
+  if (m_Impl.m_bIsOleInPlaceActive && !wasInPlace) m_Impl.m_bCaptionBeforeInPlace = (GetStyle() & WS_CAPTION) != 0;
   // Minimized, the bars keep the places they have for the restored frame.
-  if (m_bInRecalcLayout || m_bIsMinimized) return;
+  if (!m_bIsMinimized) LayOutBarsAndPane(bNotify, item);
+  if (m_Impl.m_bIsOleInPlaceActive != wasInPlace) {
+    ApplyInPlaceCaption(*this, m_Impl.m_bIsOleInPlaceActive, m_Impl.m_bCaptionBeforeInPlace);
+  }
+}
+
+void CDovoFrameWnd::LayOutBarsAndPane(BOOL bNotify, COleClientItem* item) {
   const BOOL preview = m_dockManager.IsPrintPreviewValid();
   if (!preview && m_pNotifyHook == nullptr) {
     m_bInRecalcLayout = TRUE;
@@ -26,6 +38,14 @@ void CDovoFrameWnd::RecalcLayout(BOOL bNotify) {
   CView* view = GetActiveView();
   if (preview && view != nullptr && view->IsKindOf(RUNTIME_CLASS(CDovoPrintPreviewView))) {
     PlacePrintPreviewView(*view, bNotify);
+    return;
+  }
+  if (bNotify && m_pNotifyHook != nullptr) {
+    // The item's tools take their border first; the view gets the rest.
+    m_bInRecalcLayout = TRUE;
+    if (item != nullptr && item->m_pInPlaceFrame != nullptr) item->m_pInPlaceFrame->OnRecalcLayout();
+    AdjustClientArea();
+    m_bInRecalcLayout = FALSE;
     return;
   }
   CFrameWnd::RecalcLayout(bNotify);
@@ -98,7 +118,14 @@ void CDovoFrameWnd::OnExitSizeMove() {
 
 void CDovoFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt) {
   CFrameWnd::OnUpdateFrameMenu(hMenuAlt);
-  if (IsShown(m_Impl.m_pMenuBar) || IsShown(m_Impl.m_pRibbonBar)) SetMenu(nullptr);
+  if (!IsShown(m_Impl.m_pMenuBar) && !IsShown(m_Impl.m_pRibbonBar)) return;
+  // An item active in place shows its own menu in the frame's menu bar.
+  COleClientItem* item = FindInPlaceActiveItem(*this);
+  if (item != nullptr && item->GetInPlaceWindow() != nullptr) {
+    SetMenu(CMenu::FromHandle(hMenuAlt));
+  } else {
+    SetMenu(nullptr);
+  }
 }
 
 void CDovoFrameWnd::DelayUpdateFrameMenu(HMENU hMenuAlt) {

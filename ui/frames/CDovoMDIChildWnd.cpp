@@ -2,6 +2,7 @@
 
 #include <afxpriv.h>
 
+#include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
@@ -97,8 +98,14 @@ void CDovoMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* p
   } else {
     CMDIChildWnd::OnMDIActivate(bActivate, pActivateWnd, pDeactivateWnd);
   }
-  // A preview left in the background ends.
   auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(GetMDIFrame());
+  // An item active in place changed the frame's borders and caption: the
+  // frame lays out and takes on the look anew.
+  if (bActivate && frame != nullptr && (frame->m_pNotifyHook != nullptr || m_pNotifyHook != nullptr)) {
+    dovoGlobalUtils.ForceAdjustLayout(frame->GetDockManager(), TRUE, FALSE, TRUE);
+    frame->m_Impl.ApplyVisualManager();
+  }
+  // A preview left in the background ends.
   if (!bActivate && frame != nullptr && frame->m_pPrintPreviewChild == this) {
     PostMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
   }
@@ -143,6 +150,11 @@ void CDovoMDIChildWnd::OnSize(UINT nType, int cx, int cy) {
   if (m_bIsMinimized || nType == SIZE_MAXIMIZED || m_bWasMaximized) {
     CMDIChildWnd::OnSize(nType, cx, cy);
     if (nType == SIZE_MAXIMIZED || (nType == SIZE_RESTORED && m_bWasMaximized)) RecalcLayout(TRUE);
+    // Restored around an item active in place, the child is a window of
+    // its own again, unless it lies among tabs.
+    auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(GetMDIFrame());
+    const BOOL tabbed = frame != nullptr && frame->GetMDIClientMode(nullptr);
+    if (nType == SIZE_RESTORED && m_pNotifyHook != nullptr && !tabbed) ModifyStyle(0, WS_OVERLAPPEDWINDOW);
     m_bWasMaximized = nType == SIZE_MAXIMIZED;
   } else {
     // An ordinary resize only moves the docked bars and the content.

@@ -183,6 +183,9 @@ class CDovoMDIChildWnd : public CDovoFrameHooks<CMDIChildWnd> {
   // In preview without a preview view, or in-place active: the saved or
   // first pane fills the client area.
   void PlaceSetAsidePane();
+  // The tools of the item active in place in the active view take their
+  // border space anew.
+  void RecalcInPlaceItemLayout();
   void DestroyFloatingFrames();
   void DestroyChildWindows();
 };

@@ -1,4 +1,5 @@
 #include <afxext.h>
+#include <afxole.h>
 #include <afxpriv.h>
 
 #include "ui/bars/CDovoBaseControlBar.h"
@@ -63,11 +64,20 @@ void CDovoMDIChildWnd::RecalcLayout(BOOL bNotify) {
     const CRect& area = m_dockManager.m_rectClientAreaBounds;
     view->SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
   } else if (GetParentFrame() != nullptr && GetParentFrame()->GetActiveFrame() == this && m_bActive) {
+    if (bNotify) RecalcInPlaceItemLayout();
     PlaceSetAsidePane();
   } else {
     AdjustClientArea();
   }
   m_bInRecalcLayout = FALSE;
+}
+
+void CDovoMDIChildWnd::RecalcInPlaceItemLayout() {
+  CView* view = GetActiveView();
+  CDocument* document = view != nullptr ? view->GetDocument() : nullptr;
+  if (document == nullptr || !document->IsKindOf(RUNTIME_CLASS(COleDocument))) return;
+  COleClientItem* item = static_cast<COleDocument*>(document)->GetInPlaceActiveItem(view);
+  if (item != nullptr && item->m_pInPlaceFrame != nullptr) item->m_pInPlaceFrame->OnRecalcLayout();
 }
 
 void CDovoMDIChildWnd::PlaceSetAsidePane() {

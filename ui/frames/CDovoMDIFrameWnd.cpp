@@ -7,6 +7,7 @@
 #include "ui/frames/ActiveLibraryFrame.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoWorkspace.h"
+#include "ui/frames/InPlaceActiveItem.h"
 #include "ui/ribbon/CDovoRibbonBackstageView.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 
@@ -80,20 +81,43 @@ BOOL CDovoMDIFrameWnd::CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindo
 
 void CDovoMDIFrameWnd::RecalcLayout(BOOL bNotify) {
   if (m_bInRecalcLayout || IsIconic()) return;
+  const BOOL wasInPlace = m_Impl.m_bIsOleInPlaceActive;
+  COleClientItem* item = GetInPlaceActiveItem();
+  m_Impl.m_bIsOleInPlaceActive = HasInPlaceUserInterface(item);
+  if (m_Impl.m_bIsOleInPlaceActive && !wasInPlace) m_Impl.m_bCaptionBeforeInPlace = (GetStyle() & WS_CAPTION) != 0;
   m_bInRecalcLayout = TRUE;
   if (!m_dockManager.IsPrintPreviewValid() && m_pNotifyHook == nullptr) {
     m_dockManager.RecalcLayout(bNotify);
+  } else if (bNotify && m_pNotifyHook != nullptr) {
+    RecalcInPlaceLayout(item);
   } else {
+    // The base guards itself with the same flag.
+    m_bInRecalcLayout = FALSE;
     CMDIFrameWnd::RecalcLayout(bNotify);
+    m_bInRecalcLayout = TRUE;
   }
   AdjustClientArea();
   m_bInRecalcLayout = FALSE;
+  if (m_Impl.m_bIsOleInPlaceActive != wasInPlace) {
+    ApplyInPlaceCaption(*this, m_Impl.m_bIsOleInPlaceActive, m_Impl.m_bCaptionBeforeInPlace);
+  }
+}
+
+COleClientItem* CDovoMDIFrameWnd::GetInPlaceActiveItem() { return FindInPlaceActiveItem(*this); }
+
+void CDovoMDIFrameWnd::RecalcInPlaceLayout(COleClientItem* item) {
+  if (item == nullptr) return;
+  // The item's tools take their border in this frame and in its child.
+  if (item->m_pInPlaceFrame != nullptr) item->m_pInPlaceFrame->OnRecalcLayout();
+  if (item->m_pInPlaceDoc != nullptr) item->m_pInPlaceDoc->OnRecalcLayout();
 }
 
 void CDovoMDIFrameWnd::AdjustDockingLayout(HDWP hdwp) {
   if (m_dockManager.m_bAdjustingLayout) return;
   m_dockManager.AdjustDockingLayout(hdwp);
   AdjustClientArea();
+  // An item active in place hears of the new border space.
+  if (m_pNotifyHook != nullptr) RecalcLayout(TRUE);
 }
 
 BOOL CDovoMDIFrameWnd::ShowControlBars(BOOL bShow) {
@@ -146,6 +170,7 @@ void CDovoMDIFrameWnd::OnClose() {
   }
   if (!m_Impl.InPrintPreview()) {
     m_bClosing = TRUE;
+    if (COleClientItem* item = GetInPlaceActiveItem()) item->Deactivate();
     m_Impl.HandleFrameClose();
   }
   const HWND window = m_hWnd;

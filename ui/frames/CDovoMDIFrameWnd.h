@@ -8,6 +8,7 @@
 
 class CDovoDockingControlBar;
 class CDovoMDIChildWnd;
+class COleClientItem;
 class CDovoPopupMenu;
 
 // The library's MDI main frame window.
@@ -32,6 +33,8 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   // The dock manager's bars, then the client area in what they leave.
   // Nothing while minimized: the bars keep their places.
   void RecalcLayout(BOOL bNotify = TRUE) override;
+  // The item active in place in the active child's view, if any.
+  COleClientItem* GetInPlaceActiveItem();
   virtual void AdjustDockingLayout(HDWP hdwp = nullptr);
   virtual void AdjustClientArea();
   // Hides every bar, or shows those it hid; FALSE when there was nothing to
@@ -149,6 +152,8 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
 
  private:
   std::vector<HWND> m_hiddenTabbedBars;
+  // The in-place item's tools take their border space anew.
+  void RecalcInPlaceLayout(COleClientItem* item);
   // Selects the tab under the screen point and, off its close button, shows
   // the tabs' context menu.
   void ShowTabContextMenu(CDovoTabWnd& tabWnd, CPoint point);

@@ -1,4 +1,5 @@
 #include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/frames/InPlaceActiveItem.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 
@@ -11,10 +12,20 @@ BOOL IsShown(const CWnd* bar) { return bar != nullptr && bar->GetSafeHwnd() != n
 // The MDI client is sent the menu, and hands it to OnSetMenu.
 void CDovoMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt) {
   CMDIFrameWnd::OnUpdateFrameMenu(hMenuAlt);
-  if (IsShown(m_Impl.m_pMenuBar) || IsShown(m_Impl.m_pRibbonBar)) SetMenu(nullptr);
+  if (!IsShown(m_Impl.m_pMenuBar) && !IsShown(m_Impl.m_pRibbonBar)) return;
+  // An item active in place shows its own menu in the frame's menu bar.
+  COleClientItem* item = GetInPlaceActiveItem();
+  if (item != nullptr && item->GetInPlaceWindow() != nullptr) {
+    SetMenu(CMenu::FromHandle(hMenuAlt));
+  } else {
+    SetMenu(nullptr);
+  }
 }
 
 BOOL CDovoMDIFrameWnd::OnSetMenu(HMENU hmenu) {
+  // The item's menu stays where the system puts it.
+  COleClientItem* item = GetInPlaceActiveItem();
+  if (item != nullptr && item->GetInPlaceWindow() != nullptr) return FALSE;
   if (IsShown(m_Impl.m_pRibbonBar) || m_Impl.IsFullScreen()) {
     SetMenu(nullptr);
     return TRUE;

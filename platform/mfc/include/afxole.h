@@ -9,6 +9,8 @@
 #include "platform/mfc/COleDropSource.h"
 #include "platform/mfc/COleDropTarget.h"
 #include "platform/mfc/COleDocument.h"
+#include "platform/mfc/COleClientItem.h"
+#include "platform/mfc/COleFrameHook.h"
 #include "platform/mfc/COleServerDoc.h"
 #include "platform/mfc/COleIPFrameWnd.h"
 #include "platform/mfc/COleDocIPFrameWnd.h"
