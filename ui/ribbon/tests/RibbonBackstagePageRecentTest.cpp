@@ -380,9 +380,23 @@ TEST_F(RibbonBackstagePageRecentTest, APinInTheFoldersListPinsTheFolder) {
   EXPECT_EQ(std::string::npos, files.find(folder)) << output;
 }
 
+// The file dialog makes the folder it opened in the current one, and the
+// tests write their outputs into the current folder: it is put back.
+class CurrentFolderKept {
+ public:
+  CurrentFolderKept() { ::GetCurrentDirectory(MAX_PATH, m_path); }
+  ~CurrentFolderKept() { ::SetCurrentDirectory(m_path); }
+  CurrentFolderKept(const CurrentFolderKept&) = delete;
+  CurrentFolderKept& operator=(const CurrentFolderKept&) = delete;
+
+ private:
+  TCHAR m_path[MAX_PATH] = {};
+};
+
 // A click on a folder asks for a document in that folder; the dialog's own
 // message loop closes the view meanwhile, and the document chosen opens.
 TEST_F(RibbonBackstagePageRecentTest, AClickOnAFolderOpensTheDocumentChosenInItsFileDialog) {
+  const CurrentFolderKept current;
   TCHAR temp[MAX_PATH] = {};
   ::GetTempPath(MAX_PATH, temp);
   const CString folder = CString(temp) + L"RecentFolderPage\\";
