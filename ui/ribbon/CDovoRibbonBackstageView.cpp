@@ -9,6 +9,7 @@
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/ribbon/CDovoRibbonBackstageViewPanel.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonCmdUI.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
 #include "ui/ribbon/CDovoRibbonStatusBar.h"
@@ -314,4 +315,15 @@ void CDovoRibbonBackstageView::Scroll(CScrollBar& scrollBar, int& nOffset, UINT 
   AdjustLocations();
   // The page's dialog moves with the commands.
   RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+void CDovoRibbonBackstageView::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
+  if (m_pPanel != nullptr) {
+    CDovoRibbonCmdUI state;
+    state.m_pOther = this;
+    for (int index = 0; index < m_pPanel->GetCount(); ++index) {
+      m_pPanel->GetElement(index)->OnUpdateCmdUI(&state, pTarget, bDisableIfNoHndler);
+    }
+  }
+  CDovoRibbonPanelMenuBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
 }

@@ -29,6 +29,8 @@ class CDovoRibbonBackstageView : public CDovoRibbonPanelMenuBar {
   // sideways; where it is shorter than the taller of the two, one at the
   // right moves them up and down.
   void AdjustLocations() override;
+  // Every command of the panel takes the state its handler in the target gives it.
+  void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
   void DoPaint(CDC* pDC) override;
   CScrollBar& GetHorizontalScrollBar() { return m_wndScrollBarHorz; }
   // How far the panel is scrolled to the left, and up.

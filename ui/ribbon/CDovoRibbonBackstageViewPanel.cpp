@@ -36,7 +36,16 @@ int CDovoRibbonBackstageViewPanel::FindViewByClass(CRuntimeClass* pClass, BOOL b
   return -1;
 }
 
+void CDovoRibbonBackstageViewPanel::UpdateCommandStates() {
+  if (m_pParentMenuBar == nullptr) return;
+  // Commands without a handler are disabled, so no page is chosen whose command could not run.
+  auto* target = dynamic_cast<CFrameWnd*>(m_pParentMenuBar->GetCommandTarget());
+  if (target == nullptr) target = m_pParentMenuBar->GetParentFrame();
+  m_pParentMenuBar->OnUpdateCmdUI(target, TRUE);
+}
+
 void CDovoRibbonBackstageViewPanel::ChooseActiveView() {
+  UpdateCommandStates();
   const CDovoRibbonBar* bar = m_pParent != nullptr ? m_pParent->GetParentRibbonBar() : nullptr;
   int requested = bar != nullptr ? bar->GetBackstagePageToOpen() : -1;
   if (requested == -1 && bar != nullptr) requested = bar->GetBackstageDefaultPage();

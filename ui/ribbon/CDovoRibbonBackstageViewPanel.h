@@ -11,6 +11,8 @@ class CDovoRibbonBackstageViewPanel : public CDovoRibbonMainPanel, public CDovoP
  public:
   using CDovoRibbonMainPanel::CDovoRibbonMainPanel;
 
+  // Filled through Insert only; plain appending does nothing here.
+  void Add(std::unique_ptr<CDovoBaseRibbonElement> /*pElement*/) override {}
   BOOL IsBackstageView() const override { return TRUE; }
   // The index among the panel's pages of the first whose dialog is of the
   // class, or with bDerived of a class derived from it; -1 for none.
@@ -47,6 +49,8 @@ class CDovoRibbonBackstageViewPanel : public CDovoRibbonMainPanel, public CDovoP
   void OnViewClosed();
 
  private:
+  // The commands take their states from the frame's handlers before a page is chosen.
+  void UpdateCommandStates();
   void ChooseActiveView();
   // TRUE when the switch to the command's page is left to the transition.
   BOOL StartAnimatedSwitch(CDovoBaseRibbonElement* pElement);

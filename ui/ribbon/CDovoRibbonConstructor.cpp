@@ -199,6 +199,6 @@ void CDovoRibbonConstructor::ConstructCategoryBackstage(CDovoRibbonBar& bar,
     std::unique_ptr<CDovoBaseRibbonElement> element = CreateElement(*elementInfo);
     if (element == nullptr) continue;
     element->SetBackstageViewMode();
-    panel->CDovoRibbonMainPanel::Add(std::move(element));
+    panel->Insert(std::move(element), -1);
   }
 }

@@ -26,7 +26,7 @@ class CDovoRibbonMainPanel : public CDovoRibbonPanel {
 
   // --- Building it ---
   // A command, after the commands there are.
-  void Add(std::unique_ptr<CDovoBaseRibbonElement> pElement);
+  void Add(std::unique_ptr<CDovoBaseRibbonElement> pElement) override;
   // A button of the bottom row, after those there are.
   void AddToBottom(std::unique_ptr<CDovoBaseRibbonElement> pElement);
   // The element of the right-hand column in place of any before it; nWidth

@@ -88,7 +88,7 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   CString GetKeys() const { return m_btnDefault.GetKeys(); }
 
   // --- Elements: the panel owns them, in the order they show ---
-  void Add(std::unique_ptr<CDovoBaseRibbonElement> pElement);
+  virtual void Add(std::unique_ptr<CDovoBaseRibbonElement> pElement);
   // -1 appends; FALSE, with nothing changed, outside 0..count.
   BOOL Insert(std::unique_ptr<CDovoBaseRibbonElement> pElement, int nIndex);
   BOOL AddSeparator() { return InsertSeparator(GetCount()); }

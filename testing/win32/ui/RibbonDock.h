@@ -10,6 +10,25 @@
 
 namespace wintest {
 
+// A frame with update handlers that enable the commands in its range, as a
+// program's frame answers the commands it offers; a command outside the
+// range has no handler and goes grey wherever such commands do.
+template <class Frame>
+class CommandOfferingFrame : public Frame {
+ public:
+  static constexpr UINT kFirstOffered = 0x9000;
+  static constexpr UINT kLastOffered = 0x91FF;
+
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
+    if (nCode == static_cast<int>(CN_UPDATE_COMMAND_UI) && pHandlerInfo == nullptr && nID >= kFirstOffered &&
+        nID <= kLastOffered) {
+      static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+      return TRUE;
+    }
+    return Frame::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+  }
+};
+
 // A frame that keeps the commands its ribbon's elements send it and counts
 // the element menus it is told of before they open.
 template <class Frame>

@@ -42,7 +42,7 @@ class PaintCountingRibbon : public CDovoRibbonBar {
 class PrintPreviewRibbonTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_frame = new CDovoFrameWnd;
+    m_frame = new wintest::CommandOfferingFrame<CDovoFrameWnd>;
     ASSERT_TRUE(CreateFrameOfScreenPrintedView(*m_frame));
     m_window = m_frame->GetSafeHwnd();
     ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
@@ -186,7 +186,7 @@ TEST_F(PrintPreviewRibbonTest, ABackstagePrintPageOpensInPlaceOfThePreview) {
   print->SetBackstageViewMode();
   print->AddSubItem(
       std::make_unique<CDovoRibbonBackstageViewItemForm>(100, RUNTIME_CLASS(CDovoRibbonBackstagePagePrint)));
-  panel->Add(std::move(print));
+  panel->Insert(std::move(print), -1);
 
   DOVOPrintPreview(m_view);
   EXPECT_TRUE(m_ribbon.IsBackstageViewActive());

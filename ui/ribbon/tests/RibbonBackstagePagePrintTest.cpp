@@ -81,7 +81,7 @@ class RibbonBackstagePagePrintTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(m_printer.Installed());
     ASSERT_TRUE(SelectApplicationPrinter(wintest::TestPrinter::kName));
-    m_frame = new CFrameWnd;
+    m_frame = new wintest::CommandOfferingFrame<CFrameWnd>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Pages", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1000, 720)));
     m_window = m_frame->GetSafeHwnd();
     m_savedMain = AfxGetApp()->m_pMainWnd;
@@ -283,7 +283,7 @@ TEST_F(RibbonBackstagePagePrintTest, PrintToFileTogglesItsCheck) {
 // none), the page shows what it cannot do.
 TEST(RibbonBackstagePagePrintDisabledTest, WithoutAViewOrAPrinterTheControlsAreDisabled) {
   SandboxedApplication application;
-  auto* frame = new CFrameWnd;
+  auto* frame = new wintest::CommandOfferingFrame<CFrameWnd>;
   ASSERT_TRUE(frame->Create(nullptr, L"Pages", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1000, 720)));
   const HWND window = frame->GetSafeHwnd();
   CWnd* savedMain = AfxGetApp()->m_pMainWnd;
@@ -334,7 +334,7 @@ void PrintPagesTwoAndThreeTwice(CFrameWnd* frame, NumberedPagesView* view, const
   command->SetBackstageViewMode();
   command->AddSubItem(
       std::make_unique<CDovoRibbonBackstageViewItemForm>(0, RUNTIME_CLASS(CDovoRibbonBackstagePagePrint)));
-  panel->Add(std::move(command));
+  panel->Insert(std::move(command), -1);
   frame->RecalcLayout();
   ASSERT_TRUE(ribbon.ShowBackstagePrintView());
   wintest::pumpPendingMessages();

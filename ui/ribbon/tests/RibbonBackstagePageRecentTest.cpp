@@ -50,7 +50,7 @@ class RibbonBackstagePageRecentTest : public testing::Test {
     m_app->m_pRecentFileList = &m_recent;
     m_savedDocManager = m_app->m_pDocManager;
     m_app->m_pDocManager = &m_documents;
-    m_frame = new wintest::RibbonRecordingFrame<CFrameWnd>;
+    m_frame = new wintest::RibbonRecordingFrame<wintest::CommandOfferingFrame<CFrameWnd>>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Recent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 760, 560)));
     m_window = m_frame->GetSafeHwnd();
     ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
@@ -64,7 +64,7 @@ class RibbonBackstagePageRecentTest : public testing::Test {
                                                                    RUNTIME_CLASS(CDovoRibbonBackstagePageRecent));
     m_form = form.get();
     command->AddSubItem(std::move(form));
-    panel->Add(std::move(command));
+    panel->Insert(std::move(command), -1);
   }
   void TearDown() override {
     if (::IsWindow(m_window)) ::DestroyWindow(m_window);
@@ -135,7 +135,8 @@ class RibbonBackstagePageRecentTest : public testing::Test {
   CDovoRibbonBar m_ribbon;
   CDovoRibbonMainButton m_mainButton{&m_ribbon};
   CDovoRibbonBackstageViewItemForm* m_form = nullptr;
-  wintest::RibbonRecordingFrame<CFrameWnd>* m_frame = nullptr;  // deletes itself with its window
+  wintest::RibbonRecordingFrame<wintest::CommandOfferingFrame<CFrameWnd>>* m_frame =
+      nullptr;  // deletes itself with its window
   HWND m_window = nullptr;
 };
 

@@ -50,7 +50,7 @@ std::unique_ptr<CDovoRibbonButton> ViewCommand(UINT id, CRuntimeClass* pageClass
 class RibbonBackstagePrintViewTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_frame = new CFrameWnd;
+    m_frame = new wintest::CommandOfferingFrame<CFrameWnd>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
     ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
@@ -58,9 +58,9 @@ class RibbonBackstagePrintViewTest : public testing::Test {
     m_ribbon.SetApplicationButton(&m_mainButton, CSize(40, 40));
     m_ribbon.SetBackstageMode(TRUE);
     m_panel = m_ribbon.AddBackstageCategory(L"File");
-    m_panel->Add(std::make_unique<CDovoRibbonButton>(0x9001, L"Save"));
-    m_panel->Add(ViewCommand(0x9002, RUNTIME_CLASS(CDovoDialog)));
-    m_panel->Add(ViewCommand(0x9003, RUNTIME_CLASS(OwnPrintPage)));
+    m_panel->Insert(std::make_unique<CDovoRibbonButton>(0x9001, L"Save"), -1);
+    m_panel->Insert(ViewCommand(0x9002, RUNTIME_CLASS(CDovoDialog)), -1);
+    m_panel->Insert(ViewCommand(0x9003, RUNTIME_CLASS(OwnPrintPage)), -1);
   }
   void TearDown() override {
     if (::IsWindow(m_window)) ::DestroyWindow(m_window);
@@ -143,8 +143,8 @@ TEST_F(RibbonBackstagePrintViewTest, WithoutAPrintPageOrBackstageModeNothingOpen
     m_ribbon.SetBackstageMode(c.backstageMode);
     m_ribbon.SetApplicationButton(c.applicationButton ? &m_mainButton : nullptr, CSize(40, 40));
     m_panel = m_ribbon.AddBackstageCategory(L"File");
-    m_panel->Add(ViewCommand(0x9002, RUNTIME_CLASS(CDovoDialog)));
-    if (c.printPage) m_panel->Add(ViewCommand(0x9003, RUNTIME_CLASS(OwnPrintPage)));
+    m_panel->Insert(ViewCommand(0x9002, RUNTIME_CLASS(CDovoDialog)), -1);
+    if (c.printPage) m_panel->Insert(ViewCommand(0x9003, RUNTIME_CLASS(OwnPrintPage)), -1);
     EXPECT_FALSE(m_ribbon.ShowBackstagePrintView());
     EXPECT_EQ(ViewCount(), 0);
     EXPECT_EQ(m_ribbon.m_pageAsked, -2) << "the frame was not asked";

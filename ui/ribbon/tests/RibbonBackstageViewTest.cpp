@@ -77,7 +77,7 @@ IMPLEMENT_DYNCREATE(OtherPage, TemplatePage)
 class RibbonBackstageViewTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_recordingFrame = new wintest::RibbonRecordingFrame<CFrameWnd>;
+    m_recordingFrame = new wintest::RibbonRecordingFrame<wintest::CommandOfferingFrame<CFrameWnd>>;
     m_frame = m_recordingFrame;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Backstage", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
@@ -86,7 +86,7 @@ class RibbonBackstageViewTest : public testing::Test {
     m_ribbon.SetApplicationButton(&m_mainButton, CSize(40, 40));
     m_ribbon.SetBackstageMode(TRUE);
     m_panel = m_ribbon.AddBackstageCategory(L"File");
-    m_panel->Add(std::make_unique<CDovoRibbonButton>(0x9001, L"Save"));
+    m_panel->Insert(std::make_unique<CDovoRibbonButton>(0x9001, L"Save"), -1);
   }
   void TearDown() override {
     if (::IsWindow(m_window)) ::DestroyWindow(m_window);
@@ -95,14 +95,14 @@ class RibbonBackstageViewTest : public testing::Test {
   // A view command whose page is a dialog of the size, in dialog units.
   CDovoRibbonBackstageViewItemForm* AddPage(int width, int height,
                                             CRuntimeClass* pageClass = RUNTIME_CLASS(TemplatePage),
-                                            LPCTSTR text = L"Print") {
-    auto command = std::make_unique<CDovoRibbonButton>(0x9003, text);
+                                            LPCTSTR text = L"Print", UINT id = 0x9003) {
+    auto command = std::make_unique<CDovoRibbonButton>(id, text);
     command->SetBackstageViewMode();
     auto page =
         std::make_unique<CDovoRibbonBackstageViewItemForm>(TemplatePage::TemplateOfSize(width, height), pageClass);
     CDovoRibbonBackstageViewItemForm* added = page.get();
     command->AddSubItem(std::move(page));
-    m_panel->Add(std::move(command));
+    m_panel->Insert(std::move(command), -1);
     return added;
   }
   CDovoRibbonBackstageView* OpenView() { return m_mainButton.ShowMainMenu() ? ShownView() : nullptr; }
@@ -119,8 +119,9 @@ class RibbonBackstageViewTest : public testing::Test {
   CDovoRibbonBar m_ribbon;
   CDovoRibbonMainButton m_mainButton{&m_ribbon};
   CDovoRibbonBackstageViewPanel* m_panel = nullptr;
-  CFrameWnd* m_frame = nullptr;                                          // deletes itself with its window
-  wintest::RibbonRecordingFrame<CFrameWnd>* m_recordingFrame = nullptr;  // m_frame, hearing its commands
+  CFrameWnd* m_frame = nullptr;  // deletes itself with its window
+  wintest::RibbonRecordingFrame<wintest::CommandOfferingFrame<CFrameWnd>>* m_recordingFrame =
+      nullptr;  // m_frame, hearing its commands
   HWND m_window = nullptr;
 };
 
@@ -274,7 +275,7 @@ TEST_F(RibbonBackstageViewTest, NarrowerThanItsPagesTheViewScrollsThemSideways) 
   auto print = std::make_unique<CDovoRibbonButton>(0x9002, L"Print");
   print->SetBackstageViewMode();
   print->AddSubItem(std::make_unique<FixedPage>(kPageWidth));
-  m_panel->Add(std::move(print));
+  m_panel->Insert(std::move(print), -1);
   CDovoRibbonBackstageView* view = OpenView();
   ASSERT_NE(nullptr, view);
   CScrollBar& scrollBar = view->GetHorizontalScrollBar();
@@ -556,7 +557,8 @@ TEST_F(RibbonBackstageViewTest, TheViewOpensAtThePageTheRibbonAsksForElseAtTheFi
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    share->m_bIsDisabled = c.shareDisabled;
+    // A command the frame has no handler for is disabled as the view opens.
+    share->SetID(c.shareDisabled ? wintest::CommandOfferingFrame<CFrameWnd>::kLastOffered + 1 : 0x9003);
     m_ribbon.SetBackstageDefaultPage(c.defaultPage);
     if (c.asked != nullptr) {
       ASSERT_TRUE(m_ribbon.ShowBackstageView(c.asked));
@@ -732,7 +734,7 @@ std::vector<CDovoDialog*> PageDialogsOn(const CWnd& view) {
 }
 
 TEST_F(RibbonBackstageViewTest, APanelOfPlainCommandsShowsNoPageAndMakesNoDialog) {
-  m_panel->Add(std::make_unique<CDovoRibbonButton>(0x9002, L"Close"));
+  m_panel->Insert(std::make_unique<CDovoRibbonButton>(0x9002, L"Close"), -1);
   CDovoRibbonBackstageView* view = OpenView();
   ASSERT_NE(nullptr, view);
   EXPECT_EQ(nullptr, m_panel->GetActiveView());
@@ -743,6 +745,46 @@ TEST_F(RibbonBackstageViewTest, APanelOfPlainCommandsShowsNoPageAndMakesNoDialog
   }
   view->SendMessage(WM_CLOSE);
   wintest::pumpPendingMessages();
+}
+
+// The frame has no handler for a command outside the ones it offers: the
+// command is disabled as the view opens, before any page is chosen, so its
+// page is not the first one shown even when it is the page asked for.
+TEST_F(RibbonBackstageViewTest, ACommandTheFrameHasNoHandlerForIsDisabledBeforeTheFirstPageIsChosen) {
+  const UINT unanswered = wintest::CommandOfferingFrame<CFrameWnd>::kLastOffered + 1;
+  CDovoRibbonBackstageViewItemForm* share = AddPage(100, 80, RUNTIME_CLASS(TemplatePage), L"Share", unanswered);
+  CDovoRibbonBackstageViewItemForm* print = AddPage(160, 120, RUNTIME_CLASS(OtherPage), L"Print");
+  m_ribbon.SetBackstageDefaultPage(0);
+  CDovoRibbonBackstageView* view = OpenView();
+  ASSERT_NE(nullptr, view);
+  CDovoBaseRibbonElement* shareCommand = m_panel->GetElement(1);
+  EXPECT_TRUE(shareCommand->IsDisabled());
+  EXPECT_FALSE(shareCommand->IsChecked());
+  EXPECT_EQ(nullptr, share->GetFormWnd()) << "its page is never made";
+  EXPECT_FALSE(m_panel->GetElement(0)->IsDisabled()) << "the frame answers Save";
+  EXPECT_EQ(m_panel->GetElement(2), m_panel->GetActiveView());
+  EXPECT_TRUE(IsPageShown(*print));
+  view->SendMessage(WM_CLOSE);
+  wintest::pumpPendingMessages();
+}
+
+// Plain appending does nothing in the view's panel, whichever type it is
+// called through, nor do the application menu's additions; insertion fills it.
+TEST_F(RibbonBackstageViewTest, OnlyInsertionFillsTheBackstagePanel) {
+  CDovoRibbonPanel& plain = *m_panel;
+  plain.Add(std::make_unique<CDovoRibbonButton>(0x9004, L"Added"));
+  CDovoRibbonMainPanel& menu = *m_panel;
+  menu.Add(std::make_unique<CDovoRibbonButton>(0x9005, L"Added"));
+  menu.AddToRight(std::make_unique<CDovoRibbonButton>(0x9006, L"Right"), 100);
+  menu.AddToBottom(std::make_unique<CDovoRibbonButton>(0x9007, L"Bottom"));
+  menu.AddRecentFilesList(L"Recent");
+  ASSERT_EQ(1, m_panel->GetCount());
+  EXPECT_EQ(0x9001u, m_panel->GetElement(0)->GetID());
+
+  EXPECT_TRUE(plain.Insert(std::make_unique<CDovoRibbonButton>(0x9008, L"Inserted"), -1));
+  ASSERT_EQ(2, m_panel->GetCount());
+  EXPECT_EQ(0x9008u, m_panel->GetElement(1)->GetID()) << "at the end";
+  EXPECT_EQ(m_panel, m_panel->GetElement(1)->GetParentPanel());
 }
 
 // The page shown stays as it is: nothing reaches its dialog, which is not made again.
@@ -871,7 +913,7 @@ TEST_F(RibbonBackstageViewTest, WithATransitionAClickAnimatesTheSwitchAndASecond
 // view grown a little keeps the content's end at its bottom.
 TEST_F(RibbonBackstageViewTest, TheVerticalRangeIsTheTallerOfCommandsAndPageAndNeverShowsBlankSpace) {
   for (int index = 0; index < 14; ++index) {
-    m_panel->Add(std::make_unique<CDovoRibbonButton>(0x9100 + index, L"Command"));
+    m_panel->Insert(std::make_unique<CDovoRibbonButton>(0x9100 + index, L"Command"), -1);
   }
   CDovoRibbonBackstageViewItemForm* page = AddPage(100, 60);
   m_frame->SetWindowPos(nullptr, 0, 0, 700, 330, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
