@@ -2,10 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/bars/ToolBoxPageLayout.h"
-
-inline void PrintTo(const CRect& rect, std::ostream* out) {
-  *out << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
-}
+#include "testing/win32/win32/GeometryPrinting.h"
 
 namespace {
 

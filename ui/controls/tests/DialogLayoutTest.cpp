@@ -8,7 +8,7 @@
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/controls/CDovoDialog.h"
-#include "ui/controls/tests/GeometryPrinting.h"
+#include "testing/win32/win32/GeometryPrinting.h"
 #include "ui/controls/tests/PlacementResourceIds.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoStaticLayout.h"

@@ -8,7 +8,7 @@
 #include "testing/win32/win32/PixelAssertion.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/controls/CDovoPageTransitionManager.h"
-#include "ui/controls/tests/GeometryPrinting.h"
+#include "testing/win32/win32/GeometryPrinting.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "testing/win32/win32/SystemRegistryTool.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/controls/CDovoDialog.h"
-#include "ui/controls/tests/GeometryPrinting.h"
+#include "testing/win32/win32/GeometryPrinting.h"
 #include "ui/controls/tests/PlacementResourceIds.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "ui/foundation/CDovoStaticLayout.h"

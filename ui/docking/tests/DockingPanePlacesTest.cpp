@@ -18,10 +18,7 @@
 #include "ui/docking/tests/AutoHideTestPane.h"
 #include "ui/docking/tests/DockedPaneTest.h"
 #include "ui/foundation/CDovoGlyphImages.h"
-
-inline void PrintTo(const CRect& rect, std::ostream* out) {
-  *out << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
-}
+#include "testing/win32/win32/GeometryPrinting.h"
 
 namespace {
 

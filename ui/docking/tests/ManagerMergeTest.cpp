@@ -6,10 +6,7 @@
 
 #include "ui/docking/tests/LayoutTreeTestSupport.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
-
-inline void PrintTo(const CRect& rect, std::ostream* out) {
-  *out << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
-}
+#include "testing/win32/win32/GeometryPrinting.h"
 
 namespace {
 

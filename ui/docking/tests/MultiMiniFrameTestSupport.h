@@ -9,10 +9,7 @@
 #include "ui/docking/CDovoBarContainerManager.h"
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
 #include "ui/docking/tests/DockedPaneTest.h"
-
-inline void PrintTo(const CRect& rect, std::ostream* out) {
-  *out << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
-}
+#include "testing/win32/win32/GeometryPrinting.h"
 
 namespace docktest {
 

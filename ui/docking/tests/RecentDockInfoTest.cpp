@@ -11,10 +11,7 @@
 #include "ui/docking/CDovoSlider.h"
 #include "ui/docking/tests/DockingTestFrame.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
-
-inline void PrintTo(const CRect& rect, std::ostream* out) {
-  *out << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
-}
+#include "testing/win32/win32/GeometryPrinting.h"
 
 namespace {
 

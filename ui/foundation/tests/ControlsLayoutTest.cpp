@@ -7,10 +7,7 @@
 #include "ui/docking/CDovoDialogBar.h"
 #include "ui/foundation/CDovoStaticLayout.h"
 #include "ui/frames/CDovoFormView.h"
-
-inline void PrintTo(const CRect& rect, std::ostream* out) {
-  *out << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
-}
+#include "testing/win32/win32/GeometryPrinting.h"
 
 namespace {
 

@@ -18,10 +18,7 @@
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/frames/CDovoOleIPFrameWnd.h"
-
-inline void PrintTo(const CRect& rect, std::ostream* out) {
-  *out << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
-}
+#include "testing/win32/win32/GeometryPrinting.h"
 
 namespace {
 

@@ -6,10 +6,7 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
-
-inline void PrintTo(const CRect& rect, std::ostream* out) {
-  *out << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
-}
+#include "testing/win32/win32/GeometryPrinting.h"
 
 namespace {
 

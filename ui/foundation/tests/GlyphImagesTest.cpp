@@ -4,8 +4,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/foundation/CMemoryDC.h"
-
-inline void PrintTo(const CPoint& point, std::ostream* out) { *out << "(" << point.x << ", " << point.y << ")"; }
+#include "testing/win32/win32/GeometryPrinting.h"
 
 namespace {
 

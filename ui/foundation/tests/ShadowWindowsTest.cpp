@@ -7,10 +7,7 @@
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/foundation/CDovoShadowManager.h"
 #include "ui/foundation/CDovoShadowSideWnd.h"
-
-inline void PrintTo(const CRect& rect, std::ostream* out) {
-  *out << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
-}
+#include "testing/win32/win32/GeometryPrinting.h"
 
 namespace {
 

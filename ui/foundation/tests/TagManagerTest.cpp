@@ -8,10 +8,7 @@
 
 #include "ui/foundation/CDovoControlRendererParams.h"
 #include "ui/foundation/CDovoTagManager.h"
-
-inline void PrintTo(const CRect& rect, std::ostream* out) {
-  *out << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
-}
+#include "testing/win32/win32/GeometryPrinting.h"
 
 namespace {
 

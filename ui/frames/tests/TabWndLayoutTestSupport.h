@@ -10,11 +10,7 @@
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/frames/CDovoTabWnd.h"
-
-// Rectangles in test messages as their edges.
-inline void PrintTo(const CRect& rect, std::ostream* os) {
-  *os << "(" << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom << ")";
-}
+#include "testing/win32/win32/GeometryPrinting.h"
 
 namespace tablayout {
 

@@ -8,11 +8,7 @@
 #include "testing/win32/win32/BrowserDouble.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/OleSession.h"
-
-// Failure messages show rectangles by their edges.
-inline void PrintTo(const CRect& rect, std::ostream* os) {
-  *os << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
-}
+#include "testing/win32/win32/GeometryPrinting.h"
 
 namespace {
 

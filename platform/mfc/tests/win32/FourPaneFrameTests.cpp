@@ -12,11 +12,7 @@
 #include "testing/win32/win32/PixelAssertion.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
-
-// Failure messages show rectangles by their edges.
-inline void PrintTo(const CRect& rect, std::ostream* os) {
-  *os << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
-}
+#include "testing/win32/win32/GeometryPrinting.h"
 
 // A single-document program in small: a frame whose client area is a
 // splitter of two columns, each a nested splitter of two rows, with a view
