@@ -347,6 +347,8 @@ BOOL CDovoRibbonBackstagePagePrint::OnInitDialog() {
 
 void CDovoRibbonBackstagePagePrint::InitControls() {
   m_btnPrint.SetImage(kPrintImage);
+  // Scaled as one image, smoothly, when the screen is.
+  m_btnPrint.ScaleImagesForDPI();
   m_btnPrint.m_bTopImage = TRUE;
   m_btnPrint.m_bDrawFocus = FALSE;
   m_wndCopiesSpin.SendMessage(UDM_SETRANGE, 0, MAKELPARAM(9999, 1));

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "afxpriv.h"
@@ -16,6 +17,7 @@
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
 #include "testing/win32/win32/TestPrinter.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/ribbon/CDovoPrintPreviewCtrl.h"
 #include "ui/ribbon/CDovoRibbonBackstagePagePrint.h"
 #include "ui/ribbon/CDovoRibbonBackstageView.h"
@@ -26,6 +28,7 @@
 #include "ui/ribbon/CDovoRibbonMainButton.h"
 #include "ui/ribbon/tests/ApplicationPrinter.h"
 #include "ui/ribbon/tests/NumberedPagesView.h"
+#include "ui/ribbon/tests/RibbonTestSupport.h"
 
 namespace {
 
@@ -132,6 +135,25 @@ TEST_F(RibbonBackstagePagePrintTest, AOnePageViewOffersAllPagesAndTheSelectionOn
   EXPECT_EQ(Gallery(page, kPages)->GetSelectedItem(), 0);
   EXPECT_STREQ(Gallery(page, kPages)->GetGallery().GetIcons()[0]->CDovoBaseRibbonElement::GetDescription(),
                L"Print the entire document");
+}
+
+// The Print button's 32 x 32 image grows with the screen's scale.
+TEST_F(RibbonBackstagePagePrintTest, ThePrintButtonsImageFollowsTheScreensScale) {
+  ASSERT_NE(AddView(1), nullptr);
+  const BOOL savedScaling = dovoGlobalData.m_scaleImagesByDpi;
+  dovoGlobalData.m_scaleImagesByDpi = TRUE;
+  for (const auto& [scale, side] : {std::pair{1.0, 32}, std::pair{1.5, 48}}) {
+    SCOPED_TRACE(scale);
+    const ribbontest::DpiScale dpi(scale);
+    CDovoRibbonBackstagePagePrint* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    const auto image = reinterpret_cast<HBITMAP>(page->GetDlgItem(kPrint)->SendMessage(BM_GETIMAGE, IMAGE_BITMAP, 0));
+    BITMAP bitmap = {};
+    ASSERT_NE(::GetObject(image, sizeof(bitmap), &bitmap), 0);
+    EXPECT_EQ(bitmap.bmHeight, side);
+    m_page->DestroyWindow();
+  }
+  dovoGlobalData.m_scaleImagesByDpi = savedScaling;
 }
 
 // Five pages: the range items too; a range outside the pages, or one that
