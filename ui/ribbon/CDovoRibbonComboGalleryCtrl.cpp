@@ -27,7 +27,9 @@ void CDovoRibbonComboGalleryCtrl::SetImages(UINT uiImagesResID, int nImageWidth)
   if (uiImagesResID == 0) return;
   CDovoToolBarImages& images = m_menu.GetImages();
   if (!images.Load(uiImagesResID)) return;
-  images.SetImageSize(CSize(nImageWidth, images.GetImageSize().cy));
+  BITMAP strip = {};
+  ::GetObject(images.GetImageWell(), sizeof(strip), &strip);
+  images.SetImageSize(CSize(nImageWidth, strip.bmHeight));
   images.UpdateCount();
   if (dovoGlobalData.m_dpiScale != 1.0) {
     images.SetTransparentColor(dovoGlobalData.m_colorFace);

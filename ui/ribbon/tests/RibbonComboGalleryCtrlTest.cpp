@@ -49,6 +49,21 @@ TEST(RibbonComboGalleryItemsTest, AnItemWithoutADescriptionGetsABlankOneOnceAnyH
   }
 }
 
+// The images are as high as the strip: the print page's 32-pixel collation
+// strip gives 32 x 32 images, one per 32 pixels of its width.
+TEST(RibbonComboGalleryImagesTest, TheImagesAreAsHighAsTheirStrip) {
+  constexpr UINT kCollationStrip = 17150;
+  const ribbontest::DpiScale dpi(1.0);
+  CDovoRibbonComboGalleryCtrl combo;
+  combo.SetImages(kCollationStrip, 32);
+  CDovoToolBarImages& images = combo.GetGallery().GetImages();
+  BITMAP strip = {};
+  ASSERT_NE(0, ::GetObject(images.GetImageWell(), sizeof(strip), &strip));
+  ASSERT_EQ(32, strip.bmHeight);
+  EXPECT_EQ(CSize(32, 32), images.GetImageSize());
+  EXPECT_EQ(strip.bmWidth / 32, images.GetCount());
+}
+
 // A main frame with a ribbon, and a dialog stand-in with two controls of one ID.
 class RibbonComboGalleryCtrlTest : public testing::Test {
  protected:
