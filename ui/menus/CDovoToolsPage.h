@@ -12,7 +12,7 @@ class CDovoUserToolsManager;
 // The Customize dialog's Tools page: the user's external tools in an
 // editable list, and the command, arguments and initial folder of the
 // chosen one. Every edit goes straight into the user tools manager's tools.
-class CDovoToolsPage : public CPropertyPage {
+class CDovoToolsPage : public CPropertyPage, public ToolsListOwner {
   DECLARE_DYNAMIC(CDovoToolsPage)
 
  public:
@@ -31,12 +31,12 @@ class CDovoToolsPage : public CPropertyPage {
 
   // A new tool from the manager; null, with the user told, when its command
   // range is full.
-  CDovoUserTool* AddNewTool();
+  CDovoUserTool* AddNewTool() override;
   // The list's selection changed to the tool (null: none).
-  void OnSelectTool(CDovoUserTool* pTool);
+  void OnSelectTool(CDovoUserTool* pTool) override;
   // The tool leaves the manager, which deletes it.
-  void OnRemoveTool(CDovoUserTool* pTool);
-  CDovoUserToolsManager* GetManager() const;
+  void OnRemoveTool(CDovoUserTool* pTool) override;
+  CDovoUserToolsManager* GetManager() const override;
   CDovoUserTool* GetSelectedTool() const { return m_pSelTool; }
   CToolsList& GetToolsList() { return m_wndToolsList; }
 

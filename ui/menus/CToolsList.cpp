@@ -1,7 +1,6 @@
 #include "ui/menus/CToolsList.h"
 
 #include "ui/foundation/CDovoUserToolsManager.h"
-#include "ui/menus/CDovoToolsPage.h"
 #include "ui/menus/CDovoUserTool.h"
 
 namespace {

@@ -2,14 +2,13 @@
 #include <afxwin.h>
 
 #include "ui/menus/CDovoEditListBox.h"
+#include "ui/menus/ToolsListOwner.h"
 
-class CDovoToolsPage;
-
-// The Tools page's list of user tools: one item per tool, its data the tool.
-// Every change of the list goes on to the user tools manager through the page.
+// A Tools page's list of user tools: one item per tool, its data the tool.
+// Every change of the list goes on to the page's tools manager.
 class CToolsList : public CDovoEditListBox {
  public:
-  explicit CToolsList(CDovoToolsPage& page) : m_Parent(page) {}
+  explicit CToolsList(ToolsListOwner& page) : m_Parent(page) {}
 
   void OnSelectionChanged() override;
   BOOL OnBeforeRemoveItem(int iItem) override;
@@ -19,5 +18,5 @@ class CToolsList : public CDovoEditListBox {
   void OnAfterMoveItemDown(int iItem) override;
 
  private:
-  CDovoToolsPage& m_Parent;
+  ToolsListOwner& m_Parent;
 };

@@ -16,7 +16,7 @@ class CDovoUserToolsManager;
 // editable list and the chosen one's command, arguments and initial folder.
 // It edits a copy of the application's user tools manager, which gets the
 // edited tools only when the sheet's OK applies the page.
-class CDovoRibbonToolsPage : public CDovoPropertyPage {
+class CDovoRibbonToolsPage : public CDovoPropertyPage, public ToolsListOwner {
  public:
   enum { IDD = 16928 };
   static constexpr UINT kToolsList = 16921;
@@ -34,14 +34,14 @@ class CDovoRibbonToolsPage : public CDovoPropertyPage {
 
   // A new tool of the working copy; null, with the user told, when its
   // command range is full.
-  CDovoUserTool* AddNewTool();
+  CDovoUserTool* AddNewTool() override;
   // The list's selection changed to the tool (null: none).
-  void OnSelectTool(CDovoUserTool* pTool);
+  void OnSelectTool(CDovoUserTool* pTool) override;
   // The tool leaves the working copy, which deletes it; null for a line
   // that never got a tool.
-  void OnRemoveTool(CDovoUserTool* pTool);
+  void OnRemoveTool(CDovoUserTool* pTool) override;
   // The working copy; null when the application has no user tools manager.
-  CDovoUserToolsManager* GetManager() const { return m_pToolsManager.get(); }
+  CDovoUserToolsManager* GetManager() const override { return m_pToolsManager.get(); }
   CDovoUserTool* GetSelectedTool() const { return m_pSelTool; }
   CRibbonToolsList& GetToolsList() { return m_wndToolsList; }
 

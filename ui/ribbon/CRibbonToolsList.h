@@ -1,23 +1,11 @@
 #pragma once
 #include <afxwin.h>
 
-#include "ui/menus/CDovoEditListBox.h"
+#include "ui/menus/CToolsList.h"
 
-class CDovoRibbonToolsPage;
-
-// The ribbon Tools page's list of user tools: one item per tool, its data the
-// tool. Every change of the list goes on to the page's copy of the manager.
-class CRibbonToolsList : public CDovoEditListBox {
+// The ribbon Tools page's list of user tools, the Tools page's list over the
+// page's copy of the manager.
+class CRibbonToolsList : public CToolsList {
  public:
-  explicit CRibbonToolsList(CDovoRibbonToolsPage& page) : m_Parent(page) {}
-
-  void OnSelectionChanged() override;
-  BOOL OnBeforeRemoveItem(int iItem) override;
-  void OnAfterAddItem(int iItem) override;
-  void OnAfterRenameItem(int iItem) override;
-  void OnAfterMoveItemUp(int iItem) override;
-  void OnAfterMoveItemDown(int iItem) override;
-
- private:
-  CDovoRibbonToolsPage& m_Parent;
+  using CToolsList::CToolsList;
 };
