@@ -432,8 +432,10 @@ namespace {
 
 // The first line of a page description as a format for one page number: only
 // integer conversions ("%d", "%u", "%i" with flags and a width) are taken,
-// and at most one; any other conversion shows the line as text.
+// and at most one; any other conversion, or flags and width longer than a
+// page label needs, shows the line as text.
 CString FormatPageNumber(const CString& strFormat, UINT nPage) {
+  constexpr int kLongestFlagsAndWidth = 4;
   int nConversions = 0;
   CString strText;
   for (int i = 0; i < strFormat.GetLength(); ++i) {
@@ -448,10 +450,11 @@ CString FormatPageNumber(const CString& strFormat, UINT nPage) {
     }
     int j = i + 1;
     while (j < strFormat.GetLength() && _tcschr(_T("-+ #0123456789"), strFormat[j]) != nullptr) ++j;
-    if (j >= strFormat.GetLength() || _tcschr(_T("dui"), strFormat[j]) == nullptr || ++nConversions > 1)
+    if (j >= strFormat.GetLength() || _tcschr(_T("dui"), strFormat[j]) == nullptr || ++nConversions > 1 ||
+        j - i - 1 > kLongestFlagsAndWidth)
       return strFormat;
     CString strOne;
-    strOne.Format(strFormat.Mid(i, j - i + 1) == _T("%i") ? CString(_T("%d")) : strFormat.Mid(i, j - i + 1), nPage);
+    strOne.Format(strFormat.Mid(i, j - i + 1), nPage);
     strText += strOne;
     i = j;
   }

@@ -253,6 +253,8 @@ TEST_F(RibbonBackstagePagePrintTest, ThePageDescriptionIsAFormatOnlyForIntegers)
       {L"Page %s\n", L"Page %s"},
       {L"Page %d of %d\n", L"Page %d of %d"},
       {L"%n\n", L"%n"},
+      {L"No. %i\n", L"No. 1"},
+      {L"%999999999d\n", L"%999999999d"},
       {L"\n", L"1"},
   };
   for (const auto& c : cases) {
