@@ -469,10 +469,20 @@ TEST_F(RibbonBackstagePagePrintTest, ThePdfQueuePrintsTheChosenPagesAndOffersIts
     fclose(pdf);
     return std::string(tail, read).find("%%EOF") != std::string::npos;
   };
+  // A file that ends whole may still grow: taken once its size held for a poll.
+  auto size = [](const std::wstring& file) {
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    return ::GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data) ? data.nFileSizeLow : 0u;
+  };
   std::wstring job;
+  DWORD lastSize = 0;
   for (int wait = 0; wait < 240 && job.empty(); ++wait) {
-    for (const std::wstring& file : PdfFiles(folder))
-      if (std::find(before.begin(), before.end(), file) == before.end() && complete(file)) job = file;
+    for (const std::wstring& file : PdfFiles(folder)) {
+      if (std::find(before.begin(), before.end(), file) != before.end() || !complete(file)) continue;
+      const DWORD now = size(file);
+      if (now != 0 && now == lastSize) job = file;
+      lastSize = now;
+    }
     if (job.empty()) ::Sleep(500);
   }
   ASSERT_FALSE(job.empty()) << "the PDF queue wrote no whole file";
