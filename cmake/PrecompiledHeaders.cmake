@@ -10,13 +10,16 @@
 # (about 300 MB) for every source, so a hit cost as much as compiling and a
 # miss twice that.
 
-# use_test_optimization(target): Windows test programs compile at -O1. They are
-# two thirds of the Windows build, -O1 takes about a third less time than the
-# release level, and their run time is spent in the code under test. The
-# precompiled header they reuse must be made at the same level.
+# use_test_optimization(target): test programs compile at a lower level than
+# the code they test, whose run time they spend. Windows ones at -O1, about a
+# third less time than the release level; the precompiled header they reuse
+# must be made at the same level. Native ones at -O0: under the sanitizers,
+# optimising a test source takes three times as long as compiling it.
 function(use_test_optimization target)
   if(WIN32)
     target_compile_options(${target} PRIVATE -O1)
+  else()
+    target_compile_options(${target} PRIVATE -O0)
   endif()
 endfunction()
 

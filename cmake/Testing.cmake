@@ -32,6 +32,11 @@ endfunction()
 
 windows_path_for_tests(TEST_RESULTS_PATH ${TEST_RESULTS_DIR})
 
+# GoogleTest is test code too.
+foreach(library gtest gmock)
+  use_test_optimization(${library})
+endforeach()
+
 # add_unit_test(name SOURCES a.cpp b.cpp LIBRARIES lib...)
 function(add_unit_test name)
   if(NOT MAILMIG_TESTS)
