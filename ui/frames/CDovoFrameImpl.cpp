@@ -93,7 +93,7 @@ void CDovoFrameImpl::SendLeaveFullScreenCommand() {
 
 BOOL CDovoFrameImpl::OnFullScreenCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
   if (nID != m_FullScreen.m_uiFullScreenCmd || nID == static_cast<UINT>(-1)) return FALSE;
-  if (nCode == CN_UPDATE_COMMAND_UI) {
+  if (nCode == static_cast<int>(CN_UPDATE_COMMAND_UI)) {
     auto* commandUi = static_cast<CCmdUI*>(pExtra);
     commandUi->Enable(TRUE);
     commandUi->SetCheck(IsFullScreen());

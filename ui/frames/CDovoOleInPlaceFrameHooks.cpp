@@ -121,7 +121,7 @@ BOOL CDovoOleInPlaceFrameHooks<InPlaceBase>::OnCmdMsg(UINT nID, int nCode, void*
   if (!IsBarCommand(nID)) return FALSE;
   CDovoBaseControlBar* bar = this->m_dockManager.FindBarByID(nID, TRUE);
   if (bar == nullptr || bar->GetSafeHwnd() == nullptr) return FALSE;
-  if (nCode == CN_UPDATE_COMMAND_UI) {
+  if (nCode == static_cast<int>(CN_UPDATE_COMMAND_UI)) {
     static_cast<CCmdUI*>(pExtra)->SetCheck(bar->IsWindowVisible());
     return TRUE;
   }
