@@ -716,7 +716,10 @@ class CDovoGridCtrl : public CDovoWnd {
   int m_nGroupByBoxHeight = 0;
   CRect m_rectSelBorder;
 
-  CList<CDovoGridRow*, CDovoGridRow*> m_lstRows;
+  // The row lists take their nodes a thousand at a time, so that a list of
+  // a million rows is walked in the order it lies in memory.
+  static constexpr INT_PTR kRowNodesPerBlock = 1024;
+  CList<CDovoGridRow*, CDovoGridRow*> m_lstRows{kRowNodesPerBlock};
   CList<CDovoGridRange*, CDovoGridRange*> m_lstSel;
   CDovoGridItemID m_idActive;
   CDovoGridItemID m_idLastSel;
@@ -908,7 +911,7 @@ class CDovoGridCtrl : public CDovoWnd {
 
   // The display list of a sorted or grouped grid (not owning), and the group
   // rows made for grouping (owned).
-  CList<CDovoGridRow*, CDovoGridRow*> m_lstDisplayRows;
+  CList<CDovoGridRow*, CDovoGridRow*> m_lstDisplayRows{kRowNodesPerBlock};
   CList<CDovoGridRow*, CDovoGridRow*> m_lstGroupRows;
   // Cells of a column, or of every column without its own, are made of these
   // classes; none is set by the grid itself.
