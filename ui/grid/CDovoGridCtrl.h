@@ -1126,6 +1126,29 @@ class CDovoGridCtrl : public CDovoWnd {
   // A row reaching the row area gives m_nFirstVisibleRow its index when no
   // row above it did.
   void NoteFirstVisibleRow(CDovoGridRow* row, int index);
+  // A flat list of rows one line high, none of them hidden: each row's place
+  // follows from its index, and a pass places only the rows on screen. The
+  // others take their index and are placed when first read, as the pass
+  // would have placed them (CDovoGridRow::GetBandRect), from what the pass
+  // kept: where row 0 starts, the rows' height, the band across, and the
+  // sideways scroll and row shift it ran at.
+  struct IndexedPlacement {
+    int pass = 0;
+    int top = 0;
+    int height = 0;
+    int left = 0;
+    int width = 0;
+    int horzScroll = 0;
+    CPoint rowShift;
+  };
+  BOOL CanPlaceRowsByIndex() const;
+  void PlaceEveryRow(const CList<CDovoGridRow*, CDovoGridRow*>& rows);
+  void PlaceRowsByIndex(const CList<CDovoGridRow*, CDovoGridRow*>& rows);
+  IndexedPlacement m_indexedPlacement;
+  // The rows of the list shown when the last count of the list's extent
+  // found every one of them shown, one line high and no group row; -1
+  // otherwise. A layout pass takes it once.
+  INT_PTR m_nOneLineRowsCounted = -1;
 
   // Painting.
   void FillScrollBarCorner(CDC* dc, const CRect& client);
