@@ -716,7 +716,10 @@ class CDovoGridCtrl : public CDovoWnd {
   int m_nGroupByBoxHeight = 0;
   CRect m_rectSelBorder;
 
-  CList<CDovoGridRow*, CDovoGridRow*> m_lstRows;
+  // The row lists take their nodes a thousand at a time, so that a list of
+  // a million rows is walked in the order it lies in memory.
+  static constexpr INT_PTR kRowNodesPerBlock = 1024;
+  CList<CDovoGridRow*, CDovoGridRow*> m_lstRows{kRowNodesPerBlock};
   CList<CDovoGridRange*, CDovoGridRange*> m_lstSel;
   CDovoGridItemID m_idActive;
   CDovoGridItemID m_idLastSel;
@@ -908,7 +911,7 @@ class CDovoGridCtrl : public CDovoWnd {
 
   // The display list of a sorted or grouped grid (not owning), and the group
   // rows made for grouping (owned).
-  CList<CDovoGridRow*, CDovoGridRow*> m_lstDisplayRows;
+  CList<CDovoGridRow*, CDovoGridRow*> m_lstDisplayRows{kRowNodesPerBlock};
   CList<CDovoGridRow*, CDovoGridRow*> m_lstGroupRows;
   // Cells of a column, or of every column without its own, are made of these
   // classes; none is set by the grid itself.
@@ -1123,6 +1126,29 @@ class CDovoGridCtrl : public CDovoWnd {
   // A row reaching the row area gives m_nFirstVisibleRow its index when no
   // row above it did.
   void NoteFirstVisibleRow(CDovoGridRow* row, int index);
+  // A flat list of rows one line high, none of them hidden: each row's place
+  // follows from its index, and a pass places only the rows on screen. The
+  // others take their index and are placed when first read, as the pass
+  // would have placed them (CDovoGridRow::GetBandRect), from what the pass
+  // kept: where row 0 starts, the rows' height, the band across, and the
+  // sideways scroll and row shift it ran at.
+  struct IndexedPlacement {
+    int pass = 0;
+    int top = 0;
+    int height = 0;
+    int left = 0;
+    int width = 0;
+    int horzScroll = 0;
+    CPoint rowShift;
+  };
+  BOOL CanPlaceRowsByIndex() const;
+  void PlaceEveryRow(const CList<CDovoGridRow*, CDovoGridRow*>& rows);
+  void PlaceRowsByIndex(const CList<CDovoGridRow*, CDovoGridRow*>& rows);
+  IndexedPlacement m_indexedPlacement;
+  // The rows of the list shown when the last count of the list's extent
+  // found every one of them shown, one line high and no group row; -1
+  // otherwise. A layout pass takes it once.
+  INT_PTR m_nOneLineRowsCounted = -1;
 
   // Painting.
   void FillScrollBarCorner(CDC* dc, const CRect& client);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "ui/grid/CDovoGridCtrl.h"
@@ -29,10 +30,20 @@ void CDovoGridCtrl::ReposRows() {
   }
   if (m_InplaceToolTip.GetSafeHwnd() != nullptr) m_InplaceToolTip.Deactivate();
   if (m_bRebuildDisplayList) RebuildDisplayList();
+  const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
+  if (CanPlaceRowsByIndex()) {
+    PlaceRowsByIndex(rows);
+  } else {
+    PlaceEveryRow(rows);
+  }
+  m_nOneLineRowsCounted = -1;
+  UpdateMergedItems();
+}
+
+void CDovoGridCtrl::PlaceEveryRow(const CList<CDovoGridRow*, CDovoGridRow*>& rows) {
   m_nRowIdCounter = 0;
   int y = m_rectList.top - m_nVertScrollOffset - 1;
   int index = 0;
-  const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
   std::vector<int> bottoms;
   bottoms.reserve(static_cast<size_t>(rows.GetCount()));
   // Only the rows on screen place their cells now.
@@ -48,7 +59,52 @@ void CDovoGridCtrl::ReposRows() {
     NoteFirstVisibleRow(row, index);
   }
   IndexRows(std::move(bottoms));
-  UpdateMergedItems();
+}
+
+// Printing places the rows of each page itself; the count of the list's
+// extent vouches for every row being one line, shown and no group row.
+BOOL CDovoGridCtrl::CanPlaceRowsByIndex() const {
+  return !m_bIsPrinting && !IsGrouping() && !IsPreviewRowEnabled() && m_nRowHeight > 0 && m_nOneLineRowsCounted > 0 &&
+         m_nOneLineRowsCounted == GetDisplayedRows().GetCount();
+}
+
+// The rows meeting the band shown are placed now; the others only take
+// their index and the pass's number, one word of each row written, rather
+// than all of a row read from wherever a sorted list finds it.
+void CDovoGridCtrl::PlaceRowsByIndex(const CList<CDovoGridRow*, CDovoGridRow*>& rows) {
+  IndexedPlacement& placement = m_indexedPlacement;
+  placement.pass = placement.pass == INT_MAX ? 1 : placement.pass + 1;
+  placement.top = m_rectList.top - m_nVertScrollOffset - 1;
+  placement.height = m_nRowHeight;
+  placement.left = m_rectList.left - m_nHorzScrollOffset;
+  placement.width = m_Columns.GetTotalWidth();
+  placement.horzScroll = m_nHorzScrollOffset;
+  placement.rowShift = m_ptRowShift;
+  const int shownTop = m_rectList.top - std::max(0, m_nListTopMargin);
+  const int shownBottom = m_rectList.bottom + std::max(0, m_nListBottomMargin);
+  std::vector<int> bottoms;
+  bottoms.reserve(static_cast<size_t>(rows.GetCount()));
+  int y = placement.top;
+  int index = 0;
+  POSITION ahead = rows.GetHeadPosition();
+  for (int fetched = 0; fetched < kRowsFetchedAhead && ahead != nullptr; ++fetched)
+    __builtin_prefetch(&rows.GetNext(ahead)->m_nRowId, 1);
+  for (POSITION pos = rows.GetHeadPosition(); pos != nullptr; ++index) {
+    CDovoGridRow* row = rows.GetNext(pos);
+    if (ahead != nullptr) __builtin_prefetch(&rows.GetNext(ahead)->m_nRowId, 1);
+    if (y + placement.height >= shownTop && y <= shownBottom) {
+      m_nRowIdCounter = index;
+      row->Place(y, shownTop, shownBottom);
+    } else {
+      row->m_nRowId = index;
+      row->m_nPendingPass = placement.pass;
+      y += placement.height;
+    }
+    bottoms.push_back(y);
+    if (m_nFirstVisibleRow == -1 && y >= m_rectList.top) m_nFirstVisibleRow = index;
+  }
+  m_nRowIdCounter = index;
+  IndexRows(std::move(bottoms));
 }
 
 // The rows are placed by the caller.

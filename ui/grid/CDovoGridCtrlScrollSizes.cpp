@@ -28,10 +28,12 @@ void CDovoGridCtrl::GetListExtent(CRect& rect) {
   }
   int groupRows = 0;
   int rows = 0;
-  const auto count = [&groupRows, &rows](const CList<CDovoGridRow*, CDovoGridRow*>& list) {
+  INT_PTR shown = 0;
+  const auto count = [&groupRows, &rows, &shown](const CList<CDovoGridRow*, CDovoGridRow*>& list) {
     for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
       CDovoGridRow* row = list.GetNext(pos);
       if (!row->IsVisible()) continue;
+      ++shown;
       if (row->IsGroup()) {
         ++groupRows;
       } else {
@@ -52,6 +54,8 @@ void CDovoGridCtrl::GetListExtent(CRect& rect) {
     count(GetDisplayedRows());
   }
   rect.bottom = rect.top + groupRows * m_nLargeRowHeight + rows * m_nRowHeight;
+  const INT_PTR listed = GetDisplayedRows().GetCount();
+  m_nOneLineRowsCounted = groupRows == 0 && rows == shown && shown == listed ? listed : -1;
 }
 
 void CDovoGridCtrl::SetScrollSizes() {

@@ -96,7 +96,16 @@ CString CDovoGridRow::GetItemsText() {
 }
 
 void CDovoGridRow::AddExtraLines(int lines) {
-  if (m_pGrid != nullptr) m_pGrid->m_nExtraLines += lines;
+  if (m_pGrid == nullptr || lines == 0) return;
+  m_pGrid->m_nExtraLines += lines;
+  // Rows of other heights: the list is counted again before rows are
+  // placed by their index.
+  m_pGrid->m_nOneLineRowsCounted = -1;
+}
+
+void CDovoGridRow::AllowSubItems(BOOL allow) {
+  m_bGroup = allow;
+  if (m_pGrid != nullptr) m_pGrid->m_nOneLineRowsCounted = -1;
 }
 
 void CDovoGridRow::AttachToGrid(CDovoGridCtrl* grid) {

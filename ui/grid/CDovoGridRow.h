@@ -77,7 +77,7 @@ class CDovoGridRow : public CDovoBaseAccessibleObject {
   // Sub-rows. A group row that belongs to a grid puts a new sub-row into the
   // grid's rows after its own sub-tree; one that does not yet only lists it,
   // and the caller adds the sub-row to the grid after the group row.
-  void AllowSubItems(BOOL allow = TRUE) { m_bGroup = allow; }
+  void AllowSubItems(BOOL allow = TRUE);
   BOOL IsGroup() const { return m_bGroup; }
   BOOL AddSubItem(CDovoGridRow* row, BOOL redraw = TRUE);
   int GetSubItemsCount(BOOL recursive = FALSE) const;
@@ -246,6 +246,8 @@ class CDovoGridRow : public CDovoBaseAccessibleObject {
   void PlacePendingItems();
   // Where the row lies now, its cells left as the layout pass left them.
   const CRect& GetBandRect() const;
+  // The rectangle a pass that placed rows by their index gave this row.
+  void PlaceByIndex();
   void RemoveSubItem(CDovoGridRow* row);
   // OnEdit without a point: the grid's current cell of this row.
   BOOL EditCurrentItem();
@@ -290,6 +292,9 @@ class CDovoGridRow : public CDovoBaseAccessibleObject {
   // Direct sub-rows of more than one line.
   int m_nMultiLineSubItems = 0;
   int m_nRowId = -1;
+  // The pass that left this row to be placed by its index when first read;
+  // 0 once placed. Next to the id, which that pass writes too.
+  int m_nPendingPass = 0;
   int m_nLines = 1;
   BOOL m_bInPlaceEdit = FALSE;
 

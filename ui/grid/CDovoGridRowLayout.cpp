@@ -44,6 +44,7 @@ void CDovoGridRow::Place(int& y, int shownTop, int shownBottom) {
   const LayoutUnits units(grid, grid.m_bIsPrinting != FALSE);
   int& counter = units.printing ? grid.m_PrintParams.rowCounter : grid.m_nRowIdCounter;
   m_nRowId = counter++;
+  m_nPendingPass = 0;
   CRect oldRect = m_Rect;
   if (!oldRect.IsRectEmpty()) oldRect.OffsetRect(grid.m_ptRowShift - m_ptPlacedShift);
   m_ptPlacedShift = grid.m_ptRowShift;
@@ -174,6 +175,7 @@ void CDovoGridRow::FollowRowShift() const {
 }
 
 const CRect& CDovoGridRow::GetBandRect() const {
+  if (m_nPendingPass != 0) const_cast<CDovoGridRow&>(*this).PlaceByIndex();
   if (m_pGrid == nullptr || m_ptPlacedShift == m_pGrid->m_ptRowShift) return m_Rect;
   CDovoGridRow& self = const_cast<CDovoGridRow&>(*this);
   const CSize lag = m_pGrid->m_ptRowShift - m_ptPlacedShift;
@@ -182,6 +184,23 @@ const CRect& CDovoGridRow::GetBandRect() const {
   if (lag.cx != 0) self.Shift(lag.cx, 0);
   if (lag.cy != 0) self.Shift(0, lag.cy);
   return m_Rect;
+}
+
+// A row that a later pass did not list, or that lost its index since, is
+// not shown.
+void CDovoGridRow::PlaceByIndex() {
+  const CDovoGridCtrl::IndexedPlacement& placement = m_pGrid->m_indexedPlacement;
+  const bool listed = m_nPendingPass == placement.pass && m_nRowId >= 0;
+  m_nPendingPass = 0;
+  m_ptPlacedShift = placement.rowShift;
+  m_bItemsPending = listed;
+  if (!listed) {
+    m_Rect.SetRectEmpty();
+    return;
+  }
+  const int top = placement.top + m_nRowId * placement.height;
+  m_Rect.SetRect(placement.left, top, placement.left + placement.width, top + placement.height);
+  m_pendingItems = {0, placement.height, 0, placement.horzScroll, placement.rowShift};
 }
 
 void CDovoGridRow::RepositionButtons() {
