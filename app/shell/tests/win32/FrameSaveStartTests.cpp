@@ -195,6 +195,7 @@ void ExpectPasswordGone(CMainFrame& frame) {
 TEST_F(FrameSaveStart, AFinishedSaveLeavesNoPassword) {
   ASSERT_TRUE(dovecot_on_loopback::EnsureRunning()) << "the test Dovecot did not start";
   const RootInRegistry root(dovecot_on_loopback::ReadFile(dovecot_on_loopback::kServerDir + "/ca.der"));
+  ASSERT_TRUE(root.trusted()) << "the test root is not trusted";
   const CString password(dovecot_on_loopback::kPassword);
   bool held = false;
   wintest::ModalDriver driver(wintest::ModalDriver::Awaited::dialog, [&](HWND sheet) {

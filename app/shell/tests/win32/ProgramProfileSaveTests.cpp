@@ -400,7 +400,7 @@ TEST(ProgramProfileSave, Office365InFolderHierarchy) {
   namespace dovecot = dovecot_on_loopback;
   ASSERT_TRUE(dovecot::EnsureRunning()) << "the test Dovecot did not start";
   const RootInRegistry root(dovecot::ReadFile(dovecot::kServerDir + "/ca.der"));
-  ASSERT_TRUE(root.added()) << "the test root is not trusted";
+  ASSERT_TRUE(root.trusted()) << "the test root is not trusted";
   const DWORD port = static_cast<DWORD>(dovecot::Port());
   ::RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Office365Host", REG_SZ, L"localhost", sizeof(L"localhost"));
   ::RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Office365Port", REG_DWORD, &port, sizeof(port));

@@ -6,15 +6,20 @@
 
 // A test server's root (DER) in the user's root store as the registry
 // holds it, written through at once: the program reads it in a process of
-// its own, which sees only what reached the registry.
+// its own, which sees only what reached the registry. A root the store held
+// already stays when this goes: the tests' shared server put it there.
 class RootInRegistry {
  public:
   explicit RootInRegistry(const std::string& der) {
     store_ = ::CertOpenStore(CERT_STORE_PROV_SYSTEM_W, 0, 0, CERT_SYSTEM_STORE_CURRENT_USER, L"ROOT");
     if (store_ == nullptr || der.empty()) return;
-    ::CertAddEncodedCertificateToStore(store_, X509_ASN_ENCODING, reinterpret_cast<const BYTE*>(der.data()),
-                                       static_cast<DWORD>(der.size()), CERT_STORE_ADD_REPLACE_EXISTING, &added_);
-    ::CertControlStore(store_, 0, CERT_STORE_CTRL_COMMIT, nullptr);
+    if (::CertAddEncodedCertificateToStore(store_, X509_ASN_ENCODING, reinterpret_cast<const BYTE*>(der.data()),
+                                           static_cast<DWORD>(der.size()), CERT_STORE_ADD_NEW, &added_)) {
+      ::CertControlStore(store_, 0, CERT_STORE_CTRL_COMMIT, nullptr);
+      trusted_ = true;
+    } else {
+      trusted_ = ::GetLastError() == static_cast<DWORD>(CRYPT_E_EXISTS);
+    }
   }
   ~RootInRegistry() {
     if (added_ != nullptr) {
@@ -26,9 +31,10 @@ class RootInRegistry {
   }
   RootInRegistry(const RootInRegistry&) = delete;
   RootInRegistry& operator=(const RootInRegistry&) = delete;
-  bool added() const { return added_ != nullptr; }
+  bool trusted() const { return trusted_; }
 
  private:
   HCERTSTORE store_ = nullptr;
   PCCERT_CONTEXT added_ = nullptr;
+  bool trusted_ = false;
 };
