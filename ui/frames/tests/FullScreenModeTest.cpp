@@ -271,12 +271,6 @@ class StayingPane : public CDovoDockingControlBar {
   BOOL m_stays = TRUE;
 };
 
-// The tabbed pane that holds `pane` as a tab, or null.
-CDovoBaseTabbedBar* TabbedPaneOf(const CWnd& pane) {
-  CWnd* tabWindow = pane.GetParent();
-  return tabWindow != nullptr ? dynamic_cast<CDovoBaseTabbedBar*>(tabWindow->GetParent()) : nullptr;
-}
-
 // A tabbed pane with a tab that must stay keeps its place and hides only
 // the tabs that may go; when all may go, the whole pane goes. Leaving
 // loads the saved state, which builds the tabbed pane anew: it is looked
@@ -292,9 +286,9 @@ TEST_F(FullScreenModeTest, ATabThatMustStayKeepsItsTabbedPaneInPlace) {
   m_frame->RecalcLayout();
   for (const BOOL stays : {TRUE, FALSE}) {
     SCOPED_TRACE(stays ? "one tab stays" : "all may go");
-    CDovoBaseTabbedBar* tabbed = TabbedPaneOf(staying);
+    CDovoBaseTabbedBar* tabbed = staying.GetParentTabbedBar();
     ASSERT_NE(tabbed, nullptr);
-    ASSERT_EQ(TabbedPaneOf(m_pane), tabbed);
+    ASSERT_EQ(m_pane.GetParentTabbedBar(), tabbed);
     const HWND tabbedWindow = tabbed->GetSafeHwnd();
     CDovoBaseTabWnd* tabs = tabbed->GetUnderlyingTabWnd();
     const int folders = tabs->GetTabFromHwnd(m_pane.GetSafeHwnd());
@@ -316,9 +310,9 @@ TEST_F(FullScreenModeTest, ATabThatMustStayKeepsItsTabbedPaneInPlace) {
     fullScreen().LeaveFullScreen(m_frame);
 
     // Both tabs are back, shown, in one tabbed pane docked on the frame.
-    CDovoBaseTabbedBar* back = TabbedPaneOf(staying);
+    CDovoBaseTabbedBar* back = staying.GetParentTabbedBar();
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(TabbedPaneOf(m_pane), back);
+    EXPECT_EQ(m_pane.GetParentTabbedBar(), back);
     EXPECT_TRUE(back->IsWindowVisible());
     EXPECT_EQ(back->GetParentMiniFrame(), nullptr);
     CDovoBaseTabWnd* backTabs = back->GetUnderlyingTabWnd();
