@@ -298,6 +298,8 @@ TEST_F(FullScreenModeTest, ATabThatMustStayKeepsItsTabbedPaneInPlace) {
     staying.m_stays = stays;
 
     fullScreen().EnterFullScreen(m_frame);
+    // Nothing entering left in the queue may undo it.
+    wintest::pumpPendingMessages();
 
     ASSERT_TRUE(fullScreen().IsFullScreen());
     ASSERT_TRUE(::IsWindow(tabbedWindow));
