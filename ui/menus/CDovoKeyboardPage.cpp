@@ -7,6 +7,7 @@
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/menus/CDovoKeyHelper.h"
 #include "ui/menus/CDovoToolbarCustomize.h"
+#include "ui/menus/DovoAcceleratorKeys.h"
 
 namespace {
 
@@ -14,13 +15,6 @@ const UINT kUnassigned = 16009;
 const UINT kNotInstalled = 16005;
 const UINT kDefaultTable = 16114;
 const UINT kResetQuestion = 16115;
-
-// Ctrl, Shift, Alt and the virtual-key bit; other bits do not make a key.
-const BYTE kKeyFlags = 0x1D;
-
-BOOL SameKey(const ACCEL& entry, const ACCEL& key) {
-  return entry.key == key.key && (entry.fVirt & kKeyFlags) == (key.fVirt & kKeyFlags);
-}
 
 // An empty table is no table, so a target whose keys were all removed is
 // known by the table its resource gives it.
@@ -216,12 +210,7 @@ void CDovoKeyboardPage::OnSelchangeCurrentKeysList() {
   m_wndRemoveButton.EnableWindow(m_pSelEntry != nullptr);
 }
 
-int CDovoKeyboardPage::FindCapturedKey() const {
-  const ACCEL& key = m_wndNewKey.GetAccel();
-  const auto found = std::find_if(m_accelEntries.begin(), m_accelEntries.end(),
-                                  [&key](const ACCEL& entry) { return SameKey(entry, key); });
-  return found == m_accelEntries.end() ? -1 : static_cast<int>(found - m_accelEntries.begin());
-}
+int CDovoKeyboardPage::FindCapturedKey() const { return DovoFindSameKey(m_accelEntries, m_wndNewKey.GetAccel()); }
 
 void CDovoKeyboardPage::OnUpdateNewShortcutKey() {
   m_strAssignedTo.Empty();

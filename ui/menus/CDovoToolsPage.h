@@ -2,8 +2,8 @@
 #include <afxwin.h>
 #include <afxdlgs.h>
 
-#include "ui/controls/CDovoMenuButton.h"
 #include "ui/menus/CToolsList.h"
+#include "ui/menus/ToolsPageControls.h"
 
 class CDovoToolbarCustomize;
 class CDovoUserTool;
@@ -17,14 +17,14 @@ class CDovoToolsPage : public CPropertyPage, public ToolsListOwner {
 
  public:
   enum { IDD = 16928 };
-  static constexpr UINT kToolsList = 16921;
-  static constexpr UINT kCommand = 16922;
-  static constexpr UINT kBrowse = 16923;
-  static constexpr UINT kArguments = 16924;
-  static constexpr UINT kInitialDirectory = 16925;
-  static constexpr UINT kArgumentsMenu = 16989;
-  static constexpr UINT kInitialDirectoryMenu = 16997;
-  static constexpr UINT kTooManyTools = 16024;
+  static constexpr UINT kToolsList = ToolsPageControls::kToolsList;
+  static constexpr UINT kCommand = ToolsPageControls::kCommand;
+  static constexpr UINT kBrowse = ToolsPageControls::kBrowse;
+  static constexpr UINT kArguments = ToolsPageControls::kArguments;
+  static constexpr UINT kInitialDirectory = ToolsPageControls::kInitialDirectory;
+  static constexpr UINT kArgumentsMenu = ToolsPageControls::kArgumentsMenu;
+  static constexpr UINT kInitialDirectoryMenu = ToolsPageControls::kInitialDirectoryMenu;
+  static constexpr UINT kTooManyTools = ToolsPageControls::kTooManyTools;
 
   CDovoToolsPage();
   ~CDovoToolsPage() override = default;
@@ -37,7 +37,7 @@ class CDovoToolsPage : public CPropertyPage, public ToolsListOwner {
   // The tool leaves the manager, which deletes it.
   void OnRemoveTool(CDovoUserTool* pTool) override;
   CDovoUserToolsManager* GetManager() const override;
-  CDovoUserTool* GetSelectedTool() const { return m_pSelTool; }
+  CDovoUserTool* GetSelectedTool() const { return m_controls.GetSelectedTool(); }
   CToolsList& GetToolsList() { return m_wndToolsList; }
 
  protected:
@@ -53,22 +53,7 @@ class CDovoToolsPage : public CPropertyPage, public ToolsListOwner {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void EnableControls();
-  void OfferMacros(UINT menuId, CMenu& menu, CDovoMenuButton& button);
-  static void TypeMacro(const CDovoMenuButton& button, CEdit& edit);
-
-  CDovoMenuButton m_wndInitialDirBtn;
-  CDovoMenuButton m_wndArgumentsBtn;
-  CEdit m_wndArgumentsEdit;
-  CEdit m_wndInitialDirEdit;
-  CEdit m_wndCommandEdit;
-  CButton m_wndBrowseBtn;
   CToolsList m_wndToolsList;
-  CString m_strCommand;
-  CString m_strArguments;
-  CString m_strInitialDirectory;
-  CMenu m_menuArguments;
-  CMenu m_menuInitialDir;
-  CDovoUserTool* m_pSelTool = nullptr;
+  ToolsPageControls m_controls;
   CDovoToolbarCustomize* m_pParentSheet = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "ui/foundation/CDovoKeyboardManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/menus/CDovoKeyHelper.h"
+#include "ui/menus/DovoAcceleratorKeys.h"
 #include "ui/ribbon/CDovoBaseRibbonElement.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
@@ -14,8 +15,6 @@ constexpr UINT kAllCommandsText = 16110;
 constexpr UINT kDefaultTableText = 16114;
 constexpr UINT kResetQuestion = 16115;
 constexpr UINT kUnassignedText = 16009;
-// The modifiers that make two bindings the same key; FNOINVERT is left out.
-constexpr BYTE kKeyFlags = FVIRTKEY | FSHIFT | FCONTROL | FALT;
 
 CString LoadText(UINT id) {
   CString text;
@@ -190,16 +189,6 @@ void CDovoRibbonKeyboardCustomizeDlg::OnSelchangeViewType() {
   OnSelchangeCommandsList();
 }
 
-int CDovoRibbonKeyboardCustomizeDlg::FindBinding(const ACCEL& accel) const {
-  for (size_t index = 0; index < m_accelerators.size(); ++index) {
-    const ACCEL& bound = m_accelerators[index];
-    if (bound.key == accel.key && (bound.fVirt & kKeyFlags) == (accel.fVirt & kKeyFlags)) {
-      return static_cast<int>(index);
-    }
-  }
-  return -1;
-}
-
 CString CDovoRibbonKeyboardCustomizeDlg::CommandName(UINT uiCommand) const {
   if (CDovoBaseRibbonElement* element = m_pRibbonBar->FindByID(uiCommand)) {
     CString text = element->GetText();
@@ -228,7 +217,7 @@ void CDovoRibbonKeyboardCustomizeDlg::OnUpdateNewShortcutKey() {
   if (complete) {
     // Only a table the manager can replace, for a chosen command, takes a new key.
     const BOOL canAssign = CDovoKeyboardManager::GetInstance() != nullptr && m_pSelButton != nullptr && m_bTableChosen;
-    const int bound = FindBinding(m_wndNewKey.GetAccel());
+    const int bound = DovoFindSameKey(m_accelerators, m_wndNewKey.GetAccel());
     if (bound < 0) {
       m_strAssignedTo = LoadText(kUnassignedText);
       m_wndAssignButton.EnableWindow(canAssign);
@@ -260,7 +249,7 @@ void CDovoRibbonKeyboardCustomizeDlg::OnAssign() {
   ACCEL accel = m_wndNewKey.GetAccel();
   accel.cmd = static_cast<WORD>(m_pSelButton->GetID());
   std::vector<ACCEL> candidate = m_accelerators;
-  const int bound = FindBinding(accel);
+  const int bound = DovoFindSameKey(m_accelerators, accel);
   if (m_bReplace && bound >= 0) {
     candidate[static_cast<size_t>(bound)].cmd = accel.cmd;
   } else {

@@ -70,8 +70,6 @@ class CDovoRibbonKeyboardCustomizeDlg : public CDovoDialog {
   // Installs the candidate; only a table the manager took becomes the working copy.
   BOOL Install(const std::vector<ACCEL>& candidate);
   void ListCurrentKeys();
-  // The first binding of the key with the same modifiers; FNOINVERT does not count.
-  int FindBinding(const ACCEL& accel) const;
   CString CommandName(UINT uiCommand) const;
 
   CDovoRibbonBar* m_pRibbonBar;

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "ui/controls/CDovoMenuButton.h"
 #include "ui/controls/CDovoPropertyPage.h"
+#include "ui/menus/ToolsPageControls.h"
 #include "ui/ribbon/CRibbonToolsList.h"
 
 class CDovoRibbonBar;
@@ -19,14 +19,14 @@ class CDovoUserToolsManager;
 class CDovoRibbonToolsPage : public CDovoPropertyPage, public ToolsListOwner {
  public:
   enum { IDD = 16928 };
-  static constexpr UINT kToolsList = 16921;
-  static constexpr UINT kCommand = 16922;
-  static constexpr UINT kBrowse = 16923;
-  static constexpr UINT kArguments = 16924;
-  static constexpr UINT kInitialDirectory = 16925;
-  static constexpr UINT kArgumentsMenu = 16989;
-  static constexpr UINT kInitialDirectoryMenu = 16997;
-  static constexpr UINT kTooManyTools = 16024;
+  static constexpr UINT kToolsList = ToolsPageControls::kToolsList;
+  static constexpr UINT kCommand = ToolsPageControls::kCommand;
+  static constexpr UINT kBrowse = ToolsPageControls::kBrowse;
+  static constexpr UINT kArguments = ToolsPageControls::kArguments;
+  static constexpr UINT kInitialDirectory = ToolsPageControls::kInitialDirectory;
+  static constexpr UINT kArgumentsMenu = ToolsPageControls::kArgumentsMenu;
+  static constexpr UINT kInitialDirectoryMenu = ToolsPageControls::kInitialDirectoryMenu;
+  static constexpr UINT kTooManyTools = ToolsPageControls::kTooManyTools;
 
   // pParent may be null: OK then only hands the tools back.
   explicit CDovoRibbonToolsPage(CDovoRibbonBar* pParent = nullptr);
@@ -42,7 +42,7 @@ class CDovoRibbonToolsPage : public CDovoPropertyPage, public ToolsListOwner {
   void OnRemoveTool(CDovoUserTool* pTool) override;
   // The working copy; null when the application has no user tools manager.
   CDovoUserToolsManager* GetManager() const override { return m_pToolsManager.get(); }
-  CDovoUserTool* GetSelectedTool() const { return m_pSelTool; }
+  CDovoUserTool* GetSelectedTool() const { return m_controls.GetSelectedTool(); }
   CRibbonToolsList& GetToolsList() { return m_wndToolsList; }
 
  protected:
@@ -58,24 +58,10 @@ class CDovoRibbonToolsPage : public CDovoPropertyPage, public ToolsListOwner {
 
  private:
   void SetAnchors();
-  void EnableControls();
-  void OfferMacros(UINT menuId, CMenu& menu, CDovoMenuButton& button);
-  static void TypeMacro(const CDovoMenuButton& button, CEdit& edit);
 
-  CDovoMenuButton m_wndInitialDirBtn;
-  CDovoMenuButton m_wndArgumentsBtn;
-  CEdit m_wndArgumentsEdit;
-  CEdit m_wndInitialDirEdit;
-  CEdit m_wndCommandEdit;
-  CButton m_wndBrowseBtn;
   CRibbonToolsList m_wndToolsList;
-  CString m_strCommand;
-  CString m_strArguments;
-  CString m_strInitialDirectory;
+  ToolsPageControls m_controls;
   // Not owned.
   CDovoRibbonBar* m_pParentRibbon;
   std::unique_ptr<CDovoUserToolsManager> m_pToolsManager;
-  CMenu m_menuArguments;
-  CMenu m_menuInitialDir;
-  CDovoUserTool* m_pSelTool = nullptr;
 };

@@ -272,7 +272,9 @@ class StayingPane : public CDovoDockingControlBar {
 };
 
 // A tabbed pane with a tab that must stay keeps its place and hides only
-// the tabs that may go; when all may go, the whole pane goes.
+// the tabs that may go; when all may go, the whole pane goes. Leaving
+// loads the saved state, which builds the tabbed pane anew: it is looked
+// up again each time, never kept across a leave.
 TEST_F(FullScreenModeTest, ATabThatMustStayKeepsItsTabbedPaneInPlace) {
   StayingPane staying;
   ASSERT_TRUE(staying.Create(L"Tasks", m_frame, CRect(0, 0, 120, 150), TRUE, kFoldersPane + 1,
@@ -280,26 +282,44 @@ TEST_F(FullScreenModeTest, ATabThatMustStayKeepsItsTabbedPaneInPlace) {
   staying.EnableDocking(CBRS_ALIGN_ANY);
   CDovoDockingControlBar* made = nullptr;
   ASSERT_NE(staying.AttachToTabWnd(&m_pane, DM_STANDARD, TRUE, &made), nullptr);
-  auto* tabbed = dynamic_cast<CDovoBaseTabbedBar*>(made);
-  ASSERT_NE(tabbed, nullptr);
+  ASSERT_NE(dynamic_cast<CDovoBaseTabbedBar*>(made), nullptr);
   m_frame->RecalcLayout();
-  CDovoBaseTabWnd* tabs = tabbed->GetUnderlyingTabWnd();
-  const int folders = tabs->GetTabFromHwnd(m_pane.GetSafeHwnd());
-  const int tasks = tabs->GetTabFromHwnd(staying.GetSafeHwnd());
-  ASSERT_GE(folders, 0);
-  ASSERT_GE(tasks, 0);
   for (const BOOL stays : {TRUE, FALSE}) {
     SCOPED_TRACE(stays ? "one tab stays" : "all may go");
+    CDovoBaseTabbedBar* tabbed = staying.GetParentTabbedBar();
+    ASSERT_NE(tabbed, nullptr);
+    ASSERT_EQ(m_pane.GetParentTabbedBar(), tabbed);
+    const HWND tabbedWindow = tabbed->GetSafeHwnd();
+    CDovoBaseTabWnd* tabs = tabbed->GetUnderlyingTabWnd();
+    const int folders = tabs->GetTabFromHwnd(m_pane.GetSafeHwnd());
+    const int tasks = tabs->GetTabFromHwnd(staying.GetSafeHwnd());
+    ASSERT_GE(folders, 0);
+    ASSERT_GE(tasks, 0);
     staying.m_stays = stays;
+
     fullScreen().EnterFullScreen(m_frame);
+    // Nothing entering left in the queue may undo it.
+    wintest::pumpPendingMessages();
+
     ASSERT_TRUE(fullScreen().IsFullScreen());
-    EXPECT_EQ(tabbed->IsWindowVisible(), stays);
+    ASSERT_TRUE(::IsWindow(tabbedWindow));
+    EXPECT_EQ(::IsWindowVisible(tabbedWindow) != FALSE, stays != FALSE);
     if (stays) {
       EXPECT_FALSE(tabs->IsTabVisible(folders));
       EXPECT_TRUE(tabs->IsTabVisible(tasks));
       EXPECT_EQ(tabbed->GetParentMiniFrame(), nullptr) << "docked where it was";
     }
     fullScreen().LeaveFullScreen(m_frame);
+
+    // Both tabs are back, shown, in one tabbed pane docked on the frame.
+    CDovoBaseTabbedBar* back = staying.GetParentTabbedBar();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(m_pane.GetParentTabbedBar(), back);
+    EXPECT_TRUE(back->IsWindowVisible());
+    EXPECT_EQ(back->GetParentMiniFrame(), nullptr);
+    CDovoBaseTabWnd* backTabs = back->GetUnderlyingTabWnd();
+    EXPECT_TRUE(backTabs->IsTabVisible(backTabs->GetTabFromHwnd(m_pane.GetSafeHwnd())));
+    EXPECT_TRUE(backTabs->IsTabVisible(backTabs->GetTabFromHwnd(staying.GetSafeHwnd())));
   }
   staying.DestroyWindow();
 }

@@ -129,10 +129,13 @@ TEST_F(ToolsPageTest, EditsGoStraightIntoTheChosenTool) {
   Open();
   List().SelectItem(1);
   m_page->SetDlgItemText(CDovoToolsPage::kCommand, L"calc.exe");
+  m_page->SetDlgItemText(CDovoToolsPage::kArguments, L"/q");
   m_page->SetDlgItemText(CDovoToolsPage::kInitialDirectory, L"C:\\Work");
   EXPECT_EQ(Tool(1)->GetCommand(), CString(L"calc.exe"));
+  EXPECT_EQ(Tool(1)->m_arguments, CString(L"/q"));
   EXPECT_EQ(Tool(1)->m_initialDirectory, CString(L"C:\\Work"));
   EXPECT_EQ(Tool(0)->GetCommand(), CString(L"notepad.exe"));
+  EXPECT_EQ(Tool(0)->m_arguments, CString(L"/a"));
 }
 
 TEST_F(ToolsPageTest, TheListsChangesReachTheManager) {
