@@ -17,11 +17,9 @@ GridPaintBuffer::Pass::Pass(GridPaintBuffer& buffer, CDC& target, const CRect& a
 }
 
 GridPaintBuffer::Pass::~Pass() {
-  if (m_savedState == 0) return;
-  if (m_offscreen) {
-    m_target.BitBlt(m_area.left, m_area.top, m_area.Width(), m_area.Height(), &m_buffer.m_dc, m_area.left, m_area.top,
-                    SRCCOPY);
-  }
+  if (!m_offscreen) return;
+  m_target.BitBlt(m_area.left, m_area.top, m_area.Width(), m_area.Height(), &m_buffer.m_dc, m_area.left, m_area.top,
+                  SRCCOPY);
   m_buffer.m_dc.RestoreDC(m_savedState);
 }
 
