@@ -94,6 +94,7 @@ void CDovoGridCtrl::OnDestroy() {
   m_pLastSelItem = nullptr;
   DeleteFonts();
   CleanUpBrushesAndPens();
+  m_paintBuffer.Release();
   CDovoTooltipManager::DeleteToolTip(m_pToolTip);
   if (m_InplaceToolTip.GetSafeHwnd() != nullptr) m_InplaceToolTip.DestroyWindow();
   // Their posts die with the window: no owner reads these records.

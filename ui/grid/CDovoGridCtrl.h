@@ -27,6 +27,7 @@
 #include "ui/grid/GridFindOptions.h"
 #include "ui/grid/GridHeaderPrintInfo.h"
 #include "ui/grid/GridNotifyInfo.h"
+#include "ui/grid/GridPaintBuffer.h"
 #include "ui/grid/GridPrintColors.h"
 #include "ui/grid/GridPrintPageRecord.h"
 #include "ui/grid/GridPrintParams.h"
@@ -850,6 +851,8 @@ class CDovoGridCtrl : public CDovoWnd {
   CRgn m_rgnClip;
   // What a WM_PAINT pass was asked to paint; none outside one.
   CRgn m_rgnPaint;
+  // The off-screen picture every paint pass draws into.
+  GridPaintBuffer m_paintBuffer;
   CRgn m_rgnRow;
   COLORREF m_clrLeftOffset = static_cast<COLORREF>(-1);
   // Where the selection border may show; empty when it may not.

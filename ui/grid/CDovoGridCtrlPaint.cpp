@@ -1,6 +1,5 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
-#include "ui/foundation/CDovoMemDC.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridRow.h"
 #include "ui/looks/core/CDovoVisualManager.h"
@@ -8,6 +7,21 @@
 namespace {
 
 const COLORREF kNoColor = static_cast<COLORREF>(-1);
+
+// Whether a strip has a pixel for this paint to draw: a key or scroll step
+// repaints rows only, and a look's header parts cost several system calls
+// each even where nothing of them reaches the screen. `overhang` is how far
+// the strip's drawing reaches past its rectangle.
+bool StripInPaint(CDC* dc, CRect strip, CSize overhang = CSize(0, 0)) {
+  if (strip.IsRectEmpty()) return false;
+  strip.InflateRect(overhang);
+  return dc->RectVisible(strip) != FALSE;
+}
+
+// The header's last item runs two pixels past the header's right edge; the
+// filter bar's corner cell starts a pixel above the bar.
+const CSize kHeaderOverhang(2, 0);
+const CSize kFilterBarOverhang(0, 1);
 
 }  // namespace
 
@@ -46,7 +60,7 @@ void CDovoGridCtrl::OnDraw(CDC* dc) {
   offscreen.bottom = m_rectList.bottom + m_nListBottomMargin;
   if (offscreen.IsRectEmpty()) return;
 
-  CDovoMemDC memory(*dc, offscreen);
+  GridPaintBuffer::Pass memory(m_paintBuffer, *dc, offscreen);
   CDC* draw = &memory.GetDrawDC();
   // Only what the paint asked for is drawn off screen: the clip that the
   // strips and rows set below stays inside it. The buffer starts at the
@@ -60,11 +74,12 @@ void CDovoGridCtrl::OnDraw(CDC* dc) {
     }
     ::SetMetaRgn(draw->GetSafeHdc());
   }
+  memory.Blank();
   m_clrLeftOffset = CDovoVisualManager::GetInstance()->GetGridLeftOffsetColor(this);
   OnFillBackground(draw, CRect(client.left + m_rectRowHeader.Width(),
                                client.top + m_rectHeader.Height() + m_nGroupByBoxHeight, client.right, client.bottom));
-  OnFillRowHeaderArea(draw, m_rectRowHeader);
-  if (m_bFilterBar) OnDrawFilterBar(draw);
+  if (StripInPaint(draw, m_rectRowHeader)) OnFillRowHeaderArea(draw, m_rectRowHeader);
+  if (m_bFilterBar && StripInPaint(draw, m_rectFilterBar, kFilterBarOverhang)) OnDrawFilterBar(draw);
 
   CFont* oldFont = SelectGridFont(draw);
   draw->SetTextColor(m_ColorData.m_clrText != kNoColor ? m_ColorData.m_clrText : dovoGlobalData.m_colorWindowText);
@@ -90,9 +105,10 @@ void CDovoGridCtrl::OnDraw(CDC* dc) {
 
   OnFillListTopMargin(draw);
   OnFillListBottomMargin(draw);
-  OnDrawGroupByBox(draw, CRect(client.left, client.top, client.right, client.top + m_nGroupByBoxHeight));
-  OnDrawSelectAllArea(draw);
-  OnDrawHeader(draw);
+  const CRect groupByBox(client.left, client.top, client.right, client.top + m_nGroupByBoxHeight);
+  if (StripInPaint(draw, groupByBox)) OnDrawGroupByBox(draw, groupByBox);
+  if (StripInPaint(draw, m_rectSelectAll)) OnDrawSelectAllArea(draw);
+  if (StripInPaint(draw, m_rectHeader, kHeaderOverhang)) OnDrawHeader(draw);
   draw->SelectObject(oldFont);
   // A chooser restored as shown comes up with the first paint.
   if (m_bColumnChooserVisible && m_pColumnChooser == nullptr) ShowColumnsChooser(TRUE, m_bColumnChooserThemed);

@@ -121,6 +121,9 @@ void CDovoGridRow::OnDrawItems(CDC* dc, CRect rect) {
       if (lines.top == 0 && itemRect.left < grid.m_nLastRowRight) lines.top = 1;
       clip.InflateRect(lines.left, lines.top, lines.right, lines.bottom);
     }
+    // Cells past the list's edge, or outside what this paint uncovered,
+    // would measure and draw their text for nothing.
+    if (!dc->RectVisible(clip)) continue;
 
     const int saved = dc->SaveDC();
     CRgn region;
