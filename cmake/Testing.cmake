@@ -47,6 +47,8 @@ function(add_unit_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} gmock testing_main)
   use_precompiled_header(${name} TESTS)
   use_test_optimization(${name})
+  # Sources the folder adds after this stay out of the batches and compile alone.
+  use_unity_build(${name})
   path_for_tests(vectors_path ${CMAKE_SOURCE_DIR}/../shared/testvectors)
   path_for_tests(data_path ${CMAKE_SOURCE_DIR}/testdata)
   path_for_tests(source_path ${CMAKE_CURRENT_SOURCE_DIR})

@@ -15,8 +15,14 @@ function(use_unity_build target)
   if(NOT header)
     return()
   endif()
-  get_target_property(sources ${target} SOURCES)
-  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  get_target_property(listed ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  list(FILTER listed INCLUDE REGEX "\\.cpp$")
+  set(sources)
+  foreach(source IN LISTS listed)
+    get_filename_component(source "${source}" ABSOLUTE BASE_DIR "${source_dir}")
+    list(APPEND sources "${source}")
+  endforeach()
   execute_process(
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/unity-groups 16 ${target}_ ${sources}
     OUTPUT_VARIABLE groups

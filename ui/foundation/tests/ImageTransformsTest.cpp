@@ -6,6 +6,7 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/foundation/DovoImageLook.h"
 #include "testing/win32/win32/BitmapPixel.h"
 
 namespace {
@@ -108,6 +109,12 @@ TEST(ImageTransformsTest, FadedImagesOnlyForShallowStripsOrWhenAlwaysFading) {
 }
 
 TEST(ImageTransformsTest, TheShadowImageIsASilhouette) {
+  // Without a look: one that an earlier test's drawing made, and that stays
+  // for the program, gives shadows a base of its own.
+  struct WithoutLook {
+    DovoImageLookReader previous = DovoSetImageLookReader(nullptr);
+    ~WithoutLook() { DovoSetImageLookReader(previous); }
+  } const withoutLook;
   CDovoToolBarImages strip;
   strip.SetImageSize(CSize(3, 1));
   strip.AddImage(Row24({RGB(255, 0, 255), RGB(10, 20, 30), RGB(200, 100, 0)}), TRUE);

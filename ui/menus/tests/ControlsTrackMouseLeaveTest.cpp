@@ -13,6 +13,7 @@
 #include "ui/controls/CDovoListBox.h"
 #include "ui/controls/CDovoSliderCtrl.h"
 #include "ui/controls/CDovoSpinButtonCtrl.h"
+#include "ui/foundation/CDovoCommandManager.h"
 #include "ui/menus/DovoTrackMouseLeave.h"
 
 namespace {
@@ -27,6 +28,14 @@ class ShownPicker : public CDovoDateTimeCtrl {
 // tracking for it, not the system's: a mouse move onto a hot part of each
 // leaves the library's tracking timer on its window.
 TEST(ControlsTrackMouseLeaveTest, HotControlsTrackTheLeaveThroughTheLibrary) {
+  // The toolbar's button gives its command an image for the whole program:
+  // the menus of later tests would show it.
+  struct SharedImagesCleared {
+    ~SharedImagesCleared() {
+      CDovoToolBar::CleanUp();
+      GetCmdMgr()->ClearAllCmdImages();
+    }
+  } const cleared;
   CWnd parent;
   ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), L"Parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                               CRect(600, 400, 900, 700), nullptr, 0));

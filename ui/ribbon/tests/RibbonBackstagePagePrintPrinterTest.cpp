@@ -116,8 +116,10 @@ class RibbonBackstagePagePrintPrinterTest : public testing::Test {
   }
   void TearDown() override {
     m_page.reset();
-    if (::IsWindow(m_window)) ::DestroyWindow(m_window);
+    // Given back first: a main window's end posts the thread's quit, which
+    // would end the next test's modal loop at once.
     AfxGetApp()->m_pMainWnd = m_savedMain;
+    if (::IsWindow(m_window)) ::DestroyWindow(m_window);
     AfxGetApp()->SelectPrinter(nullptr, nullptr);
   }
   int PrinterIndex(const wchar_t* name) const {

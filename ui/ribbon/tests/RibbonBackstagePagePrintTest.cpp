@@ -92,8 +92,10 @@ class RibbonBackstagePagePrintTest : public testing::Test {
   }
   void TearDown() override {
     m_page.reset();
-    if (::IsWindow(m_window)) ::DestroyWindow(m_window);
+    // Given back first: a main window's end posts the thread's quit, which
+    // would end the next test's modal loop at once.
     AfxGetApp()->m_pMainWnd = m_savedMain;
+    if (::IsWindow(m_window)) ::DestroyWindow(m_window);
     AfxGetApp()->SelectPrinter(nullptr, nullptr);
   }
   // The frame's active view, of `pages` pages; it goes with the frame.
@@ -339,8 +341,8 @@ TEST(RibbonBackstagePagePrintDisabledTest, WithoutAViewOrAPrinterTheControlsAreD
     }
     page.DestroyWindow();
   }
-  ::DestroyWindow(window);
   AfxGetApp()->m_pMainWnd = savedMain;
+  ::DestroyWindow(window);
 }
 
 // Print on the page inside a real backstage view: pages 2 to 3 of five,
