@@ -208,24 +208,41 @@ void CDovoGridCtrl::OnDrawSortArrow(CDC* pDC, CRect rect, BOOL ascending) {
 }
 
 void CDovoGridCtrl::OnDrawFilterBar(CDC* pDC) {
-  // The corner under the row header is drawn as a row-header cell.
-  HeaderItemDrawInfo info;
-  info.nKind = HeaderItemDrawInfo::kRowHeader;
-  OnGetHeaderItemPadding(&info.rectBorderPadding, &info.rectFacePadding, &info);
-  info.rect.SetRect(m_rectFilterBar.left, m_rectFilterBar.top - 1, m_rectFilterBar.left + m_rectRowHeader.Width(),
-                    m_rectFilterBar.bottom - 1);
-  CRect face(info.rect.left - info.rectFacePadding.left, info.rect.top - info.rectFacePadding.top,
-             info.rect.right + info.rectFacePadding.right, info.rect.bottom + info.rectFacePadding.bottom);
-  face.NormalizeRect();
-  if (!face.IsRectEmpty()) {
+  const int left = m_rectFilterBar.left;
+  const int right = left + m_rectRowHeader.Width();
+  // A row-header cell, drawn as the row header draws its cells: within the
+  // cell grown by the face padding, and within `limit`.
+  auto drawCell = [this, pDC](const CRect& rect, const CRect& limit) {
+    HeaderItemDrawInfo info;
+    info.nKind = HeaderItemDrawInfo::kRowHeader;
+    OnGetHeaderItemPadding(&info.rectBorderPadding, &info.rectFacePadding, &info);
+    info.rect = rect;
+    CRect face(rect.left - info.rectFacePadding.left, rect.top - info.rectFacePadding.top,
+               rect.right + info.rectFacePadding.right, rect.bottom + info.rectFacePadding.bottom);
+    face.NormalizeRect();
+    face.IntersectRect(face, limit);
+    if (face.IsRectEmpty()) return;
     ClipToRect clipped(pDC, face);
     OnFillHeaderItem(pDC, &info);
     OnDrawHeaderItemBorder(pDC, &info);
+  };
+  // Both cells below keep to the bar's height and the header's last line.
+  const int lastRow = m_rectFilterBar.bottom - 1;
+  const CRect under(left, m_rectFilterBar.top - 1, right, m_rectFilterBar.bottom);
+  // The first row starts on the bar's last pixel row, where only the bar
+  // paints: under the row header that row shows the top edge of a cell, as
+  // between any two cells. The corner then draws over it whatever of its
+  // own edge the look puts there.
+  if (!m_rectFilterBar.IsRectEmpty()) {
+    drawCell(CRect(left, lastRow, right, lastRow + m_nRowHeight), CRect(left, lastRow, right, under.bottom));
   }
+  // The corner under the row header is drawn as a row-header cell.
+  const CRect corner(left, under.top, right, lastRow);
+  drawCell(corner, under);
   // While a filter is active the clear button covers the corner instead.
   if (m_FilterParams.lstParams.IsEmpty() && m_FilterBarImages.GetCount() > 0) {
     const int centred = 1;
-    m_FilterBarImages.DrawEx(pDC, info.rect, 0, centred, centred);
+    m_FilterBarImages.DrawEx(pDC, corner, 0, centred, centred);
   }
   if (m_rectFilterBar.IsRectEmpty()) return;
   CRect strip = m_rectFilterBar;

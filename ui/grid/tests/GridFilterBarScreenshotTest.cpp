@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/PngFile.h"
@@ -152,6 +153,19 @@ TEST(GridFilterBarScreenshotTest, AGridFilteredByADayChosenFromTheMenuIsSavedFor
   EXPECT_EQ(grid.GetRow(2)->GetRect().top, firstRowTop);
   // No text is typed: the corner shows the filter image, not the clear button.
   EXPECT_FALSE(grid.GetClearFilterButton().IsWindowVisible());
+  // Under the row header the corner meets the first row as two rows meet,
+  // on the bar's last pixel row; nothing of the column is left black.
+  const CRect& rowHeader = grid.GetRowHeaderRect();
+  const int barLastRow = grid.GetFilterBarRect().bottom - 1;
+  const int betweenRows = grid.GetRow(3)->GetRect().top;
+  std::vector<COLORREF> edge;
+  std::vector<COLORREF> rowsEdge;
+  for (int x = rowHeader.left; x < rowHeader.right; ++x) {
+    edge.push_back(canvas.pixel(x, barLastRow));
+    rowsEdge.push_back(canvas.pixel(x, betweenRows));
+  }
+  EXPECT_EQ(edge, rowsEdge);
+  EXPECT_EQ(canvas.countPixels(RGB(0, 0, 0), {rowHeader.left, 0, rowHeader.right, rowHeader.bottom}), 0);
   grid.DestroyWindow();
   AfxDeleteTempMaps();
 }

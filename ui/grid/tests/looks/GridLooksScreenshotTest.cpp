@@ -1,8 +1,9 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -126,10 +127,10 @@ Picture PictureOf(const wintest::MemoryCanvas& canvas) {
   return Picture(bits, bits + canvas.size().cx * canvas.size().cy);
 }
 
-TEST(GridLooksScreenshotTest, OneGridInEveryLookIsPaintedWhollyInTheLooksOwnColours) {
-  SchemeOracle oracle;
-  // The classic look first: every other one draws something of its own.
-  const Look looks[] = {
+// Every look under review, the classic one first: every other one draws
+// something of its own.
+std::vector<Look> EveryLook(SchemeOracle& oracle) {
+  return {
       {"classic", nullptr, [] { return MakeCurrent(RUNTIME_CLASS(CDovoVisualManager)); }},
       {"officexp", nullptr, [] { return MakeCurrent(RUNTIME_CLASS(CDovoVisualManagerXP)); }},
       {"office2003", nullptr, [] { return MakeCurrent(RUNTIME_CLASS(CDovoVisualManager2003)); }},
@@ -143,6 +144,19 @@ TEST(GridLooksScreenshotTest, OneGridInEveryLookIsPaintedWhollyInTheLooksOwnColo
       {"office2010", "office2010", MakeUnstyled2010Current},
       {"office2010-oracle-blue", "office2010", [&oracle] { return oracle.MakeCurrent() != nullptr; }},
   };
+}
+
+// The look's own colour set on the grid, laid out anew.
+void TakeLooksColours(ReviewGrid& grid) {
+  CDovoGridColors colours;
+  CDovoVisualManager::GetInstance()->GetGridColors(&grid, colours);
+  grid.SetColorTheme(colours, FALSE, FALSE);
+  grid.AdjustLayout();
+}
+
+TEST(GridLooksScreenshotTest, OneGridInEveryLookIsPaintedWhollyInTheLooksOwnColours) {
+  SchemeOracle oracle;
+  const std::vector<Look> looks = EveryLook(oracle);
   // Hidden, so that nothing takes the desktop's activation.
   wintest::TestWindow host{kClient, {}, WS_OVERLAPPEDWINDOW};
   ReviewGrid grid;
@@ -159,10 +173,7 @@ TEST(GridLooksScreenshotTest, OneGridInEveryLookIsPaintedWhollyInTheLooksOwnColo
     SCOPED_TRACE(look.name);
     ASSERT_TRUE(look.makeCurrent());
     CDovoVisualManager* current = CDovoVisualManager::GetInstance();
-    CDovoGridColors colours;
-    current->GetGridColors(&grid, colours);
-    grid.SetColorTheme(colours, FALSE, FALSE);
-    grid.AdjustLayout();
+    TakeLooksColours(grid);
 
     const wintest::MemoryCanvas canvas = Paint(grid);
     ASSERT_TRUE(canvas.valid());
@@ -206,6 +217,53 @@ TEST(GridLooksScreenshotTest, OneGridInEveryLookIsPaintedWhollyInTheLooksOwnColo
     std::vector<Picture>& styles = families[look.family];
     for (const Picture& other : styles) EXPECT_TRUE(picture != other) << "drawn as another style of the look";
     styles.push_back(picture);
+  }
+  grid.DestroyWindow();
+  AfxDeleteTempMaps();
+}
+
+// A row of pixels from x = left to right (excluded) at y.
+std::vector<COLORREF> PixelRow(const wintest::MemoryCanvas& canvas, int y, int left, int right) {
+  std::vector<COLORREF> row;
+  for (int x = left; x < right; ++x) row.push_back(canvas.pixel(x, y));
+  return row;
+}
+
+TEST(GridLooksScreenshotTest, UnderTheRowHeaderTheFilterBarMeetsTheFirstRowAsTwoRowsMeet) {
+  SchemeOracle oracle;
+  wintest::TestWindow host{kClient, {}, WS_OVERLAPPEDWINDOW};
+  ReviewGrid grid;
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(CPoint(0, 0), kClient), CWnd::FromHandle(host.handle()), 1));
+  grid.SetVisualManagerStyle(TRUE);
+  grid.SetLinesAcrossTheList();
+  grid.EnableRowHeader(TRUE);
+  grid.InsertColumn(kFrom, L"From", 90);
+  grid.InsertColumn(kSubject, L"Subject", 120);
+  grid.InsertColumn(kSize, L"Size", 60);
+  grid.InsertColumn(kRead, L"Read", 50);
+  grid.AddRow(MessageRow(grid, L"Ann", L"Minutes", 1200, true), FALSE);
+  grid.AddRow(MessageRow(grid, L"Bob", L"Re: Minutes", 800, false), FALSE);
+  grid.AddRow(MessageRow(grid, L"Cy", L"Invoice", 45000, true), FALSE);
+  grid.EnableFilterBar(TRUE, L"<NO FILTER>", FALSE);
+
+  for (const Look& look : EveryLook(oracle)) {
+    SCOPED_TRACE(look.name);
+    ASSERT_TRUE(look.makeCurrent());
+    TakeLooksColours(grid);
+    const wintest::MemoryCanvas canvas = Paint(grid);
+    ASSERT_TRUE(canvas.valid());
+    EXPECT_TRUE(wintest::savePng(canvas, std::string(TEST_OUTPUT_DIR "/grid-look-filter-bar-") + look.name + ".png"));
+    EXPECT_EQ(canvas.countPixels(kUnpainted, {0, 0, kClient.cx, kClient.cy}), 0) << "left unpainted";
+
+    // The first row starts on the bar's last pixel row, which the bar paints.
+    const CRect& rowHeader = grid.GetRowHeaderRect();
+    const int barLastRow = grid.GetFilterBarRect().bottom - 1;
+    ASSERT_EQ(grid.GetRow(0)->GetRect().top, barLastRow);
+    const int betweenRows = grid.GetRow(1)->GetRect().top;
+    const std::vector<COLORREF> edge = PixelRow(canvas, barLastRow, rowHeader.left, rowHeader.right);
+    EXPECT_EQ(edge, PixelRow(canvas, betweenRows, rowHeader.left, rowHeader.right));
+    // The paint buffer starts black, a colour none of these looks gives a header cell.
+    EXPECT_EQ(std::count(edge.begin(), edge.end(), RGB(0, 0, 0)), 0);
   }
   grid.DestroyWindow();
   AfxDeleteTempMaps();
