@@ -35,10 +35,10 @@ class CCmdTarget : public CObject {
   // The last reference went: deletes the object.
   virtual void OnFinalRelease();
 
-  LONG m_dwRef = 1;
   // The module state current when the object was made, which calls into
   // its interfaces make current again.
   AFX_MODULE_STATE* m_pModuleState;
+  LONG m_dwRef = 1;
 
   // Looks for a handler of nID/nCode in this object's message maps and calls
   // it, or, when pHandlerInfo is given, only says where it is.
@@ -56,8 +56,10 @@ class CCmdTarget : public CObject {
                                     AFX_CMDHANDLERINFO* pHandlerInfo);
 
  private:
-  CCmdTargetDispatch m_xDispatch{this};
+  friend class CCmdTargetDispatch;
+  // Next to the count, in the room its alignment leaves.
   bool m_bAutomationEnabled = false;
+  CCmdTargetDispatch m_xDispatch;
 };
 
 // The first entry of `entries` (up to the end marker) for the message, code

@@ -2,13 +2,18 @@
 
 #include "platform/mfc/CCmdTarget.h"
 
-HRESULT CCmdTargetDispatch::QueryInterface(REFIID riid, void** ppvObject) {
-  return static_cast<HRESULT>(m_pOuter->ExternalQueryInterface(&riid, ppvObject));
+CCmdTarget* CCmdTargetDispatch::Outer() {
+  METHOD_PROLOGUE(CCmdTarget, Dispatch)
+  return pThis;
 }
 
-ULONG CCmdTargetDispatch::AddRef() { return m_pOuter->ExternalAddRef(); }
+HRESULT CCmdTargetDispatch::QueryInterface(REFIID riid, void** ppvObject) {
+  return static_cast<HRESULT>(Outer()->ExternalQueryInterface(&riid, ppvObject));
+}
 
-ULONG CCmdTargetDispatch::Release() { return m_pOuter->ExternalRelease(); }
+ULONG CCmdTargetDispatch::AddRef() { return Outer()->ExternalAddRef(); }
+
+ULONG CCmdTargetDispatch::Release() { return Outer()->ExternalRelease(); }
 
 HRESULT CCmdTargetDispatch::GetTypeInfoCount(UINT* pctinfo) {
   if (pctinfo == nullptr) return E_POINTER;

@@ -5,11 +5,10 @@ class CCmdTarget;
 
 // The automation interface of a command target with automation enabled. The
 // target has no dispatch map, so it names no members: every name is
-// unknown and every call finds no member. Its IUnknown is the target's.
+// unknown and every call finds no member. Its IUnknown is the target's; it
+// finds the target by where it lies in it.
 class CCmdTargetDispatch : public IDispatch {
  public:
-  explicit CCmdTargetDispatch(CCmdTarget* pOuter) : m_pOuter(pOuter) {}
-
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppvObject) override;
   ULONG STDMETHODCALLTYPE AddRef() override;
   ULONG STDMETHODCALLTYPE Release() override;
@@ -22,5 +21,6 @@ class CCmdTargetDispatch : public IDispatch {
                                    VARIANT* pVarResult, EXCEPINFO* pExcepInfo, UINT* puArgErr) override;
 
  private:
-  CCmdTarget* const m_pOuter;
+  // The target it lies in.
+  CCmdTarget* Outer();
 };

@@ -48,7 +48,10 @@ class COleVariant : public tagVARIANT {
     dblVal = dblSrc;
   }
   COleVariant(const COleDateTime& timeSrc);
-  ~COleVariant() { VariantClear(this); }
+  // An empty value has nothing to free.
+  ~COleVariant() {
+    if (vt != VT_EMPTY) VariantClear(this);
+  }
 
   void Clear() { VariantClear(this); }
   void ChangeType(VARTYPE vartype, LPVARIANT pSrc = nullptr);

@@ -37,26 +37,30 @@ struct AFX_INTERFACEMAP {
   }
 
 // A nested implementation of one interface, living inside its object as the
-// member m_x<localClass>. It knows the object it lives in; its IUnknown
-// methods are the object's.
-#define BEGIN_INTERFACE_PART(localClass, baseClass)                  \
-  class X##localClass : public baseClass {                           \
-   public:                                                           \
-    explicit X##localClass(CCmdTarget* pOuter) : m_pOuter(pOuter) {} \
-    STDMETHOD_(ULONG, AddRef)() override;                            \
-    STDMETHOD_(ULONG, Release)() override;                           \
-    STDMETHOD(QueryInterface)(REFIID iid, LPVOID* ppvObj) override;  \
-    CCmdTarget* const m_pOuter;
+// member m_x<localClass>; its IUnknown methods are the object's. It holds
+// nothing but its table: it finds its object by where it lies in it, and a
+// list of a million cells, each an object with interfaces, saves a pointer
+// a cell.
+#define BEGIN_INTERFACE_PART(localClass, baseClass) \
+  class X##localClass : public baseClass {          \
+   public:                                          \
+    STDMETHOD_(ULONG, AddRef)() override;           \
+    STDMETHOD_(ULONG, Release)() override;          \
+    STDMETHOD(QueryInterface)(REFIID iid, LPVOID* ppvObj) override;
 
 #define END_INTERFACE_PART(localClass) \
   }                                    \
-  m_x##localClass{this};               \
+  m_x##localClass;                     \
   friend class X##localClass;
 
-// Inside a method of an interface part: pThis is the object it lives in.
-#define METHOD_PROLOGUE(theClass, localClass)         \
-  theClass* pThis = static_cast<theClass*>(m_pOuter); \
-  static_cast<void>(pThis);
+// Inside a method of an interface part: pThis is the object it lives in,
+// found by where the part lies in it. Offsets of members of classes with
+// virtual functions but no virtual bases are what the compilers give,
+// whatever the standard leaves open.
+#define METHOD_PROLOGUE(theClass, localClass)                                                               \
+  _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"") theClass* pThis = \
+      reinterpret_cast<theClass*>(reinterpret_cast<BYTE*>(this) - offsetof(theClass, m_x##localClass));     \
+  _Pragma("GCC diagnostic pop") static_cast<void>(pThis);
 // The same, for methods that may run while the object is half made or
 // half destroyed; pThis is not checked.
 #define METHOD_PROLOGUE_EX(theClass, localClass) METHOD_PROLOGUE(theClass, localClass)

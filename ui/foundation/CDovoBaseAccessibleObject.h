@@ -94,6 +94,11 @@ class CDovoBaseAccessibleObject : public CCmdTarget {
   STDMETHOD(accDoDefaultAction)(VARIANT child) override;
   STDMETHOD(put_accName)(VARIANT child, BSTR name) override;
   STDMETHOD(put_accValue)(VARIANT child, BSTR value) override;
+
+ private:
+  // Runs call on the element, in the module state it was made in.
+  template <typename Call>
+  auto Forward(Call call);
   END_INTERFACE_PART(Accessible)
 
   DECLARE_INTERFACE_MAP()

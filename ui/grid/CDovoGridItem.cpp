@@ -27,8 +27,41 @@ HRESULT CopyVariant(const VARIANT& source, VARIANT& copy) {
   return result;
 }
 
+// Numbers, dates, truth values and nothing: no text, object or array to
+// free. A million rows of such cells clear without calling the system.
+bool HoldsNothingToFree(VARTYPE type) {
+  switch (type) {
+    case VT_EMPTY:
+    case VT_NULL:
+    case VT_I1:
+    case VT_I2:
+    case VT_I4:
+    case VT_I8:
+    case VT_UI1:
+    case VT_UI2:
+    case VT_UI4:
+    case VT_UI8:
+    case VT_INT:
+    case VT_UINT:
+    case VT_R4:
+    case VT_R8:
+    case VT_CY:
+    case VT_DATE:
+    case VT_BOOL:
+    case VT_ERROR:
+    case VT_DECIMAL:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Clears value; when that fails (a locked array) the value stays as it was.
 HRESULT ClearVariant(VARIANT& value) {
+  if (HoldsNothingToFree(V_VT(&value))) {
+    V_VT(&value) = VT_EMPTY;
+    return S_OK;
+  }
   VARIANT old = value;
   const HRESULT result = ::VariantClear(&old);
   if (SUCCEEDED(result)) ::VariantInit(&value);
@@ -361,7 +394,7 @@ BOOL CDovoGridItem::StoreValue(VARIANT& value, bool pooled) {
 HRESULT CDovoGridItem::ClearValue() {
   if (!m_bValuePooled) return ClearVariant(m_varValue);
   GridPooledText::Release(V_BSTR(&m_varValue));
-  ::VariantInit(&m_varValue);
+  V_VT(&m_varValue) = VT_EMPTY;
   m_bValuePooled = false;
   return S_OK;
 }
