@@ -4,9 +4,11 @@
 #include <new>
 #include <thread>
 
+#include "ui/grid/GridSlabSource.h"
+
 namespace {
 
-constexpr size_t kSlabBytes = 256 * 1024;
+constexpr size_t kSlabBytes = GridSlabSource::kSlabBytes;
 constexpr size_t kAlignment = 16;
 
 constexpr size_t RoundUp(size_t size) { return (size + kAlignment - 1) / kAlignment * kAlignment; }
@@ -50,7 +52,7 @@ constexpr size_t kSlabHeader = RoundUp(5 * sizeof(void*));
 GridBlockPool::GridBlockPool(size_t blockSize)
     : m_blockSize(blockSize), m_blocksPerSlab((kSlabBytes - kSlabHeader) / (RoundUp(blockSize + sizeof(Slab*)))) {}
 
-GridBlockPool::~GridBlockPool() { ::operator delete(m_pSpare); }
+GridBlockPool::~GridBlockPool() { GridSlabSource::Give(m_pSpare); }
 
 // Sizes go by eight bytes: a block then takes what the heap would give
 // it, its slab's word filling the heap's own. An object aligned to sixteen
@@ -72,7 +74,7 @@ GridBlockPool* GridBlockPool::ForSize(size_t size) {
 
 GridBlockPool::Slab* GridBlockPool::NewSlab() {
   static_assert(sizeof(Slab) <= kSlabHeader, "the slab's fields pass its header");
-  auto* slab = static_cast<Slab*>(::operator new(kSlabBytes));
+  auto* slab = static_cast<Slab*>(GridSlabSource::Take());
   *slab = Slab{nullptr, nullptr, nullptr, 0, 0};
   return slab;
 }
@@ -127,6 +129,6 @@ void GridBlockPool::Release(void* block) {
   if (m_pSpare == nullptr) {
     m_pSpare = slab;
   } else {
-    ::operator delete(slab);
+    GridSlabSource::Give(slab);
   }
 }

@@ -5,9 +5,9 @@
 // Blocks of one size, cut from slabs of a quarter of a megabyte. A list of a
 // million rows holds ten million cells: the heap's bookkeeping of each would
 // cost more than many a cell, and freeing them one by one through the heap
-// is most of what destroying the list takes. A slab goes back to the heap
-// once none of its blocks is used, bar one kept for the next block asked
-// for. Safe to use from any thread.
+// is most of what destroying the list takes. A slab goes back to the slab
+// source once none of its blocks is used, bar one kept for the next block
+// asked for. Safe to use from any thread.
 class GridBlockPool {
  public:
   explicit GridBlockPool(size_t blockSize);

@@ -5,10 +5,11 @@
 // and destroys it, and prints each step's time (the median step where it
 // is repeated) as a line of the step's name, a tab and the milliseconds.
 // tools/bench-grid-scroll runs it once per count and kind, each in a
-// process of its own, and sets the counts side by side. The heap a listed
-// row holds is printed with the times, in bytes: the report control's rows
-// carry ten cells, the plain grid's three values and seven cells as a
-// message list fills them.
+// process of its own, and sets the counts side by side. The memory a
+// listed row holds, of the heap and of the slabs its cells are cut from, is
+// printed with the times, in bytes: the report control's rows carry ten
+// cells, the plain grid's three values and seven cells as a message list
+// fills them.
 #include <afxwin.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "ui/grid/CDovoGridRow.h"
 #include "ui/grid/CDovoReportCtrl.h"
 #include "ui/grid/GridSelectionMode.h"
+#include "ui/grid/GridSlabSource.h"
 
 namespace {
 
@@ -39,6 +41,10 @@ void Pump() {
     ::DispatchMessageW(&msg);
   }
 }
+
+// The heap's bytes in use and those of the slabs the grid's cells are cut
+// from, which the heap does not hold.
+unsigned long long MemoryInUse() { return wintest::heapBytesInUse() + GridSlabSource::BytesTaken(); }
 
 // The time of each step of one run, per step where a step is repeated.
 struct Timing {
@@ -144,10 +150,10 @@ bool Run::Steps(HWND host) {
   if (!grid_.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), CWnd::FromHandle(host), 1)) return false;
   for (int column = 0; column < columns_; ++column) grid_.InsertColumn(column, L"column", 150);
   Pump();
-  const unsigned long long heapBefore = wintest::heapBytesInUse();
+  const unsigned long long heapBefore = MemoryInUse();
   Time("fill (per row)", 1, [this](int) { Fill(); });
   timings_.back().milliseconds /= rows_;
-  const unsigned long long heapAfter = wintest::heapBytesInUse();
+  const unsigned long long heapAfter = MemoryInUse();
   timings_.push_back({"heap a row holds (bytes, not ms)", static_cast<double>(heapAfter - heapBefore) / rows_});
   Time("posted layout and first paint", 1, [](int) {});
 
