@@ -27,7 +27,7 @@ void CDovoToolsPage::DoDataExchange(CDataExchange* pDX) {
 BOOL CDovoToolsPage::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   m_pParentSheet = dynamic_cast<CDovoToolbarCustomize*>(GetParent());
-  m_wndToolsList.SetStandardButtons(ToolsPageControls::kListButtons);
+  m_wndToolsList.SetStandardButtons(kListButtons);
   if (m_pParentSheet != nullptr) m_pParentSheet->OnInitToolsPage();
   m_controls.Fill(GetManager());
   m_controls.EnableControls();

@@ -4,6 +4,7 @@
 
 #include "ui/menus/CToolsList.h"
 #include "ui/menus/ToolsPageControls.h"
+#include "ui/menus/ToolsPageIds.h"
 
 class CDovoToolbarCustomize;
 class CDovoUserTool;
@@ -12,19 +13,11 @@ class CDovoUserToolsManager;
 // The Customize dialog's Tools page: the user's external tools in an
 // editable list, and the command, arguments and initial folder of the
 // chosen one. Every edit goes straight into the user tools manager's tools.
-class CDovoToolsPage : public CPropertyPage, public ToolsListOwner {
+class CDovoToolsPage : public CPropertyPage, public ToolsListOwner, public ToolsPageIds {
   DECLARE_DYNAMIC(CDovoToolsPage)
 
  public:
   enum { IDD = 16928 };
-  static constexpr UINT kToolsList = ToolsPageControls::kToolsList;
-  static constexpr UINT kCommand = ToolsPageControls::kCommand;
-  static constexpr UINT kBrowse = ToolsPageControls::kBrowse;
-  static constexpr UINT kArguments = ToolsPageControls::kArguments;
-  static constexpr UINT kInitialDirectory = ToolsPageControls::kInitialDirectory;
-  static constexpr UINT kArgumentsMenu = ToolsPageControls::kArgumentsMenu;
-  static constexpr UINT kInitialDirectoryMenu = ToolsPageControls::kInitialDirectoryMenu;
-  static constexpr UINT kTooManyTools = ToolsPageControls::kTooManyTools;
 
   CDovoToolsPage();
   ~CDovoToolsPage() override = default;

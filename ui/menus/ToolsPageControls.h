@@ -2,7 +2,7 @@
 #include <afxwin.h>
 
 #include "ui/controls/CDovoMenuButton.h"
-#include "ui/menus/CDovoEditListBase.h"
+#include "ui/menus/ToolsPageIds.h"
 
 class CDovoUserTool;
 class CDovoUserToolsManager;
@@ -12,20 +12,8 @@ class CToolsList;
 // tool's command, arguments and initial folder, the button that browses
 // for the command and the macro menus of the other two. Both Tools pages
 // hold one and hand it their events; the page and its list are theirs.
-class ToolsPageControls {
+class ToolsPageControls : public ToolsPageIds {
  public:
-  static constexpr UINT kToolsList = 16921;
-  static constexpr UINT kCommand = 16922;
-  static constexpr UINT kBrowse = 16923;
-  static constexpr UINT kArguments = 16924;
-  static constexpr UINT kInitialDirectory = 16925;
-  static constexpr UINT kArgumentsMenu = 16989;
-  static constexpr UINT kInitialDirectoryMenu = 16997;
-  static constexpr UINT kTooManyTools = 16024;
-  // The list's own buttons on both pages.
-  static constexpr UINT kListButtons = CDovoEditListBase::kNewButton | CDovoEditListBase::kDeleteButton |
-                                       CDovoEditListBase::kUpButton | CDovoEditListBase::kDownButton;
-
   ToolsPageControls(CWnd& page, CToolsList& list) : m_page(page), m_list(list) {}
   ToolsPageControls(const ToolsPageControls&) = delete;
   ToolsPageControls& operator=(const ToolsPageControls&) = delete;

@@ -35,7 +35,7 @@ void CDovoRibbonToolsPage::DoDataExchange(CDataExchange* pDX) {
 BOOL CDovoRibbonToolsPage::OnInitDialog() {
   CDovoPropertyPage::OnInitDialog();
   SetAnchors();
-  m_wndToolsList.SetStandardButtons(ToolsPageControls::kListButtons);
+  m_wndToolsList.SetStandardButtons(kListButtons);
   m_controls.Fill(m_pToolsManager.get());
   m_controls.EnableControls();
   return TRUE;

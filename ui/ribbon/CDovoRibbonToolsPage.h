@@ -6,6 +6,7 @@
 
 #include "ui/controls/CDovoPropertyPage.h"
 #include "ui/menus/ToolsPageControls.h"
+#include "ui/menus/ToolsPageIds.h"
 #include "ui/ribbon/CRibbonToolsList.h"
 
 class CDovoRibbonBar;
@@ -16,17 +17,9 @@ class CDovoUserToolsManager;
 // editable list and the chosen one's command, arguments and initial folder.
 // It edits a copy of the application's user tools manager, which gets the
 // edited tools only when the sheet's OK applies the page.
-class CDovoRibbonToolsPage : public CDovoPropertyPage, public ToolsListOwner {
+class CDovoRibbonToolsPage : public CDovoPropertyPage, public ToolsListOwner, public ToolsPageIds {
  public:
   enum { IDD = 16928 };
-  static constexpr UINT kToolsList = ToolsPageControls::kToolsList;
-  static constexpr UINT kCommand = ToolsPageControls::kCommand;
-  static constexpr UINT kBrowse = ToolsPageControls::kBrowse;
-  static constexpr UINT kArguments = ToolsPageControls::kArguments;
-  static constexpr UINT kInitialDirectory = ToolsPageControls::kInitialDirectory;
-  static constexpr UINT kArgumentsMenu = ToolsPageControls::kArgumentsMenu;
-  static constexpr UINT kInitialDirectoryMenu = ToolsPageControls::kInitialDirectoryMenu;
-  static constexpr UINT kTooManyTools = ToolsPageControls::kTooManyTools;
 
   // pParent may be null: OK then only hands the tools back.
   explicit CDovoRibbonToolsPage(CDovoRibbonBar* pParent = nullptr);
