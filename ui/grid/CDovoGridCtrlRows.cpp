@@ -3,6 +3,7 @@
 #include "ui/grid/CDovoGridCaptionRow.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridBlockPool.h"
 #include "ui/grid/GridRowPrefetch.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 
@@ -168,6 +169,7 @@ void CDovoGridCtrl::RemoveAll() {
 }
 
 void CDovoGridCtrl::DeleteAllRows() {
+  const GridBlockPool::Holding pools;
   ClearRowIndex();
   std::vector<CDovoGridRow*> rows;
   rows.reserve(static_cast<size_t>(m_lstRows.GetCount()));

@@ -1,5 +1,7 @@
 #include "ui/grid/GridBlockPool.h"
 
+#include <windows.h>
+
 #include <cstdint>
 #include <new>
 #include <thread>
@@ -13,23 +15,37 @@ constexpr size_t kAlignment = 16;
 
 constexpr size_t RoundUp(size_t size) { return (size + kAlignment - 1) / kAlignment * kAlignment; }
 
-// Takes the lock for one scope.
-class Exclusive {
- public:
-  explicit Exclusive(std::atomic<bool>& locked) : m_locked(locked) {
-    while (m_locked.exchange(true, std::memory_order_acquire)) {
-      while (m_locked.load(std::memory_order_relaxed)) std::this_thread::yield();
-    }
+constexpr size_t kStep = 8;
+constexpr size_t kSizes = 64;
+
+// This thread, told apart from the others by one read: the address of its
+// own block of the system's thread data.
+const void* ThisThread() { return NtCurrentTeb(); }
+
+void Lock(std::atomic<bool>& locked) {
+  while (locked.exchange(true, std::memory_order_acquire)) {
+    while (locked.load(std::memory_order_relaxed)) std::this_thread::yield();
   }
-  ~Exclusive() { m_locked.store(false, std::memory_order_release); }
+}
+
+}  // namespace
+
+// Takes the pool's lock for one scope, unless this thread holds it.
+class GridBlockPool::Exclusive {
+ public:
+  explicit Exclusive(GridBlockPool& pool)
+      : m_locked(pool.m_holder.load(std::memory_order_relaxed) == ThisThread() ? nullptr : &pool.m_locked) {
+    if (m_locked != nullptr) Lock(*m_locked);
+  }
+  ~Exclusive() {
+    if (m_locked != nullptr) m_locked->store(false, std::memory_order_release);
+  }
   Exclusive(const Exclusive&) = delete;
   Exclusive& operator=(const Exclusive&) = delete;
 
  private:
-  std::atomic<bool>& m_locked;
+  std::atomic<bool>* const m_locked;
 };
-
-}  // namespace
 
 // A slab's blocks follow it, each behind the word that names its slab; a
 // free block holds the next free one. Blocks are cut in order, the first
@@ -58,9 +74,11 @@ GridBlockPool::~GridBlockPool() { GridSlabSource::Give(m_pSpare); }
 // it, its slab's word filling the heap's own. An object aligned to sixteen
 // bytes is a multiple of sixteen long, and its block lies on sixteen.
 GridBlockPool* GridBlockPool::ForSize(size_t size) {
-  const size_t kStep = 8;
-  const size_t kSizes = 64;
   if (size == 0 || size > kSizes * kStep) return nullptr;
+  return Shared()[(size - 1) / kStep];
+}
+
+GridBlockPool* const* GridBlockPool::Shared() {
   struct Pools {
     Pools() {
       for (size_t i = 0; i < kSizes; ++i) pools[i] = new GridBlockPool((i + 1) * kStep);
@@ -69,7 +87,28 @@ GridBlockPool* GridBlockPool::ForSize(size_t size) {
     GridBlockPool* pools[kSizes];
   };
   static const Pools shared;
-  return shared.pools[(size - 1) / kStep];
+  return shared.pools;
+}
+
+// Every pool in the same order, so that two threads holding them wait for
+// each other instead of each holding half.
+GridBlockPool::Holding::Holding() {
+  GridBlockPool* const* pools = Shared();
+  m_bTaken = pools[0]->m_holder.load(std::memory_order_relaxed) != ThisThread();
+  if (!m_bTaken) return;
+  for (size_t i = 0; i < kSizes; ++i) {
+    Lock(pools[i]->m_locked);
+    pools[i]->m_holder.store(ThisThread(), std::memory_order_relaxed);
+  }
+}
+
+GridBlockPool::Holding::~Holding() {
+  if (!m_bTaken) return;
+  GridBlockPool* const* pools = Shared();
+  for (size_t i = 0; i < kSizes; ++i) {
+    pools[i]->m_holder.store(nullptr, std::memory_order_relaxed);
+    pools[i]->m_locked.store(false, std::memory_order_release);
+  }
 }
 
 GridBlockPool::Slab* GridBlockPool::NewSlab() {
@@ -94,7 +133,7 @@ void GridBlockPool::Unlink(Slab* slab) {
 }
 
 void* GridBlockPool::Allocate() {
-  Exclusive lock(m_locked);
+  Exclusive lock(*this);
   if (m_pOpen == nullptr) {
     Slab* slab = m_pSpare != nullptr ? m_pSpare : NewSlab();
     m_pSpare = nullptr;
@@ -118,7 +157,7 @@ void* GridBlockPool::Allocate() {
 
 void GridBlockPool::Release(void* block) {
   if (block == nullptr) return;
-  Exclusive lock(m_locked);
+  Exclusive lock(*this);
   char* const bytes = static_cast<char*>(block);
   Slab* const slab = *reinterpret_cast<Slab**>(bytes - sizeof(Slab*));
   if (slab->used == m_blocksPerSlab) Link(slab);

@@ -19,6 +19,22 @@ class GridBlockPool {
   // null for anything larger.
   static GridBlockPool* ForSize(size_t size);
 
+  // While one lives, the thread that made it uses every shared pool without
+  // taking its lock, and other threads wait for it. Destroying a million
+  // rows releases ten million blocks, and each lock taken costs more than
+  // the release itself: it waits for every write before it to land. Made
+  // again on the thread that holds them, it changes nothing.
+  class Holding {
+   public:
+    Holding();
+    ~Holding();
+    Holding(const Holding&) = delete;
+    Holding& operator=(const Holding&) = delete;
+
+   private:
+    bool m_bTaken;
+  };
+
   size_t BlockSize() const { return m_blockSize; }
   // Throws std::bad_alloc when no slab can be had.
   void* Allocate();
@@ -28,6 +44,8 @@ class GridBlockPool {
 
  private:
   struct Slab;
+  class Exclusive;
+  static GridBlockPool* const* Shared();
   Slab* NewSlab();
   void Link(Slab* slab);
   void Unlink(Slab* slab);
@@ -37,6 +55,9 @@ class GridBlockPool {
   // Held for a few instructions at a time, by the user-interface thread
   // nearly always: a spin costs less than the system's locks.
   std::atomic<bool> m_locked{false};
+  // The thread that holds every shared pool, by its own block of the
+  // system's thread data; null for none.
+  std::atomic<const void*> m_holder{nullptr};
   // Slabs with a free block, the one blocks come from first.
   Slab* m_pOpen = nullptr;
   // The one slab kept without a used block.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <random>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "ui/grid/GridBlockPool.h"
@@ -78,6 +81,31 @@ TEST(GridBlockPool, PlainCellsAndLargerKindsLiveSideBySide) {
   }
   for (int i = 0; i < kBlocks; ++i) ASSERT_EQ(cells[i]->GetImage(), i);
   for (CDovoGridItem* cell : cells) delete cell;
+}
+
+TEST(GridBlockPool, AThreadHoldingThePoolsHasThemToItselfAndMayHoldThemAgain) {
+  GridBlockPool* const pool = GridBlockPool::ForSize(sizeof(CDovoGridItem));
+  std::atomic<bool> otherDone{false};
+  std::thread other;
+  {
+    const GridBlockPool::Holding held;
+    other = std::thread([&] {
+      pool->Release(pool->Allocate());
+      otherDone = true;
+    });
+    {
+      const GridBlockPool::Holding again;
+      std::vector<void*> blocks;
+      for (int i = 0; i < kBlocks; ++i) blocks.push_back(pool->Allocate());
+      for (void* block : blocks) pool->Release(block);
+    }
+    // Still held after the inner holding ended: the other thread waits.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(otherDone);
+    pool->Release(pool->Allocate());
+  }
+  other.join();
+  EXPECT_TRUE(otherDone);
 }
 
 }  // namespace
