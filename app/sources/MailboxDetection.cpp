@@ -71,13 +71,13 @@ CString ReadTextLine(const std::vector<BYTE>& block, size_t& at) {
   return line;
 }
 
-enum class Closing { None, BeginsWithDate, BeginsWithAf, BeginsWithFrom };
-
 }  // namespace
 
 // A pattern looked for near the start of a file, and what decides when the
 // scan passes offset 5 without finding it.
 struct MailboxPattern {
+  enum class Closing { None, BeginsWithDate, BeginsWithAf, BeginsWithFrom };
+
   const char* text;
   bool firstLetterEitherCase;
   Closing closing;
@@ -85,6 +85,8 @@ struct MailboxPattern {
 };
 
 namespace {
+
+using Closing = MailboxPattern::Closing;
 
 const MailboxPattern kReturnPath = {"Return-Path:", false, Closing::BeginsWithDate, false};
 const MailboxPattern kDeliveredTo = {"Delivered-To:", false, Closing::None, false};

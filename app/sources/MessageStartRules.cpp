@@ -5,22 +5,18 @@
 
 #include "app/sources/SeparatorDate.h"
 
-namespace {
-
-enum class DateRule { None, DateTimeLast, HeaderDate, BeforeZone, AllowTrailer, AtSign, WebMail };
-
-// How the buffer test reads the rest of a "From " line.
-enum class LineReading {
-  None,
-  ThroughLineFeed,        // up to and including the LF
-  ThroughCarriageReturn,  // up to and including the CR, stopping before a LF
-  ThroughLineFeedNoCr,    // up to and including the LF, stopping before a CR
-  WithoutCarriageReturn,  // a CR ends the line and is dropped; a LF is kept
-};
-
-}  // namespace
-
 struct MessageStartRule {
+  enum class DateRule { None, DateTimeLast, HeaderDate, BeforeZone, AllowTrailer, AtSign, WebMail };
+
+  // How the buffer test reads the rest of a "From " line.
+  enum class LineReading {
+    None,
+    ThroughLineFeed,        // up to and including the LF
+    ThroughCarriageReturn,  // up to and including the CR, stopping before a LF
+    ThroughLineFeedNoCr,    // up to and including the LF, stopping before a CR
+    WithoutCarriageReturn,  // a CR ends the line and is dropped; a LF is kept
+  };
+
   const wchar_t* keys[5];
   bool splits;
   bool quickAcceptance;
@@ -32,6 +28,9 @@ struct MessageStartRule {
 };
 
 namespace {
+
+using DateRule = MessageStartRule::DateRule;
+using LineReading = MessageStartRule::LineReading;
 
 const MessageStartRule kRules[] = {
     {{L"Thunderbird", L"Netscape", L"Evolution", L"Gnu", L"SeaMonkey"},

@@ -227,7 +227,7 @@ DovoMaskEngine::Action DovoMaskEngine::TypeChar(wchar_t c, Selection selection) 
 DovoMaskEngine::Action DovoMaskEngine::ClearAll(Group group, bool setWithoutLiterals) {
   Action action;
   action.selection = {0, Length()};
-  if (!SetValue(L"", !setWithoutLiterals)) return action;
+  if (!SetValue(std::wstring(), !setWithoutLiterals)) return action;
   action.showValue = true;
   action.selection = group.exists() ? Selection{group.begin, group.begin} : Selection{0, 0};
   return action;

@@ -64,7 +64,8 @@ BOOL CDovoBaseRibbonElement::NotifyCommand(BOOL bWithDelay) {
     CDovoRibbonBar* bar = GetTopLevelRibbonBar();
     auto* frame = bar != nullptr ? dynamic_cast<CDovoMDIFrameWnd*>(dovoGlobalUtils.GetTopLevelFrame(*bar)) : nullptr;
     if (::IsWindow(child) && frame != nullptr) {
-      WINDOWPLACEMENT placement = {sizeof(placement)};
+      WINDOWPLACEMENT placement = {};
+      placement.length = sizeof(placement);
       if (::GetWindowPlacement(child, &placement) && placement.showCmd == SW_SHOWMINIMIZED) {
         ::ShowWindow(child, SW_RESTORE);
       }

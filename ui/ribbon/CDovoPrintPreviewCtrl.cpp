@@ -317,7 +317,9 @@ void CDovoPrintPreviewCtrl::UpdateScrollBars(BOOL bRedraw) {
   }
   ShowScrollBar(SB_HORZ, m_bHorzBar);
   ShowScrollBar(SB_VERT, m_bVertBar);
-  SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL};
+  SCROLLINFO info = {};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_ALL;
   if (m_bPixelScroll) {
     m_nFirstRow = static_cast<int>(m_nCurrentPage - MinPage());
     if (m_bHorzBar) {
@@ -610,7 +612,9 @@ void CDovoPrintPreviewCtrl::OnKillFocus(CWnd* pNewWnd) {
 }
 
 void CDovoPrintPreviewCtrl::Scroll(int nBar, UINT nSBCode, int nPos) {
-  SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL};
+  SCROLLINFO info = {};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_ALL;
   if (!GetScrollInfo(nBar, &info, SIF_ALL)) return;
   int& value = nBar == SB_HORZ ? m_nPosH : (m_bPixelScroll ? m_nPosV : m_nFirstRow);
   int next = value;

@@ -12,7 +12,8 @@ namespace {
 constexpr BYTE kDisabledAlpha = 128;
 
 CRect WorkAreaNear(const CPoint& point) {
-  MONITORINFO info = {sizeof(info)};
+  MONITORINFO info = {};
+  info.cbSize = sizeof(info);
   if (::GetMonitorInfo(::MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &info)) return info.rcWork;
   CRect area;
   ::SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0);

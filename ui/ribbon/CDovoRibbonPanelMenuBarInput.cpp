@@ -42,7 +42,7 @@ int CDovoRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   return 0;
 }
 
-void CDovoRibbonPanelMenuBar::OnMouseMove(UINT nFlags, CPoint point) {
+void CDovoRibbonPanelMenuBar::OnMouseMove(UINT /*nFlags*/, CPoint point) {
   if (dovoGlobalData.m_accessibilitySupport) {
     // A pointer that rests on an element names it to accessibility tools.
     const int index = m_pPanel->HitTestEx(point);
@@ -131,7 +131,7 @@ void CDovoRibbonPanelMenuBar::OnRepeatTimer() {
   if (CursorIn(m_pRepeatElement->GetRect()) && !m_pRepeatElement->OnAutoRepeat()) StopRepeat();
 }
 
-void CDovoRibbonPanelMenuBar::OnLButtonUp(UINT nFlags, CPoint point) {
+void CDovoRibbonPanelMenuBar::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
   StopRepeat();
   const HWND window = GetSafeHwnd();
   if (m_pCategory != nullptr) {

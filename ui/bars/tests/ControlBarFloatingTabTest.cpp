@@ -110,7 +110,9 @@ TEST_F(ControlBarFloatingTabTest, FloatingATabbedPaneFloatsItsActiveTabAlone) {
     EXPECT_TRUE(menuOwner.ShowDockingContextMenu(CPoint(300, 300)));
 
     EXPECT_EQ(!IsTab(Pane(2)), c.tabFloats);
-    if (c.tabFloats) EXPECT_NE(Pane(2).GetParentMiniFrame(), nullptr);
+    if (c.tabFloats) {
+      EXPECT_NE(Pane(2).GetParentMiniFrame(), nullptr);
+    }
     EXPECT_EQ(Tabs().GetTabsNum(), c.tabFloats ? 2 : 3);
     EXPECT_TRUE(IsTab(Pane(0)) && IsTab(Pane(1))) << "the other tabs stay";
     EXPECT_EQ(m_tabbed->GetParentMiniFrame() != nullptr, c.paneFloats);

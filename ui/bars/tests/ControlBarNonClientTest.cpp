@@ -150,7 +150,9 @@ TEST_F(ControlBarNonClientTest, ADockedHorizontalBarKeepsItsGripperStripOnItsLea
     EXPECT_EQ(shown(kBarWidth / 2), kClient);
     EXPECT_EQ(shown(kBarWidth - 3), kNonClient);
     const CRect gripper = Bounds(canvas, kGripper);
-    if (!test.gripper) EXPECT_TRUE(gripper.IsRectEmpty());
+    if (!test.gripper) {
+      EXPECT_TRUE(gripper.IsRectEmpty());
+    }
     if (!test.rightToLeft) {
       // Mirrored drawing may land a column aside on some platforms; a plain
       // bar is exact to the pixel.

@@ -115,7 +115,9 @@ TEST(MenuButtonMenuTest, TheSubButtonsCarryTheItemsStates) {
     EXPECT_EQ(sub->m_nID, item.id);
     EXPECT_EQ(sub->m_strText, CString(item.text));
     // The system may report a separator as disabled; it has no state to keep.
-    if (item.id != 0) EXPECT_EQ(sub->m_nStyle, item.style);
+    if (item.id != 0) {
+      EXPECT_EQ(sub->m_nStyle, item.style);
+    }
     EXPECT_EQ(sub->m_bRadio, item.radio);
     EXPECT_EQ(sub->m_bDefaultItem, item.defaultItem);
     EXPECT_EQ(sub->m_subButtons.GetCount(), item.subButtons);

@@ -651,7 +651,9 @@ void ExpectTheFrameDrawsTheImage(CDovoToolbarMenuButton& item, const std::functi
   item.m_pWndParent = nullptr;
   // Every window is destroyed below whatever failed: no ASSERT until then.
   EXPECT_EQ(frame->m_asked.size(), 1u);
-  if (!frame->m_asked.empty()) EXPECT_EQ(frame->m_asked[0], &item);
+  if (!frame->m_asked.empty()) {
+    EXPECT_EQ(frame->m_asked[0], &item);
+  }
   EXPECT_EQ(frame->m_rect, kImageColumn);
   // Inside the highlighted image frame, which is drawn over it.
   const CRect framed(kImageColumn.left, kFrame.top + 1, kImageColumn.right, kFrame.bottom - 1);

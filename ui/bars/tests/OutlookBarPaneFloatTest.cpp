@@ -49,7 +49,9 @@ TEST_F(OutlookBarPaneFloatTest, APageFloatsOnlyWhileItsTabMayBeDetachedAndItsFra
     ASSERT_TRUE(m_pane.FloatControlBar(CRect(200, 400, 300, 600), DM_UNKNOWN));
     CDovoMiniFrameWnd* miniFrame = m_pane.GetParentMiniFrame();
     EXPECT_EQ(miniFrame != nullptr, detach != FALSE);
-    if (miniFrame != nullptr) EXPECT_TRUE(miniFrame->CanBeAttached()) << "it holds a page";
+    if (miniFrame != nullptr) {
+      EXPECT_TRUE(miniFrame->CanBeAttached()) << "it holds a page";
+    }
   }
 }
 

@@ -291,7 +291,9 @@ TEST_F(ToolbarButtonDrawTest, TheBorderShowsThePushedOrTheHotState) {
     int borders = 0;
     for (const std::string& call : m_look.m_buttonCalls) borders += call.rfind("border", 0) == 0 ? 1 : 0;
     EXPECT_EQ(borders, test.expected != nullptr ? 1 : 0);
-    if (test.expected != nullptr) EXPECT_EQ(m_look.m_buttonCalls.back(), test.expected);
+    if (test.expected != nullptr) {
+      EXPECT_EQ(m_look.m_buttonCalls.back(), test.expected);
+    }
   }
 }
 

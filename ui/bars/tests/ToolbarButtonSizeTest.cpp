@@ -82,7 +82,9 @@ TEST_F(ToolbarButtonSizeTest, TheSizeFollowsTheKindTheImageTheLabelAndTheBar) {
     button.m_bOnPlainToolbar = test.plain;
     button.m_sizeText = CSize(99, 99);
     EXPECT_EQ(button.OnCalculateSize(&m_canvas.dc(), kDefault, test.horizontal), test.expected(*this));
-    if (test.expectedText) EXPECT_EQ(button.m_sizeText, test.expectedText(*this));
+    if (test.expectedText) {
+      EXPECT_EQ(button.m_sizeText, test.expectedText(*this));
+    }
   }
 }
 

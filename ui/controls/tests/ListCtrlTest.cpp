@@ -258,7 +258,9 @@ TEST_F(ListCtrlTest, EachCellTakesItsColoursAndFontFromTheHooks) {
       EXPECT_EQ(ownFont ? CDRF_NEWFONT | CDRF_NOTIFYPOSTPAINT : CDRF_DODEFAULT, drawn.prePaint)
           << "view " << c.view << " cell " << row << "," << column;
       // After the cell in its own font the list's font is back.
-      if (ownFont) EXPECT_EQ(drawn.fontBefore, drawn.fontAfterPostPaint) << "view " << c.view;
+      if (ownFont) {
+        EXPECT_EQ(drawn.fontBefore, drawn.fontAfterPostPaint) << "view " << c.view;
+      }
     }
     list.DestroyWindow();
   }

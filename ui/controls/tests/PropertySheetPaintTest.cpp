@@ -318,8 +318,9 @@ TEST_F(PropertySheetPaintTest, StyledChildSheetWithABorderLetsTheLookDrawItsFram
     m_look.clear();
     sheet.SendMessage(WM_NCPAINT, 1);
     EXPECT_EQ(m_look.count("OnDrawWindowBorder"), test.lookBorder ? 1 : 0);
-    if (test.lookBorder)
+    if (test.lookBorder) {
       EXPECT_EQ(m_look.lastArguments("OnDrawWindowBorder"), wintest::RecordingLook::describe(&sheet));
+    }
     sheet.DestroyWindow();
   }
 }

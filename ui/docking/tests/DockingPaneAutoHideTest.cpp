@@ -671,8 +671,12 @@ TEST_F(DockingPaneAutoHideTest, OnlyAPaneDockedAlongASideWithAStripCanAutoHideAn
     ASSERT_TRUE(pane.Create(L"Files", leftOnly, CRect(0, 0, 150, 120), TRUE, ++id, WS_CHILD | WS_VISIBLE | c.side, 0,
                             c.behaviour));
     pane.EnableDocking(CBRS_ALIGN_ANY);
-    if (c.place == kDocked) ASSERT_TRUE(pane.DockToFrameWindow(c.side));
-    if (c.place == kFloating) ASSERT_TRUE(pane.FloatControlBar(CRect(300, 300, 500, 450), DM_UNKNOWN));
+    if (c.place == kDocked) {
+      ASSERT_TRUE(pane.DockToFrameWindow(c.side));
+    }
+    if (c.place == kFloating) {
+      ASSERT_TRUE(pane.FloatControlBar(CRect(300, 300, 500, 450), DM_UNKNOWN));
+    }
     leftOnly->RecalcLayout();
     EXPECT_EQ(pane.CanAutoHide() != FALSE, c.canAutoHide);
     if (c.place == kDocked) {

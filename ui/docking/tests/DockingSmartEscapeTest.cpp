@@ -50,7 +50,9 @@ TEST_F(DockingSmartEscapeTest, EscInThePaneEndsItsFramesDragOnlyWhileTheFrameHol
     escape.message = WM_KEYDOWN;
     escape.wParam = VK_ESCAPE;
     const BOOL handled = pane.PreTranslateMessage(&escape);
-    if (c.frameHoldsMouse) EXPECT_TRUE(handled);
+    if (c.frameHoldsMouse) {
+      EXPECT_TRUE(handled);
+    }
     PumpPosted();
     m_site->m_bHelpMode = FALSE;
     frame->m_bHelpMode = FALSE;

@@ -170,7 +170,9 @@ TEST_F(SmartDockingTest, OnlyTheme2AndCustomMarkersSwapInALitImage) {
     right.Highlight(TRUE);
     EXPECT_TRUE(right.GetWindow().m_bLit);
     EXPECT_EQ(right.GetWindow().m_hbmpImage != normal, theme == 2);
-    if (theme == 2) EXPECT_EQ(right.GetWindow().m_hbmpImage, right.GetLitImages().GetImageWell());
+    if (theme == 2) {
+      EXPECT_EQ(right.GetWindow().m_hbmpImage, right.GetLitImages().GetImageWell());
+    }
     right.Highlight(FALSE);
     EXPECT_EQ(right.GetWindow().m_hbmpImage, normal);
     m_manager.reset();

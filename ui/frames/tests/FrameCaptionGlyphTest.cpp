@@ -60,7 +60,9 @@ TEST_F(FrameCaptionTest, EachWindowButtonDrawsItsOwnGlyph) {
     SCOPED_TRACE(c.name);
     const wintest::MemoryCanvas drawn = DrawnButton(*m_look, c.hit, c.maximized);
     EXPECT_TRUE(SamePixels(drawn, DrawnGlyph(c.glyph)));
-    if (c.glyph != kCaptionGlyphRestore) EXPECT_FALSE(SamePixels(drawn, DrawnGlyph(kCaptionGlyphRestore)));
+    if (c.glyph != kCaptionGlyphRestore) {
+      EXPECT_FALSE(SamePixels(drawn, DrawnGlyph(kCaptionGlyphRestore)));
+    }
   }
 }
 

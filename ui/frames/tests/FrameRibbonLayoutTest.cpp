@@ -163,7 +163,9 @@ TEST_F(FrameRibbonLayout, PrintPreviewPostsTheFrameItsPreviewNoticeForAPreviewRi
       const BOOL posted =
           ::PeekMessageW(&notice, m_window, DOVO_WM_POSTSETPREVIEWFRAME, DOVO_WM_POSTSETPREVIEWFRAME, PM_REMOVE);
       EXPECT_EQ(posted, test.enabled) << preview;
-      if (posted) EXPECT_EQ(notice.wParam, static_cast<WPARAM>(preview));
+      if (posted) {
+        EXPECT_EQ(notice.wParam, static_cast<WPARAM>(preview));
+      }
     }
   }
 }

@@ -97,7 +97,7 @@ TEST_F(MDIChildWndTest, EscapeCancelsTheTabGroupsDragOnlyWhileItHoldsTheMouse) {
     } else {
       ::ReleaseCapture();
     }
-    MSG escape = {child->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
+    MSG escape = {child->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0, 0, {0, 0}};
     child->PreTranslateMessage(&escape);
     MSG cancel;
     EXPECT_EQ(::PeekMessageW(&cancel, group.GetSafeHwnd(), WM_CANCELMODE, WM_CANCELMODE, PM_REMOVE) != FALSE, captured);
@@ -120,7 +120,7 @@ TEST_F(MDIChildWndTest, AnOpenLibraryMenuKeepsTheKeysFromTheChild) {
   ASSERT_TRUE(menu.Create(nullptr, 300, 300, nullptr));
   CDovoPopupMenu::SetActiveMenu(&menu);
   group.SetCapture();
-  MSG escape = {child->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
+  MSG escape = {child->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0, 0, {0, 0}};
   EXPECT_FALSE(child->PreTranslateMessage(&escape));
   MSG cancel;
   EXPECT_FALSE(::PeekMessageW(&cancel, group.GetSafeHwnd(), WM_CANCELMODE, WM_CANCELMODE, PM_REMOVE));

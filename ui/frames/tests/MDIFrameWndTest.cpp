@@ -91,14 +91,18 @@ TEST_F(MDIFrameWndTest, ACloseDuringAChildsPrintPreviewEndsOnlyThePreview) {
 TEST_F(MDIFrameWndTest, AnMdiMenuReachesTheWindowsMenuBarOnlyWithoutTheLibrarysMenuBar) {
   for (const BOOL withBar : {TRUE, FALSE}) {
     SCOPED_TRACE(withBar ? "with the menu bar" : "without a menu bar");
-    if (withBar) ASSERT_TRUE(m_bar.Create(m_frame));
+    if (withBar) {
+      ASSERT_TRUE(m_bar.Create(m_frame));
+    }
     if (!withBar) m_bar.DestroyWindow();
     const HMENU menu = MakeMenu(withBar ? L"&Mail" : L"&Post");
     const HMENU windowPopup = ::GetSubMenu(menu, 0);
     ::SendMessageW(m_frame->m_hWndMDIClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(menu),
                    reinterpret_cast<LPARAM>(windowPopup));
     EXPECT_EQ(::GetMenu(m_frameHandle), withBar ? nullptr : menu);
-    if (withBar) EXPECT_EQ(m_bar.GetMenu(), menu);
+    if (withBar) {
+      EXPECT_EQ(m_bar.GetMenu(), menu);
+    }
   }
 }
 

@@ -340,7 +340,8 @@ TEST_F(MDIStateTest, PlainChildrenComeBackInTheirPlacesAndZOrderWithTheActiveOne
   const std::vector<DocumentChild*> children = Children();
   ASSERT_EQ(children.size(), 3u);
   EXPECT_EQ(children.front()->m_path, L"C:\\mail\\a.eml") << "the active child is on top again";
-  WINDOWPLACEMENT placement{sizeof(placement)};
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof(placement);
   children.front()->GetWindowPlacement(&placement);
   EXPECT_EQ(CRect(placement.rcNormalPosition), CRect(10, 20, 210, 170));
   EXPECT_EQ(reinterpret_cast<HWND>(::SendMessageW(m_frame->m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0)),

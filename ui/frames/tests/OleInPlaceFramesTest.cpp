@@ -346,7 +346,9 @@ TYPED_TEST(OleInPlaceFramesTest, CommandsWaitForCustomizationAndOpenMenus) {
     this->m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_VIEW_TOOLBAR, c.source));
     CDovoToolBar::m_bCustomizeMode = FALSE;
     EXPECT_EQ(!toolbar.IsWindowVisible(), c.runs);
-    if (c.menuOpen) EXPECT_FALSE(::IsWindow(menuWindow)) << "closed";
+    if (c.menuOpen) {
+      EXPECT_FALSE(::IsWindow(menuWindow)) << "closed";
+    }
   }
   toolbar.DestroyWindow();
 }

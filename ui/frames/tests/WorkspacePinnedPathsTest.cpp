@@ -74,7 +74,7 @@ TEST(WorkspacePinnedPathsTest, DamagedListsLoadAsEmpty) {
     const std::wstring key = std::wstring(application.WorkspacePath()) + L"Pinned";
     ASSERT_TRUE(wintest::writeUserValue(key, L"PinnedFiles", REG_BINARY, bytes));
     CDovoWorkspace reader;
-    reader.PinPath(kFiles, L"C:\Before.mbox", TRUE);
+    reader.PinPath(kFiles, L"C:\\Before.mbox", TRUE);
 
     EXPECT_TRUE(reader.LoadState(nullptr));
 

@@ -61,7 +61,9 @@ TEST(GridBlockPool, EachSizeUpTo512BytesHasASharedPoolThatFitsItByEightBytes) {
     SCOPED_TRACE(c.size);
     GridBlockPool* pool = GridBlockPool::ForSize(c.size);
     EXPECT_EQ(pool != nullptr ? pool->BlockSize() : 0, c.blockSize);
-    if (pool != nullptr) EXPECT_EQ(pool, GridBlockPool::ForSize(c.blockSize)) << "shared";
+    if (pool != nullptr) {
+      EXPECT_EQ(pool, GridBlockPool::ForSize(c.blockSize)) << "shared";
+    }
   }
 }
 

@@ -326,7 +326,7 @@ TEST_F(GridColorItemTest, APickInThePopupColoursTheCellAndLeavingItChoosesNothin
     SCOPED_TRACE(test.name);
     bar = open();
     ASSERT_NE(bar, nullptr);
-    MSG msg = {bar->GetSafeHwnd(), test.message, test.wParam, MAKELPARAM(test.point.x, test.point.y)};
+    MSG msg = {bar->GetSafeHwnd(), test.message, test.wParam, MAKELPARAM(test.point.x, test.point.y), 0, {0, 0}};
     EXPECT_TRUE(bar->PreTranslateMessage(&msg));
     wintest::pumpPendingMessages();
     EXPECT_EQ(m_item->GetPopupWnd(), nullptr);
@@ -342,7 +342,7 @@ TEST_F(GridColorItemTest, APickInThePopupColoursTheCellAndLeavingItChoosesNothin
   bar->SendMessage(WM_MOUSELEAVE);
   EXPECT_EQ(bar->m_iHighlighted, -1);
   const CPoint inside = bar->GetColorButton(0)->m_rect.CenterPoint();
-  MSG press = {bar->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inside.x, inside.y)};
+  MSG press = {bar->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inside.x, inside.y), 0, {0, 0}};
   bar->PreTranslateMessage(&press);
   wintest::pumpPendingMessages();
   EXPECT_NE(m_item->GetPopupWnd(), nullptr);

@@ -259,8 +259,6 @@ TEST_F(GridFixedColumnsDragTest, AReleaseAnywhereSortsByThePressedColumn) {
   EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnPosition(0), 0);
 }
 
-}  // namespace
-
 // A column moved, hidden or grouped by a drop leaves the current cell as the
 // whole selection: a range drawn over the old columns does not survive.
 enum class ColumnDropKind { kMoved, kHidden, kGrouped };
@@ -298,3 +296,5 @@ TEST_P(GridColumnDropSelectionTest, ADropSelectsTheCurrentCellAnew) {
 
 INSTANTIATE_TEST_SUITE_P(Drops, GridColumnDropSelectionTest,
                          testing::Values(ColumnDropKind::kMoved, ColumnDropKind::kHidden, ColumnDropKind::kGrouped));
+
+}  // namespace

@@ -147,7 +147,7 @@ class GridFilePrintTest : public ::testing::Test {
     dc.Attach(printerDC);
     dc.m_bPrinting = TRUE;
     m_view->OnBeginPrinting(&dc, &info);
-    DOCINFOW document = {sizeof(DOCINFOW), L"Grid"};
+    DOCINFOW document = {sizeof(DOCINFOW), L"Grid", nullptr, nullptr, 0};
     const UINT pages = info.GetMaxPage();
     bool ok = ::StartDocW(printerDC, &document) > 0;
     for (info.m_nCurPage = 1; ok && info.m_nCurPage <= pages; ++info.m_nCurPage) {

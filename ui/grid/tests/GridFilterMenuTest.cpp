@@ -256,7 +256,7 @@ TEST_F(GridFilterMenuTest, TabAndUpMoveBetweenTheItemsAndTheSearchBox) {
   popup.SetFocus();
   popup.SendMessage(WM_KEYDOWN, VK_TAB, 0);
   EXPECT_EQ(CWnd::GetFocus(), &dialog.GetSearchBox());
-  MSG up = {dialog.GetSearchBox().GetSafeHwnd(), WM_KEYDOWN, VK_UP, 0};
+  MSG up = {dialog.GetSearchBox().GetSafeHwnd(), WM_KEYDOWN, VK_UP, 0, 0, {0, 0}};
   EXPECT_TRUE(dialog.PreTranslateMessage(&up));
   EXPECT_EQ(CWnd::GetFocus(), &popup);
 

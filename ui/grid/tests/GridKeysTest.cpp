@@ -274,8 +274,6 @@ TEST_F(GridKeysTest, CtrlASelectsEverything) {
   EXPECT_EQ(m_grid.GetCurSelItemID(), CDovoGridItemID(1, 1));
 }
 
-}  // namespace
-
 // Scroll positions past 16 bits: a list taller than 65535 pixels still brings
 // its last row into view.
 TEST_F(GridKeysTest, EnsureVisibleReachesARowPastSixteenBitsOfScroll) {
@@ -290,3 +288,5 @@ TEST_F(GridKeysTest, EnsureVisibleReachesARowPastSixteenBitsOfScroll) {
   EXPECT_GE(last->GetRect().top, m_grid.GetListRect().top);
   EXPECT_LE(last->GetRect().bottom, m_grid.GetListRect().bottom);
 }
+
+}  // namespace

@@ -171,7 +171,7 @@ class ClickRecordingRow : public CDovoGridRow {
   void OnClickRow(CPoint point) override { clicks.push_back({WM_LBUTTONDOWN, point}); }
   void OnRClickRow(CPoint point) override { clicks.push_back({WM_RBUTTONDOWN, point}); }
   void OnRClickValue(CPoint point, BOOL changedCell) override {
-    clicks.push_back({changedCell ? WM_RBUTTONDBLCLK : WM_RBUTTONUP, point});
+    clicks.push_back({static_cast<UINT>(changedCell ? WM_RBUTTONDBLCLK : WM_RBUTTONUP), point});
     CDovoGridRow::OnRClickValue(point, changedCell);
   }
   struct Heard {

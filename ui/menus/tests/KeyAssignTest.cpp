@@ -106,7 +106,9 @@ TEST_F(KeyAssignTest, AfterTheFocusLeftTheFirstKeyIsSwallowedUnlessAClickBrought
     SCOPED_TRACE(clicked ? "clicked" : "tabbed");
     m_edit.ResetKey();
     m_edit.SendMessage(WM_KILLFOCUS);
-    if (clicked) EXPECT_TRUE(Feed(WM_LBUTTONDOWN, MK_LBUTTON));
+    if (clicked) {
+      EXPECT_TRUE(Feed(WM_LBUTTONDOWN, MK_LBUTTON));
+    }
     Feed(WM_KEYDOWN, 'Q');
     EXPECT_EQ(Text(), clicked ? "Q" : "");
   }

@@ -246,7 +246,9 @@ TEST_F(PersonalizedPopupMenuTest, SubMenusOpenedDuringContextHelpShowEveryComman
     CDovoToolBar::SetMouseHook(helpMode);
     const BOOL opened = more->OpenPopupMenu();
     const std::vector<std::wstring> expected = {L"&Open", helpMode ? L"&Print" : kShowAll};
-    if (opened && more->m_pPopupMenu != nullptr) EXPECT_EQ(ItemTexts(*more->m_pPopupMenu->GetMenuBar()), expected);
+    if (opened && more->m_pPopupMenu != nullptr) {
+      EXPECT_EQ(ItemTexts(*more->m_pPopupMenu->GetMenuBar()), expected);
+    }
     CloseMenu();
     CDovoToolBar::SetMouseHook(FALSE);
     EXPECT_TRUE(opened);
@@ -284,7 +286,9 @@ TEST_F(PersonalizedPopupMenuTest, RestingOnTheShowAllItemExpandsTheMenuAfterTwic
     ASSERT_EQ(seam.timerPending(items, CDovoPopupMenuBar::kDelayedOpenTimerId), afterDelay == TRUE);
     if (!afterDelay) continue;
     for (const auto& call : seam.timerCalls()) {
-      if (call.window == items && call.id == CDovoPopupMenuBar::kDelayedOpenTimerId) EXPECT_EQ(call.elapse, 1600u);
+      if (call.window == items && call.id == CDovoPopupMenuBar::kDelayedOpenTimerId) {
+        EXPECT_EQ(call.elapse, 1600u);
+      }
     }
     EXPECT_EQ(ItemTexts(bar()), kFrequentItems) << "nothing happens before the timer";
     ASSERT_TRUE(seam.fireTimer(items, CDovoPopupMenuBar::kDelayedOpenTimerId));

@@ -37,8 +37,9 @@ class PopupMenuBarHoverTest : public testing::Test {
   }
   void TearDown() override { DovoResetPopupMenuBarGlobals(); }
   void setMenuShowDelay(const wchar_t* text) {
-    if (text != nullptr)
+    if (text != nullptr) {
       ASSERT_TRUE(wintest::writeUserValue(kDesktopKey, L"MenuShowDelay", REG_SZ, RegistryText(text)));
+    }
   }
 
   wintest::InputSeam m_seam;

@@ -127,7 +127,9 @@ TEST_F(PopupMenuScrollBarTest, TheScrollBarsCodesMoveTheFirstVisibleRowWithinThe
                        reinterpret_cast<LPARAM>(m_menu.m_wndScrollBar.GetSafeHwnd()));
     EXPECT_EQ(FirstVisibleRow(), c.expected);
     EXPECT_EQ(m_menu.GetMenuItem(0)->m_rect.top, 1 - c.expected * m_rowHeight) << "the items moved with it";
-    if (c.expected != c.from) EXPECT_EQ(m_menu.m_wndScrollBar.GetScrollPos(), c.expected);
+    if (c.expected != c.from) {
+      EXPECT_EQ(m_menu.m_wndScrollBar.GetScrollPos(), c.expected);
+    }
   }
 }
 
@@ -168,7 +170,9 @@ TEST_F(PopupMenuScrollBarTest, TheWheelScrollsTheActiveMenuARowPerNotch) {
     EXPECT_NE(menu.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, c.delta), MAKELPARAM(120, 120)), 0)
         << "the wheel is always taken";
     EXPECT_EQ(menu.GetMenuBar()->m_nFirstVisibleRow, c.expected);
-    if (!c.useScrollBar) EXPECT_FALSE(menu.m_rectScrollUp.IsRectEmpty()) << "the scroll buttons follow";
+    if (!c.useScrollBar) {
+      EXPECT_FALSE(menu.m_rectScrollUp.IsRectEmpty()) << "the scroll buttons follow";
+    }
     CDovoPopupMenu::SetActiveMenu(nullptr);
     menu.DestroyWindow();
   }

@@ -102,7 +102,9 @@ TEST_F(PopupMenuShowAllTest, AScrollingMenuLaysOutEveryItemItShowsAfterExpanding
     const CRect& last = bar().GetButton(kCommands - 1)->m_rect;
     EXPECT_EQ(last.bottom - first.top, kCommands * rowHeight);
     if (!useScrollBar) continue;
-    SCROLLINFO range = {sizeof(range), SIF_RANGE};
+    SCROLLINFO range = {};
+    range.cbSize = sizeof(range);
+    range.fMask = SIF_RANGE;
     ASSERT_TRUE(menu.m_wndScrollBar.GetScrollInfo(&range, SIF_RANGE));
     EXPECT_EQ(range.nMax, (kCommands * rowHeight - menu.m_nMenuBarHeight) / rowHeight + 1);
   }

@@ -368,7 +368,9 @@ TEST_F(ToolbarsPageTest, AFrameThatDoesNotDeleteTheToolbarKeepsItListed) {
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text, L"Do you really want to delete the toolbar 'Mine'?");
     ASSERT_EQ(m_frame->m_deleteRequests.size(), test.requests);
-    if (test.requests != 0) EXPECT_EQ(m_frame->m_deleteRequests[0], reinterpret_cast<LPARAM>(&m_userBar));
+    if (test.requests != 0) {
+      EXPECT_EQ(m_frame->m_deleteRequests[0], reinterpret_cast<LPARAM>(&m_userBar));
+    }
     EXPECT_EQ(FindItem(L"Mine") != LB_ERR, test.listedAfter);
     m_host.reset();
   }

@@ -49,13 +49,13 @@ class CalculatorPopupTest : public testing::Test {
   static std::wstring Shown(const CDovoCalculator& calculator) { return calculator.GetDisplayText().GetString(); }
 
   static BOOL Translate(CDovoCalculator& calculator, HWND window, UINT message, CPoint point) {
-    MSG msg{window, message, message == WM_LBUTTONDOWN ? static_cast<WPARAM>(MK_LBUTTON) : 0,
-            MAKELPARAM(point.x, point.y)};
+    const WPARAM buttons = message == WM_LBUTTONDOWN ? static_cast<WPARAM>(MK_LBUTTON) : 0;
+    MSG msg{window, message, buttons, MAKELPARAM(point.x, point.y), 0, {0, 0}};
     return calculator.PreTranslateMessage(&msg);
   }
 
   static BOOL TranslateKey(CDovoCalculator& calculator, UINT message, UINT code) {
-    MSG msg{calculator.GetSafeHwnd(), message, code, 1};
+    MSG msg{calculator.GetSafeHwnd(), message, code, 1, 0, {0, 0}};
     return calculator.PreTranslateMessage(&msg);
   }
 
@@ -115,7 +115,9 @@ TEST_F(CalculatorPopupTest, ClicksInsideGoToTheKeysAndEveryOtherWayOutClosesTheP
     }
     const BOOL ended = Translate(calculator, window, c.message, point);
     // A click that stays goes on to the key through the dialog filter.
-    if (c.closes) EXPECT_TRUE(ended);
+    if (c.closes) {
+      EXPECT_TRUE(ended);
+    }
     EXPECT_EQ(Closes(), c.closes);
     if (::IsWindow(m_popupWindow)) ::DestroyWindow(m_popupWindow);
     m_edit.DestroyWindow();

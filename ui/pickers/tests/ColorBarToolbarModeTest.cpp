@@ -51,7 +51,9 @@ TEST(ColorBarToolbarModeTest, DocumentColoursAreHiddenWhileDockedAndTheSecondOfT
   CDovoColorBar& shown = popup->GetColorBar();
   wintest::pumpPendingMessages();
   const wintest::MemoryCanvas screen = wintest::captureWindow(popup->GetSafeHwnd());
-  if (screen.valid()) EXPECT_TRUE(wintest::savePng(screen, TEST_OUTPUT_DIR "/color-popup.png"));
+  if (screen.valid()) {
+    EXPECT_TRUE(wintest::savePng(screen, TEST_OUTPUT_DIR "/color-popup.png"));
+  }
 
   CDovoColorBar docked(shown, kCommand);
   ASSERT_TRUE(docked.Create(parent, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR + 3, nullptr, -1, -1, -1));
@@ -123,7 +125,9 @@ TEST(ColorBarToolbarModeTest, OnlyABarOfItsOwnHasAToolbarsNonClientArea) {
   }
   wintest::pumpPendingMessages();
   const wintest::MemoryCanvas screen = wintest::captureWindow(host.handle());
-  if (screen.valid()) EXPECT_TRUE(wintest::savePng(screen, TEST_OUTPUT_DIR "/color-bar-torn-off.png"));
+  if (screen.valid()) {
+    EXPECT_TRUE(wintest::savePng(screen, TEST_OUTPUT_DIR "/color-bar-torn-off.png"));
+  }
   control.DestroyWindow();
   torn.DestroyWindow();
   popup->DestroyWindow();

@@ -53,11 +53,15 @@ TEST(ColorDialogPagesTest, TheDialogOpensOnTheCurrentColourInBothPagesAndTheSwat
     EXPECT_EQ(ItemText(custom, CDovoColorPage2::kGreenId), CString(L"0"));
     EXPECT_EQ(ItemText(custom, CDovoColorPage2::kLuminanceEditId), CString(L"128"));
     const wintest::MemoryCanvas screen = wintest::captureWindow(dialog.GetSafeHwnd());
-    if (screen.valid()) EXPECT_TRUE(wintest::savePng(screen, TEST_OUTPUT_DIR "/color-dialog-custom.png"));
+    if (screen.valid()) {
+      EXPECT_TRUE(wintest::savePng(screen, TEST_OUTPUT_DIR "/color-dialog-custom.png"));
+    }
     dialog.GetSheet()->SetActivePage(0);
     dialog.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     const wintest::MemoryCanvas standardShot = wintest::captureWindow(dialog.GetSafeHwnd());
-    if (standardShot.valid()) EXPECT_TRUE(wintest::savePng(standardShot, TEST_OUTPUT_DIR "/color-dialog.png"));
+    if (standardShot.valid()) {
+      EXPECT_TRUE(wintest::savePng(standardShot, TEST_OUTPUT_DIR "/color-dialog.png"));
+    }
     dialog.EndDialog(IDCANCEL);
   });
   EXPECT_EQ(result, IDCANCEL);
@@ -83,7 +87,9 @@ TEST(ColorDialogPagesTest, TheLibrarysDialogSettingStylesTheDialogItsSheetAndIts
       EXPECT_EQ(useLook, CustomPage(dialog).IsVisualManagerStyle());
       if (useLook) {
         const wintest::MemoryCanvas shot = wintest::captureWindow(dialog.GetSafeHwnd());
-        if (shot.valid()) EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/color-dialog-look.png"));
+        if (shot.valid()) {
+          EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/color-dialog-look.png"));
+        }
       }
       dialog.EndDialog(IDCANCEL);
     });

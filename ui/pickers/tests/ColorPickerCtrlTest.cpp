@@ -108,7 +108,9 @@ TEST_F(ColorPickerCtrlTest, TheHexagonHolds127CellsInSixRingsFromWhite) {
   EXPECT_EQ(m_picker.GetCell(7)->GetColor(), RGB(255, 160, 160)) << "ring 2 starts";
   EXPECT_EQ(m_picker.GetCell(1 + 6 + 12 + 18 + 24 + 30)->GetColor(), RGB(128, 0, 0)) << "ring 6 starts";
   const wintest::MemoryCanvas screen = wintest::captureWindow(m_picker.GetSafeHwnd());
-  if (screen.valid()) EXPECT_TRUE(wintest::savePng(screen, TEST_OUTPUT_DIR "/color-picker-hexagon.png"));
+  if (screen.valid()) {
+    EXPECT_TRUE(wintest::savePng(screen, TEST_OUTPUT_DIR "/color-picker-hexagon.png"));
+  }
 }
 
 TEST_F(ColorPickerCtrlTest, TheGreyRowZigZagsSeventeenCellsFromWhiteToBlack) {
@@ -303,7 +305,9 @@ TEST(ColorPickerModelTest, ColourAndHLSAgreeWithColorsysWithinOneStep) {
     picker.SetColor(row.color);
     double h = 0, l = 0, s = 0;
     picker.GetHLS(&h, &l, &s);
-    if (row.saturation != 0.0) EXPECT_NEAR(h, row.hue, 1.0 / 255);
+    if (row.saturation != 0.0) {
+      EXPECT_NEAR(h, row.hue, 1.0 / 255);
+    }
     EXPECT_NEAR(l, row.lightness, 1.0 / 255);
     EXPECT_NEAR(s, row.saturation, 1.0 / 255);
     picker.SetHLS(row.hue, row.lightness, row.saturation, FALSE);

@@ -306,7 +306,7 @@ class ToolBarFontComboBoxTest : public FontListTest {
   // The key as the message loop hands it to the box; TRUE when taken.
   BOOL Press(WPARAM key) {
     if (::GetFocus() != m_box.GetSafeHwnd()) m_box.SetFocus();
-    MSG msg = {m_box.GetSafeHwnd(), WM_KEYDOWN, key, 1};
+    MSG msg = {m_box.GetSafeHwnd(), WM_KEYDOWN, key, 1, 0, {0, 0}};
     return m_box.PreTranslateMessage(&msg);
   }
 

@@ -63,7 +63,8 @@ class NumberedPagesView : public CView {
     CDC dc;
     dc.Attach(printer);
     dc.m_bPrinting = TRUE;
-    DOCINFOW document = {sizeof(DOCINFOW)};
+    DOCINFOW document = {};
+    document.cbSize = sizeof(document);
     document.lpszDocName = L"Numbered pages";
     document.lpszOutput = m_output.empty() ? nullptr : m_output.c_str();
     if (::StartDocW(printer, &document) > 0) {

@@ -202,7 +202,9 @@ TEST_F(PrintPreviewCtrlTest, HalfSizeOnTenPagesCentresAGridAndScrollsRows) {
   EXPECT_EQ(area.right - (page.left + gridWidth) - (page.left - area.left), (area.Width() - gridWidth) % 2);
   EXPECT_EQ(page.Width(), m_control->GetPageRect().Width());
 
-  SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL};
+  SCROLLINFO info = {};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_ALL;
   ASSERT_TRUE(m_control->GetScrollInfo(SB_VERT, &info));
   EXPECT_EQ(info.nMax, (10 + columns - 1) / columns - 1);
   EXPECT_EQ(static_cast<int>(info.nPage), rows);

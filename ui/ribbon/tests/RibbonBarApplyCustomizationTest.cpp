@@ -159,7 +159,9 @@ TEST_F(RibbonBarApplyCustomization, RemovedAndHiddenCategoriesGiveUpTheActiveTab
     ASSERT_EQ(ribbon.GetCategoryCount(), 2);
     CDovoRibbonCategory* expected = c.active >= 0 ? ribbon.GetCategory(c.active) : nullptr;
     EXPECT_EQ(ribbon.GetActiveCategory(), expected);
-    if (expected != nullptr) EXPECT_TRUE(expected->IsActive());
+    if (expected != nullptr) {
+      EXPECT_TRUE(expected->IsActive());
+    }
     EXPECT_EQ(ribbon.HasNoVisibleCategory(), expected == nullptr);
   }
 }

@@ -396,7 +396,9 @@ TEST_F(RibbonBarLayoutTest, TheApplicationButtonStandsAtTheLeftAndTheTabsFollowI
     LayOut(500);
     EXPECT_EQ(button.GetRect(), c.expected);
     EXPECT_EQ(home->GetTab().GetRect().left, c.expected.right + 1);
-    if (!c.scenic) EXPECT_EQ(m_ribbon->GetCaptionTextRect().left, c.expected.right + 2);
+    if (!c.scenic) {
+      EXPECT_EQ(m_ribbon->GetCaptionTextRect().left, c.expected.right + 2);
+    }
     ::DestroyWindow(m_window);
     m_ribbon.reset();
   }

@@ -196,7 +196,9 @@ TEST_F(RibbonBarLookQuestions, TheEmptyTabRowDragsTheFrameWhenTheLookPutsTheTabs
     m_ribbon.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(emptyTabRow.x, emptyTabRow.y));
     m_ribbon.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(emptyTabRow.x, emptyTabRow.y));
     ASSERT_EQ(m_frame->m_captionPresses.size(), test.presses);
-    if (test.presses > 0) EXPECT_EQ(m_frame->m_captionPresses[0], static_cast<WPARAM>(HTCAPTION));
+    if (test.presses > 0) {
+      EXPECT_EQ(m_frame->m_captionPresses[0], static_cast<WPARAM>(HTCAPTION));
+    }
   }
 }
 

@@ -91,7 +91,9 @@ TEST_F(RibbonCategoryMouseTest, AButtonDownOnAnArrowScrollsAtOnceAndStopsWhenThe
     CDovoBaseRibbonElement* last = &test.arrow;
     for (int steps = 0; !test.arrow.GetRect().IsRectEmpty() && steps < 100; ++steps) {
       last = m_category.OnLButtonDown(onArrow);
-      if (!test.arrow.GetRect().IsRectEmpty()) EXPECT_EQ(last, &test.arrow) << test.name;
+      if (!test.arrow.GetRect().IsRectEmpty()) {
+        EXPECT_EQ(last, &test.arrow) << test.name;
+      }
     }
     EXPECT_TRUE(test.arrow.GetRect().IsRectEmpty()) << test.name;
     EXPECT_EQ(last, nullptr) << test.name << ": the step that took the arrow away starts no repeat";

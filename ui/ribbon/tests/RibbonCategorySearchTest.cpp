@@ -93,8 +93,12 @@ TEST(RibbonCategoryEnsureVisibleTest, ScrollsAnElementOfAPanelOutOfViewBackIn) {
     ASSERT_TRUE(panel->GetRect().IsRectEmpty()) << index << " starts out of view";
     category.EnsureVisible(buttons[static_cast<size_t>(index)]);
     EXPECT_FALSE(panel->GetRect().IsRectEmpty()) << index;
-    if (index == 5) EXPECT_LE(panel->GetRect().right, inner.right) << index;
-    if (index == 0) EXPECT_GE(panel->GetRect().left, inner.left) << index;
+    if (index == 5) {
+      EXPECT_LE(panel->GetRect().right, inner.right) << index;
+    }
+    if (index == 0) {
+      EXPECT_GE(panel->GetRect().left, inner.left) << index;
+    }
   }
 }
 

@@ -456,7 +456,9 @@ TEST_F(RibbonColorButtonTest, WithoutAPaletteTheGridHoldsTwentyBoxesFivePerRowEa
   }
   popup->RedrawWindow();
   const wintest::MemoryCanvas screen = wintest::captureWindow(popup->GetSafeHwnd());
-  if (screen.valid()) EXPECT_TRUE(wintest::savePng(screen, TEST_OUTPUT_DIR "/ribbon-color-button-popup.png"));
+  if (screen.valid()) {
+    EXPECT_TRUE(wintest::savePng(screen, TEST_OUTPUT_DIR "/ribbon-color-button-popup.png"));
+  }
 }
 
 // Whether the popup makes the standard group at each opening or keeps the

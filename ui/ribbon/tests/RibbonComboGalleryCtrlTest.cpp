@@ -177,7 +177,9 @@ int InkInItemArea(CDovoRibbonComboGalleryCtrl& combo, const char* picture) {
   combo.GetClientRect(client);
   wintest::MemoryCanvas canvas(client.Size());
   combo.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
-  if (picture != nullptr) EXPECT_TRUE(wintest::savePng(canvas, std::string(TEST_OUTPUT_DIR "/") + picture));
+  if (picture != nullptr) {
+    EXPECT_TRUE(wintest::savePng(canvas, std::string(TEST_OUTPUT_DIR "/") + picture));
+  }
   CRect items(4, 4, client.Width() / 2, client.Height() - 4);
   const COLORREF background = canvas.pixel(2, client.Height() / 2);
   return items.Width() * items.Height() - canvas.countPixels(background, items);

@@ -70,7 +70,9 @@ TEST_F(RibbonCommandsListBox, ACategoryListsItsCommandsAndOnlyTheListsOwnSeparat
     list->FillFromCategory(m_home);
     EXPECT_EQ(Lines(*list), c.lines);
     EXPECT_EQ(list->GetCurSel(), 0);
-    if (c.separator) EXPECT_EQ(list->GetElement(6), list->GetSeparator());
+    if (c.separator) {
+      EXPECT_EQ(list->GetElement(6), list->GetSeparator());
+    }
     EXPECT_EQ(list->GetElement(1), m_ribbon.FindByID(kCut));
   }
 }

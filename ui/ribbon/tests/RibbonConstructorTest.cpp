@@ -322,7 +322,9 @@ TEST(RibbonConstructor, TheBarsLoadTheirPartsFromResources) {
     CDovoRibbonBar bar;
     EXPECT_EQ(c.load(bar), c.loaded);
     EXPECT_EQ(bar.GetCategoryCount(), c.loaded ? 1 : 0);
-    if (c.loaded && bar.GetCategoryCount() == 1) EXPECT_EQ(bar.GetCategory(0)->GetName(), CString(L"Home"));
+    if (c.loaded && bar.GetCategoryCount() == 1) {
+      EXPECT_EQ(bar.GetCategory(0)->GetName(), CString(L"Home"));
+    }
   }
   CDovoRibbonStatusBar statusBar;
   ASSERT_TRUE(statusBar.LoadFromXML(L"RIBBON_TEXT"));

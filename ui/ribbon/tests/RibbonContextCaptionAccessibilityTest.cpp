@@ -111,7 +111,9 @@ TEST_F(RibbonContextCaptionAccessibilityTest, BetweenItsTabsItMovesByNumber) {
     VARIANT result;
     EXPECT_EQ(test.answer, m_table->accNavigate(test.direction, Child(test.start), &result));
     EXPECT_EQ(test.answer == S_OK ? VT_I4 : VT_EMPTY, result.vt);
-    if (test.answer == S_OK) EXPECT_EQ(test.child, result.lVal);
+    if (test.answer == S_OK) {
+      EXPECT_EQ(test.child, result.lVal);
+    }
   }
   VARIANT notAChild;
   notAChild.vt = VT_BSTR;
@@ -160,8 +162,6 @@ TEST_F(RibbonContextCaptionAccessibilityTest, ItsDefaultActionSwitchesToATabOfIt
   EXPECT_EQ(E_INVALIDARG, m_table->accDoDefaultAction(notAChild));
 }
 
-}  // namespace
-
 // A contextual caption is a ribbon button whose accessible parent is the
 // bar, as the application button's is; without a window the bar has none.
 TEST_F(RibbonContextCaptionAccessibilityTest, TheCaptionIsAButtonWhoseParentIsTheBar) {
@@ -183,3 +183,5 @@ TEST_F(RibbonContextCaptionAccessibilityTest, TheCaptionIsAButtonWhoseParentIsTh
   EXPECT_EQ(S_FALSE, windowless.get_accParent(&parent));
   EXPECT_EQ(parent, nullptr);
 }
+
+}  // namespace

@@ -78,7 +78,9 @@ TEST_F(RibbonCustomize, TheSheetRunsOverTheFrameUnlessTheFrameAnswers) {
                                                       wintest::ModalDriver::pressDialogButton(IDCANCEL));
     }
     EXPECT_TRUE(m_ribbon.OnShowRibbonContextMenu(&m_ribbon, 100, 100, nullptr));
-    if (driver != nullptr) EXPECT_TRUE(driver->ran());
+    if (driver != nullptr) {
+      EXPECT_TRUE(driver->ran());
+    }
     EXPECT_EQ(g_enables, c.sheet ? (std::vector<WPARAM>{FALSE, TRUE}) : std::vector<WPARAM>{});
     EXPECT_TRUE(::IsWindowEnabled(m_window));
   }

@@ -138,14 +138,18 @@ TEST(RibbonDocumentFuzz, BarsBuiltFromDamagedDescriptionsLoadAsTheirPartReads) {
     CDovoRibbonBar ribbon;
     const BOOL ribbonLoaded = ribbon.LoadFromBuffer(text);
     ASSERT_EQ(ribbonLoaded, ribbonPart.FromTag(text));
-    if (!ribbonLoaded) ASSERT_EQ(ribbon.GetCategoryCount(), 0);
+    if (!ribbonLoaded) {
+      ASSERT_EQ(ribbon.GetCategoryCount(), 0);
+    }
 
     CDovoRibbonInfo statusPart;
     statusPart.SetParts(CDovoBaseInfo::PartStatusBar);
     CDovoRibbonStatusBar statusBar;
     const BOOL statusLoaded = statusBar.LoadFromBuffer(text);
     ASSERT_EQ(statusLoaded, statusPart.FromTag(text));
-    if (!statusLoaded) ASSERT_EQ(statusBar.GetCount() + statusBar.GetExCount(), 0);
+    if (!statusLoaded) {
+      ASSERT_EQ(statusBar.GetCount() + statusBar.GetExCount(), 0);
+    }
   }
 }
 

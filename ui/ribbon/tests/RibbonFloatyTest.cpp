@@ -143,7 +143,9 @@ TEST_F(RibbonFloatyTest, EnteredOnceItStaysUpToOneHundredSeventySixPixelsAndFade
     SCOPED_TRACE(step.distance);
     const BOOL open = TickAt(*floaty, step.distance);
     ASSERT_EQ(step.alpha >= 0, open);
-    if (open) EXPECT_EQ(step.alpha, floaty->GetAlpha());
+    if (open) {
+      EXPECT_EQ(step.alpha, floaty->GetAlpha());
+    }
   }
 }
 

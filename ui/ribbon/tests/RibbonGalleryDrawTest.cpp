@@ -57,7 +57,9 @@ TEST(RibbonGalleryDrawTest, TheGridShowsTheRowsInViewBesideItsSideButtons) {
     const CRect rect = gallery.GetIcons()[static_cast<size_t>(index)]->GetRect();
     const BOOL shown = index >= 4;
     EXPECT_EQ(shown, !rect.IsRectEmpty()) << index;
-    if (shown) EXPECT_EQ(Swatch(index), canvas.pixel(rect.CenterPoint().x, rect.CenterPoint().y)) << index;
+    if (shown) {
+      EXPECT_EQ(Swatch(index), canvas.pixel(rect.CenterPoint().x, rect.CenterPoint().y)) << index;
+    }
   }
   // The selected cell is filled around its swatch; an unselected one is not.
   const CRect selected = gallery.GetIcons()[5]->GetRect();

@@ -181,7 +181,9 @@ TEST_F(RibbonItemDialog, EnlargingGrowsTheImageList) {
     editWidthGrowth = edit.Width() - editWidth;
     wnd->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     const wintest::MemoryCanvas shot = wintest::captureWindow(window);
-    if (shot.valid()) EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/ribbon-item-dialog.png"));
+    if (shot.valid()) {
+      EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/ribbon-item-dialog.png"));
+    }
     Press(window, IDCANCEL);
   });
   EXPECT_EQ(listGrowth, CSize(80, 60));
@@ -197,7 +199,9 @@ TEST(RibbonRenameDialog, TheDialogIsSavedAsAPicture) {
     ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     const wintest::MemoryCanvas shot = wintest::captureWindow(window);
     EXPECT_TRUE(shot.valid());
-    if (shot.valid()) EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/ribbon-rename-dialog.png"));
+    if (shot.valid()) {
+      EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/ribbon-rename-dialog.png"));
+    }
     Press(window, IDCANCEL);
   });
 }

@@ -86,13 +86,13 @@ class RibbonKeyboardCustomizeDlg : public CustomizationRibbonTest {
   }
   // Presses the key, with Ctrl when asked, in the key entry as a user would.
   static void Type(Dialog& dialog, UINT key, BOOL control = FALSE) {
-    MSG click = {dialog.m_wndNewKey.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, 0};
+    MSG click = {dialog.m_wndNewKey.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, 0, 0, {0, 0}};
     dialog.m_wndNewKey.PreTranslateMessage(&click);
     if (control) {
-      MSG down = {dialog.m_wndNewKey.GetSafeHwnd(), WM_KEYDOWN, VK_CONTROL, 1};
+      MSG down = {dialog.m_wndNewKey.GetSafeHwnd(), WM_KEYDOWN, VK_CONTROL, 1, 0, {0, 0}};
       dialog.m_wndNewKey.PreTranslateMessage(&down);
     }
-    MSG press = {dialog.m_wndNewKey.GetSafeHwnd(), WM_KEYDOWN, key, 1};
+    MSG press = {dialog.m_wndNewKey.GetSafeHwnd(), WM_KEYDOWN, key, 1, 0, {0, 0}};
     dialog.m_wndNewKey.PreTranslateMessage(&press);
   }
   static std::vector<std::string> Lines(const CListBox& list) {
@@ -217,7 +217,7 @@ TEST_F(RibbonKeyboardCustomizeDlg, ReassigningMovesTheBindingAndKeepsTheCount) {
   ASSERT_EQ(table.size(), 4u);
   EXPECT_EQ(table[0].key, VK_F5);
   EXPECT_EQ(table[0].cmd, kPaste);
-  MSG key = {m_window, WM_KEYDOWN, VK_F5, 1};
+  MSG key = {m_window, WM_KEYDOWN, VK_F5, 1, 0, {0, 0}};
   EXPECT_TRUE(::TranslateAcceleratorW(m_window, m_frame->m_hAccelTable, &key));
   EXPECT_EQ(g_frameCommands, std::vector<UINT>{kPaste});
 }
@@ -238,7 +238,7 @@ TEST_F(RibbonKeyboardCustomizeDlg, ANewKeyIsInstalledAndTheTableReadAfresh) {
     EXPECT_EQ(Lines(dialog.m_wndCurrentKeysList), (std::vector<std::string>{"F9"}));
   });
   EXPECT_EQ(FrameTable().size(), 5u);
-  MSG key = {m_window, WM_KEYDOWN, VK_F9, 1};
+  MSG key = {m_window, WM_KEYDOWN, VK_F9, 1, 0, {0, 0}};
   EXPECT_TRUE(::TranslateAcceleratorW(m_window, m_frame->m_hAccelTable, &key));
   EXPECT_EQ(g_frameCommands, std::vector<UINT>{kPaste});
 }
@@ -343,7 +343,9 @@ TEST_F(RibbonKeyboardCustomizeDlg, TheDialogIsSavedAsAPicture) {
     dialog.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     const wintest::MemoryCanvas shot = wintest::captureWindow(dialog.GetSafeHwnd());
     EXPECT_TRUE(shot.valid());
-    if (shot.valid()) EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/ribbon-keyboard-dialog.png"));
+    if (shot.valid()) {
+      EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/ribbon-keyboard-dialog.png"));
+    }
   });
 }
 

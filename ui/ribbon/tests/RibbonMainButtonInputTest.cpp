@@ -18,7 +18,9 @@ TEST_F(RibbonMainButtonInputTest, ADoubleClickClosesTheFrameExceptInTheScenicLoo
     MSG msg;
     const BOOL posted = ::PeekMessage(&msg, m_window, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE);
     EXPECT_EQ(!scenic, posted);
-    if (posted) EXPECT_EQ(static_cast<WPARAM>(SC_CLOSE), msg.wParam);
+    if (posted) {
+      EXPECT_EQ(static_cast<WPARAM>(SC_CLOSE), msg.wParam);
+    }
   }
 }
 

@@ -55,7 +55,9 @@ TEST_F(RibbonMenuListLayoutTest, EveryElementTakesTheRectanglesWidthOrInAnEmptyO
   for (size_t index = 0; index < rects.size(); ++index) {
     EXPECT_EQ(10, rects[index].left) << index;
     EXPECT_EQ(40, rects[index].Width()) << index << ": narrower than the element, still the rectangle's width";
-    if (index > 0) EXPECT_EQ(rects[index - 1].bottom, rects[index].top) << index;
+    if (index > 0) {
+      EXPECT_EQ(rects[index - 1].bottom, rects[index].top) << index;
+    }
   }
 }
 

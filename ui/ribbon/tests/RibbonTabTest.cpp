@@ -161,7 +161,9 @@ TEST_F(RibbonTabTest, ACategoryIsAToolbarWhoseChildrenAreItsPanels) {
     reached.vt = VT_EMPTY;
     const HRESULT result = m_home->accNavigate(move.direction, Child(move.start), &reached);
     EXPECT_EQ(result, move.reached != 0 ? S_OK : S_FALSE) << move.direction << " from " << move.start;
-    if (move.reached != 0) EXPECT_EQ(reached.lVal, move.reached) << move.direction << " from " << move.start;
+    if (move.reached != 0) {
+      EXPECT_EQ(reached.lVal, move.reached) << move.direction << " from " << move.start;
+    }
   }
 
   CDovoAccessibilityRecord data;

@@ -165,7 +165,7 @@ struct PausedView {
   CString store;
   int expected;
   int delivered = -1;
-  std::string bytes;
+  std::string bytes{};
 };
 
 // Waits, within a bound, for the count the pause should make last, takes

@@ -214,7 +214,9 @@ TEST(SaveThreads, OneMessageFilesAreTheClientsAndTheExtensionsChoice) {
     ASSERT_TRUE(save.Run());
     const std::vector<CString> expected(c.outputs.begin(), c.outputs.end());
     EXPECT_EQ(FilesIn(root + L"\\out\\box"), expected) << CStringA(c.client) << " " << CStringA(c.file);
-    if (oneMessage) EXPECT_EQ(test_files::Read(root + L"\\out\\box\\" + expected[0]), one) << CStringA(c.file);
+    if (oneMessage) {
+      EXPECT_EQ(test_files::Read(root + L"\\out\\box\\" + expected[0]), one) << CStringA(c.file);
+    }
     EXPECT_EQ(save.Last(kShowSaveFinish)->outcome.delivered, static_cast<int>(expected.size()));
   }
 }

@@ -85,7 +85,9 @@ TEST_F(BrowserHostInput, KeysThatWouldLeaveThePageAreBlankedButMouseMessagesKeep
     SCOPED_TRACE(c.name);
     MSG msg = {browser, c.message, c.wParam, MAKELPARAM(20, 20), 0, {}};
     const BOOL consumed = m_dialog.PreTranslateMessage(&msg);
-    if (c.fate != Fate::dialogsKeyRule) EXPECT_EQ(consumed != FALSE, c.fate == Fate::dropped);
+    if (c.fate != Fate::dialogsKeyRule) {
+      EXPECT_EQ(consumed != FALSE, c.fate == Fate::dropped);
+    }
     EXPECT_EQ(msg.wParam, c.wParamAfter);
   }
   EXPECT_TRUE(m_dialog.IsWindowVisible());

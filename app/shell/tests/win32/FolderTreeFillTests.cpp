@@ -208,7 +208,9 @@ TEST_F(FolderTreeFill, ModeTwoEdgesOfTheScan) {
     ASSERT_TRUE(WaitForScanEnd());
     EXPECT_EQ(PathsBelowRoot(rootFolder_), scan.items);
     const auto items = ItemsBelow(Tree().GetRootItem());
-    if (scan.items.count(L"") != 0) EXPECT_EQ(items.at(rootFolder_).text, CString(L"\\") + scan.name);
+    if (scan.items.count(L"") != 0) {
+      EXPECT_EQ(items.at(rootFolder_).text, CString(L"\\") + scan.name);
+    }
   }
 }
 

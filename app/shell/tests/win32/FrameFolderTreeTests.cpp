@@ -35,8 +35,6 @@ class FrameFolderTree : public ::testing::Test {
   CMainFrame* frame_ = nullptr;
 };
 
-}  // namespace
-
 // The tree fills from the frame's root folder: nothing while it is empty,
 // the folder itself as a root item once the frame holds one.
 TEST_F(FrameFolderTree, TheTreeFillsFromTheFramesRootFolder) {
@@ -54,3 +52,5 @@ TEST_F(FrameFolderTree, TheTreeFillsFromTheFramesRootFolder) {
   EXPECT_EQ(record->kind, kRootFolderItem);
   EXPECT_EQ(record->path, frame_->m_strRootFolder);
 }
+
+}  // namespace

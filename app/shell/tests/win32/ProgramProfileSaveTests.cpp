@@ -230,7 +230,9 @@ class ProfileSave {
   // mailbox: the program is held as the progress dialog shows that source,
   // so the save has gone at most one message further when the click comes.
   void StartSave(Cancel cancel) {
-    if (cancel != Cancel::none) ASSERT_TRUE(program_->holdInterfaceOnText(kProgressSource, L"\\Archive.2020"));
+    if (cancel != Cancel::none) {
+      ASSERT_TRUE(program_->holdInterfaceOnText(kProgressSource, L"\\Archive.2020"));
+    }
     ::PostMessageW(wizard_, WM_COMMAND, kNext, 0);
     if (cancel == Cancel::none) return;
     ASSERT_TRUE(program_->waitUntilHeld(60000)) << "the second mailbox was never begun";

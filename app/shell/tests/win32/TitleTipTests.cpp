@@ -208,7 +208,7 @@ TEST_F(TitleTip, AMoveOverACaptionGoesOnAsANonClientMove) {
 // the tip while it is up.
 TEST_F(TitleTip, AKeyHidesTheTipAndGoesToTheOwner) {
   ShowLong();
-  MSG key = {grid_.GetSafeHwnd(), WM_KEYDOWN, VK_DOWN, 0x00500001};
+  MSG key = {grid_.GetSafeHwnd(), WM_KEYDOWN, VK_DOWN, 0x00500001, 0, {0, 0}};
   EXPECT_TRUE(grid_.PreTranslateMessage(&key));
   EXPECT_FALSE(tip().IsShown());
   const Posted got = TakePosted(grid_.GetSafeHwnd());

@@ -119,7 +119,9 @@ TEST_F(Combo2003Test, RadioButtonIsTheThemePartWhenThereIsOne) {
     m_look->OnDrawRadioButton(CDC::FromHandle(canvas.dc()), CRect(2, 2, 15, 15), TRUE, TRUE, FALSE, TRUE);
     EXPECT_EQ(ScriptedTheme::Current().calls.size(), themed ? 1u : 0u);
     EXPECT_EQ(canvas.pixel(8, 3) == ScriptedTheme::kFill, themed);
-    if (themed) EXPECT_EQ(ScriptedTheme::Current().calls[0].part, BP_RADIOBUTTON);
+    if (themed) {
+      EXPECT_EQ(ScriptedTheme::Current().calls[0].part, BP_RADIOBUTTON);
+    }
   }
 }
 

@@ -58,7 +58,9 @@ class DisabledImageLookTest : public RealStyleFixture {
   static void MakeLook(Look look) {
     CDovoVisualManager::SetDefaultManager(nullptr);
     if (look == Look::kClassic) CDovoVisualManager::GetInstance();
-    if (look == Look::k2007) ASSERT_NE(MakeCurrent(CDovoVisualManager2007::kBlue), nullptr);
+    if (look == Look::k2007) {
+      ASSERT_NE(MakeCurrent(CDovoVisualManager2007::kBlue), nullptr);
+    }
   }
 };
 

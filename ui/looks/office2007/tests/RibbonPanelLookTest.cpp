@@ -122,7 +122,7 @@ TEST(RibbonPanelLookTest, NoCaptionForANamelessPanelOrTheApplicationMenu) {
 // Three images of solid colours, 8 x 8 each.
 void MakeThreeImageStrip(CDovoToolBarImages& strip, const COLORREF (&colours)[3]) {
   BITMAPINFO info = {};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), 24, -8, 1, 32, BI_RGB};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), 24, -8, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* bits = nullptr;
   HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   auto* pixels = static_cast<DWORD*>(bits);

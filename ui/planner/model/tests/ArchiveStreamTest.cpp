@@ -238,7 +238,9 @@ TEST(ArchiveStreamTest, HostileBlocksAreRefusedOrMended) {
   for (const Hostile& record : records) {
     std::vector<BYTE> storedAgain;
     EXPECT_EQ(Outcome(record.block, storedAgain), record.expected) << record.name;
-    if (record.expected == "loads") EXPECT_EQ(Difference(storedAgain, record.mended), "") << record.name;
+    if (record.expected == "loads") {
+      EXPECT_EQ(Difference(storedAgain, record.mended), "") << record.name;
+    }
   }
 }
 

@@ -56,7 +56,9 @@ TEST(PlannerPrintMonthTest, TheRangeIsTheViewsOrFiveWeeks) {
     month.dateEnd = c.end;
     month.SetDate(Day(2024, 5, 15));
     EXPECT_EQ(month.dateStart, c.expectedStart);
-    if (c.expectedStart != c.start) EXPECT_EQ(month.GetDayCount(), 35);
+    if (c.expectedStart != c.start) {
+      EXPECT_EQ(month.GetDayCount(), 35);
+    }
   }
 }
 
