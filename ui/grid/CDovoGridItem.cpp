@@ -68,6 +68,26 @@ HRESULT ClearVariant(VARIANT& value) {
   return result;
 }
 
+// The digits of a whole number, as printf writes them: listing a column's
+// values formats a million cells, and printf takes most of that time.
+CString DecimalText(unsigned long long magnitude, bool negative) {
+  wchar_t digits[21];
+  wchar_t* const end = digits + 21;
+  wchar_t* first = end;
+  do {
+    *--first = static_cast<wchar_t>(L'0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (negative) *--first = L'-';
+  return CString(first, static_cast<int>(end - first));
+}
+
+CString SignedText(long long value) {
+  // The magnitude of the smallest value does not fit the signed type.
+  return value < 0 ? DecimalText(0ULL - static_cast<unsigned long long>(value), true)
+                   : DecimalText(static_cast<unsigned long long>(value), false);
+}
+
 // The system's own text for currency and decimal values; empty when it
 // cannot convert.
 CString SystemText(const VARIANT& value) {
@@ -441,25 +461,25 @@ CString CDovoGridItem::FormatItem() {
   CString text;
   switch (V_VT(&value)) {
     case VT_I2:
-      text.Format(L"%d", V_I2(&value));
+      text = SignedText(V_I2(&value));
       break;
     case VT_I4:
-      text.Format(L"%ld", V_I4(&value));
+      text = SignedText(V_I4(&value));
       break;
     case VT_INT:
-      text.Format(L"%ld", static_cast<long>(V_INT(&value)));
+      text = SignedText(V_INT(&value));
       break;
     case VT_UI1:
-      text.Format(L"%u", static_cast<unsigned>(V_UI1(&value)));
+      text = DecimalText(V_UI1(&value), false);
       break;
     case VT_UI2:
-      text.Format(L"%u", static_cast<unsigned>(V_UI2(&value)));
+      text = DecimalText(V_UI2(&value), false);
       break;
     case VT_UI4:
-      text.Format(L"%u", static_cast<unsigned>(V_UI4(&value)));
+      text = DecimalText(V_UI4(&value), false);
       break;
     case VT_UINT:
-      text.Format(L"%u", V_UINT(&value));
+      text = DecimalText(V_UINT(&value), false);
       break;
     case VT_R4:
       text.Format(L"%.2f", static_cast<double>(V_R4(&value)));
@@ -481,10 +501,10 @@ CString CDovoGridItem::FormatItem() {
       text = BooleanText(V_BOOL(&value) != VARIANT_FALSE);
       break;
     case VT_I8:
-      text.Format(L"%I64d", V_I8(&value));
+      text = SignedText(V_I8(&value));
       break;
     case VT_UI8:
-      text.Format(L"%I64u", V_UI8(&value));
+      text = DecimalText(V_UI8(&value), false);
       break;
     default:
       break;

@@ -73,6 +73,8 @@ TEST(GridItem, FormatsEachValueTypeAsItsText) {
   V_I1(&signedByte) = 7;
   COleVariant big = Raw(VT_I8);
   V_I8(&big) = -5368709120LL;
+  COleVariant smallest = Raw(VT_I8);
+  V_I8(&smallest) = -9223372036854775807LL - 1;
   COleVariant unsignedBig = Raw(VT_UI8);
   V_UI8(&unsignedBig) = 18446744073709551615ULL;
   COleVariant unsignedLong = Raw(VT_UI4);
@@ -98,6 +100,9 @@ TEST(GridItem, FormatsEachValueTypeAsItsText) {
       {plainUnsigned, L"4294967295"},
       {signedByte, L""},
       {big, L"-5368709120"},
+      {smallest, L"-9223372036854775808"},
+      {COleVariant(0L), L"0"},
+      {COleVariant(static_cast<short>(-32768)), L"-32768"},
       {unsignedBig, L"18446744073709551615"},
       {COleVariant(static_cast<short>(VARIANT_TRUE), VT_BOOL), L"True"},
       {COleVariant(static_cast<short>(VARIANT_FALSE), VT_BOOL), L"False"},
