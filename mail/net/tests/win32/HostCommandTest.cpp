@@ -15,17 +15,20 @@ __attribute__((noinline)) void FillStackWith(HANDLE handle) {
 }
 
 // Wine hands back whatever its stack held for the process and thread of a Unix program it starts;
-// closing them once closed the process's cached registry root, and every later system call through
+// closing them once closed the process's cached registry root, and every later registry call through
 // it (a crypto provider's acquisition among them) failed.
 TEST(HostCommandTest, StartingACommandClosesNoneOfTheCallersHandles) {
   const HANDLE event = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
   ASSERT_NE(event, nullptr);
   const std::string ran = std::string(TEST_OUTPUT_DIR) + "/host-command-ran";
   ::DeleteFileA(ran.c_str());
-  FillStackWith(event);
-  EXPECT_TRUE(HostCommand::start("echo ran > '" + HostCommand::unixPath(ran) + "'"));
-  DWORD flags = 0;
-  EXPECT_TRUE(::GetHandleInformation(event, &flags)) << "starting the command closed a handle of the caller";
+  // The first start takes a deeper path through the system than later ones, so a few are made.
+  for (int start = 0; start < 4; ++start) {
+    FillStackWith(event);
+    EXPECT_TRUE(HostCommand::start("echo ran > '" + HostCommand::unixPath(ran) + "'"));
+    DWORD flags = 0;
+    ASSERT_TRUE(::GetHandleInformation(event, &flags)) << "start " << start << " closed a handle of the caller";
+  }
   EXPECT_TRUE(HostCommand::waitForText(ran, "ran", 30000)) << "the command did not run";
   ::CloseHandle(event);
 }
