@@ -17,12 +17,11 @@ bool start(const std::string& shellCommand) {
   writable.push_back('\0');
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessA("Z:\\bin\\sh", writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-    return false;
-  if (process.hThread != nullptr) CloseHandle(process.hThread);
-  if (process.hProcess != nullptr) CloseHandle(process.hProcess);
-  return true;
+  // A Unix program runs in no Windows process: the handles Wine gives back for it are whatever lay on
+  // its stack, often one of this process's own, so they are never closed.
+  PROCESS_INFORMATION ignored{};
+  return CreateProcessA("Z:\\bin\\sh", writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &ignored) != FALSE;
 }
 
 bool waitForText(const std::string& windowsPath, const std::string& text, int timeoutMs) {

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <wincrypt.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class TestStores {
   TestStores(const TestStores&) = delete;
   TestStores& operator=(const TestStores&) = delete;
 
+  // True once the registry holds the certificate: a program in a process of its own reads only that.
   bool addCertificate(const wchar_t* storeName, DWORD location, const DataBuffer& der) {
     HCERTSTORE store = openStore(storeName, location);
     if (store == nullptr) return false;
@@ -28,7 +30,7 @@ class TestStores {
                                                   CERT_STORE_ADD_REPLACE_EXISTING, &context) != FALSE;
     if (added) remember(storeName, location, context);
     CertCloseStore(store, 0);
-    return added;
+    return added && inRegistry(added_.back());
   }
 
   // The PFX's certificate with its key, exportable or not, in the user's or the machine's key set.
@@ -39,6 +41,7 @@ class TestStores {
     HCERTSTORE imported = PFXImportCertStore(&blob, L"test", flags);
     if (imported == nullptr) return false;
     HCERTSTORE store = openStore(storeName, location);
+    const size_t first = added_.size();
     bool added = false;
     PCCERT_CONTEXT context = nullptr;
     while (store != nullptr && (context = CertEnumCertificatesInStore(imported, context)) != nullptr) {
@@ -50,7 +53,19 @@ class TestStores {
     }
     if (store != nullptr) CertCloseStore(store, 0);
     CertCloseStore(imported, 0);
-    return added;
+    return added &&
+           std::all_of(added_.begin() + first, added_.end(), [](const Added& stored) { return inRegistry(stored); });
+  }
+
+  // Whether the registry holds the certificate (DER) in the system store.
+  static bool inRegistry(const wchar_t* storeName, DWORD location, const BYTE* der, DWORD size) {
+    const std::wstring path = registryPath(storeName, der, size);
+    HKEY key = nullptr;
+    if (path.empty() || RegOpenKeyExW(registryRoot(location), path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
+      return false;
+    }
+    RegCloseKey(key);
+    return true;
   }
 
  private:
@@ -61,6 +76,28 @@ class TestStores {
     std::wstring container;
     DWORD keyFlags;
   };
+
+  static bool inRegistry(const Added& added) {
+    return inRegistry(added.storeName.c_str(), added.location, added.der.data(), DWORD(added.der.size()));
+  }
+
+  static HKEY registryRoot(DWORD location) {
+    return location == CERT_SYSTEM_STORE_LOCAL_MACHINE ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+  }
+
+  // The key of a store's certificate, named by its SHA-1; empty when it could not be hashed.
+  static std::wstring registryPath(const std::wstring& storeName, const BYTE* der, DWORD size) {
+    BYTE hash[20];
+    DWORD hashSize = sizeof hash;
+    if (!CryptHashCertificate(0, CALG_SHA1, 0, der, size, hash, &hashSize)) return std::wstring();
+    std::wstring path = L"Software\\Microsoft\\SystemCertificates\\" + storeName + L"\\Certificates\\";
+    for (BYTE byte : hash) {
+      wchar_t digits[3];
+      swprintf(digits, 3, L"%02X", byte);
+      path += digits;
+    }
+    return path;
+  }
 
   static HCERTSTORE openStore(const wchar_t* storeName, DWORD location) {
     return CertOpenStore(CERT_STORE_PROV_SYSTEM_W, 0, 0, location, storeName);
@@ -84,18 +121,8 @@ class TestStores {
 
   static void remove(const Added& added) {
     // Deleting through the store does not reach the registry here, so the entry's key goes itself.
-    BYTE hash[20];
-    DWORD size = sizeof hash;
-    if (CryptHashCertificate(0, CALG_SHA1, 0, added.der.data(), DWORD(added.der.size()), hash, &size)) {
-      std::wstring path = L"Software\\Microsoft\\SystemCertificates\\" + added.storeName + L"\\Certificates\\";
-      for (BYTE byte : hash) {
-        wchar_t digits[3];
-        swprintf(digits, 3, L"%02X", byte);
-        path += digits;
-      }
-      HKEY root = added.location == CERT_SYSTEM_STORE_LOCAL_MACHINE ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
-      RegDeleteKeyW(root, path.c_str());
-    }
+    const std::wstring path = registryPath(added.storeName, added.der.data(), DWORD(added.der.size()));
+    if (!path.empty()) RegDeleteKeyW(registryRoot(added.location), path.c_str());
     if (!added.container.empty()) {
       HCRYPTPROV ignored = 0;
       CryptAcquireContextW(&ignored, added.container.c_str(), nullptr, PROV_RSA_FULL,
