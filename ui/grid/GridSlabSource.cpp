@@ -1,5 +1,6 @@
 #include "ui/grid/GridSlabSource.h"
 
+#include <afxmt.h>
 #include <windows.h>
 
 #include <map>
@@ -34,15 +35,24 @@ class Releaser {
     }
   }
 
-  void Release(char* base) {
-    if (!m_served) {
-      ::VirtualFree(base, 0, MEM_RELEASE);
-      return;
+  // Never throws: it runs while cells are destroyed. Without room to queue
+  // the region, it goes back here and now.
+  void Release(char* base) noexcept {
+    bool queued = false;
+    if (m_served) {
+      ::AcquireSRWLockExclusive(&m_lock);
+      try {
+        m_bases.push_back(base);
+        queued = true;
+      } catch (const std::bad_alloc&) {
+      }
+      ::ReleaseSRWLockExclusive(&m_lock);
     }
-    ::AcquireSRWLockExclusive(&m_lock);
-    m_bases.push_back(base);
-    ::ReleaseSRWLockExclusive(&m_lock);
-    ::WakeConditionVariable(&m_given);
+    if (queued) {
+      ::WakeConditionVariable(&m_given);
+    } else {
+      ::VirtualFree(base, 0, MEM_RELEASE);
+    }
   }
 
  private:
@@ -75,7 +85,7 @@ class Releaser {
 
 // Every region, by its base, and the ones with a slab to give.
 struct Regions {
-  SRWLOCK lock = SRWLOCK_INIT;
+  CCriticalSection lock;
   std::map<char*, Region> byBase;
   std::vector<Region*> open;
   size_t slabsTaken = 0;
@@ -89,26 +99,23 @@ Regions& Shared() {
   return *regions;
 }
 
-class Exclusive {
- public:
-  explicit Exclusive(SRWLOCK& lock) : m_lock(lock) { ::AcquireSRWLockExclusive(&m_lock); }
-  ~Exclusive() { ::ReleaseSRWLockExclusive(&m_lock); }
-  Exclusive(const Exclusive&) = delete;
-  Exclusive& operator=(const Exclusive&) = delete;
-
- private:
-  SRWLOCK& m_lock;
-};
-
 }  // namespace
 
 void* GridSlabSource::Take() {
   Regions& regions = Shared();
-  Exclusive lock(regions.lock);
+  CSingleLock lock(&regions.lock, TRUE);
   if (regions.open.empty()) {
     auto* base = static_cast<char*>(::VirtualAlloc(nullptr, kRegionBytes, MEM_RESERVE, PAGE_NOACCESS));
     if (base == nullptr) throw std::bad_alloc();
-    regions.open.push_back(&regions.byBase.emplace(base, Region{base}).first->second);
+    // Without room to list it, the region goes back at once; with room
+    // made first, listing it as open cannot fail once it is known.
+    try {
+      regions.open.reserve(regions.open.size() + 1);
+      regions.open.push_back(&regions.byBase.emplace(base, Region{base}).first->second);
+    } catch (const std::bad_alloc&) {
+      ::VirtualFree(base, 0, MEM_RELEASE);
+      throw;
+    }
   }
   Region& region = *regions.open.back();
   void* slab = nullptr;
@@ -128,7 +135,7 @@ void* GridSlabSource::Take() {
 void GridSlabSource::Give(void* slab) {
   if (slab == nullptr) return;
   Regions& regions = Shared();
-  Exclusive lock(regions.lock);
+  CSingleLock lock(&regions.lock, TRUE);
   auto found = regions.byBase.upper_bound(static_cast<char*>(slab));
   --found;
   Region& region = found->second;
@@ -150,6 +157,6 @@ void GridSlabSource::Give(void* slab) {
 
 size_t GridSlabSource::BytesTaken() {
   Regions& regions = Shared();
-  Exclusive lock(regions.lock);
+  CSingleLock lock(&regions.lock, TRUE);
   return regions.slabsTaken * kSlabBytes;
 }
