@@ -60,7 +60,15 @@ int CDovoGridCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 void CDovoGridCtrl::CreateHeaderToolTip() {
   CDovoTooltipManager::CreateToolTip(m_pToolTip, this, kGridToolTipType);
   if (m_pToolTip == nullptr || m_pToolTip->GetSafeHwnd() == nullptr) return;
-  m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, CRect(0, 0, 0, 0), 1);
+  // Not a tool that subclasses the grid: the grid relays its own mouse
+  // messages, which the subclass would relay a second time, and every
+  // message the grid gets would pass through the subclass first.
+  TOOLINFO tool = {};
+  tool.cbSize = sizeof(tool);
+  tool.hwnd = GetSafeHwnd();
+  tool.uId = 1;
+  tool.lpszText = LPSTR_TEXTCALLBACK;
+  m_pToolTip->SendMessage(TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 LRESULT CDovoGridCtrl::OnUpdateToolTips(WPARAM wParam, LPARAM /*lParam*/) {

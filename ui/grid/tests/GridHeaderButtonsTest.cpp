@@ -222,6 +222,56 @@ TEST_F(GridHeaderButtonsTest, TheHeaderGivesNoTipWhileAPopupMenuIsOpen) {
   EXPECT_EQ(tipText(), CString(L"a"));
 }
 
+// Counts the mouse messages a tooltip window is given to watch.
+class RelayCounter {
+ public:
+  explicit RelayCounter(HWND tooltip) : m_tooltip(tooltip) {
+    s_counter = this;
+    m_previous = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(tooltip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RelayCounter::Proc)));
+  }
+  ~RelayCounter() {
+    ::SetWindowLongPtrW(m_tooltip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_previous));
+    s_counter = nullptr;
+  }
+  int relayed = 0;
+
+ private:
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == TTM_RELAYEVENT) ++s_counter->relayed;
+    return ::CallWindowProcW(s_counter->m_previous, window, message, wParam, lParam);
+  }
+  static RelayCounter* s_counter;
+  HWND m_tooltip;
+  WNDPROC m_previous = nullptr;
+};
+RelayCounter* RelayCounter::s_counter = nullptr;
+
+// The grid's own relay is the only way its mouse messages reach the tip.
+TEST_F(GridHeaderButtonsTest, AMouseMoveOverTheHeaderIsRelayedToTheTooltipOnce) {
+  const HWND tooltipWindow = m_grid.HeaderToolTip();
+  ASSERT_NE(tooltipWindow, nullptr);
+  CRect item;
+  m_grid.GetColumnsInfo().GetColumnRect(0, item);
+  MSG move = {};
+  move.hwnd = m_grid.GetSafeHwnd();
+  move.message = WM_MOUSEMOVE;
+  move.lParam = MAKELPARAM(item.left + 5, item.CenterPoint().y);
+  RelayCounter counter(tooltipWindow);
+  // As the message loop hands it on: the grid's own relay, then the grid.
+  ASSERT_FALSE(m_grid.PreTranslateMessage(&move));
+  ::DispatchMessageW(&move);
+  EXPECT_EQ(counter.relayed, 1);
+}
+
+// A tool that subclassed the grid would put its procedure in front of the
+// grid's: every message would pass through it first, and each mouse message
+// would be relayed a second time.
+TEST_F(GridHeaderButtonsTest, TheHeaderTooltipLeavesTheGridItsOwnWindowProcedure) {
+  ASSERT_NE(m_grid.HeaderToolTip(), nullptr);
+  EXPECT_EQ(::GetWindowLongPtrW(m_grid.GetSafeHwnd(), GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(AfxGetAfxWndProc()));
+}
+
 // The tooltip manager of the application: the grid's header tooltip comes
 // from it and is made anew when it says so.
 class GridHeaderToolTipUpdateTest : public GridHeaderButtonsTest {
