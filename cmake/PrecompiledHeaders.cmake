@@ -44,7 +44,9 @@ if(WIN32)
   endfunction()
 
   add_precompiled_header(precompiled_windows HEADERS ${precompiled_headers})
-  add_precompiled_header(precompiled_windows_tests HEADERS ${precompiled_headers} <gtest/gtest.h>
+  # Winsock 2 first: test sources that talk to a local peer include it before
+  # the system headers, which this header would otherwise bring ahead of it.
+  add_precompiled_header(precompiled_windows_tests HEADERS <winsock2.h> ${precompiled_headers} <gtest/gtest.h>
                          LIBRARIES gmock)
   use_test_optimization(precompiled_windows_tests)
 endif()
