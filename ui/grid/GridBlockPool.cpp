@@ -19,8 +19,12 @@ constexpr size_t kStep = 8;
 constexpr size_t kSizes = 64;
 
 // This thread, told apart from the others by one read: the address of its
-// own block of the system's thread data.
+// own block of the system's thread data. The compiler sees the read through
+// the segment register as indexing an empty array, and warns.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
 const void* ThisThread() { return NtCurrentTeb(); }
+#pragma GCC diagnostic pop
 
 void Lock(std::atomic<bool>& locked) {
   while (locked.exchange(true, std::memory_order_acquire)) {
