@@ -1,10 +1,12 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "testing/win32/win32/MemoryCanvas.h"
+#include "testing/win32/win32/MessageRecorder.h"
 #include "ui/controls/CDovoTooltipManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/grid/CDovoGridFilter.h"
@@ -222,31 +224,6 @@ TEST_F(GridHeaderButtonsTest, TheHeaderGivesNoTipWhileAPopupMenuIsOpen) {
   EXPECT_EQ(tipText(), CString(L"a"));
 }
 
-// Counts the mouse messages a tooltip window is given to watch.
-class RelayCounter {
- public:
-  explicit RelayCounter(HWND tooltip) : m_tooltip(tooltip) {
-    s_counter = this;
-    m_previous = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtrW(tooltip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RelayCounter::Proc)));
-  }
-  ~RelayCounter() {
-    ::SetWindowLongPtrW(m_tooltip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_previous));
-    s_counter = nullptr;
-  }
-  int relayed = 0;
-
- private:
-  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == TTM_RELAYEVENT) ++s_counter->relayed;
-    return ::CallWindowProcW(s_counter->m_previous, window, message, wParam, lParam);
-  }
-  static RelayCounter* s_counter;
-  HWND m_tooltip;
-  WNDPROC m_previous = nullptr;
-};
-RelayCounter* RelayCounter::s_counter = nullptr;
-
 // The grid's own relay is the only way its mouse messages reach the tip.
 TEST_F(GridHeaderButtonsTest, AMouseMoveOverTheHeaderIsRelayedToTheTooltipOnce) {
   const HWND tooltipWindow = m_grid.HeaderToolTip();
@@ -257,11 +234,15 @@ TEST_F(GridHeaderButtonsTest, AMouseMoveOverTheHeaderIsRelayedToTheTooltipOnce) 
   move.hwnd = m_grid.GetSafeHwnd();
   move.message = WM_MOUSEMOVE;
   move.lParam = MAKELPARAM(item.left + 5, item.CenterPoint().y);
-  RelayCounter counter(tooltipWindow);
+  wintest::MessageRecorder recorder;
+  recorder.watch(tooltipWindow, wintest::WindowRole::child);
   // As the message loop hands it on: the grid's own relay, then the grid.
   ASSERT_FALSE(m_grid.PreTranslateMessage(&move));
   ::DispatchMessageW(&move);
-  EXPECT_EQ(counter.relayed, 1);
+  const auto& heard = recorder.messages();
+  EXPECT_EQ(std::count_if(heard.begin(), heard.end(),
+                          [](const wintest::RecordedMessage& m) { return m.message == TTM_RELAYEVENT; }),
+            1);
 }
 
 // A tool that subclassed the grid would put its procedure in front of the
