@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/shell/CMainFrame.h"
 #include "app/shell/CZephodeMailPreviewView.h"
@@ -14,6 +15,8 @@
 #include "app/sources/tests/TestFiles.h"
 #include "resources/app/ShellResourceIds.h"
 #include "testing/win32/win32/MessageBoxHook.h"
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 
 namespace {
 
@@ -306,6 +309,151 @@ TEST_F(FramePreview, ConversionsOutOfMemoryTellOnceAndKeepTheBlock) {
   frame_->ConvertLfToCrLf(converter, reinterpret_cast<const BYTE*>("a\nb"), 3, output);
   EXPECT_EQ(output, "a\r\nb");
   EXPECT_TRUE(boxes.calls().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A message of the lines "Line 1" to "Line 121".
+std::string LongMessage() {
+  std::string body;
+  for (int line = 1; line <= 121; ++line) body += "Line " + std::to_string(line) + "\r\n";
+  return Message("ann@example.com", "bob@example.com", "Long", body.c_str());
+}
+
+std::vector<std::wstring> LinesOf(const std::wstring& text) {
+  std::vector<std::wstring> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(L'\n', start);
+    if (end == std::wstring::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The number of a line "Line n".
+int LineNumber(const std::wstring& line) { return std::stoi(line.substr(5)); }
+
+// The window the browser control shows its page in.
+HWND PageWindow(CWnd& browser) {
+  IUnknown* control = browser.GetControlUnknown();
+  IOleWindow* window = nullptr;
+  if (control == nullptr || FAILED(control->QueryInterface(IID_IOleWindow, reinterpret_cast<void**>(&window))))
+    return nullptr;
+  HWND handle = nullptr;
+  window->GetWindow(&handle);
+  window->Release();
+  return handle;
+}
+
+// A message as the program's loop hands it on: through the windows'
+// pre-translation (the preview dialog's among them), then dispatched.
+void Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  MSG msg = {window, message, wParam, lParam, 0, {}};
+  if (AfxGetThread()->PreTranslateMessage(&msg)) return;
+  ::TranslateMessage(&msg);
+  ::DispatchMessage(&msg);
+}
+
+int ScrollPosition(HWND window) {
+  SCROLLINFO info = {};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_POS;
+  ::GetScrollInfo(window, SB_VERT, &info);
+  return info.nPos;
+}
+
+// The page scrolls to its last line by each way a user has, and back to its
+// first by Home; a page down skips no line.
+TEST_F(FramePreview, ALongMessageScrollsToItsLastLineByTheBarTheWheelAndTheKeys) {
+  frame_->ShowWindow(SW_SHOW);
+  const std::vector<CString> rows = ListMailbox(L"preview-long", {LongMessage()});
+  ASSERT_EQ(Preview(rows[0]), 1);
+  CWnd& browser = preview_->m_dlgPreview.m_browser;
+  const HWND window = PageWindow(browser);
+  ASSERT_NE(window, nullptr);
+  auto shown = [&] { return LinesOf(ProbedText(browser, true)); };
+  ASSERT_FALSE(shown().empty());
+  EXPECT_EQ(shown().front(), L"Line 1");
+  EXPECT_LT(shown().size(), 121u);
+
+  // The bar spans the page, its thumb as long as the window is high.
+  RECT client = {};
+  ::GetClientRect(window, &client);
+  SCROLLINFO bar = {};
+  bar.cbSize = sizeof(bar);
+  bar.fMask = SIF_ALL;
+  ASSERT_TRUE(::GetScrollInfo(window, SB_VERT, &bar));
+  EXPECT_NE(::GetWindowLongW(window, GWL_STYLE) & WS_VSCROLL, 0);
+  EXPECT_EQ(bar.nPage, static_cast<UINT>(client.bottom));
+  EXPECT_GT(bar.nMax + 1, 121 * 10);
+  const int lowest = bar.nMax + 1 - static_cast<int>(bar.nPage);
+
+  // A click gives the page the keys.
+  Deliver(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+  Deliver(window, WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+  EXPECT_EQ(::GetFocus(), window);
+
+  const struct {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+  } ways[] = {
+      {"the bar's page area", WM_VSCROLL, SB_PAGEDOWN},
+      {"the bar's arrow", WM_VSCROLL, SB_LINEDOWN},
+      {"the wheel", WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA))},
+      {"Page Down", WM_KEYDOWN, VK_NEXT},
+      {"the down arrow", WM_KEYDOWN, VK_DOWN},
+      {"End", WM_KEYDOWN, VK_END},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    Deliver(window, WM_KEYDOWN, VK_HOME, 0);
+    ASSERT_EQ(shown().front(), L"Line 1");
+    const std::vector<std::wstring> before = shown();
+    Deliver(window, way.message, way.wParam, 0);
+    const std::vector<std::wstring> after = shown();
+    ASSERT_FALSE(after.empty());
+    EXPECT_NE(after.front(), L"Line 1");
+    if (way.wParam == VK_NEXT || way.wParam == SB_PAGEDOWN) {
+      EXPECT_LE(LineNumber(after.front()), LineNumber(before.back()) + 1);
+      EXPECT_GT(LineNumber(after.front()), LineNumber(before.back()) - 3);
+    }
+    for (int step = 0; step < 200 && ScrollPosition(window) < lowest; ++step)
+      Deliver(window, way.message, way.wParam, 0);
+    EXPECT_EQ(ScrollPosition(window), lowest);
+    EXPECT_EQ(shown().back(), L"Line 121");
+  }
+  const wintest::MemoryCanvas shot = wintest::captureWindow(window);
+  EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/preview-last-page.png"));
+
+  // Back up a line, a page, and to the top.
+  Deliver(window, WM_KEYDOWN, VK_UP, 0);
+  EXPECT_EQ(shown().back(), L"Line 120");
+  Deliver(window, WM_KEYDOWN, VK_PRIOR, 0);
+  EXPECT_LT(ScrollPosition(window), lowest - static_cast<int>(bar.nPage) / 2);
+  Deliver(window, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+  Deliver(window, WM_VSCROLL, SB_TOP, 0);
+  EXPECT_EQ(shown().front(), L"Line 1");
+}
+
+// A message that fits has no bar, and each new message is shown from its top.
+TEST_F(FramePreview, AShortMessageHasNoBarAndANewMessageStartsAtItsTop) {
+  const std::vector<CString> rows = ListMailbox(L"preview-long-short", {LongMessage(), kAnn, LongMessage()});
+  ASSERT_EQ(Preview(rows[0]), 1);
+  const HWND window = PageWindow(preview_->m_dlgPreview.m_browser);
+  ASSERT_NE(window, nullptr);
+  ::SendMessage(window, WM_VSCROLL, SB_BOTTOM, 0);
+  EXPECT_GT(ScrollPosition(window), 0);
+  ASSERT_EQ(Preview(rows[1]), 1);
+  EXPECT_EQ(::GetWindowLongW(window, GWL_STYLE) & WS_VSCROLL, 0);
+  ASSERT_EQ(Preview(rows[2]), 1);
+  EXPECT_NE(::GetWindowLongW(window, GWL_STYLE) & WS_VSCROLL, 0);
+  EXPECT_EQ(ScrollPosition(window), 0);
+  EXPECT_EQ(LinesOf(ProbedText(preview_->m_dlgPreview.m_browser, true)).front(), L"Line 1");
 }
 
 }  // namespace
