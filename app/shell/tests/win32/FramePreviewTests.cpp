@@ -457,3 +457,64 @@ TEST_F(FramePreview, AShortMessageHasNoBarAndANewMessageStartsAtItsTop) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string HtmlMessage(const char* html) {
+  return std::string(
+             "From ann@example.com Mon Jan  5 10:11:12 2015\r\nFrom: ann@example.com\r\nTo: bob@example.com\r\n"
+             "Subject: Page\r\nContent-Type: text/html; charset=utf-8\r\n\r\n") +
+         html + "\r\n";
+}
+
+// Pages as mail carries them: a head never closed, named characters of HTML5
+// in a table, old names without their semicolon.
+TEST_F(FramePreview, HtmlWithAnOpenHeadAndNamedCharactersShowsItsText) {
+  const struct {
+    const char* html;
+    const wchar_t* text;
+  } cases[] = {
+      {"<html><head><meta charset=\"utf-8\"><p>Hello</p></html>", L"Hello"},
+      {"<table><tr><td>Fran&ccedil;ais</td><td>&agrave; &ntilde;</td></tr>"
+       "<tr><td>&hearts;</td><td>a&shy;b&zwnj;c</td><td>&euro; &copy 2015</td></tr></table>",
+       L"Fran\u00E7ais\t\u00E0 \u00F1\n\u2665\ta\u00ADb\u200Cc\t\u20AC \u00A9 2015"},
+  };
+  std::vector<std::string> messages;
+  for (const auto& c : cases) messages.push_back(HtmlMessage(c.html));
+  const std::vector<CString> rows = ListMailbox(L"preview-html", messages);
+  frame_->ShowWindow(SW_SHOW);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(cases[i].html);
+    ASSERT_EQ(Preview(rows[i]), 1);
+    EXPECT_EQ(ShownPage(*preview_), cases[i].text);
+  }
+  const wintest::MemoryCanvas shot = wintest::captureWindow(PageWindow(preview_->m_dlgPreview.m_browser));
+  EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/preview-named-characters.png"));
+}
+
+// Over 64 MiB, a message still shows its body, and no notice names a file
+// of the moment.
+TEST_F(FramePreview, AMessageOfSeventyMebibytesShowsItsBody) {
+  std::string message =
+      "From ann@example.com Mon Jan  5 10:11:12 2015\r\nFrom: ann@example.com\r\nTo: bob@example.com\r\n"
+      "Subject: Large\r\nContent-Type: multipart/mixed; boundary=\"m\"\r\n\r\n"
+      "--m\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nThe body of a large message.\r\n"
+      "--m\r\nContent-Type: application/octet-stream; name=big.bin\r\nContent-Transfer-Encoding: base64\r\n"
+      "Content-Disposition: attachment; filename=big.bin\r\n\r\n";
+  const std::string line = std::string(76, 'A') + "\r\n";
+  message.reserve(71u * 1024 * 1024);
+  while (message.size() < 70u * 1024 * 1024) message += line;
+  message += "--m--\r\n";
+  const std::vector<CString> rows = ListMailbox(L"preview-large", {message});
+  message.clear();
+  message.shrink_to_fit();
+  ASSERT_EQ(Preview(rows[0]), 1);
+  EXPECT_EQ(ShownPage(*preview_), L"The body of a large message.");
+  EXPECT_EQ(preview_->m_strTo, L"bob@example.com");
+  EXPECT_EQ(ShownPage(*preview_).find(frame_->m_strTempFolder.GetString()), std::wstring::npos);
+  // Neither file stays in the build tree.
+  ::DeleteFile(frame_->m_strPreviewPage);
+  ::DeleteFile(test_files::PathOf(L"preview-large"));
+}
+
+}  // namespace

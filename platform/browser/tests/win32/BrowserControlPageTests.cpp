@@ -81,7 +81,9 @@ TEST(BrowserControlPage, RemoteAndMissingPagesShowOneLineSayingSo) {
   } cases[] = {
       {L"http://127.0.0.1:9/index.html",
        L"This page is not on this computer and is not shown: http://127.0.0.1:9/index.html"},
-      {L"C:\\no\\such\\page.html", L"This page could not be read: C:\\no\\such\\page.html"},
+      // The path is never named: the program's pages are files of the moment.
+      {L"C:\\no\\such\\page.html", L"This page could not be read."},
+      {L"C:\\no\\such\\message.mht", L"This message could not be read."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.address));
