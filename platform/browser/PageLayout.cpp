@@ -1,5 +1,8 @@
 #include "platform/browser/PageLayout.h"
 
+#include <vector>
+
+#include "platform/browser/FallbackFaces.h"
 #include "platform/browser/PageFonts.h"
 
 namespace {
@@ -16,7 +19,12 @@ class LineWriter {
       : m_dc(dc), m_right(width - kMargin), m_lineHeight(lineHeight), m_texts(texts) {}
 
   int y() const { return m_y; }
-  void setStyle(int style) { m_style = style; }
+  // The font selected into the device context from here on.
+  void setFont(int style, const std::wstring& face) {
+    flush();
+    m_style = style;
+    m_face = face;
+  }
 
   void add(const std::wstring& word) {
     if (word == L"\t") {
@@ -35,7 +43,7 @@ class LineWriter {
   // Before the style changes, and at the end of a line.
   void flush() {
     if (m_stretch.empty()) return;
-    m_texts.push_back({m_x, m_y, m_style, m_stretch});
+    m_texts.push_back({m_x, m_y, m_style, m_face, m_stretch});
     m_x += width(m_stretch);
     m_stretch.clear();
   }
@@ -57,15 +65,42 @@ class LineWriter {
   int m_lineHeight;
   std::vector<PlacedText>& m_texts;
   int m_style = 0;
+  std::wstring m_face;
   int m_x = kMargin;
   int m_y = kMargin;
   std::wstring m_stretch;  // placed from m_x when flushed
 };
 
-// Each word with the spaces and tabs between words on their own.
-void writeRun(const PageRun& run, LineWriter& writer) {
+// Characters that shape text but have no glyph of their own: soft hyphens,
+// joiners, direction marks, variation selectors. A font draws them as boxes.
+bool isInvisible(wchar_t character) {
+  return character == 0x00AD || character == 0x034F || character == 0x061C ||
+         (character >= 0x180B && character <= 0x180F) || (character >= 0x200B && character <= 0x200F) ||
+         (character >= 0x202A && character <= 0x202E) || (character >= 0x2060 && character <= 0x206F) ||
+         (character >= 0xFE00 && character <= 0xFE0F) || character == 0xFEFF;
+}
+
+// Each word with the spaces and tabs between words on their own; where the
+// page's font has no glyph for a character, a face that has one.
+void writeRun(HDC dc, const PageRun& run, PageFonts& fonts, FallbackFaces& fallback, LineWriter& writer) {
+  const int style = PageFonts::styleOf(run);
+  std::wstring face;
+  writer.setFont(style, face);
+  SelectObject(dc, fonts.of(style, face));
+  std::vector<WORD> glyphs(run.text.size());
+  GetGlyphIndicesW(dc, run.text.c_str(), static_cast<int>(run.text.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
   std::wstring word;
-  for (wchar_t character : run.text) {
+  for (size_t i = 0; i < run.text.size(); ++i) {
+    const wchar_t character = run.text[i];
+    if (isInvisible(character)) continue;
+    const std::wstring& wanted = glyphs[i] == 0xFFFF ? fallback.faceFor(character) : std::wstring();
+    if (wanted != face) {
+      if (!word.empty()) writer.add(word);
+      word.clear();
+      face = wanted;
+      writer.setFont(style, face);
+      SelectObject(dc, fonts.of(style, face));
+    }
     if (character == L' ' || character == L'\t') {
       if (!word.empty()) writer.add(word);
       word.clear();
@@ -89,13 +124,9 @@ PageLayout PageLayout::of(HDC dc, int width, const PageDocument& page) {
   GetTextMetricsW(dc, &metrics);
   layout.m_lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
   LineWriter writer(dc, width, layout.m_lineHeight, layout.m_texts);
+  FallbackFaces fallback(dc);
   for (const PageLine& line : page.lines()) {
-    for (const PageRun& run : line) {
-      int style = PageFonts::styleOf(run);
-      SelectObject(dc, fonts.of(style));
-      writer.setStyle(style);
-      writeRun(run, writer);
-    }
+    for (const PageRun& run : line) writeRun(dc, run, fonts, fallback, writer);
     writer.newLine();
   }
   layout.m_height = writer.y() + kMargin;

@@ -7,13 +7,14 @@
 
 #include "platform/browser/PageDocument.h"
 
-// A page's words placed for one width: stretches of text in one style at
-// their positions from the page's top left corner, top to bottom, and the
-// height of the whole page with its margins.
+// A page's words placed for one width: stretches of text in one style and
+// font at their positions from the page's top left corner, top to bottom,
+// and the height of the whole page with its margins.
 struct PlacedText {
   int x = 0;
   int y = 0;
-  int style = 0;  // as PageFonts numbers them
+  int style = 0;      // as PageFonts numbers them
+  std::wstring face;  // of the font that stands in for the page's; empty for the page's own
   std::wstring text;
 };
 

@@ -8,6 +8,11 @@ void PagePainter::paint(HDC dc, const RECT& bounds, const PageLayout& layout, in
   FillRect(dc, &bounds, GetSysColorBrush(COLOR_WINDOW));
   PageFonts fonts;
   HGDIOBJ previousFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  // On the page font's baseline: a face standing in for it may have a
+  // taller ascent.
+  TEXTMETRICW metrics = {};
+  GetTextMetricsW(dc, &metrics);
+  UINT previousAlignment = SetTextAlign(dc, TA_LEFT | TA_BASELINE);
   int previousMode = SetBkMode(dc, TRANSPARENT);
   COLORREF previousColour = SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   const std::vector<PlacedText>& texts = layout.texts();
@@ -15,11 +20,12 @@ void PagePainter::paint(HDC dc, const RECT& bounds, const PageLayout& layout, in
   auto first = std::lower_bound(texts.begin(), texts.end(), top - layout.lineHeight(),
                                 [](const PlacedText& text, int y) { return text.y <= y; });
   for (auto text = first; text != texts.end() && text->y - top < bounds.bottom - bounds.top; ++text) {
-    SelectObject(dc, fonts.of(text->style));
-    TextOutW(dc, bounds.left + text->x, bounds.top + text->y - top, text->text.c_str(),
+    SelectObject(dc, fonts.of(text->style, text->face));
+    TextOutW(dc, bounds.left + text->x, bounds.top + text->y - top + metrics.tmAscent, text->text.c_str(),
              static_cast<int>(text->text.size()));
   }
   SetTextColor(dc, previousColour);
   SetBkMode(dc, previousMode);
+  SetTextAlign(dc, previousAlignment);
   SelectObject(dc, previousFont);
 }
