@@ -6,22 +6,12 @@
 
 #include "platform/browser/BrowserClassId.h"
 #include "platform/browser/BrowserDispatchIds.h"
+#include "platform/browser/tests/win32/TempFiles.h"
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/OleSession.h"
 #include "testing/win32/win32/PngFile.h"
 
 namespace {
-
-std::wstring writePage(const std::string& html) {
-  wchar_t folder[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, folder);
-  std::wstring path = std::wstring(folder) + L"browser-drawn.html";
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  DWORD written = 0;
-  WriteFile(file, html.data(), static_cast<DWORD>(html.size()), &written, nullptr);
-  CloseHandle(file);
-  return path;
-}
 
 // The page as the control draws it into a canvas of the size.
 wintest::MemoryCanvas drawnPage(const std::string& html, SIZE size) {
@@ -33,7 +23,7 @@ wintest::MemoryCanvas drawnPage(const std::string& html, SIZE size) {
   VARIANT address;
   VariantInit(&address);
   address.vt = VT_BSTR;
-  address.bstrVal = SysAllocString(writePage(html).c_str());
+  address.bstrVal = SysAllocString(tempfiles::write(L"browser-drawn.html", html).c_str());
   DISPPARAMS parameters = {&address, nullptr, 1, 0};
   dispatch->Invoke(browserdispatch::kNavigate2, IID_NULL, 0, DISPATCH_METHOD, &parameters, nullptr, nullptr, nullptr);
   VariantClear(&address);
@@ -69,8 +59,9 @@ TEST(BrowserControlDrawing, DrawsThePagesLinesFromTheTop) {
   VariantInit(&address);
   address.vt = VT_BSTR;
   address.bstrVal = SysAllocString(
-      writePage("<h1>Heading</h1><p>Body text with <a href='http://example.invalid/'>a link</a>, and more words "
-                "that run past the right edge of a narrow control and wrap.</p>")
+      tempfiles::write(L"browser-drawn.html",
+                       "<h1>Heading</h1><p>Body text with <a href='http://example.invalid/'>a link</a>, and more words "
+                       "that run past the right edge of a narrow control and wrap.</p>")
           .c_str());
   DISPPARAMS parameters = {&address, nullptr, 1, 0};
   ASSERT_EQ(dispatch->Invoke(browserdispatch::kNavigate2, IID_NULL, 0, DISPATCH_METHOD, &parameters, nullptr, nullptr,

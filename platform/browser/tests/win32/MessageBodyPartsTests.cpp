@@ -6,28 +6,14 @@
 
 #include "platform/browser/MessageBodyParts.h"
 #include "platform/browser/tests/win32/BrowserPage.h"
+#include "platform/browser/tests/win32/TempFiles.h"
 #include "testing/win32/win32/OleSession.h"
 
 namespace {
 
-std::wstring tempPath(const wchar_t* name) {
-  wchar_t folder[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, folder);
-  return std::wstring(folder) + name;
-}
-
-std::wstring writeFile(const wchar_t* name, const std::string& bytes) {
-  std::wstring path = tempPath(name);
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  DWORD written = 0;
-  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  CloseHandle(file);
-  return path;
-}
-
 std::string bodyPartsOf(const std::string& message, size_t largest) {
   std::vector<unsigned char> bytes;
-  if (!MessageBodyParts::read(writeFile(L"body-parts.eml", message), largest, bytes)) return "(unread)";
+  if (!MessageBodyParts::read(tempfiles::write(L"body-parts.eml", message), largest, bytes)) return "(unread)";
   return std::string(bytes.begin(), bytes.end());
 }
 
@@ -76,7 +62,7 @@ TEST(MessageBodyParts, KeepsTheHeadersBoundariesAndTextBodiesAndNothingElse) {
 TEST(MessageBodyParts, AMessageOverSixtyFourMebibytesShowsItsBody) {
   wintest::OleSession ole;
   ASSERT_TRUE(ole.ok());
-  const std::wstring path = tempPath(L"browser-large-message.mht");
+  const std::wstring path = tempfiles::pathOf(L"browser-large-message.mht");
   HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
   auto write = [&](const std::string& text) {
