@@ -427,6 +427,22 @@ TEST_F(FramePreview, ALongMessageScrollsToItsLastLineByTheBarTheWheelAndTheKeys)
     EXPECT_EQ(ScrollPosition(window), lowest);
     EXPECT_EQ(shown().back(), L"Line 121");
   }
+  // The thumb dragged to the bar's end: the moves and the release wait in
+  // the queue for the bar's own tracking loop, which the press starts.
+  Deliver(window, WM_KEYDOWN, VK_HOME, 0);
+  SCROLLBARINFO geometry = {};
+  geometry.cbSize = sizeof(geometry);
+  ASSERT_TRUE(::GetScrollBarInfo(window, OBJID_VSCROLL, &geometry));
+  const POINT thumb = {(geometry.rcScrollBar.left + geometry.rcScrollBar.right) / 2,
+                       geometry.rcScrollBar.top + (geometry.xyThumbTop + geometry.xyThumbBottom) / 2};
+  POINT end = {thumb.x, geometry.rcScrollBar.bottom - 1};
+  ::ScreenToClient(window, &end);
+  ::PostMessage(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(end.x, end.y));
+  ::PostMessage(window, WM_LBUTTONUP, 0, MAKELPARAM(end.x, end.y));
+  ::SendMessage(window, WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(thumb.x, thumb.y));
+  EXPECT_EQ(ScrollPosition(window), lowest);
+  EXPECT_EQ(shown().back(), L"Line 121");
+
   const wintest::MemoryCanvas shot = wintest::captureWindow(window);
   EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/preview-last-page.png"));
 
