@@ -20,10 +20,14 @@ const std::wstring& FallbackFaces::faceFor(wchar_t character) {
   if (found != m_found.end()) return found->second;
   if (!m_listed) listFaces();
   std::wstring& face = m_found[character];
+  // A face that had one character of a script mostly has the next as well.
+  for (const std::wstring& candidate : m_used) {
+    if (hasGlyph(candidate, character)) return face = candidate;
+  }
   for (const std::wstring& candidate : m_faces) {
     if (hasGlyph(candidate, character)) {
-      face = candidate;
-      break;
+      m_used.push_back(candidate);
+      return face = candidate;
     }
   }
   return face;

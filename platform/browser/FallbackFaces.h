@@ -23,5 +23,6 @@ class FallbackFaces {
   HDC m_dc;
   bool m_listed = false;
   std::vector<std::wstring> m_faces;
+  std::vector<std::wstring> m_used;  // faces found so far, the first found first
   std::map<wchar_t, std::wstring> m_found;
 };
