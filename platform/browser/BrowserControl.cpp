@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "platform/browser/PagePainter.h"
 #include "platform/cdo/ServerLock.h"
 
 BrowserControl::BrowserControl() { ServerLock::acquire(); }
@@ -63,9 +62,14 @@ HRESULT BrowserControl::GetObjectRect(RECT* rect) {
 
 HRESULT BrowserControl::GetPageText(BOOL marked, BSTR* text) {
   if (text == nullptr) return E_POINTER;
-  std::wstring shown = m_page.text(marked != FALSE);
+  std::wstring shown = m_view.page().text(marked != FALSE);
   *text = SysAllocStringLen(shown.data(), static_cast<UINT>(shown.size()));
   return *text != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
-void BrowserControl::paint(HDC dc, const RECT& bounds) const { PagePainter::paint(dc, bounds, m_page); }
+HRESULT BrowserControl::GetShownText(BSTR* text) {
+  if (text == nullptr) return E_POINTER;
+  std::wstring shown = m_window != nullptr ? m_view.shownText(m_window) : std::wstring();
+  *text = SysAllocStringLen(shown.data(), static_cast<UINT>(shown.size()));
+  return *text != nullptr ? S_OK : E_OUTOFMEMORY;
+}

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/browser/BrowserControlProbe.h"
-#include "platform/browser/PageDocument.h"
+#include "platform/browser/PageView.h"
 
 // The browser control: an OLE control with a window of its own while it is
 // active in place, answering the host's dispatch calls. It shows local
@@ -108,9 +108,7 @@ class BrowserControl final : public IOleObject,
   HRESULT STDMETHODCALLTYPE GetAmbients(VARIANT_BOOL* userMode, LCID* localeId) override;
   HRESULT STDMETHODCALLTYPE GetObjectRect(RECT* rect) override;
   HRESULT STDMETHODCALLTYPE GetPageText(BOOL marked, BSTR* text) override;
-
-  // From the control's window.
-  void paint(HDC dc, const RECT& bounds) const;
+  HRESULT STDMETHODCALLTYPE GetShownText(BSTR* text) override;
 
  private:
   ~BrowserControl();
@@ -131,5 +129,5 @@ class BrowserControl final : public IOleObject,
   bool m_visible = true;
   bool m_hostFlag = false;
   std::wstring m_address;
-  PageDocument m_page;
+  PageView m_view;
 };

@@ -77,7 +77,6 @@ HRESULT BrowserControl::navigate(VARIANT& address) {
   if (FAILED(VariantChangeType(&text, &address, 0, VT_BSTR))) return DISP_E_TYPEMISMATCH;
   m_address.assign(text.bstrVal != nullptr ? text.bstrVal : L"", SysStringLen(text.bstrVal));
   VariantClear(&text);
-  m_page = PageLoader::load(m_address);
-  if (m_window != nullptr) InvalidateRect(m_window, nullptr, TRUE);
+  m_view.show(PageLoader::load(m_address), m_window);
   return S_OK;
 }

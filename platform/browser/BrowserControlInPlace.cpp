@@ -27,7 +27,7 @@ HRESULT BrowserControl::activateInPlace(IOleClientSite* activeSite, HWND parent,
   HWND siteWindow = nullptr;
   if (FAILED(inPlaceSite->GetWindow(&siteWindow)) || siteWindow == nullptr) siteWindow = parent;
   m_objectRect = position != nullptr ? *position : SUCCEEDED(context) ? sitePosition : RECT{};
-  m_window = BrowserWindow::create(this, siteWindow, m_objectRect);
+  m_window = BrowserWindow::create(&m_view, siteWindow, m_objectRect);
   if (m_window == nullptr) {
     inPlaceSite->Release();
     return E_FAIL;

@@ -9,7 +9,7 @@ HRESULT BrowserControl::Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC, HD
   RECT rect = {bounds->left, bounds->top, bounds->right, bounds->bottom};
   int saved = SaveDC(dc);
   IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
-  paint(dc, rect);
+  m_view.paint(dc, rect);
   RestoreDC(dc, saved);
   return S_OK;
 }

@@ -1,6 +1,6 @@
 #include "platform/browser/BrowserWindow.h"
 
-#include "platform/browser/BrowserControl.h"
+#include "platform/browser/PageView.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ HINSTANCE BrowserWindow::module() {
   return module;
 }
 
-HWND BrowserWindow::create(const BrowserControl* control, HWND parent, const RECT& position) {
+HWND BrowserWindow::create(PageView* view, HWND parent, const RECT& position) {
   WNDCLASSEXW windowClass = {};
   windowClass.cbSize = sizeof(windowClass);
   if (!GetClassInfoExW(module(), kClassName, &windowClass)) {
@@ -28,32 +28,56 @@ HWND BrowserWindow::create(const BrowserControl* control, HWND parent, const REC
     windowClass.lpszClassName = kClassName;
     if (RegisterClassExW(&windowClass) == 0) return nullptr;
   }
-  return CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_CLIPSIBLINGS, position.left, position.top,
+  return CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_CLIPSIBLINGS | WS_VSCROLL, position.left, position.top,
                          position.right - position.left, position.bottom - position.top, parent, nullptr, module(),
-                         const_cast<BrowserControl*>(control));
+                         view);
 }
 
 void BrowserWindow::unregisterClass() { UnregisterClassW(kClassName, module()); }
 
 LRESULT CALLBACK BrowserWindow::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* creation = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+  }
+  auto* view = reinterpret_cast<PageView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (view == nullptr) return DefWindowProcW(window, message, wParam, lParam);
   switch (message) {
-    case WM_NCCREATE: {
-      auto* creation = reinterpret_cast<CREATESTRUCTW*>(lParam);
-      SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-      break;
-    }
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT: {
       PAINTSTRUCT paint = {};
       HDC dc = BeginPaint(window, &paint);
-      auto* control = reinterpret_cast<const BrowserControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
       RECT client = {};
       GetClientRect(window, &client);
-      if (control != nullptr) control->paint(dc, client);
+      view->paint(dc, client);
       EndPaint(window, &paint);
       return 0;
     }
+    case WM_PRINTCLIENT: {
+      RECT client = {};
+      GetClientRect(window, &client);
+      view->paint(reinterpret_cast<HDC>(wParam), client);
+      return 0;
+    }
+    case WM_SIZE:
+      view->resized(window);
+      return 0;
+    case WM_VSCROLL:
+      view->scrolled(window, LOWORD(wParam));
+      return 0;
+    case WM_MOUSEWHEEL:
+      view->wheeled(window, GET_WHEEL_DELTA_WPARAM(wParam));
+      return 0;
+    case WM_KEYDOWN:
+      if (view->keyPressed(window, static_cast<UINT>(wParam))) return 0;
+      break;
+    // The arrows scroll the page rather than move among a dialog's controls.
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS;
+    case WM_LBUTTONDOWN:
+      SetFocus(window);
+      return 0;
     case WM_NCDESTROY:
       SetWindowLongPtrW(window, GWLP_USERDATA, 0);
       break;

@@ -2,14 +2,16 @@
 
 #include <windows.h>
 
-class BrowserControl;
+class PageView;
 
 // The child window a browser control shows itself in while active in
-// place. The control owns the window; the window only paints through it.
+// place. The control owns the window and the view of its page; the window
+// paints the view and scrolls it by its scroll bar, the wheel and the keys
+// (the arrows, Page Up and Down, Home and End), with the focus a click gives.
 class BrowserWindow {
  public:
   // Hidden until shown; null when the window cannot be made.
-  static HWND create(const BrowserControl* control, HWND parent, const RECT& position);
+  static HWND create(PageView* view, HWND parent, const RECT& position);
   // When the module goes: a class left behind would point at unloaded code.
   static void unregisterClass();
 

@@ -1,21 +1,20 @@
 #include "platform/browser/HtmlEntities.h"
 
+#include <algorithm>
+#include <cstring>
 #include <cwchar>
+
+#include "platform/browser/HtmlEntityTable.h"
 
 namespace {
 
-const struct {
-  const wchar_t* name;
-  wchar_t character;
-} kNamedEntities[] = {
-    {L"amp", L'&'},      {L"lt", L'<'},      {L"gt", L'>'},      {L"quot", L'"'},    {L"apos", L'\''},
-    {L"nbsp", 0x00A0},   {L"copy", 0x00A9},  {L"reg", 0x00AE},   {L"trade", 0x2122}, {L"euro", 0x20AC},
-    {L"pound", 0x00A3},  {L"yen", 0x00A5},   {L"cent", 0x00A2},  {L"sect", 0x00A7},  {L"deg", 0x00B0},
-    {L"laquo", 0x00AB},  {L"raquo", 0x00BB}, {L"ndash", 0x2013}, {L"mdash", 0x2014}, {L"hellip", 0x2026},
-    {L"lsquo", 0x2018},  {L"rsquo", 0x2019}, {L"ldquo", 0x201C}, {L"rdquo", 0x201D}, {L"bull", 0x2022},
-    {L"middot", 0x00B7}, {L"times", 0x00D7}, {L"auml", 0x00E4},  {L"ouml", 0x00F6},  {L"uuml", 0x00FC},
-    {L"Auml", 0x00C4},   {L"Ouml", 0x00D6},  {L"Uuml", 0x00DC},  {L"szlig", 0x00DF}, {L"eacute", 0x00E9},
-};
+// The longest name of the table.
+constexpr size_t kLongestName = 32;
+
+bool isAsciiAlphanumeric(wchar_t character) {
+  return (character >= L'0' && character <= L'9') || (character >= L'a' && character <= L'z') ||
+         (character >= L'A' && character <= L'Z');
+}
 
 void appendCodePoint(unsigned long codePoint, std::wstring& out) {
   if (codePoint < 0x10000) {
@@ -27,33 +26,63 @@ void appendCodePoint(unsigned long codePoint, std::wstring& out) {
   out += static_cast<wchar_t>(0xDC00 + (codePoint & 0x3FF));
 }
 
-// The character the reference body (between "&" and ";") stands for, added
-// to out; false when it stands for none.
-bool decodeReference(const std::wstring& body, std::wstring& out) {
-  if (body.size() > 1 && body[0] == L'#') {
-    bool hex = body[1] == L'x' || body[1] == L'X';
-    std::wstring digits = body.substr(hex ? 2 : 1);
-    if (digits.empty() || digits.size() > 8) return false;
-    wchar_t* end = nullptr;
-    unsigned long codePoint = std::wcstoul(digits.c_str(), &end, hex ? 16 : 10);
-    // Nothing, surrogates and what lies beyond Unicode are no characters.
-    if (*end != L'\0' || codePoint == 0 || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-      return false;
-    appendCodePoint(codePoint, out);
-    return true;
-  }
-  for (const auto& entity : kNamedEntities) {
-    if (body == entity.name) {
-      out += entity.character;
-      return true;
+const HtmlEntity* findEntity(const std::string& name) {
+  const HtmlEntity* end = htmlEntities + htmlEntitiesSize;
+  const HtmlEntity* found = std::lower_bound(
+      htmlEntities, end, name, [](const HtmlEntity& entity, const std::string& key) { return entity.name < key; });
+  return found != end && name == found->name ? found : nullptr;
+}
+
+void appendEntity(const HtmlEntity& entity, std::wstring& out) {
+  appendCodePoint(entity.first, out);
+  if (entity.second != 0) out += static_cast<wchar_t>(entity.second);
+}
+
+// The character the numeric reference body (between "&#" and ";") stands
+// for, added to out; false when it stands for none.
+bool decodeNumber(const std::wstring& body, std::wstring& out) {
+  bool hex = !body.empty() && (body[0] == L'x' || body[0] == L'X');
+  std::wstring digits = body.substr(hex ? 1 : 0);
+  if (digits.empty() || digits.size() > 8) return false;
+  wchar_t* end = nullptr;
+  unsigned long codePoint = std::wcstoul(digits.c_str(), &end, hex ? 16 : 10);
+  // Nothing, surrogates and what lies beyond Unicode are no characters.
+  if (*end != L'\0' || codePoint == 0 || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+    return false;
+  appendCodePoint(codePoint, out);
+  return true;
+}
+
+// Decodes a named reference at text[ampersand]: the whole name when a
+// semicolon ends it, else the longest name read without one. In an
+// attribute such a name followed by a letter, digit or "=" is left alone,
+// as it is likely part of an address's query. Returns the position after
+// what it read; the ampersand's own position when it read nothing.
+size_t decodeName(const std::wstring& text, size_t ampersand, bool inAttribute, std::wstring& out) {
+  size_t end = ampersand + 1;
+  while (end < text.size() && end - ampersand - 1 < kLongestName && isAsciiAlphanumeric(text[end])) ++end;
+  std::string name(text.begin() + static_cast<std::ptrdiff_t>(ampersand + 1),
+                   text.begin() + static_cast<std::ptrdiff_t>(end));
+  if (end < text.size() && text[end] == L';') {
+    if (const HtmlEntity* entity = findEntity(name)) {
+      appendEntity(*entity, out);
+      return end + 1;
     }
   }
-  return false;
+  for (size_t length = name.size(); length > 0; --length) {
+    const HtmlEntity* entity = findEntity(name.substr(0, length));
+    if (entity == nullptr || !entity->legacy) continue;
+    size_t after = ampersand + 1 + length;
+    if (inAttribute && after < text.size() && (isAsciiAlphanumeric(text[after]) || text[after] == L'=')) break;
+    appendEntity(*entity, out);
+    return after;
+  }
+  return ampersand;
 }
 
 }  // namespace
 
-std::wstring decodeHtmlEntities(const std::wstring& text) {
+std::wstring decodeHtmlEntities(const std::wstring& text, bool inAttribute) {
   std::wstring out;
   out.reserve(text.size());
   size_t position = 0;
@@ -62,13 +91,19 @@ std::wstring decodeHtmlEntities(const std::wstring& text) {
     if (ampersand == std::wstring::npos) break;
     out.append(text, position, ampersand - position);
     size_t semicolon = text.find(L';', ampersand);
-    if (semicolon != std::wstring::npos && semicolon - ampersand <= 12 &&
-        decodeReference(text.substr(ampersand + 1, semicolon - ampersand - 1), out)) {
-      position = semicolon + 1;
+    size_t next = ampersand;
+    if (ampersand + 1 < text.size() && text[ampersand + 1] == L'#') {
+      if (semicolon != std::wstring::npos && semicolon - ampersand <= 12 &&
+          decodeNumber(text.substr(ampersand + 2, semicolon - ampersand - 2), out))
+        next = semicolon + 1;
     } else {
-      out += L'&';
-      position = ampersand + 1;
+      next = decodeName(text, ampersand, inAttribute, out);
     }
+    if (next == ampersand) {
+      out += L'&';
+      next = ampersand + 1;
+    }
+    position = next;
   }
   out.append(text, position, std::wstring::npos);
   return out;

@@ -107,7 +107,7 @@ HtmlTextLayout::Tag HtmlTextLayout::readTag() {
         value = m_html.substr(valueStart, m_position - valueStart);
       }
     }
-    if (!name.empty()) tag.attributes[name] = decodeHtmlEntities(value);
+    if (!name.empty()) tag.attributes[name] = decodeHtmlEntities(value, true);
   }
   if (m_position < m_html.size()) ++m_position;
   return tag;
@@ -116,7 +116,10 @@ HtmlTextLayout::Tag HtmlTextLayout::readTag() {
 void HtmlTextLayout::readText() {
   size_t end = m_html.find(L'<', m_position);
   if (end == std::wstring::npos) end = m_html.size();
-  if (!m_inHead) addText(decodeHtmlEntities(m_html.substr(m_position, end - m_position)));
+  std::wstring text = m_html.substr(m_position, end - m_position);
+  // Text in a head never closed ends it: it is the body's.
+  if (m_inHead && text.find_first_not_of(L" \t\r\n\f") != std::wstring::npos) m_inHead = false;
+  if (!m_inHead) addText(decodeHtmlEntities(text, false));
   m_position = end;
 }
 
@@ -146,7 +149,10 @@ void HtmlTextLayout::openTag(const Tag& tag) {
   if (isOneOf(name, {L"script", L"style", L"title", L"textarea", L"noscript", L"object", L"applet", L"iframe"}))
     return skipRawTextOf(name);
   if (name == L"head") m_inHead = true;
-  if (name == L"body") m_inHead = false;
+  // Only these belong in a head; any other tag there is the body's first,
+  // the head never closed.
+  if (m_inHead && !isOneOf(name, {L"head", L"meta", L"link", L"base", L"basefont", L"bgsound", L"template"}))
+    m_inHead = false;
   if (m_inHead) return;
   if (startsParagraph(name)) breakParagraph();
   if (startsLine(name)) breakLine();
@@ -174,7 +180,7 @@ void HtmlTextLayout::openTag(const Tag& tag) {
 
 void HtmlTextLayout::closeTag(const Tag& tag) {
   const std::wstring& name = tag.name;
-  if (name == L"head") m_inHead = false;
+  if (isOneOf(name, {L"head", L"body", L"html", L"br"})) m_inHead = false;
   if (m_inHead) return;
   if ((isHeading(name) || isOneOf(name, {L"b", L"strong", L"th"})) && m_bold > 0) --m_bold;
   if (name == L"pre" && m_preformatted > 0) --m_preformatted;

@@ -5,13 +5,15 @@
 #include <cwctype>
 
 #include "platform/browser/HtmlTextLayout.h"
+#include "platform/browser/MessageBodyParts.h"
 #include "platform/browser/PageTextDecoder.h"
 #include "platform/cdo/CdoMessageContent.h"
 
 namespace {
 
-// Pages are shown whole; anything larger than this is no page to preview.
-constexpr DWORD kLargestPage = 64 * 1024 * 1024;
+// Pages are shown whole; anything larger than this is no page to preview,
+// and of a message larger than this only the bodies are read.
+constexpr size_t kLargestPage = 64 * 1024 * 1024;
 
 std::wstring lowered(std::wstring text) {
   for (wchar_t& character : text) character = static_cast<wchar_t>(std::towlower(character));
@@ -57,12 +59,18 @@ std::wstring percentDecoded(const std::wstring& text) {
   return PageTextDecoder::fromUtf8(bytes);
 }
 
-bool readFile(const std::wstring& path, std::vector<unsigned char>& bytes) {
+enum class FileRead { whole, tooLarge, failed };
+
+FileRead readFile(const std::wstring& path, std::vector<unsigned char>& bytes) {
   HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  if (file == INVALID_HANDLE_VALUE) return FileRead::failed;
   LARGE_INTEGER size = {};
-  bool read = GetFileSizeEx(file, &size) && size.QuadPart <= kLargestPage;
+  bool read = GetFileSizeEx(file, &size);
+  if (read && size.QuadPart > static_cast<LONGLONG>(kLargestPage)) {
+    CloseHandle(file);
+    return FileRead::tooLarge;
+  }
   if (read) {
     bytes.resize(static_cast<size_t>(size.QuadPart));
     DWORD done = 0;
@@ -70,7 +78,7 @@ bool readFile(const std::wstring& path, std::vector<unsigned char>& bytes) {
            (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) && done == bytes.size());
   }
   CloseHandle(file);
-  return read;
+  return read ? FileRead::whole : FileRead::failed;
 }
 
 }  // namespace
@@ -97,13 +105,19 @@ PageDocument PageLoader::load(const std::wstring& address) {
   if (lowered(address) == L"about:blank") return PageDocument();
   std::wstring path = localPath(address);
   if (path.empty()) return notice(L"This page is not on this computer and is not shown: " + address);
+  const std::wstring extension = lowered(path);
+  const bool isMessage = endsWith(extension, L".mht") || endsWith(extension, L".mhtml") || endsWith(extension, L".eml");
+  // The pages a message is shown on are files of the moment: a notice never names them.
   std::vector<unsigned char> bytes;
-  if (!readFile(path, bytes)) return notice(L"This page could not be read: " + path);
-  std::wstring extension = lowered(path);
+  FileRead read = readFile(path, bytes);
+  if (read == FileRead::tooLarge && isMessage)
+    read = MessageBodyParts::read(path, kLargestPage, bytes) ? FileRead::whole : FileRead::failed;
+  if (read == FileRead::tooLarge) return notice(L"This page is too large to be shown.");
+  if (read == FileRead::failed)
+    return notice(isMessage ? L"This message could not be read." : L"This page could not be read.");
   if (endsWith(extension, L".html") || endsWith(extension, L".htm"))
     return HtmlTextLayout::layout(PageTextDecoder::decode(bytes, PageTextDecoder::declaredCharset(bytes)));
-  if (endsWith(extension, L".mht") || endsWith(extension, L".mhtml") || endsWith(extension, L".eml"))
-    return message(bytes);
+  if (isMessage) return message(bytes);
   return plainText(PageTextDecoder::decode(bytes, std::string()));
 }
 

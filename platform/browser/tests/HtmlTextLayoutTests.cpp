@@ -28,6 +28,12 @@ TEST(HtmlTextLayout, TurnsMarkupIntoFormattedText) {
       {L"<!-- <p>hidden</p> -->v<!DOCTYPE html>w", L"vw"},
       {L"<b>never closed", L"**never closed**"},
       {L"1 < 2", L"1 < 2"},
+      // A head never closed ends at the first tag or text of the body.
+      {L"<html><head><meta charset=\"utf-8\"><p>Hello</p></html>", L"Hello"},
+      {L"<head><meta name=a><link rel=b>\r\n  Hi <b>there</b>", L"Hi **there**"},
+      {L"<head><title>T</title>\n<base href=x></html>after", L"after"},
+      {L"<HEAD><META charset=utf-8><div>x</div>", L"x"},
+      {L"<head>Fran&ccedil;ais</head>", L"Fran\u00E7ais"},
       // Pages cut short end where their text ends.
       {L"text<", L"text<"},
       {L"a<p class='x", L"a"},

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/shell/CMainFrame.h"
 #include "app/shell/CZephodeMailPreviewView.h"
@@ -14,6 +15,8 @@
 #include "app/sources/tests/TestFiles.h"
 #include "resources/app/ShellResourceIds.h"
 #include "testing/win32/win32/MessageBoxHook.h"
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 
 namespace {
 
@@ -306,6 +309,228 @@ TEST_F(FramePreview, ConversionsOutOfMemoryTellOnceAndKeepTheBlock) {
   frame_->ConvertLfToCrLf(converter, reinterpret_cast<const BYTE*>("a\nb"), 3, output);
   EXPECT_EQ(output, "a\r\nb");
   EXPECT_TRUE(boxes.calls().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A message of the lines "Line 1" to "Line 121".
+std::string LongMessage() {
+  std::string body;
+  for (int line = 1; line <= 121; ++line) body += "Line " + std::to_string(line) + "\r\n";
+  return Message("ann@example.com", "bob@example.com", "Long", body.c_str());
+}
+
+std::vector<std::wstring> LinesOf(const std::wstring& text) {
+  std::vector<std::wstring> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(L'\n', start);
+    if (end == std::wstring::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The number of a line "Line n".
+int LineNumber(const std::wstring& line) { return std::stoi(line.substr(5)); }
+
+// The window the browser control shows its page in.
+HWND PageWindow(CWnd& browser) {
+  IUnknown* control = browser.GetControlUnknown();
+  IOleWindow* window = nullptr;
+  if (control == nullptr || FAILED(control->QueryInterface(IID_IOleWindow, reinterpret_cast<void**>(&window))))
+    return nullptr;
+  HWND handle = nullptr;
+  window->GetWindow(&handle);
+  window->Release();
+  return handle;
+}
+
+// A message as the program's loop hands it on: through the windows'
+// pre-translation (the preview dialog's among them), then dispatched.
+void Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  MSG msg = {window, message, wParam, lParam, 0, {}};
+  if (AfxGetThread()->PreTranslateMessage(&msg)) return;
+  ::TranslateMessage(&msg);
+  ::DispatchMessage(&msg);
+}
+
+int ScrollPosition(HWND window) {
+  SCROLLINFO info = {};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_POS;
+  ::GetScrollInfo(window, SB_VERT, &info);
+  return info.nPos;
+}
+
+// The page scrolls to its last line by each way a user has, and back to its
+// first by Home; a page down skips no line.
+TEST_F(FramePreview, ALongMessageScrollsToItsLastLineByTheBarTheWheelAndTheKeys) {
+  frame_->ShowWindow(SW_SHOW);
+  const std::vector<CString> rows = ListMailbox(L"preview-long", {LongMessage()});
+  ASSERT_EQ(Preview(rows[0]), 1);
+  CWnd& browser = preview_->m_dlgPreview.m_browser;
+  const HWND window = PageWindow(browser);
+  ASSERT_NE(window, nullptr);
+  auto shown = [&] { return LinesOf(ProbedText(browser, true)); };
+  ASSERT_FALSE(shown().empty());
+  EXPECT_EQ(shown().front(), L"Line 1");
+  EXPECT_LT(shown().size(), 121u);
+
+  // The bar spans the page, its thumb as long as the window is high.
+  RECT client = {};
+  ::GetClientRect(window, &client);
+  SCROLLINFO bar = {};
+  bar.cbSize = sizeof(bar);
+  bar.fMask = SIF_ALL;
+  ASSERT_TRUE(::GetScrollInfo(window, SB_VERT, &bar));
+  EXPECT_NE(::GetWindowLongW(window, GWL_STYLE) & WS_VSCROLL, 0);
+  EXPECT_EQ(bar.nPage, static_cast<UINT>(client.bottom));
+  EXPECT_GT(bar.nMax + 1, 121 * 10);
+  const int lowest = bar.nMax + 1 - static_cast<int>(bar.nPage);
+
+  // A click gives the page the keys.
+  Deliver(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+  Deliver(window, WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+  EXPECT_EQ(::GetFocus(), window);
+
+  const struct {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+  } ways[] = {
+      {"the bar's page area", WM_VSCROLL, SB_PAGEDOWN},
+      {"the bar's arrow", WM_VSCROLL, SB_LINEDOWN},
+      {"the wheel", WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA))},
+      {"Page Down", WM_KEYDOWN, VK_NEXT},
+      {"the down arrow", WM_KEYDOWN, VK_DOWN},
+      {"End", WM_KEYDOWN, VK_END},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    Deliver(window, WM_KEYDOWN, VK_HOME, 0);
+    ASSERT_EQ(shown().front(), L"Line 1");
+    const std::vector<std::wstring> before = shown();
+    Deliver(window, way.message, way.wParam, 0);
+    const std::vector<std::wstring> after = shown();
+    ASSERT_FALSE(after.empty());
+    EXPECT_NE(after.front(), L"Line 1");
+    if (way.wParam == VK_NEXT || way.wParam == SB_PAGEDOWN) {
+      EXPECT_LE(LineNumber(after.front()), LineNumber(before.back()) + 1);
+      EXPECT_GT(LineNumber(after.front()), LineNumber(before.back()) - 3);
+    }
+    for (int step = 0; step < 200 && ScrollPosition(window) < lowest; ++step)
+      Deliver(window, way.message, way.wParam, 0);
+    EXPECT_EQ(ScrollPosition(window), lowest);
+    EXPECT_EQ(shown().back(), L"Line 121");
+  }
+  // The thumb dragged to the bar's end: the moves and the release wait in
+  // the queue for the bar's own tracking loop, which the press starts.
+  Deliver(window, WM_KEYDOWN, VK_HOME, 0);
+  SCROLLBARINFO geometry = {};
+  geometry.cbSize = sizeof(geometry);
+  ASSERT_TRUE(::GetScrollBarInfo(window, OBJID_VSCROLL, &geometry));
+  const POINT thumb = {(geometry.rcScrollBar.left + geometry.rcScrollBar.right) / 2,
+                       geometry.rcScrollBar.top + (geometry.xyThumbTop + geometry.xyThumbBottom) / 2};
+  POINT end = {thumb.x, geometry.rcScrollBar.bottom - 1};
+  ::ScreenToClient(window, &end);
+  ::PostMessage(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(end.x, end.y));
+  ::PostMessage(window, WM_LBUTTONUP, 0, MAKELPARAM(end.x, end.y));
+  ::SendMessage(window, WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(thumb.x, thumb.y));
+  EXPECT_EQ(ScrollPosition(window), lowest);
+  EXPECT_EQ(shown().back(), L"Line 121");
+
+  const wintest::MemoryCanvas shot = wintest::captureWindow(window);
+  EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/preview-last-page.png"));
+
+  // Back up a line, a page, and to the top.
+  Deliver(window, WM_KEYDOWN, VK_UP, 0);
+  EXPECT_EQ(shown().back(), L"Line 120");
+  Deliver(window, WM_KEYDOWN, VK_PRIOR, 0);
+  EXPECT_LT(ScrollPosition(window), lowest - static_cast<int>(bar.nPage) / 2);
+  Deliver(window, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+  Deliver(window, WM_VSCROLL, SB_TOP, 0);
+  EXPECT_EQ(shown().front(), L"Line 1");
+}
+
+// A message that fits has no bar, and each new message is shown from its top.
+TEST_F(FramePreview, AShortMessageHasNoBarAndANewMessageStartsAtItsTop) {
+  const std::vector<CString> rows = ListMailbox(L"preview-long-short", {LongMessage(), kAnn, LongMessage()});
+  ASSERT_EQ(Preview(rows[0]), 1);
+  const HWND window = PageWindow(preview_->m_dlgPreview.m_browser);
+  ASSERT_NE(window, nullptr);
+  ::SendMessage(window, WM_VSCROLL, SB_BOTTOM, 0);
+  EXPECT_GT(ScrollPosition(window), 0);
+  ASSERT_EQ(Preview(rows[1]), 1);
+  EXPECT_EQ(::GetWindowLongW(window, GWL_STYLE) & WS_VSCROLL, 0);
+  ASSERT_EQ(Preview(rows[2]), 1);
+  EXPECT_NE(::GetWindowLongW(window, GWL_STYLE) & WS_VSCROLL, 0);
+  EXPECT_EQ(ScrollPosition(window), 0);
+  EXPECT_EQ(LinesOf(ProbedText(preview_->m_dlgPreview.m_browser, true)).front(), L"Line 1");
+}
+
+}  // namespace
+
+namespace {
+
+std::string HtmlMessage(const char* html) {
+  return std::string(
+             "From ann@example.com Mon Jan  5 10:11:12 2015\r\nFrom: ann@example.com\r\nTo: bob@example.com\r\n"
+             "Subject: Page\r\nContent-Type: text/html; charset=utf-8\r\n\r\n") +
+         html + "\r\n";
+}
+
+// Pages as mail carries them: a head never closed, named characters of HTML5
+// in a table, old names without their semicolon.
+TEST_F(FramePreview, HtmlWithAnOpenHeadAndNamedCharactersShowsItsText) {
+  const struct {
+    const char* html;
+    const wchar_t* text;
+  } cases[] = {
+      {"<html><head><meta charset=\"utf-8\"><p>Hello</p></html>", L"Hello"},
+      {"<table><tr><td>Fran&ccedil;ais</td><td>&agrave; &ntilde;</td></tr>"
+       "<tr><td>&hearts;</td><td>a&shy;b&zwnj;c</td><td>&euro; &copy 2015</td></tr></table>",
+       L"Fran\u00E7ais\t\u00E0 \u00F1\n\u2665\ta\u00ADb\u200Cc\t\u20AC \u00A9 2015"},
+  };
+  std::vector<std::string> messages;
+  for (const auto& c : cases) messages.push_back(HtmlMessage(c.html));
+  const std::vector<CString> rows = ListMailbox(L"preview-html", messages);
+  frame_->ShowWindow(SW_SHOW);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(cases[i].html);
+    ASSERT_EQ(Preview(rows[i]), 1);
+    EXPECT_EQ(ShownPage(*preview_), cases[i].text);
+  }
+  const wintest::MemoryCanvas shot = wintest::captureWindow(PageWindow(preview_->m_dlgPreview.m_browser));
+  EXPECT_TRUE(wintest::savePng(shot, TEST_OUTPUT_DIR "/preview-named-characters.png"));
+}
+
+// Over 64 MiB, a message still shows its body, and no notice names a file
+// of the moment.
+TEST_F(FramePreview, AMessageOfSeventyMebibytesShowsItsBody) {
+  std::string message =
+      "From ann@example.com Mon Jan  5 10:11:12 2015\r\nFrom: ann@example.com\r\nTo: bob@example.com\r\n"
+      "Subject: Large\r\nContent-Type: multipart/mixed; boundary=\"m\"\r\n\r\n"
+      "--m\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nThe body of a large message.\r\n"
+      "--m\r\nContent-Type: application/octet-stream; name=big.bin\r\nContent-Transfer-Encoding: base64\r\n"
+      "Content-Disposition: attachment; filename=big.bin\r\n\r\n";
+  const std::string line = std::string(76, 'A') + "\r\n";
+  message.reserve(71u * 1024 * 1024);
+  while (message.size() < 70u * 1024 * 1024) message += line;
+  message += "--m--\r\n";
+  const std::vector<CString> rows = ListMailbox(L"preview-large", {message});
+  message.clear();
+  message.shrink_to_fit();
+  ASSERT_EQ(Preview(rows[0]), 1);
+  EXPECT_EQ(ShownPage(*preview_), L"The body of a large message.");
+  EXPECT_EQ(preview_->m_strTo, L"bob@example.com");
+  EXPECT_EQ(ShownPage(*preview_).find(frame_->m_strTempFolder.GetString()), std::wstring::npos);
+  // Neither file stays in the build tree.
+  ::DeleteFile(frame_->m_strPreviewPage);
+  ::DeleteFile(test_files::PathOf(L"preview-large"));
 }
 
 }  // namespace

@@ -5,20 +5,10 @@
 
 #include "platform/browser/tests/win32/BrowserPage.h"
 #include "platform/browser/tests/win32/LoopbackListener.h"
+#include "platform/browser/tests/win32/TempFiles.h"
 #include "testing/win32/win32/OleSession.h"
 
 namespace {
-
-std::wstring writeFile(const wchar_t* name, const std::string& bytes) {
-  wchar_t folder[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, folder);
-  std::wstring path = std::wstring(folder) + name;
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  DWORD written = 0;
-  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  CloseHandle(file);
-  return path;
-}
 
 std::wstring fileAddress(std::wstring path) {
   for (wchar_t& character : path)
@@ -51,14 +41,14 @@ TEST(BrowserControlPage, ShowsLocalPagesAndMessagesAsText) {
     std::wstring address;
     const wchar_t* text;
   } cases[] = {
-      {writeFile(L"browser-status.html", kStatusPage),
+      {tempfiles::write(L"browser-status.html", kStatusPage),
        L"**\x0427\x0442\x0435\x043D\x0438\x0435**\n\nPlease wait\x2026"},
-      {fileAddress(writeFile(L"browser-status.html", kStatusPage)),
+      {fileAddress(tempfiles::write(L"browser-status.html", kStatusPage)),
        L"**\x0427\x0442\x0435\x043D\x0438\x0435**\n\nPlease wait\x2026"},
-      {writeFile(L"browser-both.mht", kBothBodies), L"html **text**"},
-      {writeFile(L"browser-cyrillic.eml", kCyrillicPlain), L"\x041F\x0440\x0438\x0432\x0435\x0442\nline two"},
-      {writeFile(L"browser-japanese.eml", kJapanesePlain), L"\x3053\x3093\x306B\x3061\x306F"},
-      {writeFile(L"browser-utf8.eml", kUtf8Html),
+      {tempfiles::write(L"browser-both.mht", kBothBodies), L"html **text**"},
+      {tempfiles::write(L"browser-cyrillic.eml", kCyrillicPlain), L"\x041F\x0440\x0438\x0432\x0435\x0442\nline two"},
+      {tempfiles::write(L"browser-japanese.eml", kJapanesePlain), L"\x3053\x3093\x306B\x3061\x306F"},
+      {tempfiles::write(L"browser-utf8.eml", kUtf8Html),
        L"Gr\x00FC\x00DF"
        L"e & \x20AC \x20AC"},
       {L"about:blank", L""},
@@ -81,7 +71,9 @@ TEST(BrowserControlPage, RemoteAndMissingPagesShowOneLineSayingSo) {
   } cases[] = {
       {L"http://127.0.0.1:9/index.html",
        L"This page is not on this computer and is not shown: http://127.0.0.1:9/index.html"},
-      {L"C:\\no\\such\\page.html", L"This page could not be read: C:\\no\\such\\page.html"},
+      // The path is never named: the program's pages are files of the moment.
+      {L"C:\\no\\such\\page.html", L"This page could not be read."},
+      {L"C:\\no\\such\\message.mht", L"This message could not be read."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.address));
@@ -105,7 +97,7 @@ TEST(BrowserControlPage, RemoteImagesOpenNoConnection) {
   {
     BrowserPage page;
     ASSERT_TRUE(page.ok());
-    ASSERT_EQ(page.navigate(writeFile(L"browser-remote-image.html", html)), S_OK);
+    ASSERT_EQ(page.navigate(tempfiles::write(L"browser-remote-image.html", html)), S_OK);
     EXPECT_EQ(page.text(), L"before picture after");
     ASSERT_EQ(page.navigate(L"http://127.0.0.1:" + std::wstring(port.begin(), port.end()) + L"/"), S_OK);
   }
