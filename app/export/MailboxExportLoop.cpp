@@ -11,6 +11,7 @@ class LocatingSink : public MessageSink {
   LocatingSink(const CString& mailboxPath, MessageLocatorList& locators, MessageSink& files)
       : m_mailboxPath(mailboxPath), m_locators(locators), m_files(files) {}
 
+  void OnLineEnd(MailboxLineEnd lineEnd) override { m_files.OnLineEnd(lineEnd); }
   bool OnMessageBytes(const BYTE* bytes, size_t count) override { return m_files.OnMessageBytes(bytes, count); }
   bool OnMessageEnd(LONGLONG start, LONGLONG end) override {
     m_locators.Add(MessageLocator(m_mailboxPath, start, end));

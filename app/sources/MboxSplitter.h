@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/sources/CFile64.h"
+#include "app/sources/MailboxLineEnd.h"
 #include "app/sources/MessageStartRules.h"
 
 // Receives the messages of a mailbox as the splitter cuts them: each
@@ -12,6 +13,8 @@
 class MessageSink {
  public:
   virtual ~MessageSink() = default;
+  // How the mailbox's lines end, told once before any of its bytes.
+  virtual void OnLineEnd(MailboxLineEnd) {}
   virtual bool OnMessageBytes(const BYTE* bytes, size_t count) = 0;
   // The message runs from start (its separator line) to end, exclusive.
   virtual bool OnMessageEnd(LONGLONG start, LONGLONG end) = 0;
