@@ -31,7 +31,10 @@ void MailboxExportLoop::ExportMailbox(const CString& mailboxPath, const CString&
   g_nExportItemCounter = 1;
   if (m_control.Stopped()) return;
   CFile64 mailbox;
-  if (!mailbox.OpenForReading(mailboxPath)) return;
+  if (!mailbox.OpenForReading(mailboxPath)) {
+    m_control.unreadSources.push_back(mailboxPath);
+    return;
+  }
   MboxSplitter splitter(clientKey, extensionToken.Find(L"broken") >= 0);
   MessageFileSink sink(clientKey, *this);
   LocatingSink locating(mailboxPath, m_control.locators, sink);
@@ -40,6 +43,7 @@ void MailboxExportLoop::ExportMailbox(const CString& mailboxPath, const CString&
       break;
     case SplitResult::ReadFailed:
       sink.AbandonOpenMessage();
+      m_control.unreadSources.push_back(mailboxPath);
       break;
     case SplitResult::Stopped:
       sink.DiscardOpenMessage();
