@@ -22,18 +22,23 @@ inline std::string Subject(const LineEnd& lineEnd, int number) {
   return std::string(lineEnd.name) + " message " + std::to_string(number);
 }
 
-// Plain ones, one with 8-bit bytes and a quoted From line in its body, and
-// one that is a header block with nothing after it.
+// Plain ones, one with 8-bit bytes and a quoted From line in its body, one
+// that is a header block with nothing after it and one whose body follows
+// its header block without a blank line.
 inline std::string Message(const LineEnd& lineEnd, int number) {
   const std::string& eol = lineEnd.eol;
   const std::string subject = "Subject: " + Subject(lineEnd, number) + eol;
   const std::string head = "From: Ann <ann@example.com>" + eol + "To: Bob <bob@example.com>" + eol + subject +
                            "Date: Sat, 03 Jan 2015 12:00:00 +0000" + eol;
   if (number % 5 == 4) return head;
-  std::string message = head + "MIME-Version: 1.0" + eol +
-                        "Content-Type: text/plain; charset=utf-8" + eol + eol + "body of " + Subject(lineEnd, number) +
-                        eol;
-  if (number % 5 == 2) message += ">From the desk of Ann, Gr\xc3\xbc\xc3\x9f" "e" + eol + "second line" + eol;
+  if (number % 5 == 0) return head + "The first line of the body" + eol + "and the second" + eol;
+  std::string message = head + "MIME-Version: 1.0" + eol + "Content-Type: text/plain; charset=utf-8" + eol + eol +
+                        "body of " + Subject(lineEnd, number) + eol;
+  if (number % 5 == 2)
+    message +=
+        ">From the desk of Ann, Gr\xc3\xbc\xc3\x9f"
+        "e" +
+        eol + "second line" + eol;
   return message;
 }
 
