@@ -72,8 +72,10 @@ SplitResult MboxSplitter::Split(CFile64& mailbox, MessageSink& sink) {
   }
 
   const LONGLONG end = m_windowStart + static_cast<LONGLONG>(m_window.size());
-  if (end < mailbox.GetLength()) return SplitResult::ReadFailed;
   if (!Deliver(m_window.size(), sink)) return SplitResult::Stopped;
+  m_openMessageStart = messageStart;
+  m_readEnd = end;
+  if (end < mailbox.GetLength()) return SplitResult::ReadFailed;
   if (end > messageStart && !sink.OnMessageEnd(messageStart, end)) return SplitResult::Stopped;
   return SplitResult::Finished;
 }

@@ -36,7 +36,13 @@ class MboxSplitter {
   // A broken mailbox splits at every "From " line.
   MboxSplitter(const CString& clientKey, bool brokenMailbox, DWORD blockSize = kDefaultBlockSize);
 
+  // A read that fails ends the split: every byte read by then has been
+  // handed to the sink, but the open message's end has not.
   SplitResult Split(CFile64& mailbox, MessageSink& sink);
+  // After a failed read, where the message the split was in starts and
+  // where the bytes read end.
+  LONGLONG OpenMessageStart() const { return m_openMessageStart; }
+  LONGLONG ReadEnd() const { return m_readEnd; }
 
  private:
   bool FindCandidate(size_t& candidate) const;
@@ -57,4 +63,6 @@ class MboxSplitter {
   size_t m_delivered = 0;
   size_t m_scan = 0;
   bool m_atEnd = false;
+  LONGLONG m_openMessageStart = 0;
+  LONGLONG m_readEnd = 0;
 };
