@@ -8,9 +8,10 @@ enum class Ending { Whole, Stopped, Unread, Failed, Nothing };
 
 Ending EndingOf(const SaveOutcome& outcome) {
   if (outcome.stopped) return Ending::Stopped;
+  // The counts below the headline say why, and name what was not read.
+  if (outcome.delivered == 0) return Ending::Nothing;
   if (!outcome.unreadSources.empty()) return Ending::Unread;
   if (outcome.failed > 0) return Ending::Failed;
-  if (outcome.delivered == 0) return Ending::Nothing;
   return Ending::Whole;
 }
 

@@ -120,7 +120,7 @@ TEST(FinishDialogs, MessageFinishSaysWhatHappened) {
        L"Some sources could not be read. The EML file(s) of the others are at the following location:",
        L"Saved: 5    Filtered out: 0    Failed: 0\r\nThese sources could not be read: C:\\Mail\\Sent.mbs"},
       {WithUnread(Outcome(0, 0, 0, false), {L"C:\\Mail"}),
-       L"Some sources could not be read. The MSG file(s) of the others are at the following location:",
+       L"Nothing was saved. No MSG file(s) were written to the following location:",
        L"Saved: 0    Filtered out: 0    Failed: 0\r\nThese sources could not be read: C:\\Mail"},
       {Outcome(0, 0, 0, false, true), L"Nothing was saved. No EML file(s) were written to the following location:",
        L"Saved: 0    Filtered out: 0    Failed: 0"},
