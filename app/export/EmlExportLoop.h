@@ -24,6 +24,8 @@ class EmlExportLoop : public MailboxExportLoop {
 
  private:
   CString NextMessagePath() override;
+  // The file is the message as the mailbox holds it.
+  bool KeepsMailboxLineEnds() const override { return true; }
   void DeliverMessage(const CString& path, bool complete) override;
   // False, with the file removed and the message counted, for a message
   // that is incomplete or fails the rules.

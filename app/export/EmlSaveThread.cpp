@@ -18,7 +18,9 @@ void EmlSaveThread::SaveSource(int index, const CString& sourcePath) {
   CString folder = m_names.GetFileFolder(sourcePath, m_job.options->DestinationPath, keepHierarchy, false, folderText);
   if (folder.Right(1) != L"\\") folder += L"\\";
   CreateOutputFolder(folder);
-  m_job.outcome.outputPath = folder;
+  // A flat save spreads its files over folders side by side: the finish
+  // shows the one that holds them all.
+  m_job.outcome.outputPath = keepHierarchy ? folder : m_job.options->DestinationPath;
   SendFolder(sourcePath, folderText);
   if (m_control.SaveStopped()) return;
   SendItem(index, folderText);

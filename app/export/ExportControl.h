@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <functional>
+#include <vector>
 
 #include "app/sources/MessageLocatorList.h"
 
@@ -35,6 +36,9 @@ class ExportControl {
   int delivered = 0;
   int filtered = 0;
   int failed = 0;
+  // The mailboxes that could not be opened or read to their end, in the
+  // order met: what they hold is in no count.
+  std::vector<CString> unreadSources;
   // Where each message a loop cuts out lies in its mailbox, in the order cut.
   MessageLocatorList& locators;
 

@@ -11,6 +11,7 @@ class LocatingSink : public MessageSink {
   LocatingSink(const CString& mailboxPath, MessageLocatorList& locators, MessageSink& files)
       : m_mailboxPath(mailboxPath), m_locators(locators), m_files(files) {}
 
+  void OnLineEnd(MailboxLineEnd lineEnd) override { m_files.OnLineEnd(lineEnd); }
   bool OnMessageBytes(const BYTE* bytes, size_t count) override { return m_files.OnMessageBytes(bytes, count); }
   bool OnMessageEnd(LONGLONG start, LONGLONG end) override {
     m_locators.Add(MessageLocator(m_mailboxPath, start, end));
@@ -30,7 +31,10 @@ void MailboxExportLoop::ExportMailbox(const CString& mailboxPath, const CString&
   g_nExportItemCounter = 1;
   if (m_control.Stopped()) return;
   CFile64 mailbox;
-  if (!mailbox.OpenForReading(mailboxPath)) return;
+  if (!mailbox.OpenForReading(mailboxPath)) {
+    m_control.unreadSources.push_back(mailboxPath);
+    return;
+  }
   MboxSplitter splitter(clientKey, extensionToken.Find(L"broken") >= 0);
   MessageFileSink sink(clientKey, *this);
   LocatingSink locating(mailboxPath, m_control.locators, sink);
@@ -39,6 +43,7 @@ void MailboxExportLoop::ExportMailbox(const CString& mailboxPath, const CString&
       break;
     case SplitResult::ReadFailed:
       sink.AbandonOpenMessage();
+      m_control.unreadSources.push_back(mailboxPath);
       break;
     case SplitResult::Stopped:
       sink.DiscardOpenMessage();

@@ -13,6 +13,15 @@ MessageFileSink::MessageFileSink(const CString& clientKey, Receiver& receiver) :
   m_converts = LineEndConverter::ForClient(clientKey, m_conversion);
 }
 
+void MessageFileSink::OnLineEnd(MailboxLineEnd lineEnd) {
+  if (lineEnd != MailboxLineEnd::Cr) return;
+  if (!m_converts && !m_receiver.KeepsMailboxLineEnds()) {
+    m_converts = true;
+    m_conversion = LineEndConverter::Kind::CrToCrLf;
+  }
+  if (!m_converts || m_conversion != LineEndConverter::Kind::CrToCrLf) m_lineEnd = '\r';
+}
+
 bool MessageFileSink::OnMessageBytes(const BYTE* bytes, size_t count) {
   if (!m_open && !BeginMessage()) return false;
   if (!m_converter) {
@@ -71,7 +80,7 @@ void MessageFileSink::TakeLeadingBytes(const BYTE* bytes, size_t count) {
   m_lead.append(reinterpret_cast<const char*>(bytes), count);
   const size_t compared = m_lead.size() < kSeparatorLength ? m_lead.size() : kSeparatorLength;
   const bool separator = std::memcmp(m_lead.data(), kSeparator, compared) == 0;
-  const size_t lineEnd = m_lead.find('\n');
+  const size_t lineEnd = m_lead.find(m_lineEnd);
   if (separator && (m_lead.size() < kSeparatorLength || lineEnd == std::string::npos)) return;
   m_leadDecided = true;
   const size_t skipped = separator ? lineEnd + 1 : 0;
@@ -79,7 +88,7 @@ void MessageFileSink::TakeLeadingBytes(const BYTE* bytes, size_t count) {
   m_lead.clear();
   if (rest.empty()) return;
   // The separator's own line end counts for the blank line after it.
-  if (skipped > 0) m_beforeHeld = '\n';
+  if (skipped > 0) m_beforeHeld = m_lineEnd;
   TakeBytes(reinterpret_cast<const BYTE*>(rest.data()), rest.size());
 }
 
@@ -102,7 +111,7 @@ bool MessageFileSink::EndMessage(bool complete) {
       TakeBytes(reinterpret_cast<const BYTE*>(lead.data()), lead.size());
     }
   }
-  const bool blankSeparatorLine = m_holding && m_held == '\n' && m_beforeHeld == '\n';
+  const bool blankSeparatorLine = m_holding && m_held == m_lineEnd && m_beforeHeld == m_lineEnd;
   if (m_holding && !blankSeparatorLine) Write(&m_held, 1);
   m_file.Close();
   m_open = false;

@@ -11,7 +11,9 @@
 // Writes each message a mailbox split cuts out into a file of its own, as
 // the message itself: the separator line is not written, nor the blank line
 // that parts it from the next separator, and every other byte is, NULs
-// included. Clients that write bare CRs or LFs get CR LF line ends.
+// included. Clients that write bare CRs or LFs get CR LF line ends, and so
+// does a mailbox of bare CRs for a receiver that hands its messages on.
+// The separator's line and the blank line end as the mailbox's lines do.
 class MessageFileSink : public MessageSink {
  public:
   class Receiver {
@@ -22,10 +24,15 @@ class MessageFileSink : public MessageSink {
     // The message's file is closed; complete is false when not every byte
     // reached it. False ends the split.
     virtual bool OnMessageFile(const CString& path, bool complete) = 0;
+    // True when the file is the output, kept as the mailbox holds it; a
+    // receiver that hands the message on to a reader of CR LF lines gets
+    // a mailbox of bare CRs with CR LF.
+    virtual bool KeepsMailboxLineEnds() const { return false; }
   };
 
   MessageFileSink(const CString& clientKey, Receiver& receiver);
 
+  void OnLineEnd(MailboxLineEnd lineEnd) override;
   bool OnMessageBytes(const BYTE* bytes, size_t count) override;
   bool OnMessageEnd(LONGLONG start, LONGLONG end) override;
   // A split that ended inside a message: its file is incomplete.
@@ -44,6 +51,8 @@ class MessageFileSink : public MessageSink {
   Receiver& m_receiver;
   bool m_converts = false;
   LineEndConverter::Kind m_conversion = LineEndConverter::Kind::LfToCrLf;
+  // The byte that ends a line of the written message.
+  char m_lineEnd = '\n';
   // Fresh for every message.
   std::unique_ptr<LineEndConverter> m_converter;
   std::string m_converted;

@@ -26,7 +26,9 @@ void MsgSaveThread::SaveSource(int index, const CString& sourcePath) {
   CString folderText;
   const CString folder = m_names.GetFileFolder(sourcePath, DestinationFolder(), keepHierarchy, true, folderText);
   CreateOutputFolder(folder);
-  m_job.outcome.outputPath = folder;
+  // A flat save spreads its files over folders side by side: the finish
+  // shows the one that holds them all.
+  m_job.outcome.outputPath = keepHierarchy ? folder : DestinationFolder();
   SendStatus(L"Preparing for msg saving at destination. Please wait...");
   m_handler.OpenTargetFolder(folderText, m_scratchFolder, 0, FALSE);
   SendFolder(sourcePath, folderText);

@@ -1,5 +1,6 @@
 #include "app/export/Office365SaveThread.h"
 
+#include "app/export/UnreadSourcesText.h"
 #include "app/sources/MailboxPath.h"
 
 Office365SaveThread::Office365SaveThread(SaveJob& job, bool keepHierarchy)
@@ -44,10 +45,14 @@ void Office365SaveThread::FinishDestination() { m_imap.Disconnect(); }
 
 void Office365SaveThread::SendFinish() {
   const SaveOutcome& outcome = m_job.outcome;
-  CString text = outcome.stopped ? L"Saving process stopped." : L"Saving process completed.";
+  const bool whole = outcome.failed == 0 && outcome.unreadSources.empty();
+  CString text = outcome.stopped ? L"Saving process stopped."
+                 : whole         ? L"Saving process completed."
+                                 : L"Saving process ended, but not every message was saved.";
   CString counts;
   counts.Format(L"\r\nSaved: %d, filtered out: %d, failed: %d.", outcome.delivered, outcome.filtered, outcome.failed);
   text += counts;
+  if (!outcome.unreadSources.empty()) text += L"\r\n" + UnreadSourcesText(outcome);
   if (outcome.delivered > 0) text += L"\r\nPlease Sign in to your Office 365 account to check the data.";
   ShowMessage(text);
 }

@@ -3,6 +3,7 @@
 #include <afxcoll.h>
 
 #include <functional>
+#include <vector>
 
 #include "app/export/FilterCriteria.h"
 #include "app/export/SaveOptions.h"
@@ -17,6 +18,8 @@ struct SaveOutcome {
   int delivered = 0;
   int filtered = 0;
   int failed = 0;
+  // The sources the save could not read, whose messages it never met.
+  std::vector<CString> unreadSources;
   // The user stopped the save, or the application closed, before its end.
   bool stopped = false;
   // False when the destination (login, store) could not be prepared:

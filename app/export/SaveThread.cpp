@@ -75,6 +75,7 @@ void SaveThread::TakeCounts() {
   m_job.outcome.delivered = m_control.delivered;
   m_job.outcome.filtered = m_control.filtered;
   m_job.outcome.failed = m_control.failed;
+  m_job.outcome.unreadSources = m_control.unreadSources;
   m_job.outcome.stopped = m_control.SaveStopped();
 }
 

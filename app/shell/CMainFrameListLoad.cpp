@@ -184,8 +184,16 @@ void CMainFrame::FillLoadList(int kind, const CString& path, const CString& item
 // control hears that the load is over.
 void CMainFrame::RunListLoad(const MailListLoadInputs& inputs) {
   FrameLoadOutput output(m_workers, m_uiCalls, *m_pListView, m_tempFiles, GetSafeHwnd());
-  MailListLoader(inputs, m_messageLocators, output).Run();
+  MailListLoader loader(inputs, m_messageLocators, output);
+  loader.Run();
   output.ShowAllRows();
+  for (const CString& mailbox : loader.PartlyReadMailboxes()) {
+    m_uiCalls.Run([&] {
+      MessageBox(_T("The rest of this mailbox could not be read:\r\n") + mailbox +
+                     _T("\r\nThe messages read before it are listed."),
+                 kMessageCaption, MB_OK | MB_ICONEXCLAMATION);
+    });
+  }
   ::SendMessageW(GetSafeHwnd(), UWM_MAIL_LIST_LOADED, 0, 0);
 }
 

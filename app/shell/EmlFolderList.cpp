@@ -29,9 +29,12 @@ void LoadEmlFolderMessages(const CString& folder, const CString& tempFolder, boo
       const CString name = GetFileNamePart(path);
       messageFile = tempFolder + name.Left(name.ReverseFind(L'.')) + L".eml";
       folderCell = tempFolder.Left(tempFolder.GetLength() - 1);
-      // A copy cut short still lists what it holds.
+      // A copy cut short still lists what it holds; a file that cannot be
+      // read lists nothing, never the copy of a same-named file before it.
+      ::DeleteFileW(messageFile);
       CopyEmlxMessage(finder.GetFilePath(), messageFile);
       if (workers.StopRequested) return;
+      if (::GetFileAttributesW(messageFile) == INVALID_FILE_ATTRIBUTES) continue;
       tempFiles.Add(messageFile);
     } else if (workers.StopRequested) {
       return;

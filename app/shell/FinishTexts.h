@@ -3,12 +3,13 @@
 
 #include "app/export/SaveJob.h"
 
-// What a finish dialog says of a save: "successfully" only when nothing was
-// stopped and nothing failed.
+// What a finish dialog says of a save: "successfully" only when something
+// was saved and nothing was stopped, failed or left unread.
 enum class SavedFormat { Pst, Msg, Eml };
 
 CString FinishHeadline(SavedFormat format, const SaveOutcome& outcome);
-// "Saved: n   Filtered out: n   Failed: n".
+// "Saved: n   Filtered out: n   Failed: n", and on a line of its own the
+// sources that could not be read.
 CString FinishCounts(const SaveOutcome& outcome);
 // The part of the path before its last backslash, in capitals.
 CString FinishFolder(const CString& path);

@@ -18,7 +18,8 @@ class CFile64 {
   bool OpenForReading(LPCWSTR fileName);
   bool CreateNew(LPCWSTR fileName);
 
-  DWORD Read(void* buffer, DWORD count);
+  // Virtual so that a test can make a read fail.
+  virtual DWORD Read(void* buffer, DWORD count);
   DWORD Write(const void* buffer, DWORD count);
   // The new position; 0 without a file; -1 (also kept as the position) when
   // the system refuses the move.

@@ -182,7 +182,14 @@ LoadResult MailListLoader::LoadMailbox(const CString& path) {
   ListCopy();
   const bool broken = GetExtensionToken(GetFileNamePart(path)) == L".broken";
   MessageCopySink sink(m_inputs, path, m_copy, m_locators, m_output);
-  const SplitResult split = MboxSplitter(m_inputs.clientKey, broken).Split(mailbox, sink);
+  MboxSplitter splitter(m_inputs.clientKey, broken);
+  SplitResult split = splitter.Split(mailbox, sink);
+  if (split == SplitResult::ReadFailed) {
+    // What was read of the message the failure cut short is listed too.
+    m_partlyRead.push_back(path);
+    const LONGLONG start = splitter.OpenMessageStart();
+    if (splitter.ReadEnd() > start && !sink.OnMessageEnd(start, splitter.ReadEnd())) split = SplitResult::Stopped;
+  }
   if (sink.CopyFailed()) return LoadResult::CopyFailed;
   if (split == SplitResult::Stopped) return LoadResult::Stopped;
   return LoadResult::Finished;

@@ -41,12 +41,17 @@ enum class LoadResult { Finished, Stopped, CopyFailed };
 // temporary message file, read through CDO from the bytes copied and listed
 // with its locator. A file of one message is copied and listed by its own
 // path. A mailbox that cannot be opened, or is empty, is passed over and the
-// load goes on.
+// load goes on; so does one whose reading fails, once what was read of it
+// is listed.
 class MailListLoader {
  public:
   MailListLoader(MailListLoadInputs inputs, MessageLocatorList& locators, MailListLoadOutput& output);
 
   LoadResult Run();
+
+  // The mailboxes whose reading failed before their end: what was read of
+  // them is listed.
+  const std::vector<CString>& PartlyReadMailboxes() const { return m_partlyRead; }
 
   // The message file that every message is copied to in turn.
   CString MessageCopyPath() const { return m_inputs.tempFolder + L"TavrelTextFile.eml"; }
@@ -66,6 +71,7 @@ class MailListLoader {
   bool m_copyListed = false;
   MessageCopyFile m_copy;
   std::vector<BYTE> m_message;  // a message file's message
+  std::vector<CString> m_partlyRead;
 };
 
 // The header fields, bodies and date CDO reads from a message file, and

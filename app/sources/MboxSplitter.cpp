@@ -33,6 +33,10 @@ SplitResult MboxSplitter::Split(CFile64& mailbox, MessageSink& sink) {
   m_atEnd = false;
   LONGLONG messageStart = 0;
   mailbox.Seek(0, FILE_BEGIN);
+  // The first block, read before any byte is delivered, tells the sink
+  // how the lines end.
+  ReadBlock(mailbox, sink);
+  sink.OnLineEnd(FindMailboxLineEnd(m_window.data(), m_window.size()));
 
   for (;;) {
     size_t candidate = 0;
@@ -68,8 +72,10 @@ SplitResult MboxSplitter::Split(CFile64& mailbox, MessageSink& sink) {
   }
 
   const LONGLONG end = m_windowStart + static_cast<LONGLONG>(m_window.size());
-  if (end < mailbox.GetLength()) return SplitResult::ReadFailed;
   if (!Deliver(m_window.size(), sink)) return SplitResult::Stopped;
+  m_openMessageStart = messageStart;
+  m_readEnd = end;
+  if (end < mailbox.GetLength()) return SplitResult::ReadFailed;
   if (end > messageStart && !sink.OnMessageEnd(messageStart, end)) return SplitResult::Stopped;
   return SplitResult::Finished;
 }

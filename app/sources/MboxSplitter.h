@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/sources/CFile64.h"
+#include "app/sources/MailboxLineEnd.h"
 #include "app/sources/MessageStartRules.h"
 
 // Receives the messages of a mailbox as the splitter cuts them: each
@@ -12,6 +13,8 @@
 class MessageSink {
  public:
   virtual ~MessageSink() = default;
+  // How the mailbox's lines end, told once before any of its bytes.
+  virtual void OnLineEnd(MailboxLineEnd) {}
   virtual bool OnMessageBytes(const BYTE* bytes, size_t count) = 0;
   // The message runs from start (its separator line) to end, exclusive.
   virtual bool OnMessageEnd(LONGLONG start, LONGLONG end) = 0;
@@ -33,7 +36,13 @@ class MboxSplitter {
   // A broken mailbox splits at every "From " line.
   MboxSplitter(const CString& clientKey, bool brokenMailbox, DWORD blockSize = kDefaultBlockSize);
 
+  // A read that fails ends the split: every byte read by then has been
+  // handed to the sink, but the open message's end has not.
   SplitResult Split(CFile64& mailbox, MessageSink& sink);
+  // After a failed read, where the message the split was in starts and
+  // where the bytes read end.
+  LONGLONG OpenMessageStart() const { return m_openMessageStart; }
+  LONGLONG ReadEnd() const { return m_readEnd; }
 
  private:
   bool FindCandidate(size_t& candidate) const;
@@ -54,4 +63,6 @@ class MboxSplitter {
   size_t m_delivered = 0;
   size_t m_scan = 0;
   bool m_atEnd = false;
+  LONGLONG m_openMessageStart = 0;
+  LONGLONG m_readEnd = 0;
 };

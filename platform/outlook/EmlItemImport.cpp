@@ -40,15 +40,29 @@ std::wstring headerText(const char* bytes, size_t length) {
   return text;
 }
 
-// The header block up to the blank line that ends it (all of it when none does).
+// A field ("Name: value"), or the mbox separator a message file may begin with.
+bool isFieldLine(const std::string& text, size_t start, size_t end) {
+  if (start == 0 && text.compare(0, 5, "From ") == 0) return true;
+  size_t at = start;
+  while (at < end && text[at] > ' ' && text[at] < 127 && text[at] != ':') ++at;
+  return at > start && at < end && text[at] == ':';
+}
+
+// The header block: up to the blank line that ends it, or, in a message
+// whose body follows without one, up to the first line that is neither a
+// field nor the continuation of one.
 std::wstring transportHeaders(const std::vector<BYTE>& bytes) {
-  std::string text(bytes.begin(), bytes.end());
-  size_t end = text.find("\r\n\r\n");
-  size_t lfEnd = text.find("\n\n");
-  if (end == std::string::npos || (lfEnd != std::string::npos && lfEnd < end))
-    end = lfEnd == std::string::npos ? text.size() : lfEnd + 1;
-  else
-    end += 2;
+  const std::string text(bytes.begin(), bytes.end());
+  size_t end = 0;
+  while (end < text.size()) {
+    const size_t lineFeed = text.find('\n', end);
+    const size_t next = lineFeed == std::string::npos ? text.size() : lineFeed + 1;
+    size_t contentEnd = lineFeed == std::string::npos ? text.size() : lineFeed;
+    if (contentEnd > end && text[contentEnd - 1] == '\r') --contentEnd;
+    const bool continuation = end > 0 && (text[end] == ' ' || text[end] == '\t');
+    if (contentEnd == end || !(continuation || isFieldLine(text, end, contentEnd))) break;
+    end = next;
+  }
   return headerText(text.data(), end);
 }
 

@@ -31,6 +31,9 @@ class CollectingSink : public MessageSink {
     return m_stopAfter == 0 || messages.size() < m_stopAfter;
   }
 
+  // The bytes of a message not ended yet.
+  const std::string& pending() const { return m_pending; }
+
   std::vector<CutMessage> messages;
   size_t largestPiece = 0;
 
@@ -217,6 +220,54 @@ TEST(MboxSplitter, SplitsTheCorpusAsPythonsMailboxReadsIt) {
         }
       }
     }
+  }
+}
+
+// A file whose reads fail once so many bytes (a whole number of blocks)
+// have been read, as a disk error or another program's lock leaves it.
+class FileFailingAfter : public CFile64 {
+ public:
+  explicit FileFailingAfter(size_t readable) : m_readable(readable) {}
+  DWORD Read(void* buffer, DWORD count) override {
+    if (m_read >= m_readable) return 0;
+    const DWORD read = CFile64::Read(buffer, count);
+    m_read += read;
+    return read;
+  }
+
+ private:
+  size_t m_readable;
+  size_t m_read = 0;
+};
+
+// The messages before the failure end as usual; every byte read of the
+// one it cuts short reaches the sink, whose end the split leaves open, and
+// the split tells where that message starts and where the bytes read end.
+TEST(MboxSplitter, AReadThatFailsHandsOnEveryByteReadAndSaysWhere) {
+  const std::string text = kSep1 + kBody + kSep2 + kBody + kSep1 + kBody;
+  const CString path = test_files::Write(L"split-failing.mbox", text);
+  const struct {
+    size_t readable;
+    size_t ended;
+    LONGLONG openStart;
+  } cases[] = {
+      {96, 1, 50},
+      {144, 2, 100},
+      // A start line the failure cuts short is no start line.
+      {64, 0, 0},
+  };
+  for (const auto& c : cases) {
+    FileFailingAfter file(c.readable);
+    ASSERT_TRUE(file.OpenForReading(path));
+    CollectingSink sink;
+    MboxSplitter splitter(L"Thunderbird", false, 16);
+    ASSERT_EQ(splitter.Split(file, sink), SplitResult::ReadFailed) << c.readable;
+    const LONGLONG readEnd = static_cast<LONGLONG>(c.readable);
+    EXPECT_EQ(sink.messages.size(), c.ended) << c.readable;
+    EXPECT_EQ(splitter.OpenMessageStart(), c.openStart) << c.readable;
+    EXPECT_EQ(splitter.ReadEnd(), readEnd) << c.readable;
+    EXPECT_EQ(sink.pending(), text.substr(static_cast<size_t>(c.openStart), static_cast<size_t>(readEnd - c.openStart)))
+        << c.readable;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "app/export/SaveThreads.h"
 #include "app/export/tests/win32/DovecotOnLoopback.h"
 #include "app/export/tests/win32/FreshFolder.h"
+#include "app/export/tests/win32/LineEndMailboxes.h"
 #include "app/export/tests/win32/SaveRecorder.h"
 #include "app/sources/MailboxPath.h"
 #include "app/sources/tests/TestFiles.h"
@@ -138,6 +139,66 @@ TEST_F(Office365Save, AStoppedSaveSaysSoWithItsCounts) {
   EXPECT_EQ(save.boxes[0], CString(L"Saving process stopped.\r\nSaved: 1, filtered out: 0, failed: 0.\r\n"
                                    L"Please Sign in to your Office 365 account to check the data."));
   EXPECT_TRUE(save.Last(kSaveWizardDone)->outcome.stopped);
+}
+
+// A source held open by its client is named in the end box, which says the
+// save did not save everything; so does a box after messages that failed.
+TEST_F(Office365Save, TheEndBoxNamesWhatCouldNotBeReadAndNeverSaysCompletedThen) {
+  const CString root = FreshFolder(test_files::PathOf(L"o365-unread"));
+  const CString held = root + L"\\Local\\Sent";
+  WriteText(root + L"\\Local\\Inbox", Mailbox({Message("unread inbox 1"), Message("unread inbox 2")}));
+  WriteText(held, Mailbox({Message("never read")}));
+  WriteText(root + L"\\Local\\Trash", Mailbox({Message("unread trash 1")}));
+  const HANDLE file = ::CreateFileW(held, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  SaveRecorder save(SaveOptions::kOffice365);
+  Prepare(save);
+  save.options.Office365Folder = L"Unread";
+  for (const wchar_t* name : {L"Inbox", L"Sent", L"Trash"}) save.Add(root + L"\\Local\\" + name);
+  const bool ran = save.Run();
+  ::CloseHandle(file);
+  ASSERT_TRUE(ran);
+
+  EXPECT_EQ(StoredMessages("Unread/Inbox").size(), 2u);
+  EXPECT_EQ(StoredMessages("Unread/Trash").size(), 1u);
+  ASSERT_EQ(save.boxes.size(), 1u);
+  EXPECT_EQ(save.boxes[0],
+            L"Saving process ended, but not every message was saved.\r\n"
+            L"Saved: 3, filtered out: 0, failed: 0.\r\n"
+            L"These sources could not be read: " +
+                held + L"\r\nPlease Sign in to your Office 365 account to check the data.");
+
+  // A message file whose byte count runs past its end: the message fails.
+  const std::string note = Message("cut short");
+  WriteText(root + L"\\Local\\Notes\\Note.emlx", std::to_string(note.size() + 100) + "\n" + note);
+  SaveRecorder failing(SaveOptions::kOffice365);
+  Prepare(failing);
+  failing.options.Office365Folder = L"Failing";
+  failing.Add(root + L"\\Local\\Notes\\Note.emlx");
+  ASSERT_TRUE(failing.Run());
+  EXPECT_EQ(failing.Last(kSaveWizardDone)->outcome.failed, 1);
+  EXPECT_EQ(failing.boxes, std::vector<CString>{L"Saving process ended, but not every message was saved.\r\n"
+                                                L"Saved: 0, filtered out: 0, failed: 1."});
+}
+
+// The server keeps CR LF lines: a mailbox of bare CRs is handed to it with
+// them, and the server makes them of bare LFs itself.
+TEST_F(Office365Save, EveryMessageArrivesWholeWhateverItsMailboxsLineEnds) {
+  using namespace line_end_mailboxes;
+  const CString root = FreshFolder(test_files::PathOf(L"o365-line-ends"));
+  for (const LineEnd& lineEnd : AllLineEnds()) {
+    SaveRecorder save(SaveOptions::kOffice365, L"PowerMail");
+    Prepare(save);
+    const std::string folder = std::string("LineEnds-") + lineEnd.name;
+    save.options.Office365Folder = CString(folder.c_str());
+    save.Add(WriteMailbox(root + L"\\" + CString(lineEnd.name) + L"\\Inbox.mbs", lineEnd));
+    ASSERT_TRUE(save.Run());
+    std::vector<std::string> expected;
+    for (const std::string& message : Messages(lineEnd)) expected.push_back(AsStored(lineEnd, message));
+    EXPECT_EQ(StoredMessages(folder + "/Inbox"), expected) << lineEnd.name;
+    EXPECT_EQ(save.Last(kSaveWizardDone)->outcome.delivered, 10) << lineEnd.name;
+    EXPECT_EQ(save.Last(kSaveWizardDone)->outcome.failed, 0) << lineEnd.name;
+  }
 }
 
 // A login the server refuses is reported, and the thread ends the wizard

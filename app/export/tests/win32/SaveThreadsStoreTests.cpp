@@ -289,6 +289,7 @@ TEST(SaveThreadsToMsg, EveryMessageBecomesAnMsgFileAndTheScratchStoreGoes) {
   EXPECT_EQ(outcome.delivered, static_cast<int>(messages.size()) + 1);
   EXPECT_EQ(outcome.filtered + outcome.failed, 0);
   EXPECT_FALSE(outcome.emlFiles);
+  EXPECT_EQ(outcome.outputPath.CompareNoCase(root + L"\\out"), 0) << "not the last of the folders written";
   EXPECT_TRUE(save.outlook.ScratchStorePath().IsEmpty()) << "the temporary profile is removed";
 
   const CString out = root + L"\\out\\mail\\";

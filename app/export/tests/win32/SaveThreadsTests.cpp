@@ -145,6 +145,7 @@ TEST(SaveThreads, AnEmlSaveReportsEachSourceAndAccountsForEveryMessage) {
   EXPECT_FALSE(outcome.stopped);
   EXPECT_TRUE(outcome.destinationReady);
   EXPECT_TRUE(outcome.emlFiles);
+  EXPECT_EQ(outcome.outputPath.CompareNoCase(root + L"\\out"), 0) << "not the last of the folders written";
   EXPECT_TRUE(save.options.Office365Password.IsEmpty());
   EXPECT_TRUE(save.boxes.empty());
 }
@@ -178,7 +179,7 @@ TEST(SaveThreads, AnEmlSaveCopiesOneMessageFilesAndTheRulesDecide) {
   EXPECT_EQ(outcome.delivered, 2);
   EXPECT_EQ(outcome.filtered, 2);
   EXPECT_EQ(outcome.failed, 0);
-  EXPECT_EQ(outcome.outputPath.CompareNoCase(out), 0) << CStringA(outcome.outputPath);
+  EXPECT_EQ(outcome.outputPath.CompareNoCase(root + L"\\out"), 0) << "the folder that holds every output folder";
 }
 
 // Whether a source is one message or a mailbox to split is the client's

@@ -103,6 +103,27 @@ TEST_F(EmlFolderList, ListsTheEmlAndEmlxFilesOfTheFolderOnly) {
   EXPECT_EQ(m_tempFiles.GetPaths().front(), temp + L"1041.eml");
 }
 
+// The copy of an earlier folder's 1041.emlx is still in the temporary
+// folder when this folder's 1041.emlx is held open by its client.
+TEST_F(EmlFolderList, AnEmlxThatCannotBeReadListsNothing) {
+  const CString temp = TempFolder();
+  LoadEmlFolderMessages(SampleFolder(), temp, false, m_workers, m_rows, m_tempFiles);
+  ASSERT_EQ(Rows().size(), 3u);
+  m_list.RemoveAll();
+  const CString folder = NewFolder(L"eml-folder-held");
+  const std::string other = Message("other apple");
+  WriteFile(folder + L"\\1041.emlx", std::to_string(other.size()) + "\n" + other + "<plist/>\n");
+  WriteFile(folder + L"\\readable.eml", Message("readable"));
+  const HANDLE held =
+      ::CreateFileW(folder + L"\\1041.emlx", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  LoadEmlFolderMessages(folder, temp, false, m_workers, m_rows, m_tempFiles);
+  ::CloseHandle(held);
+  const std::vector<Listed> rows = Rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].subject, CString(L"readable"));
+}
+
 TEST_F(EmlFolderList, AnEmptyOrMissingFolderListsNothing) {
   for (const CString& folder : {NewFolder(L"eml-folder-empty"), CString(L"C:\\no such folder"), CString()}) {
     LoadEmlFolderMessages(folder, TempFolder(), false, m_workers, m_rows, m_tempFiles);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/shell/CFinalPSTDialog.h"
 #include "app/shell/CMSGFinalDialog.h"
@@ -35,6 +36,11 @@ SaveOutcome Outcome(int delivered, int filtered, int failed, bool stopped, bool 
   outcome.failed = failed;
   outcome.stopped = stopped;
   outcome.emlFiles = emlFiles;
+  return outcome;
+}
+
+SaveOutcome WithUnread(SaveOutcome outcome, std::vector<CString> unread) {
+  outcome.unreadSources = std::move(unread);
   return outcome;
 }
 
@@ -110,6 +116,16 @@ TEST(FinishDialogs, MessageFinishSaysWhatHappened) {
        L"Saved: 2    Filtered out: 0    Failed: 0"},
       {Outcome(4, 0, 1, false), L"Some items could not be saved. The other MSG file(s) are at the following location:",
        L"Saved: 4    Filtered out: 0    Failed: 1"},
+      {WithUnread(Outcome(5, 0, 0, false, true), {L"C:\\Mail\\Sent.mbs"}),
+       L"Some sources could not be read. The EML file(s) of the others are at the following location:",
+       L"Saved: 5    Filtered out: 0    Failed: 0\r\nThese sources could not be read: C:\\Mail\\Sent.mbs"},
+      {WithUnread(Outcome(0, 0, 0, false), {L"C:\\Mail"}),
+       L"Nothing was saved. No MSG file(s) were written to the following location:",
+       L"Saved: 0    Filtered out: 0    Failed: 0\r\nThese sources could not be read: C:\\Mail"},
+      {Outcome(0, 0, 0, false, true), L"Nothing was saved. No EML file(s) were written to the following location:",
+       L"Saved: 0    Filtered out: 0    Failed: 0"},
+      {Outcome(0, 2, 0, false), L"Nothing was saved. No MSG file(s) were written to the following location:",
+       L"Saved: 0    Filtered out: 2    Failed: 0"},
   };
   SaveOptions options;
   options.DestinationPath = L"D:\\Mails\\Inbox\\x.msg";
@@ -167,6 +183,11 @@ TEST(FinishDialogs, PstFinishAfterAStopOrAFailureIsNoSuccess) {
   } cases[] = {
       {Outcome(5, 0, 0, true), L"The save was stopped. The PST file holds what was saved before, at :"},
       {Outcome(5, 0, 2, false), L"Some items could not be saved. The PST file holds the others, at :"},
+      {WithUnread(Outcome(5, 0, 0, false), {L"C:\\Mail\\Sent.mbs"}),
+       L"Some sources could not be read. The PST file holds what was saved of the others, at :"},
+      {WithUnread(Outcome(5, 0, 2, true), {L"C:\\Mail\\Sent.mbs"}),
+       L"The save was stopped. The PST file holds what was saved before, at :"},
+      {Outcome(0, 0, 0, false), L"Nothing was saved. The PST file is at :"},
   };
   SaveOptions options;
   options.DestinationPath = L"C:\\Out\\Mail.pst";
@@ -180,6 +201,42 @@ TEST(FinishDialogs, PstFinishAfterAStopOrAFailureIsNoSuccess) {
     dialog.DoModal();
     EXPECT_EQ(headline, test.headline);
   }
+}
+
+// Every source that could not be read is named below the counts, in full,
+// in both dialogs.
+TEST(FinishDialogs, TheSourcesThatCouldNotBeReadAreNamedInFull) {
+  const std::vector<CString> unread = {L"C:\\Users\\ann\\Library\\Mail\\PowerMail Files\\Mail Database\\Sent.mbs",
+                                       L"C:\\Users\\ann\\Library\\Mail\\PowerMail Files\\Mail Database\\Trash.mbs"};
+  const SaveOutcome outcome = WithUnread(Outcome(12, 0, 0, false, true), unread);
+  const std::wstring expected =
+      std::wstring(L"Saved: 12    Filtered out: 0    Failed: 0\r\nThese sources could not be read: ") +
+      unread[0].GetString() + L"; " + unread[1].GetString();
+  SaveOptions options;
+  options.DestinationPath = L"C:\\Out\\Mail.pst";
+  std::wstring pstCounts, messageCounts;
+  {
+    CFinalPSTDialog dialog(options, outcome);
+    ModalDriver driver(ModalDriver::Awaited::dialog, [&](HWND modal) {
+      pstCounts = Text(modal, IDC_FINISH_COUNTS);
+      wintest::pumpPendingMessages();
+      EXPECT_TRUE(wintest::savePng(wintest::captureWindow(modal), TEST_OUTPUT_DIR "/pst-finish-unread.png"));
+      ::SendMessageW(modal, WM_COMMAND, IDOK, 0);
+    });
+    dialog.DoModal();
+  }
+  {
+    CMSGFinalDialog dialog(options, outcome, true);
+    ModalDriver driver(ModalDriver::Awaited::dialog, [&](HWND modal) {
+      messageCounts = Text(modal, IDC_FINISH_COUNTS);
+      wintest::pumpPendingMessages();
+      EXPECT_TRUE(wintest::savePng(wintest::captureWindow(modal), TEST_OUTPUT_DIR "/eml-finish-unread.png"));
+      ::SendMessageW(modal, WM_COMMAND, IDOK, 0);
+    });
+    dialog.DoModal();
+  }
+  EXPECT_EQ(pstCounts, expected);
+  EXPECT_EQ(messageCounts, expected);
 }
 
 }  // namespace
