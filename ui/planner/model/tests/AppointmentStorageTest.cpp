@@ -167,6 +167,39 @@ TEST(AppointmentStorageTest, AMasterWhoseIdIsTakenGetsAFreshOne) {
   EXPECT_EQ(Query(storage, May(6), May(6, 23, 59, 59)), (Names{"Newer", "Older"}));
 }
 
+// Past the highest ID the count wraps; 0 means no series and 1 is taken.
+TEST(AppointmentStorageTest, FreshIdsPastTheHighestSkipZeroAndEveryIdInUse) {
+  CDovoAppointmentStorage storage;
+  CDovoAppointment* one = DailySeries(L"One", 1);
+  CDovoAppointment* below = DailySeries(L"Below", 0xFFFFFFFE);
+  CDovoAppointment* highest = DailySeries(L"Highest", 0xFFFFFFFF);
+  CDovoAppointment* wrapped = DailySeries(L"Wrapped", 0);
+  CDovoAppointment* taken = DailySeries(L"Taken", 0xFFFFFFFF);
+  for (CDovoAppointment* master : {one, below, highest, wrapped, taken}) EXPECT_TRUE(storage.AddAppointment(master));
+  EXPECT_EQ(wrapped->GetRecurrenceID(), 2u);
+  EXPECT_EQ(taken->GetRecurrenceID(), 3u);
+  for (CDovoAppointment* master : {one, below, highest, wrapped, taken})
+    EXPECT_EQ(storage.FindRecurringMaster(master->GetRecurrenceID()), master) << master->GetRecurrenceID();
+  EXPECT_EQ(Query(storage, May(6), May(6, 23, 59, 59)), (Names{"Below", "Highest", "One", "Taken", "Wrapped"}));
+}
+
+// The running-in list is sorted by resource first: an appointment of
+// resource 1 that starts in the range comes before one of resource 2 that
+// began the day before.
+TEST(AppointmentStorageTest, AppointmentsOfSeveralResourcesRunningIntoTheRangeAreAllFound) {
+  CDovoAppointmentStorage storage;
+  CDovoAppointment* later = Plain(L"Later", May(6, 10), May(7, 10));
+  later->SetResourceID(1);
+  CDovoAppointment* earlier = Plain(L"Earlier", May(5, 10), May(6, 12));
+  earlier->SetResourceID(2);
+  CDovoAppointment* before = Plain(L"Before", May(4, 10), May(6, 9));
+  before->SetResourceID(1);
+  storage.AddAppointment(later);
+  storage.AddAppointment(earlier);
+  storage.AddAppointment(before);
+  EXPECT_EQ(Query(storage, May(6), May(6, 23, 59, 59)), (Names{"Before", "Later", "Earlier"}));
+}
+
 TEST(AppointmentStorageTest, OccurrencesBecomeExceptionsOfTheirMaster) {
   CDovoAppointmentStorage storage;
   CDovoAppointment* master = DailySeries(L"Series", 0);
