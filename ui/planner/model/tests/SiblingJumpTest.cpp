@@ -99,6 +99,16 @@ class Counted : public Rule {
 
 COleDateTime Day(int year, int month, int day) { return COleDateTime(year, month, day, 0, 0, 0); }
 
+// From 1 January 1900, 20,000 times.
+std::unique_ptr<CDovoRecurrenceBaseRule> EveryFourthDayTwentyThousandTimes(int& steps) {
+  auto rule = std::make_unique<Counted<CDovoRecurrenceRuleDaily>>(steps);
+  rule->SetSpan(4);
+  rule->SetDateStart(Day(1900, 1, 1));
+  rule->SetLimitType(CDovoRecurrenceBaseRule::LimitCount);
+  rule->SetLimitCount(20000);
+  return rule;
+}
+
 // Ten centuries of a series are not walked through: a search lands near the
 // day asked for and steps only a few times.
 TEST(SiblingJumpTest, ASearchFarIntoASeriesTakesFewSteps) {
@@ -216,26 +226,8 @@ TEST(SiblingJumpTest, ASearchFarIntoASeriesTakesFewSteps) {
          return rule;
        },
        Day(2090, 1, 2), COleDateTime()},
-      {"every fourth day, after its 20,000 times",
-       [](int& steps) {
-         auto rule = std::make_unique<Counted<CDovoRecurrenceRuleDaily>>(steps);
-         rule->SetSpan(4);
-         rule->SetDateStart(Day(1900, 1, 1));
-         rule->SetLimitType(CDovoRecurrenceBaseRule::LimitCount);
-         rule->SetLimitCount(20000);
-         return rule;
-       },
-       Day(2200, 1, 1), COleDateTime()},
-      {"every fourth day, its 20,000th time",
-       [](int& steps) {
-         auto rule = std::make_unique<Counted<CDovoRecurrenceRuleDaily>>(steps);
-         rule->SetSpan(4);
-         rule->SetDateStart(Day(1900, 1, 1));
-         rule->SetLimitType(CDovoRecurrenceBaseRule::LimitCount);
-         rule->SetLimitCount(20000);
-         return rule;
-       },
-       Day(2119, 1, 7), Day(2119, 1, 9)},
+      {"every fourth day, after its 20,000 times", EveryFourthDayTwentyThousandTimes, Day(2200, 1, 1), COleDateTime()},
+      {"every fourth day, its 20,000th time", EveryFourthDayTwentyThousandTimes, Day(2119, 1, 7), Day(2119, 1, 9)},
       {"every weekday, after its 40,000 times",
        [](int& steps) {
          auto rule = std::make_unique<Counted<CDovoRecurrenceRuleDaily>>(steps);
