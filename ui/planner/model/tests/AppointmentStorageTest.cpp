@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/win32/win32/FaultingCall.h"
 #include "ui/planner/model/CDovoAppointment.h"
 #include "ui/planner/model/CDovoAppointmentStorage.h"
 #include "ui/planner/model/CDovoRecurrence.h"
@@ -222,7 +223,10 @@ TEST(AppointmentStorageTest, AnOccurrenceWithoutMasterIsFiledAsAPlainAppointment
   const std::unique_ptr<CDovoAppointment> master(DailySeries(L"Elsewhere", 2));
   CDovoAppointmentStorage storage;
   CDovoAppointment* orphan = CDovoAppointment::CreateOccurrence(master.get(), May(6));
-  ASSERT_TRUE(storage.AddAppointment(orphan));
+  BOOL added = FALSE;
+  ASSERT_FALSE(wintest::endsInAccessViolation([&] { added = storage.AddAppointment(orphan); }))
+      << "filing an occurrence whose master is not here";
+  ASSERT_TRUE(added);
   EXPECT_FALSE(orphan->IsRecurrence());
   EXPECT_FALSE(orphan->IsRecurrenceClone());
   EXPECT_EQ(orphan->GetRecurrenceID(), 0u);
@@ -241,7 +245,10 @@ TEST(AppointmentStorageTest, RemovingASeriesItDoesNotHoldDeletesNothing) {
 
   EXPECT_FALSE(storage.RemoveAppointment(sameId.get()));
   EXPECT_FALSE(storage.RemoveAppointment(foreign.get()));
-  EXPECT_FALSE(storage.RemoveAppointment(orphan.get()));
+  BOOL removed = TRUE;
+  ASSERT_FALSE(wintest::endsInAccessViolation([&] { removed = storage.RemoveAppointment(orphan.get()); }))
+      << "removing an occurrence whose master is not here";
+  EXPECT_FALSE(removed);
   EXPECT_TRUE(orphan->IsRecurrenceClone());
   EXPECT_EQ(storage.FindRecurringMaster(1), filed);
   EXPECT_EQ(filed->GetRecurrence()->GetExceptionCount(), 0);
