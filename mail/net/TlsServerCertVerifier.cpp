@@ -71,6 +71,8 @@ const char* TlsServerCertVerifier::resultText(Result result) {
       return "Server certificate may not be used for this TLS connection.";
     case leafIsCa:
       return "Server certificate is a CA certificate.";
+    case notYetValid:
+      return "Server certificate is not yet valid.";
   }
   return "";
 }
@@ -78,6 +80,7 @@ const char* TlsServerCertVerifier::resultText(Result result) {
 int TlsServerCertVerifier::alertFor(Result result) {
   switch (result) {
     case expired:
+    case notYetValid:
       return TlsChainTrust::certificateExpired;
     case untrustedRoot:
       return TlsChainTrust::unknownCa;
@@ -102,11 +105,20 @@ TlsServerCertVerifier::Result TlsServerCertVerifier::verify(const std::vector<co
   }
   Path path;
   Result result = buildPath(sent, path, log);
-  if (result == verified) result = checkPath(path, unixTime, ephemeral);
-  if (result != verified) return result;
-  if (!tlsCertificateNamesHost(*sent.front(), host, log)) return wrongHost;
+  return result == verified ? checkPolicy(path, host, unixTime, ephemeral, log) : result;
+}
+
+TlsServerCertVerifier::Result TlsServerCertVerifier::checkPolicy(const Path& path, const char* host, int64_t unixTime,
+                                                                 bool ephemeral, LogBase& log) {
+  if (path.empty()) return noCertificate;
+  Result result = checkPath(path, unixTime, ephemeral);
+  return result == verified ? checkHost(path, host, log) : result;
+}
+
+TlsServerCertVerifier::Result TlsServerCertVerifier::checkHost(const Path& path, const char* host, LogBase& log) {
+  const TlsCertificateFields& leaf = *path.front();
+  if (!tlsCertificateNamesHost(leaf, host, log)) return wrongHost;
   // A host proved by the common name is held to the issuers' name constraints as a DNS name would be.
-  const TlsCertificateFields& leaf = *sent.front();
   for (size_t i = 1; leaf.dnsNames.empty() && leaf.ipAddresses.empty() && i < path.size(); ++i) {
     if (!path[i]->nameConstraints.permits({host}, {})) return nameNotPermitted;
   }
@@ -136,12 +148,20 @@ TlsServerCertVerifier::Result TlsServerCertVerifier::buildPath(
   return untrustedRoot;
 }
 
-TlsServerCertVerifier::Result TlsServerCertVerifier::checkPath(const Path& path, int64_t unixTime, bool ephemeral) {
+TlsServerCertVerifier::Result TlsServerCertVerifier::checkValidity(const Path& path, int64_t unixTime) {
   for (const TlsCertificateFields* certificate : path) {
-    if (!certificate->validAt(unixTime)) return expired;
+    if (!certificate->validAt(unixTime)) return unixTime < certificate->notBefore ? notYetValid : expired;
+  }
+  return verified;
+}
+
+TlsServerCertVerifier::Result TlsServerCertVerifier::checkPath(const Path& path, int64_t unixTime, bool ephemeral) {
+  Result result = checkValidity(path, unixTime);
+  if (result != verified) return result;
+  for (const TlsCertificateFields* certificate : path) {
     if (certificate->unknownCriticalExtension) return unknownCriticalExtension;
   }
-  Result result = checkStrength(path);
+  result = checkStrength(path);
   if (result == verified) result = checkIssuers(path);
   return result == verified ? checkLeaf(*path.front(), ephemeral) : result;
 }

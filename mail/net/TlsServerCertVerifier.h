@@ -31,6 +31,7 @@ class TlsServerCertVerifier {
     weakAlgorithm,
     wrongUsage,
     leafIsCa,
+    notYetValid,
   };
 
   // PEM certificates; false when the file cannot be read or holds none.
@@ -45,15 +46,22 @@ class TlsServerCertVerifier {
 
   // A chain from the leaf up to its root, whoever built it.
   using Path = std::vector<const TlsCertificateFields*>;
+  // Everything asked of a path whose signatures hold, whoever built it: validity, known critical
+  // extensions, strength, issuers, a leaf that is no CA and may serve TLS, and the host.
+  static Result checkPolicy(const Path& path, const char* host, int64_t unixTime, bool ephemeral, LogBase& log);
+  // The first certificate of the path outside its validity period: expired, or not valid yet; verified
+  // when there is none.
+  static Result checkValidity(const Path& path, int64_t unixTime);
+
+ private:
+  Result buildPath(const std::vector<std::unique_ptr<TlsCertificateFields>>& sent, Path& path, LogBase& log) const;
+  static Result checkPath(const Path& path, int64_t unixTime, bool ephemeral);
   // No signature with a weak hash and no RSA key too short below the root, whose own key and
   // self-signature are trusted as they are.
   static Result checkStrength(const Path& path);
   // A leaf that may serve TLS, with its key used as the key exchange uses it.
   static Result checkUsage(const TlsCertificateFields& leaf, bool ephemeral);
-
- private:
-  Result buildPath(const std::vector<std::unique_ptr<TlsCertificateFields>>& sent, Path& path, LogBase& log) const;
-  static Result checkPath(const Path& path, int64_t unixTime, bool ephemeral);
+  static Result checkHost(const Path& path, const char* host, LogBase& log);
   static Result checkIssuers(const Path& path);
   static Result checkLeaf(const TlsCertificateFields& leaf, bool ephemeral);
   static bool signatureMatches(const TlsCertificateFields& subject, const TlsCertificateFields& issuer, LogBase& log);

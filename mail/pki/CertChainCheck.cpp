@@ -10,6 +10,24 @@ namespace {
 
 CryptoApi& api() { return CryptoApi::current(); }
 
+// The chain engine's error bits, as the system numbers them.
+constexpr uint32_t notTimeValid = 0x1;
+constexpr uint32_t revoked = 0x4;
+constexpr uint32_t notSignatureValid = 0x8;
+constexpr uint32_t notValidForUsage = 0x10;
+constexpr uint32_t untrustedRoot = 0x20;
+constexpr uint32_t partialChain = 0x10000;
+
+// Why the engine refused, the likeliest cause first.
+const char* refusalText(uint32_t errors) {
+  if ((errors & (untrustedRoot | partialChain)) != 0) return "The certificate chain does not end at a trusted root.";
+  if ((errors & notTimeValid) != 0) return "A certificate of the chain is expired or not yet valid.";
+  if ((errors & revoked) != 0) return "A certificate of the chain is revoked.";
+  if ((errors & notSignatureValid) != 0) return "A signature of the certificate chain does not verify.";
+  if ((errors & notValidForUsage) != 0) return "The certificate may not be used for this purpose.";
+  return "The certificate chain is not trusted.";
+}
+
 // Frees the leaf's context on every way out.
 struct LeafContext {
   CryptoApi::CertContext context = nullptr;
@@ -50,7 +68,7 @@ bool CertChainCheck::verifyServerChain(const DataBuffer& leafDer, const DataBuff
   }
   if (errors != 0) {
     log.logHex("chainErrorStatus", errors);
-    log.logError("The certificate chain is not trusted.");
+    log.logError(refusalText(errors));
     return false;
   }
   if (!hostMatches) {

@@ -1,5 +1,7 @@
+#include <comdef.h>
+
+#include <exception>
 #include <memory>
-#include <new>
 
 #include "ui/foundation/CDovoLocalResource.h"
 #include "ui/planner/CDovoPlannerManagerCtrl.h"
@@ -219,7 +221,11 @@ BOOL CDovoPlannerManagerCtrl::LoadAppointments(CArchive& ar, CArray<CDovoAppoint
     error->Delete();
     DeleteAll(list);
     return FALSE;
-  } catch (const std::bad_alloc&) {
+  } catch (const _com_error&) {
+    // A value that cannot be copied.
+    DeleteAll(list);
+    return FALSE;
+  } catch (const std::exception&) {
     DeleteAll(list);
     return FALSE;
   }

@@ -3,11 +3,12 @@
 #include <windows.h>
 #include <wincrypt.h>
 
+#include <ctime>
+
 #include "mail/core/LogBase.h"
 #include "mail/net/AddressText.h"
 #include "mail/net/SystemSockets.h"
 #include "mail/net/TlsCertificateFields.h"
-#include "mail/net/TlsHostnameMatch.h"
 #include "mail/net/TlsServerCertVerifier.h"
 #include "mail/pki/CertChainCheck.h"
 
@@ -18,35 +19,45 @@ bool isAddress(const char* host) {
   return textToAddress(addressFamilyIpv4, host, bytes) || textToAddress(addressFamilyIpv6, host, bytes);
 }
 
-int alertForChainErrors(uint32_t errors) {
-  if ((errors & (CERT_TRUST_IS_UNTRUSTED_ROOT | CERT_TRUST_IS_PARTIAL_CHAIN)) != 0) return TlsChainTrust::unknownCa;
-  if ((errors & CERT_TRUST_IS_NOT_TIME_VALID) != 0) return TlsChainTrust::certificateExpired;
-  if ((errors & CERT_TRUST_IS_NOT_VALID_FOR_USAGE) != 0) return TlsChainTrust::unsupportedCertificate;
-  return TlsChainTrust::badCertificate;
+// Reads every certificate, leaf first, into fields of the chain's length; false when one cannot be read,
+// which refuses the chain: the rules would otherwise pass it unseen.
+bool readChain(const std::vector<DataBuffer>& ders, std::vector<TlsCertificateFields>& fields,
+               TlsServerCertVerifier::Path& path, LogBase& log) {
+  for (size_t i = 0; i < ders.size(); ++i) {
+    if (!fields[i].parse(ders[i], log)) return false;
+  }
+  for (const TlsCertificateFields& certificate : fields) path.push_back(&certificate);
+  return !path.empty();
 }
 
-// A certificate of the built chain that the library cannot read refuses the chain: the rules would
-// otherwise pass it unseen.
-TlsServerCertVerifier::Result checkBuiltChain(const std::vector<DataBuffer>& built, bool ephemeral, LogBase& log) {
-  std::vector<TlsCertificateFields> fields(built.size());
-  TlsServerCertVerifier::Path path;
-  for (size_t i = 0; i < built.size(); ++i) {
-    if (!fields[i].parse(built[i], log)) return TlsServerCertVerifier::malformed;
-    path.push_back(&fields[i]);
+// Why the system's chain engine refused, in the words of the library's own check; a time error is told
+// apart by the certificates' dates, those the engine built first.
+TlsServerCertVerifier::Result reasonForChainErrors(uint32_t errors, const std::vector<DataBuffer>& built,
+                                                   const std::vector<DataBuffer>& sent, int64_t unixTime,
+                                                   LogBase& log) {
+  if ((errors & (CERT_TRUST_IS_UNTRUSTED_ROOT | CERT_TRUST_IS_PARTIAL_CHAIN)) != 0)
+    return TlsServerCertVerifier::untrustedRoot;
+  if ((errors & CERT_TRUST_IS_NOT_TIME_VALID) != 0) {
+    for (const std::vector<DataBuffer>* ders : {&built, &sent}) {
+      std::vector<TlsCertificateFields> fields(ders->size());
+      TlsServerCertVerifier::Path path;
+      if (!readChain(*ders, fields, path, log)) continue;
+      TlsServerCertVerifier::Result result = TlsServerCertVerifier::checkValidity(path, unixTime);
+      if (result != TlsServerCertVerifier::verified) return result;
+    }
+    return TlsServerCertVerifier::expired;
   }
-  if (path.empty()) return TlsServerCertVerifier::malformed;
-  TlsServerCertVerifier::Result result = TlsServerCertVerifier::checkStrength(path);
-  return result == TlsServerCertVerifier::verified ? TlsServerCertVerifier::checkUsage(*path.front(), ephemeral)
-                                                   : result;
+  if ((errors & CERT_TRUST_IS_NOT_VALID_FOR_USAGE) != 0) return TlsServerCertVerifier::wrongUsage;
+  if ((errors & CERT_TRUST_IS_NOT_SIGNATURE_VALID) != 0) return TlsServerCertVerifier::badSignature;
+  return TlsServerCertVerifier::verified;
 }
 
 }  // namespace
 
-// The system's roots decide here; a CA file has no say. The host name must pass both the system's
-// check and the library's own, so that a name is judged by the same rules on every platform. An address
-// is left to the library's check alone, since not every system's policy reads IP entries; the policy
-// still runs without a name. The chain the system built is then held to the library's own rules of
-// strength and usage, which not every system's engine applies.
+// The system's roots decide here; a CA file has no say. An address is left to the library's check
+// alone, since not every system's policy reads IP entries; the policy still runs without a name. The
+// chain the system built is then held to the whole of the library's own policy, which not every
+// system's engine applies in full, so that a chain is judged by the same rules on every platform.
 bool TlsChainTrust::trusted(const std::vector<DataBuffer>& chain, const char* host, const char*, bool ephemeral,
                             int& alert, LogBase& log) {
   alert = badCertificate;
@@ -58,17 +69,19 @@ bool TlsChainTrust::trusted(const std::vector<DataBuffer>& chain, const char* ho
   uint32_t errors = 0;
   std::vector<DataBuffer> built;
   const char* systemName = isAddress(host) ? "" : host;
+  const int64_t now = int64_t(std::time(nullptr));
+  TlsServerCertVerifier::Result result = TlsServerCertVerifier::verified;
   if (!CertChainCheck::verifyServerChain(chain.front(), intermediates, uint32_t(chain.size() - 1), systemName,
                                          ChainUsage::serverAuthentication, log, errors, built)) {
-    if (errors != 0) alert = alertForChainErrors(errors);
-    return false;
+    if (errors == 0) return false;
+    result = reasonForChainErrors(errors, built, chain, now, log);
+    if (result == TlsServerCertVerifier::verified) return false;
+  } else {
+    std::vector<TlsCertificateFields> fields(built.size());
+    TlsServerCertVerifier::Path path;
+    result = readChain(built, fields, path, log) ? TlsServerCertVerifier::checkPolicy(path, host, now, ephemeral, log)
+                                                 : TlsServerCertVerifier::malformed;
   }
-  TlsCertificateFields leaf;
-  if (!leaf.parse(chain.front(), log) || !tlsCertificateNamesHost(leaf, host, log)) {
-    log.logError("Server certificate does not name the host.");
-    return false;
-  }
-  TlsServerCertVerifier::Result result = checkBuiltChain(built, ephemeral, log);
   if (result != TlsServerCertVerifier::verified) {
     log.logError(TlsServerCertVerifier::resultText(result));
     alert = TlsServerCertVerifier::alertFor(result);

@@ -159,6 +159,9 @@ class CDovoAppointment : public CObject {
   // A clone of the master standing for day, owned by the caller; NULL for no
   // master, an occurrence or a master that no storage has filed.
   static CDovoAppointment* CreateOccurrence(const CDovoAppointment* master, const COleDateTime& day);
+  // Every value of the list has the class and type its id takes in
+  // GetProperties; ids the appointment does not read are let be.
+  static BOOL HoldsFittingValues(const CDovoAppointmentPropertyList& list);
 
  private:
   void ReadRecurrence(CArchive& ar);

@@ -29,7 +29,44 @@ COleDateTime DayAtTimeOf(const COleDateTime& day, const COleDateTime& time) {
   return result;
 }
 
+// The value type of an id read as a value, VT_EMPTY for ids that are not.
+VARTYPE ValueTypeOf(DWORD id) {
+  switch (id) {
+    case CDovoAppointment::PropertyStart:
+    case CDovoAppointment::PropertyFinish:
+      return VT_DATE;
+    case CDovoAppointment::PropertyDescription:
+      return VT_BSTR;
+    case CDovoAppointment::PropertyBackgroundColor:
+    case CDovoAppointment::PropertyDurationColor:
+    case CDovoAppointment::PropertyForegroundColor:
+      return VT_I4;
+    case CDovoAppointment::PropertyAllDay:
+      return VT_BOOL;
+    default:
+      return VT_EMPTY;
+  }
+}
+
+bool Fits(DWORD id, const CDovoAppointmentBaseProperty& prop) {
+  if (id == CDovoAppointment::PropertyImages) return prop.IsKindOf(RUNTIME_CLASS(CDovoAppointmentPropertyImages));
+  const VARTYPE type = ValueTypeOf(id);
+  if (type == VT_EMPTY) return true;
+  return prop.IsKindOf(RUNTIME_CLASS(CDovoAppointmentProperty)) &&
+         static_cast<const CDovoAppointmentProperty&>(prop).GetType() == type;
+}
+
 }  // namespace
+
+BOOL CDovoAppointment::HoldsFittingValues(const CDovoAppointmentPropertyList& list) {
+  for (POSITION position = list.GetStartPosition(); position != nullptr;) {
+    DWORD id = 0;
+    CDovoAppointmentBaseProperty* prop = nullptr;
+    list.GetNextProperty(position, id, prop);
+    if (prop != nullptr && !Fits(id, *prop)) return FALSE;
+  }
+  return TRUE;
+}
 
 void CDovoAppointment::GetProperties(CDovoAppointmentPropertyList& list) const {
   list.RemoveAll();

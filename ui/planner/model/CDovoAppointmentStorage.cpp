@@ -148,9 +148,16 @@ void CDovoAppointmentStorage::AppendDay(CArray<CDovoAppointment*, CDovoAppointme
 void CDovoAppointmentStorage::AppendRunningInto(CArray<CDovoAppointment*, CDovoAppointment*>& result,
                                                 const COleDateTime& from) const {
   const COleDateTime firstMidnight = Midnight(from);
-  for (INT_PTR i = 0; i < m_multiDay.GetSize(); ++i) {
+  const INT_PTR count = m_multiDay.GetSize();
+  for (INT_PTR i = 0; i < count; ++i) {
     CDovoAppointment* appointment = m_multiDay[i];
-    if (!(appointment->GetStart() < from)) break;
+    if (!(appointment->GetStart() < from)) {
+      // The list runs by resource first: only this resource's later ones
+      // are left to the day scan.
+      const UINT resourceID = appointment->GetResourceID();
+      while (i + 1 < count && m_multiDay[i + 1]->GetResourceID() == resourceID) ++i;
+      continue;
+    }
     if (appointment->GetFinish() < from) continue;
     if (appointment->GetFinish() == firstMidnight && !appointment->IsAllDay()) continue;
     result.Add(appointment);
@@ -185,13 +192,22 @@ BOOL CDovoAppointmentStorage::AddRecurring(CDovoAppointment* appointment) {
   DWORD id = appointment->GetRecurrenceID();
   const CDovoAppointment* holder = FindRecurringMaster(id);
   if (id == 0 || (holder != nullptr && holder != appointment)) {
-    id = ++m_lastRecurrenceID;
+    id = FreshRecurrenceID();
     appointment->SetRecurrenceID(id);
   } else if (id > m_lastRecurrenceID) {
     m_lastRecurrenceID = id;
   }
   m_masters[id] = appointment;
   return TRUE;
+}
+
+// Past the highest ID the count starts again from 1: 0 means no series, and
+// an ID in use would file the new series over another.
+DWORD CDovoAppointmentStorage::FreshRecurrenceID() {
+  do {
+    ++m_lastRecurrenceID;
+  } while (m_lastRecurrenceID == 0 || m_masters.count(m_lastRecurrenceID) != 0);
+  return m_lastRecurrenceID;
 }
 
 BOOL CDovoAppointmentStorage::UpdateRecurring(CDovoAppointment* appointment, const COleDateTime&) {

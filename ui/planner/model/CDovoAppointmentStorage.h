@@ -42,6 +42,7 @@ class CDovoAppointmentStorage : public CDovoAppointmentBaseStorage {
   static DayKey KeyOf(const COleDateTime& date);
 
   void Drop(CDovoAppointment* appointment) const;
+  DWORD FreshRecurrenceID();
   void AppendDay(CArray<CDovoAppointment*, CDovoAppointment*>& result, const COleDateTime& day) const;
   void AppendRunningInto(CArray<CDovoAppointment*, CDovoAppointment*>& result, const COleDateTime& from) const;
 
@@ -50,7 +51,7 @@ class CDovoAppointmentStorage : public CDovoAppointmentBaseStorage {
   // Ordered by start time of day; the same times keep the order of adding.
   std::map<DayKey, std::list<CDovoAppointment*>> m_days;
   CArray<CDovoAppointment*, CDovoAppointment*> m_multiDay;
-  // Never lowered.
+  // The highest ID given out or seen; lowered only when the count wraps.
   DWORD m_lastRecurrenceID = 0;
   std::map<DWORD, CDovoAppointment*> m_masters;
 };

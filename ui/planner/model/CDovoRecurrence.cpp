@@ -207,7 +207,13 @@ void CDovoRecurrence::Serialize(CArchive& ar) {
     exception->deleted = deleted != 0;
     if (!exception->deleted) {
       std::unique_ptr<CObject> properties(ar.ReadOwnedObject(RUNTIME_CLASS(CDovoAppointmentPropertyList)));
-      if (properties) exception->properties.CopyFrom(static_cast<CDovoAppointmentPropertyList&>(*properties));
+      if (properties) {
+        const auto& values = static_cast<const CDovoAppointmentPropertyList&>(*properties);
+        // A value of another type than its field's would throw from every
+        // later query of that day.
+        if (!CDovoAppointment::HoldsFittingValues(values)) AfxThrowArchiveException(CArchiveException::badClass);
+        exception->properties.CopyFrom(values);
+      }
     }
     m_exceptions[KeyOf(day)] = std::move(exception);
   }

@@ -1,5 +1,8 @@
 #include "ui/planner/model/CDovoRecurrenceRuleDaily.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "ui/planner/model/CDovoAppointmentProperty.h"
 #include "ui/planner/model/CDovoAppointmentPropertyList.h"
 
@@ -77,17 +80,41 @@ BOOL CDovoRecurrenceRuleDaily::IsPastLimit(const COleDateTime& day) const {
   return last <= day;
 }
 
+LONGLONG CDovoRecurrenceRuleDaily::LastStep() const {
+  if (GetLimitType() == LimitCount) return static_cast<LONGLONG>(GetLimitCount()) - 1;
+  if (GetLimitType() == LimitDate)
+    return static_cast<LONGLONG>(WholeDaysBetween(GetDateStart(), GetLimitDate())) / static_cast<LONGLONG>(m_span);
+  return LLONG_MAX;
+}
+
+LONGLONG CDovoRecurrenceRuleDaily::LastWeekdayWeek() const {
+  const COleDateTime firstMonday = ruledays::MondayOnOrBefore(GetDateStart());
+  if (GetLimitType() == LimitDate) return WholeDaysBetween(firstMonday, GetLimitDate()) / 7;
+  if (GetLimitType() != LimitCount) return LLONG_MAX;
+  // The Monday k weeks on is occurrence 5k - o + 1, o the start's days past its Monday.
+  const LONGLONG offset = WholeDaysBetween(firstMonday, GetDateStart());
+  const LONGLONG reach = static_cast<LONGLONG>(GetLimitCount()) + offset - 1;
+  return reach < 0 ? 0 : reach / 5;
+}
+
+// Past the series' end the walk starts from its last occurrence, not from
+// its first.
 COleDateTime CDovoRecurrenceRuleDaily::GetOccurrenceNear(const COleDateTime& day) const {
   if (m_type == EveryWeekday) {
     // The Monday of the week before day's, a weekday of the series once past its start.
     COleDateTime midnight;
     midnight.SetDate(day.GetYear(), day.GetMonth(), day.GetDay());
-    const COleDateTime monday = AddDays(ruledays::MondayOnOrBefore(midnight), -7);
+    const COleDateTime firstMonday = ruledays::MondayOnOrBefore(GetDateStart());
+    const LONGLONG weeks = std::min<LONGLONG>(
+        WholeDaysBetween(firstMonday, ruledays::MondayOnOrBefore(midnight)) / 7 - 1, LastWeekdayWeek());
+    if (weeks < 1) return GetDateStart();
+    const COleDateTime monday = firstMonday + COleDateTimeSpan(static_cast<double>(weeks * 7));
     if (monday > GetDateStart() && !IsPastLimit(monday)) return monday;
     return GetDateStart();
   }
-  const LONGLONG steps = WholeDaysBetween(GetDateStart(), day) / m_span;
+  const LONGLONG steps = std::min(
+      static_cast<LONGLONG>(WholeDaysBetween(GetDateStart(), day)) / static_cast<LONGLONG>(m_span), LastStep());
+  if (steps < 1) return GetDateStart();
   const COleDateTime nearby = GetDateStart() + COleDateTimeSpan(static_cast<double>(steps * m_span));
-  if (steps > 0 && IsPastLimit(nearby)) return GetDateStart();
-  return nearby;
+  return IsPastLimit(nearby) ? GetDateStart() : nearby;
 }

@@ -25,6 +25,10 @@ class CDovoRecurrenceRuleDaily : public CDovoRecurrenceBaseRule {
 
  private:
   BOOL IsPastLimit(const COleDateTime& day) const;
+  // The last occurrence's steps of span days from date start, or its week
+  // after date start's for every weekday; no limit gives no end.
+  LONGLONG LastStep() const;
+  LONGLONG LastWeekdayWeek() const;
 
   DWORD m_type = EverySpanDays;
   DWORD m_span = 1;

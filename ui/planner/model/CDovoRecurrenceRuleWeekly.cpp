@@ -1,5 +1,8 @@
 #include "ui/planner/model/CDovoRecurrenceRuleWeekly.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "ui/planner/model/CDovoAppointmentProperty.h"
 #include "ui/planner/model/CDovoAppointmentPropertyList.h"
 
@@ -171,11 +174,24 @@ LONGLONG CDovoRecurrenceRuleWeekly::CountedDays() const {
   return total;
 }
 
+LONGLONG CDovoRecurrenceRuleWeekly::LastWeek() const {
+  const LONGLONG period = static_cast<LONGLONG>(m_span) * 7;
+  const LONGLONG first = MondayFirstOfBit(m_firstDay);
+  // The week's first chosen day lies first - 1 days past its Monday.
+  LONGLONG reach = LLONG_MAX;
+  if (GetLimitType() == LimitCount) reach = CountedDays() - first;
+  if (GetLimitType() == LimitDate)
+    reach = WholeDaysBetween(MondayOnOrBefore(GetDateStart()), GetLimitDate()) - first + 1;
+  if (reach == LLONG_MAX) return reach;
+  return reach < 0 ? -1 : reach / period;
+}
+
+// Past the series' end the walk starts from its last week, not from its first.
 COleDateTime CDovoRecurrenceRuleWeekly::GetOccurrenceNear(const COleDateTime& day) const {
   // The first chosen day of the last week of the series that begins on or before day.
   const COleDateTime firstWeek = MondayOnOrBefore(GetDateStart());
   const LONGLONG period = static_cast<LONGLONG>(m_span) * 7;
-  LONGLONG weeks = WholeDaysBetween(firstWeek, day) / period;
+  LONGLONG weeks = std::min(WholeDaysBetween(firstWeek, day) / period, LastWeek());
   COleDateTime nearby;
   do {
     nearby = firstWeek + COleDateTimeSpan(static_cast<double>(weeks * period + MondayFirstOfBit(m_firstDay) - 1));

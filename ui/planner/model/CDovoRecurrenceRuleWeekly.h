@@ -46,6 +46,8 @@ class CDovoRecurrenceRuleWeekly : public CDovoRecurrenceBaseRule {
  private:
   // Days from the Monday of date start's week to the end of the counted series.
   LONGLONG CountedDays() const;
+  // The series week, counted from date start's, that holds the last occurrence; no limit gives no end.
+  LONGLONG LastWeek() const;
 
   DWORD m_span = 1;
   DWORD m_days = Monday;

@@ -156,4 +156,34 @@ TEST(TlsCertificateTable, EachCertificateSetGetsTheVerdictOfAStrictClient) {
   std::printf("%s", table.c_str());
 }
 
+// A refusal names its reason, a certificate not valid yet as such rather than as expired.
+TEST(TlsCertificateTable, ARefusalNamesItsReason) {
+  ASSERT_FALSE(casesDir().empty()) << "the certificate sets were not made";
+  const struct {
+    const char* set;
+    const char* reason;
+  } reasons[] = {
+      {"expired", "Server certificate is expired."},
+      {"not_yet_valid", "Server certificate is not yet valid."},
+      {"unknown_root", "Server certificate root is not trusted."},
+      {"no_intermediate", "Server certificate root is not trusted."},
+      {"eku_client", "Server certificate may not be used for this TLS connection."},
+      {"leaf_ca", "Server certificate is a CA certificate."},
+  };
+  for (const auto& r : reasons) {
+    SCOPED_TRACE(r.set);
+    const CertificateCase c = {r.set, "localhost", false, false, "", "", ""};
+    OpensslServer server;
+    ASSERT_TRUE(server.start(serverArguments(c)));
+    RecordingLog log;
+    int failReason = 0;
+    EXPECT_FALSE(clientAccepts(c, server.port(), log, failReason));
+    server.stop();
+    EXPECT_TRUE(log.has(std::string("error ") + r.reason)) << logText(log);
+    if (std::string(r.set) != "expired") {
+      EXPECT_FALSE(log.has("error Server certificate is expired.")) << logText(log);
+    }
+  }
+}
+
 }  // namespace

@@ -222,6 +222,80 @@ TEST_F(SystemChainTrust, StrengthAndUsageAreJudgedAsOnEveryPlatform) {
   }
 }
 
+// Connects to a server of the set over TLS for the host; false when the channel refused.
+bool tableServerAccepted(const char* set, const char* host, RecordingLog& log, int& port) {
+  port = LoopbackPeer::unusedPort();
+  if (!startTableServer(set, "", port)) {
+    ADD_FAILURE() << "no server for " << set;
+    return false;
+  }
+  ZuradidSocket plain;
+  bool connectFlag = false;
+  if (!plain.connect("127.0.0.1", port, 0, 0, log, connectFlag, nullptr)) {
+    ADD_FAILURE() << "no connection to the server for " << set;
+    return false;
+  }
+  SChannelZuradid channel;
+  channel.setHostname(host);
+  bool connected = channel.convertToTls(plain, 5000, 0, log, nullptr, false);
+  if (connected) channel.close(true, 0, 5000, log, nullptr);
+  return connected;
+}
+
+// The rows of the certificate table the library's own policy refuses: whatever the system's chain engine
+// lets pass, the chain it built is refused here too. A CA certificate serving as the server's passes the
+// engine, and is refused as on every platform; the engine refuses the others itself, with alerts of its
+// own reasons.
+TEST_F(SystemChainTrust, TheWholePolicyOfEveryPlatformRunsAfterTheSystemEngine) {
+  const struct {
+    const char* set;
+    const char* host;
+    const char* alert;
+  } cases[] = {
+      {"leaf_ca", "localhost", "bad_certificate"},  {"issuer_not_ca", "localhost", nullptr},
+      {"issuer_no_certsign", "localhost", nullptr}, {"issuer_no_constraints", "localhost", nullptr},
+      {"path_too_long", "localhost", nullptr},      {"name_outside", "localhost", nullptr},
+      {"name_excluded", "localhost", nullptr},      {"cn_outside", "localhost", nullptr},
+      {"ip_outside", "127.0.0.1", nullptr},         {"critical_unknown", "localhost", nullptr},
+      {"critical_big_arc", "localhost", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.set);
+    RecordingLog log;
+    int port = 0;
+    EXPECT_FALSE(tableServerAccepted(c.set, c.host, log, port)) << logText(log);
+    if (c.alert == nullptr) continue;
+    EXPECT_TRUE(HostCommand::waitForText(casesDir + "/server-" + std::to_string(port) + ".log",
+                                         std::string("Alert [length 0002], fatal ") + c.alert, 5000))
+        << serverLog(port);
+  }
+}
+
+// A refusal names its reason, whether the system's chain engine or the library's own policy refused.
+TEST_F(SystemChainTrust, ARefusalNamesItsReason) {
+  const struct {
+    const char* set;
+    const char* reason;
+  } cases[] = {
+      {"expired", "Server certificate is expired."},
+      {"not_yet_valid", "Server certificate is not yet valid."},
+      {"unknown_root", "Server certificate root is not trusted."},
+      {"eku_client", "Server certificate may not be used for this TLS connection."},
+      {"leaf_ca", "Server certificate is a CA certificate."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.set);
+    RecordingLog log;
+    int port = 0;
+    EXPECT_FALSE(tableServerAccepted(c.set, "localhost", log, port));
+    EXPECT_TRUE(log.has(std::string("error ") + c.reason)) << logText(log);
+    EXPECT_FALSE(log.has("error The certificate chain is not trusted.")) << logText(log);
+    if (std::string(c.set) != "expired") {
+      EXPECT_FALSE(log.has("error Server certificate is expired.")) << logText(log);
+    }
+  }
+}
+
 TEST_F(SystemChainTrust, AServerOfOnlyTls10Or11IsMetOnlyWhenItsVersionIsAskedFor) {
   const struct {
     const char* option;

@@ -1,13 +1,16 @@
 #include <afxdisp.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/planner/model/CDovoAppointment.h"
 #include "ui/planner/model/CDovoAppointmentProperty.h"
+#include "ui/planner/model/CDovoAppointmentPropertyImages.h"
 #include "ui/planner/model/CDovoAppointmentPropertyList.h"
+#include "ui/planner/model/CDovoAppointmentStorage.h"
 #include "ui/planner/model/CDovoRecurrence.h"
 #include "ui/planner/model/CDovoRecurrenceRuleDaily.h"
 #include "ui/planner/model/tests/ArchiveBytes.h"
@@ -113,6 +116,78 @@ TEST(AppointmentArchiveTest, AnExceptionCountBeyondTheArchiveEndsInAnException) 
   bytes.NewClass("CDovoRecurrence").Word(0).DWord(0xFFFFFFFF);
   Date(bytes, kMay6);
   EXPECT_EQ(archivebytes::LoadFailure<CDovoRecurrence>(bytes.bytes), CArchiveException::endOfFile);
+}
+
+// A daily series from 6 May, 09:00 to 10:00, whose occurrence of 7 May
+// was changed and holds value under id in its exception, as written.
+std::vector<BYTE> SeriesWithExceptionValue(DWORD id, CDovoAppointmentBaseProperty* value) {
+  CDovoRecurrenceRuleDaily rule;
+  rule.SetDateStart(COleDateTime(kMay6));
+  rule.SetTimeStart(COleDateTimeSpan(0, 9, 0, 0));
+  rule.SetTimeFinish(COleDateTimeSpan(0, 10, 0, 0));
+  auto recurrence = std::make_unique<CDovoRecurrence>();
+  recurrence->SetRule(&rule);
+  CDovoAppointment master;
+  master.SetDescription(L"Series");
+  master.SetRecurrence(recurrence.release());
+  master.SetRecurrenceID(5);
+  const COleDateTime day(kMay6 + 1);
+  std::unique_ptr<CDovoAppointment> occurrence(master.GetRecurrence()->CreateOccurrence(day));
+  occurrence->SetDescription(L"Changed");
+  CDovoAppointmentPropertyList values;
+  occurrence->GetProperties(values);
+  master.GetRecurrence()->SetException(day, values, FALSE);
+  CDovoAppointmentBaseProperty*& entry = master.GetRecurrence()->GetException(day)->properties[id];
+  delete entry;
+  entry = value;
+  return Stored(&master);
+}
+
+// Every value of an exception has the class and type of its field, or the
+// series is refused whole: a text where the start belongs would throw from
+// every later query of that day.
+TEST(AppointmentArchiveTest, AnExceptionValueOfAnotherTypeThanItsFieldIsRefused) {
+  struct Kind {
+    const char* name;
+    std::function<CDovoAppointmentBaseProperty*()> make;
+  };
+  const Kind kinds[] = {
+      {"date", [] { return new CDovoAppointmentProperty(COleDateTime(kMay6 + 1.5)); }},
+      {"double", [] { return new CDovoAppointmentProperty(COleDateTimeSpan(0.25)); }},
+      {"bool", [] { return new CDovoAppointmentProperty(TRUE); }},
+      {"text", [] { return new CDovoAppointmentProperty(L"nine o'clock"); }},
+      {"number", [] { return new CDovoAppointmentProperty(DWORD{7}); }},
+      {"empty", [] { return new CDovoAppointmentProperty(); }},
+      {"images", [] { return new CDovoAppointmentPropertyImages(); }},
+  };
+  // The kind each field takes.
+  const char* const fitting[] = {"date", "date", "text", "number", "number", "number", "images", "bool"};
+  for (DWORD id = 0; id < 8; ++id) {
+    for (const Kind& kind : kinds) {
+      const std::string name = "id " + std::to_string(id) + " holding a " + kind.name;
+      const std::vector<BYTE> bytes = SeriesWithExceptionValue(id, kind.make());
+      if (std::string(kind.name) != fitting[id]) {
+        EXPECT_EQ(archivebytes::LoadFailure<CDovoAppointment>(bytes), CArchiveException::badClass) << name;
+        continue;
+      }
+      CDovoAppointmentStorage storage;
+      ASSERT_TRUE(storage.AddAppointment(Loaded<CDovoAppointment>(bytes).release())) << name;
+      CArray<CDovoAppointment*, CDovoAppointment*> day;
+      storage.QueryRange(day, COleDateTime(kMay6 + 1), COleDateTime(kMay6 + 2) - COleDateTimeSpan(0, 0, 0, 1));
+      EXPECT_EQ(day.GetSize(), 1) << name;
+      for (INT_PTR i = 0; i < day.GetSize(); ++i) delete day[i];
+    }
+  }
+}
+
+// Ids the appointment does not read are carried along, never taken for a field.
+TEST(AppointmentArchiveTest, AnExceptionValueUnderAnIdNoFieldHasIsKept) {
+  const std::vector<BYTE> bytes = SeriesWithExceptionValue(40, new CDovoAppointmentProperty(L"note"));
+  const auto loaded = Loaded<CDovoAppointment>(bytes);
+  const std::unique_ptr<CDovoAppointment> changed(loaded->GetRecurrence()->CreateOccurrence(COleDateTime(kMay6 + 1)));
+  ASSERT_NE(changed, nullptr);
+  EXPECT_EQ(std::wstring(changed->GetDescription()), L"Changed");
+  EXPECT_TRUE(loaded->GetRecurrence()->GetException(COleDateTime(kMay6 + 1))->properties.PropertyExists(40));
 }
 
 }  // namespace

@@ -162,4 +162,29 @@ TEST(AppointmentPropertyListTest, AnObjectOfAnotherClassIsRefused) {
   EXPECT_EQ(archivebytes::LoadFailure<CDovoAppointmentPropertyList>(bytes), CArchiveException::badClass);
 }
 
+// The entry under id 2 refers back to the property read under id 1 (object
+// index 4): a list that took it would own that property twice.
+TEST(AppointmentPropertyListTest, APropertyReadEarlierIsRefusedAsASecondEntry) {
+  const std::vector<BYTE> bytes = Writer()
+                                      .NewClass("CDovoAppointmentPropertyList")
+                                      .DWord(2)
+                                      .DWord(1)
+                                      .NewClass("CDovoAppointmentProperty")
+                                      .Word(VT_I4)
+                                      .DWord(7)
+                                      .DWord(2)
+                                      .Word(4)
+                                      .bytes;
+  int cause = -1;
+  try {
+    // A list that loads is never freed here: it would free its shared
+    // property twice and end the test program instead of this case.
+    Loaded<CDovoAppointmentPropertyList>(bytes).release();
+  } catch (CArchiveException* error) {
+    cause = error->m_cause;
+    error->Delete();
+  }
+  EXPECT_EQ(cause, CArchiveException::badIndex);
+}
+
 }  // namespace

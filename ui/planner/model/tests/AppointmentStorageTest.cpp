@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/win32/win32/FaultingCall.h"
 #include "ui/planner/model/CDovoAppointment.h"
 #include "ui/planner/model/CDovoAppointmentStorage.h"
 #include "ui/planner/model/CDovoRecurrence.h"
@@ -167,6 +168,39 @@ TEST(AppointmentStorageTest, AMasterWhoseIdIsTakenGetsAFreshOne) {
   EXPECT_EQ(Query(storage, May(6), May(6, 23, 59, 59)), (Names{"Newer", "Older"}));
 }
 
+// Past the highest ID the count wraps; 0 means no series and 1 is taken.
+TEST(AppointmentStorageTest, FreshIdsPastTheHighestSkipZeroAndEveryIdInUse) {
+  CDovoAppointmentStorage storage;
+  CDovoAppointment* one = DailySeries(L"One", 1);
+  CDovoAppointment* below = DailySeries(L"Below", 0xFFFFFFFE);
+  CDovoAppointment* highest = DailySeries(L"Highest", 0xFFFFFFFF);
+  CDovoAppointment* wrapped = DailySeries(L"Wrapped", 0);
+  CDovoAppointment* taken = DailySeries(L"Taken", 0xFFFFFFFF);
+  for (CDovoAppointment* master : {one, below, highest, wrapped, taken}) EXPECT_TRUE(storage.AddAppointment(master));
+  EXPECT_EQ(wrapped->GetRecurrenceID(), 2u);
+  EXPECT_EQ(taken->GetRecurrenceID(), 3u);
+  for (CDovoAppointment* master : {one, below, highest, wrapped, taken})
+    EXPECT_EQ(storage.FindRecurringMaster(master->GetRecurrenceID()), master) << master->GetRecurrenceID();
+  EXPECT_EQ(Query(storage, May(6), May(6, 23, 59, 59)), (Names{"Below", "Highest", "One", "Taken", "Wrapped"}));
+}
+
+// The running-in list is sorted by resource first: an appointment of
+// resource 1 that starts in the range comes before one of resource 2 that
+// began the day before.
+TEST(AppointmentStorageTest, AppointmentsOfSeveralResourcesRunningIntoTheRangeAreAllFound) {
+  CDovoAppointmentStorage storage;
+  CDovoAppointment* later = Plain(L"Later", May(6, 10), May(7, 10));
+  later->SetResourceID(1);
+  CDovoAppointment* earlier = Plain(L"Earlier", May(5, 10), May(6, 12));
+  earlier->SetResourceID(2);
+  CDovoAppointment* before = Plain(L"Before", May(4, 10), May(6, 9));
+  before->SetResourceID(1);
+  storage.AddAppointment(later);
+  storage.AddAppointment(earlier);
+  storage.AddAppointment(before);
+  EXPECT_EQ(Query(storage, May(6), May(6, 23, 59, 59)), (Names{"Before", "Later", "Earlier"}));
+}
+
 TEST(AppointmentStorageTest, OccurrencesBecomeExceptionsOfTheirMaster) {
   CDovoAppointmentStorage storage;
   CDovoAppointment* master = DailySeries(L"Series", 0);
@@ -189,7 +223,10 @@ TEST(AppointmentStorageTest, AnOccurrenceWithoutMasterIsFiledAsAPlainAppointment
   const std::unique_ptr<CDovoAppointment> master(DailySeries(L"Elsewhere", 2));
   CDovoAppointmentStorage storage;
   CDovoAppointment* orphan = CDovoAppointment::CreateOccurrence(master.get(), May(6));
-  ASSERT_TRUE(storage.AddAppointment(orphan));
+  BOOL added = FALSE;
+  ASSERT_FALSE(wintest::endsInAccessViolation([&] { added = storage.AddAppointment(orphan); }))
+      << "filing an occurrence whose master is not here";
+  ASSERT_TRUE(added);
   EXPECT_FALSE(orphan->IsRecurrence());
   EXPECT_FALSE(orphan->IsRecurrenceClone());
   EXPECT_EQ(orphan->GetRecurrenceID(), 0u);
@@ -208,7 +245,10 @@ TEST(AppointmentStorageTest, RemovingASeriesItDoesNotHoldDeletesNothing) {
 
   EXPECT_FALSE(storage.RemoveAppointment(sameId.get()));
   EXPECT_FALSE(storage.RemoveAppointment(foreign.get()));
-  EXPECT_FALSE(storage.RemoveAppointment(orphan.get()));
+  BOOL removed = TRUE;
+  ASSERT_FALSE(wintest::endsInAccessViolation([&] { removed = storage.RemoveAppointment(orphan.get()); }))
+      << "removing an occurrence whose master is not here";
+  EXPECT_FALSE(removed);
   EXPECT_TRUE(orphan->IsRecurrenceClone());
   EXPECT_EQ(storage.FindRecurringMaster(1), filed);
   EXPECT_EQ(filed->GetRecurrence()->GetExceptionCount(), 0);

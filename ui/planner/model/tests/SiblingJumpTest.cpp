@@ -99,6 +99,16 @@ class Counted : public Rule {
 
 COleDateTime Day(int year, int month, int day) { return COleDateTime(year, month, day, 0, 0, 0); }
 
+// From 1 January 1900, 20,000 times.
+std::unique_ptr<CDovoRecurrenceBaseRule> EveryFourthDayTwentyThousandTimes(int& steps) {
+  auto rule = std::make_unique<Counted<CDovoRecurrenceRuleDaily>>(steps);
+  rule->SetSpan(4);
+  rule->SetDateStart(Day(1900, 1, 1));
+  rule->SetLimitType(CDovoRecurrenceBaseRule::LimitCount);
+  rule->SetLimitCount(20000);
+  return rule;
+}
+
 // Ten centuries of a series are not walked through: a search lands near the
 // day asked for and steps only a few times.
 TEST(SiblingJumpTest, ASearchFarIntoASeriesTakesFewSteps) {
@@ -207,6 +217,58 @@ TEST(SiblingJumpTest, ASearchFarIntoASeriesTakesFewSteps) {
          return rule;
        },
        Day(2950, 1, 1), COleDateTime()},
+      {"a daily series of 1900 to 2090, a day past its end",
+       [](int& steps) {
+         auto rule = std::make_unique<Counted<CDovoRecurrenceRuleDaily>>(steps);
+         rule->SetDateStart(Day(1900, 1, 1));
+         rule->SetLimitType(CDovoRecurrenceBaseRule::LimitDate);
+         rule->SetLimitDate(Day(2090, 1, 1));
+         return rule;
+       },
+       Day(2090, 1, 2), COleDateTime()},
+      {"every fourth day, after its 20,000 times", EveryFourthDayTwentyThousandTimes, Day(2200, 1, 1), COleDateTime()},
+      {"every fourth day, its 20,000th time", EveryFourthDayTwentyThousandTimes, Day(2119, 1, 7), Day(2119, 1, 9)},
+      {"every weekday, after its 40,000 times",
+       [](int& steps) {
+         auto rule = std::make_unique<Counted<CDovoRecurrenceRuleDaily>>(steps);
+         rule->SetType(CDovoRecurrenceRuleDaily::EveryWeekday);
+         rule->SetDateStart(Day(1900, 1, 3));
+         rule->SetLimitType(CDovoRecurrenceBaseRule::LimitCount);
+         rule->SetLimitCount(40000);
+         return rule;
+       },
+       Day(2100, 1, 1), COleDateTime()},
+      {"every weekday up to a limit date, years past it",
+       [](int& steps) {
+         auto rule = std::make_unique<Counted<CDovoRecurrenceRuleDaily>>(steps);
+         rule->SetType(CDovoRecurrenceRuleDaily::EveryWeekday);
+         rule->SetDateStart(Day(1900, 1, 3));
+         rule->SetLimitType(CDovoRecurrenceBaseRule::LimitDate);
+         rule->SetLimitDate(Day(2090, 1, 1));
+         return rule;
+       },
+       Day(2095, 1, 2), COleDateTime()},
+      {"Monday and Friday every two weeks up to a limit date, past it",
+       [](int& steps) {
+         auto rule = std::make_unique<Counted<CDovoRecurrenceRuleWeekly>>(steps);
+         rule->SetDays(CDovoRecurrenceRuleWeekly::Monday | CDovoRecurrenceRuleWeekly::Friday);
+         rule->SetSpan(2);
+         rule->SetDateStart(Day(1900, 1, 1));
+         rule->SetLimitType(CDovoRecurrenceBaseRule::LimitDate);
+         rule->SetLimitDate(Day(2090, 1, 1));
+         return rule;
+       },
+       Day(2090, 6, 1), COleDateTime()},
+      {"Tuesday and Thursday every week, after its 9,000 times",
+       [](int& steps) {
+         auto rule = std::make_unique<Counted<CDovoRecurrenceRuleWeekly>>(steps);
+         rule->SetDays(CDovoRecurrenceRuleWeekly::Tuesday | CDovoRecurrenceRuleWeekly::Thursday);
+         rule->SetDateStart(Day(1900, 1, 2));
+         rule->SetLimitType(CDovoRecurrenceBaseRule::LimitCount);
+         rule->SetLimitCount(9001);
+         return rule;
+       },
+       Day(2100, 1, 1), COleDateTime()},
   };
   constexpr int kMostSteps = 16;
   for (const Case& c : cases) {

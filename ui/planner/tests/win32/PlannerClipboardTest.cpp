@@ -12,6 +12,7 @@
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/planner/model/CDovoAppointmentBaseStorage.h"
 #include "ui/planner/model/tests/StorageFixtures.h"
+#include "ui/planner/tests/win32/CUnreadableAppointment.h"
 #include "ui/planner/tests/win32/PlannerWindow.h"
 
 // An appointment that keeps itself off the clipboard.
@@ -292,6 +293,34 @@ TEST(PlannerClipboardTest, BlocksFromAnotherWriterPasteWholeOrNotAtAll) {
       EXPECT_EQ("adds:" + std::to_string(added), block.outcome);
     }
     EXPECT_EQ(window.Operations(), std::make_pair(size_t{1}, size_t{1}));
+    // The day of the blocks' series and the day pasted on.
+    EXPECT_TRUE(window.AnswersDay(COleDateTime(2025, 3, 11, 0, 0, 0)));
+    EXPECT_TRUE(window.AnswersDay(May(7)));
+  }
+}
+
+// Whatever reading a block raises ends the paste there, with nothing added.
+TEST(PlannerClipboardTest, ABlockWhoseReadingThrowsPastesNothing) {
+  for (const wchar_t* raised : {L"com", L"memory"}) {
+    SCOPED_TRACE(CStringA(raised).GetString());
+    ClipboardPlanner window;
+    CUnreadableAppointment unreadable;
+    unreadable.SetInterval(May(6, 10), May(6, 11));
+    unreadable.SetDescription(raised);
+    CArray<CDovoAppointment*, CDovoAppointment*> list;
+    list.Add(&unreadable);
+    CMemFile file;
+    ASSERT_TRUE(CDovoPlannerManagerCtrl::WriteAppointments(&file, list));
+    const UINT size = static_cast<UINT>(file.GetLength());
+    BYTE* bytes = file.Detach();
+    ASSERT_TRUE(
+        wintest::putClipboardBytes(window.owner.handle(), CDovoPlannerManagerCtrl::GetClipboardFormat(), bytes, size));
+    free(bytes);
+    window.owner.clear();
+    EXPECT_FALSE(window.planner.Paste(May(7, 14)));
+    EXPECT_EQ(window.Stored(), 0);
+    EXPECT_EQ(window.Operations(), std::make_pair(size_t{1}, size_t{1}));
+    EXPECT_TRUE(window.AnswersDay(May(7)));
   }
 }
 

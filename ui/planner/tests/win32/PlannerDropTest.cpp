@@ -13,6 +13,7 @@
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/pickers/CDovoCalendar.h"
 #include "ui/planner/model/CDovoAppointmentBaseStorage.h"
+#include "ui/planner/tests/win32/CUnreadableAppointment.h"
 #include "ui/planner/tests/win32/PlannerMouse.h"
 #include "ui/planner/tests/win32/PlannerWindow.h"
 
@@ -294,21 +295,36 @@ class DropCalendar : public CDovoCalendar {
   CDovoPlannerDropTarget& Target() { return m_dropTarget; }
 };
 
-std::vector<std::pair<std::string, Bytes>> RefusedBlocks() {
-  std::vector<std::pair<std::string, Bytes>> blocks;
+struct Block {
+  std::string name;
+  std::string outcome;
+  Bytes bytes;
+};
+
+// The blocks tools/make-planner-clipboard-blocks wrote whose name starts so.
+std::vector<Block> Blocks(const std::string& prefix = "") {
+  std::vector<Block> blocks;
   std::ifstream file(TEST_SOURCE_DIR "/tests/resources/clipboard-blocks.txt");
   std::string line;
   while (std::getline(file, line)) {
     std::istringstream fields(line);
-    std::string name, outcome, hex;
-    fields >> name >> outcome >> hex;
-    if (outcome != "refused") continue;
-    Bytes bytes;
+    Block block;
+    std::string hex;
+    fields >> block.name >> block.outcome >> hex;
+    if (block.name.compare(0, prefix.size(), prefix) != 0) continue;
     for (size_t at = 0; at + 1 < hex.size(); at += 2)
-      bytes.push_back(static_cast<BYTE>(std::stoi(hex.substr(at, 2), nullptr, 16)));
-    blocks.emplace_back(name, bytes);
+      block.bytes.push_back(static_cast<BYTE>(std::stoi(hex.substr(at, 2), nullptr, 16)));
+    blocks.push_back(block);
   }
   return blocks;
+}
+
+std::vector<std::pair<std::string, Bytes>> RefusedBlocks() {
+  std::vector<std::pair<std::string, Bytes>> refused;
+  for (const Block& block : Blocks()) {
+    if (block.outcome == "refused") refused.emplace_back(block.name, block.bytes);
+  }
+  return refused;
 }
 
 TEST(PlannerDropTest, HostileBlocksLeaveThePreviewEmptyAndDropNothing) {
@@ -324,6 +340,50 @@ TEST(PlannerDropTest, HostileBlocksLeaveThePreviewEmptyAndDropNothing) {
     EXPECT_EQ(window.Drop(data.object, window.At(May(6, 14))), DWORD(DROPEFFECT_NONE));
     EXPECT_EQ(window.Stored().size(), 1u);
     EXPECT_EQ(window.planner.changeOperation, 0);
+    EXPECT_TRUE(window.AnswersDay(COleDateTime(2025, 3, 11, 0, 0, 0)));
+    EXPECT_TRUE(window.AnswersDay(May(6)));
+  }
+}
+
+// A series whose changed occurrence holds a value under each field, dragged
+// over and dropped on the very day of that occurrence: a value that does
+// not fit its field keeps the whole series out of the preview and the
+// planner, which still shows the day.
+TEST(PlannerDropTest, ASeriesWithAValueThatDoesNotFitItsFieldIsNeitherPreviewedNorDropped) {
+  const std::vector<Block> blocks = Blocks("field-");
+  ASSERT_EQ(blocks.size(), 64u);
+  const COleDateTime day(2025, 3, 11, 0, 0, 0);
+  for (const Block& block : blocks) {
+    SCOPED_TRACE(block.name);
+    DropPlanner window;
+    window.planner.SetDate(day, FALSE);
+    DraggedData data(block.bytes);
+    const CPoint point = window.At(day + COleDateTimeSpan(0, 14, 0, 0));
+    window.Over(data.object, point);
+    const bool taken = block.outcome != "refused";
+    EXPECT_EQ(!window.Day()->dropPreviewAppointments.IsEmpty(), taken);
+    EXPECT_EQ(window.Drop(data.object, point) != DROPEFFECT_NONE, taken);
+    EXPECT_EQ(window.planner.changeOperation, 0);
+    EXPECT_TRUE(window.AnswersDay(day));
+  }
+}
+
+// Whatever reading the dragged block raises leaves the preview empty and
+// the drop refused, and nothing of it leaves the drop target.
+TEST(PlannerDropTest, ABlockWhoseReadingThrowsIsNeitherPreviewedNorDropped) {
+  for (const wchar_t* raised : {L"com", L"memory"}) {
+    SCOPED_TRACE(CStringA(raised).GetString());
+    CUnreadableAppointment unreadable;
+    unreadable.SetInterval(May(2, 10), May(2, 11));
+    unreadable.SetDescription(raised);
+    DraggedData data(BlockOf({&unreadable}));
+    DropPlanner window;
+    window.Over(data.object, window.At(May(6, 14)));
+    EXPECT_TRUE(window.Day()->dropPreviewAppointments.IsEmpty());
+    EXPECT_EQ(window.Drop(data.object, window.At(May(6, 14))), DWORD(DROPEFFECT_NONE));
+    EXPECT_TRUE(window.Stored().empty());
+    EXPECT_EQ(window.planner.changeOperation, 0);
+    EXPECT_TRUE(window.AnswersDay(May(6)));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "ui/planner/CDovoPlannerManagerCtrl.h"
 #include "ui/planner/CDovoPlannerViewDay.h"
 #include "ui/planner/model/CDovoAppointment.h"
+#include "ui/planner/model/CDovoAppointmentBaseStorage.h"
 #include "ui/planner/model/PlannerClock.h"
 
 // A planner control filling a recording owner window, on a clock that stands
@@ -35,6 +36,22 @@ struct PlannerWindow {
   CDovoAppointment* Add(const COleDateTime& start, const COleDateTime& finish, BOOL allDay = FALSE) {
     CDovoAppointment* appointment = Make(start, finish, allDay);
     return planner.AddAppointment(appointment) ? appointment : nullptr;
+  }
+
+  // The planner moved to day, and its storage asked for the day: false when
+  // either threw.
+  bool AnswersDay(const COleDateTime& day) {
+    try {
+      planner.SetDate(day, FALSE);
+      CArray<CDovoAppointment*, CDovoAppointment*> shown;
+      planner.GetStorage()->QueryRange(shown, day, day + COleDateTimeSpan(0, 23, 59, 59));
+      for (INT_PTR i = 0; i < shown.GetSize(); ++i) {
+        if (shown[i]->IsRecurrenceClone()) delete shown[i];
+      }
+    } catch (...) {
+      return false;
+    }
+    return true;
   }
 
   wintest::TestOwnerWindow owner;
