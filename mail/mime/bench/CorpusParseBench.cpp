@@ -1,6 +1,7 @@
 // Parsing a corpus of ordinary messages with the e-mail object and decoding every leaf, beside GMime
 // doing the same on the same bytes: quoted-printable alternatives of text and HTML, and one to three
-// base64 attachments of 10 to 200 KB each. The counters give the corpus and what its leaves decode to. The corpus is made here, the same on every run.
+// base64 attachments of 10 to 200 KB each. The counters give the corpus and what its leaves decode to. The corpus is
+// made here, the same on every run.
 
 #include "mail/core/DataBuffer.h"
 #include "mail/core/LogNull.h"
@@ -33,9 +34,25 @@ class Random {
   uint32_t state_;
 };
 
-const char* const kWords[] = {"meeting", "budget",    "quarter", "review",  "draft", "Gr\xC3\xBC\xC3\x9F" "e",
-                              "please",  "attached",  "regards", "project", "naïve", "schedule",
-                              "report",  "déjà-vu",   "thanks",  "minutes", "offer", "€100"};
+const char* const kWords[] = {"meeting",
+                              "budget",
+                              "quarter",
+                              "review",
+                              "draft",
+                              "Gr\xC3\xBC\xC3\x9F"
+                              "e",
+                              "please",
+                              "attached",
+                              "regards",
+                              "project",
+                              "naïve",
+                              "schedule",
+                              "report",
+                              "déjà-vu",
+                              "thanks",
+                              "minutes",
+                              "offer",
+                              "€100"};
 
 std::string sentence(Random& random) {
   std::string text;
@@ -103,12 +120,13 @@ std::string message(Random& random, int number) {
   const uint32_t paragraphs = random.between(3, 12);
   for (uint32_t i = 0; i < paragraphs; ++i) text += sentence(random) + " " + sentence(random) + "\n\n";
   const std::string html = "<html><body><p>" + text + "</p></body></html>\n";
-  std::string out = "From: \"Sender " + std::to_string(number % 97) + "\" <sender" + std::to_string(number % 97) +
-                    "@example.com>\r\nTo: reader@example.org\r\nSubject: =?utf-8?q?Gr=C3=BC=C3=9Fe?= " +
-                    std::to_string(number) + "\r\nDate: Tue, 4 Jun 2019 10:0" + std::to_string(number % 10) +
-                    ":00 +0200\r\nMessage-ID: <" + std::to_string(number) +
-                    "@example.com>\r\nMIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"mixed-" +
-                    std::to_string(number) + "\"\r\n\r\nThis is a multi-part message in MIME format.\r\n";
+  std::string out =
+      "From: \"Sender " + std::to_string(number % 97) + "\" <sender" + std::to_string(number % 97) +
+      "@example.com>\r\nTo: reader@example.org\r\nSubject: =?utf-8?q?Gr=C3=BC=C3=9Fe?= " + std::to_string(number) +
+      "\r\nDate: Tue, 4 Jun 2019 10:0" + std::to_string(number % 10) + ":00 +0200\r\nMessage-ID: <" +
+      std::to_string(number) +
+      "@example.com>\r\nMIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"mixed-" +
+      std::to_string(number) + "\"\r\n\r\nThis is a multi-part message in MIME format.\r\n";
   const std::string mixed = "--mixed-" + std::to_string(number);
   const std::string alternative = "alt-" + std::to_string(number);
   out += mixed + "\r\nContent-Type: multipart/alternative; boundary=\"" + alternative + "\"\r\n\r\n";
