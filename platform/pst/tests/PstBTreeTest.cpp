@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "platform/pst/PstBTree.h"
 #include "platform/pst/PstLayout.h"
@@ -68,6 +69,53 @@ TEST(PstBTree, ChangesRewriteOnlyTheirPath) {
     std::vector<uint64_t> before = tree.pageOffsets();
     ASSERT_TRUE(tree.write(file, space, nextPageId, leavesOf(entries), root)) << change.name;
     EXPECT_LE(newPages(before, tree.pageOffsets()), change.maxNewPages) << change.name;
+    EXPECT_EQ(readBack(file, root), entries) << change.name;
+  }
+}
+
+// Told which keys changed, a commit asks only for the leaves of the pages that hold them,
+// and the tree it writes is the whole of the entries all the same.
+TEST(PstBTree, ChangedKeysAreAllItReadsAgain) {
+  PstFile file;
+  ASSERT_TRUE(file.create(std::string(TEST_OUTPUT_DIR) + "/btree-changed.pst"));
+  PstAllocationMap space;
+  space.startFresh();
+  uint64_t nextPageId = 1;
+  PstBTree tree(pst::kPageBlockTree);
+  std::map<uint64_t, uint64_t> entries;
+  for (uint64_t key = 4; key < 4 * 5000; key += 4) entries[key] = key * 3;
+  size_t asked = 0;
+  const PstBTree::LeafRange range = [&](uint64_t first, uint64_t end) {
+    std::vector<PstBTree::Leaf> leaves;
+    for (const PstBTree::Leaf& leaf : leavesOf(entries))
+      if (leaf.key >= first && leaf.key < end) leaves.push_back(leaf);
+    asked += leaves.size();
+    return leaves;
+  };
+  PstBlockRef root;
+  ASSERT_TRUE(tree.write(file, space, nextPageId, range, {}, root));
+  EXPECT_EQ(readBack(file, root), entries);
+
+  struct Change {
+    const char* name;
+    std::function<void(std::map<uint64_t, uint64_t>&)> apply;
+    std::set<uint64_t> changed;
+  };
+  const Change changes[] = {
+      {"nothing", [](auto&) {}, {}},
+      {"one value", [](auto& e) { e[4000] = 1; }, {4000}},
+      {"one removed", [](auto& e) { e.erase(8000); }, {8000}},
+      {"appended at the end", [](auto& e) { e[4 * 6000] = 5; }, {4 * 6000}},
+      {"inserted into a full leaf", [](auto& e) { e[4001] = 6; }, {4001}},
+      {"two far apart", [](auto& e) { e[40] = 7, e[16000] = 8; }, {40, 16000}},
+  };
+  // A leaf holds 20 entries, one more for a key inserted into it.
+  const size_t perLeaf = 488 / 24;
+  for (const Change& change : changes) {
+    change.apply(entries);
+    asked = 0;
+    ASSERT_TRUE(tree.write(file, space, nextPageId, range, change.changed, root)) << change.name;
+    EXPECT_LE(asked, change.changed.size() * (perLeaf + 1)) << change.name;
     EXPECT_EQ(readBack(file, root), entries) << change.name;
   }
 }
