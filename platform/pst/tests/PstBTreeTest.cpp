@@ -38,16 +38,29 @@ size_t newPages(const std::vector<uint64_t>& before, const std::vector<uint64_t>
   });
 }
 
+// A tree of 5,000 entries to be written to a file of its own, with the space and page numbers it takes.
+struct TreeOnFile {
+  explicit TreeOnFile(const char* name) {
+    EXPECT_TRUE(file.create(std::string(TEST_OUTPUT_DIR) + "/" + name));
+    space.startFresh();
+    for (uint64_t key = 4; key < 4 * 5000; key += 4) entries[key] = key * 3;
+  }
+
+  PstFile file;
+  PstAllocationMap space;
+  uint64_t nextPageId = 1;
+  PstBTree tree{pst::kPageBlockTree};
+  std::map<uint64_t, uint64_t> entries;
+};
+
 // A change rewrites the leaf that holds it and the pages above; every other page is kept.
 TEST(PstBTree, ChangesRewriteOnlyTheirPath) {
-  PstFile file;
-  ASSERT_TRUE(file.create(std::string(TEST_OUTPUT_DIR) + "/btree.pst"));
-  PstAllocationMap space;
-  space.startFresh();
-  uint64_t nextPageId = 1;
-  PstBTree tree(pst::kPageBlockTree);
-  std::map<uint64_t, uint64_t> entries;
-  for (uint64_t key = 4; key < 4 * 5000; key += 4) entries[key] = key * 3;
+  TreeOnFile onFile("btree.pst");
+  PstFile& file = onFile.file;
+  PstAllocationMap& space = onFile.space;
+  uint64_t& nextPageId = onFile.nextPageId;
+  PstBTree& tree = onFile.tree;
+  std::map<uint64_t, uint64_t>& entries = onFile.entries;
   PstBlockRef root;
   ASSERT_TRUE(tree.write(file, space, nextPageId, leavesOf(entries), root));
   EXPECT_EQ(readBack(file, root), entries);
@@ -76,14 +89,12 @@ TEST(PstBTree, ChangesRewriteOnlyTheirPath) {
 // Told which keys changed, a commit asks only for the leaves of the pages that hold them,
 // and the tree it writes is the whole of the entries all the same.
 TEST(PstBTree, ChangedKeysAreAllItReadsAgain) {
-  PstFile file;
-  ASSERT_TRUE(file.create(std::string(TEST_OUTPUT_DIR) + "/btree-changed.pst"));
-  PstAllocationMap space;
-  space.startFresh();
-  uint64_t nextPageId = 1;
-  PstBTree tree(pst::kPageBlockTree);
-  std::map<uint64_t, uint64_t> entries;
-  for (uint64_t key = 4; key < 4 * 5000; key += 4) entries[key] = key * 3;
+  TreeOnFile onFile("btree-changed.pst");
+  PstFile& file = onFile.file;
+  PstAllocationMap& space = onFile.space;
+  uint64_t& nextPageId = onFile.nextPageId;
+  PstBTree& tree = onFile.tree;
+  std::map<uint64_t, uint64_t>& entries = onFile.entries;
   size_t asked = 0;
   const PstBTree::LeafRange range = [&](uint64_t first, uint64_t end) {
     std::vector<PstBTree::Leaf> leaves;
