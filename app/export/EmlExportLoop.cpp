@@ -17,13 +17,14 @@ void EmlExportLoop::ExportMessagesToEml(CString mailboxPath, CString clientKey, 
   m_folder = outputFolder;
   m_prefix = outputFolder + baseName;
   ExportMailbox(mailboxPath, clientKey, extensionToken);
+  m_staging.Release();
 }
 
 void EmlExportLoop::ExportMessageFile(const CString& sourcePath, const CString& outputPath) {
   if (!m_control.PassGate()) return;
   const CString folder = GetParentFolder(outputPath) + L"\\";
   CreateOutputFolder(folder);
-  const CString temporary = ClaimTemporaryFile(folder);
+  const CString temporary = m_staging.ClaimFile(folder);
   const bool complete = !temporary.IsEmpty() && CopyEmlxMessage(sourcePath, temporary);
   if (!Keeps(temporary, complete)) return;
   if (PlaceFile(temporary, outputPath).IsEmpty()) {
@@ -36,7 +37,7 @@ void EmlExportLoop::ExportMessageFile(const CString& sourcePath, const CString& 
 
 // The message's name is known only once it is whole: it takes the first
 // free number.
-CString EmlExportLoop::NextMessagePath() { return ClaimTemporaryFile(m_folder); }
+CString EmlExportLoop::NextMessagePath() { return m_staging.ClaimFile(m_folder); }
 
 // The file is the output: only a delivered message keeps it, and only a
 // delivered one takes a number.

@@ -3,6 +3,7 @@
 
 #include "app/export/FilterCriteria.h"
 #include "app/export/MailboxExportLoop.h"
+#include "app/export/OutputStaging.h"
 
 // Writes the messages of a save as numbered EML files. Rules, when given,
 // decide which messages are kept; a message that fails them leaves no file
@@ -35,4 +36,5 @@ class EmlExportLoop : public MailboxExportLoop {
   const FilterCriteria* m_rules;
   CString m_folder;
   CString m_prefix;
+  OutputStaging m_staging;
 };

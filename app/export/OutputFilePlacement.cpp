@@ -1,5 +1,8 @@
 #include "app/export/OutputFilePlacement.h"
 
+#include <cstring>
+#include <vector>
+
 namespace {
 
 // A folder holds far fewer outputs of one name than this.
@@ -7,10 +10,24 @@ const int kMaxNumberTries = 100000;
 
 enum class Move { Done, Taken, Failed };
 
-// Without the replace flag a rename onto an existing name fails.
+// A rename of the open file that does not replace: the new name is looked
+// up once, by the rename itself, where a move would first look for it on
+// its own.
 Move MoveTo(const CString& from, const CString& to) {
-  if (::MoveFileExW(from, to, MOVEFILE_WRITE_THROUGH)) return Move::Done;
-  const DWORD error = ::GetLastError();
+  const HANDLE file = ::CreateFileW(from, DELETE | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return Move::Failed;
+  const DWORD nameBytes = static_cast<DWORD>(to.GetLength() * sizeof(wchar_t));
+  std::vector<BYTE> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+  auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  rename->ReplaceIfExists = FALSE;
+  rename->RootDirectory = nullptr;
+  rename->FileNameLength = nameBytes;
+  std::memcpy(rename->FileName, to.GetString(), nameBytes);
+  const BOOL renamed = ::SetFileInformationByHandle(file, FileRenameInfo, rename, static_cast<DWORD>(buffer.size()));
+  const DWORD error = renamed ? ERROR_SUCCESS : ::GetLastError();
+  ::CloseHandle(file);
+  if (renamed) return Move::Done;
   return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? Move::Taken : Move::Failed;
 }
 

@@ -26,7 +26,7 @@ MboxSplitter::MboxSplitter(const CString& clientKey, bool brokenMailbox, DWORD b
     : m_rules(clientKey), m_broken(brokenMailbox), m_blockSize(blockSize) {}
 
 SplitResult MboxSplitter::Split(CFile64& mailbox, MessageSink& sink) {
-  m_window.clear();
+  m_size = 0;
   m_windowStart = 0;
   m_delivered = 0;
   m_scan = 0;
@@ -36,23 +36,22 @@ SplitResult MboxSplitter::Split(CFile64& mailbox, MessageSink& sink) {
   // The first block, read before any byte is delivered, tells the sink
   // how the lines end.
   ReadBlock(mailbox, sink);
-  sink.OnLineEnd(FindMailboxLineEnd(m_window.data(), m_window.size()));
+  sink.OnLineEnd(FindMailboxLineEnd(m_window.data(), m_size));
 
   for (;;) {
     size_t candidate = 0;
     size_t lineEnd = 0;
     if (!FindCandidate(candidate)) {
       // A "From " may begin in the last bytes and end in the next block.
-      const size_t open = m_window.size() >= kFromLength ? m_window.size() - (kFromLength - 1) : 0;
+      const size_t open = m_size >= kFromLength ? m_size - (kFromLength - 1) : 0;
       m_scan = std::max(m_scan, open);
       if (m_atEnd) break;
       if (!ReadBlock(mailbox, sink)) return SplitResult::Stopped;
       continue;
     }
     const bool lineComplete = FindLineEnd(candidate, lineEnd);
-    const bool needsMore =
-        !lineComplete || (m_rules.HasQuickAcceptance() && candidate + kQuickAcceptanceSpan > m_window.size());
-    if (needsMore && !m_atEnd && m_window.size() - candidate <= kMaxStartLine) {
+    const bool needsMore = !lineComplete || (m_rules.HasQuickAcceptance() && candidate + kQuickAcceptanceSpan > m_size);
+    if (needsMore && !m_atEnd && m_size - candidate <= kMaxStartLine) {
       m_scan = candidate;
       if (!ReadBlock(mailbox, sink)) return SplitResult::Stopped;
       continue;
@@ -71,8 +70,8 @@ SplitResult MboxSplitter::Split(CFile64& mailbox, MessageSink& sink) {
     m_scan = lineEnd;
   }
 
-  const LONGLONG end = m_windowStart + static_cast<LONGLONG>(m_window.size());
-  if (!Deliver(m_window.size(), sink)) return SplitResult::Stopped;
+  const LONGLONG end = m_windowStart + static_cast<LONGLONG>(m_size);
+  if (!Deliver(m_size, sink)) return SplitResult::Stopped;
   m_openMessageStart = messageStart;
   m_readEnd = end;
   if (end < mailbox.GetLength()) return SplitResult::ReadFailed;
@@ -82,7 +81,7 @@ SplitResult MboxSplitter::Split(CFile64& mailbox, MessageSink& sink) {
 
 bool MboxSplitter::FindCandidate(size_t& candidate) const {
   const BYTE* const data = m_window.data();
-  const size_t size = m_window.size();
+  const size_t size = m_size;
   size_t at = m_scan;
   while (at + kFromLength <= size) {
     const void* found = std::memchr(data + at, 'F', size - at - (kFromLength - 1));
@@ -101,13 +100,13 @@ bool MboxSplitter::FindCandidate(size_t& candidate) const {
 
 bool MboxSplitter::FindLineEnd(size_t candidate, size_t& lineEnd) const {
   const BYTE* const data = m_window.data();
-  for (size_t i = candidate + kFromLength; i < m_window.size(); ++i) {
+  for (size_t i = candidate + kFromLength; i < m_size; ++i) {
     if (IsLineEnd(data[i])) {
       lineEnd = i;
       return true;
     }
   }
-  lineEnd = m_window.size();
+  lineEnd = m_size;
   return false;
 }
 
@@ -115,7 +114,7 @@ bool MboxSplitter::IsMessageStart(size_t candidate, size_t lineEnd) const {
   if (!m_rules.SplitsMailboxes()) return false;
   if (m_broken) return true;
   const BYTE* const tail = m_window.data() + candidate;
-  const size_t tailLength = m_window.size() - candidate;
+  const size_t tailLength = m_size - candidate;
   if (m_rules.HasQuickAcceptance()) {
     // The index of the line feed, which a CR LF line has one byte later.
     size_t lineFeed = lineEnd - candidate;
@@ -140,15 +139,16 @@ bool MboxSplitter::ReadBlock(CFile64& mailbox, MessageSink& sink) {
   // Keep the byte before the scan point: it tells whether a line starts there.
   const size_t keep = m_scan > 0 ? m_scan - 1 : 0;
   if (!Deliver(keep, sink)) return false;
-  m_window.erase(m_window.begin(), m_window.begin() + static_cast<std::ptrdiff_t>(keep));
+  if (keep > 0) std::memmove(m_window.data(), m_window.data() + keep, m_size - keep);
+  m_size -= keep;
   m_windowStart += static_cast<LONGLONG>(keep);
   m_delivered -= keep;
   m_scan -= keep;
 
-  const size_t size = m_window.size();
-  m_window.resize(size + m_blockSize);
-  const DWORD read = mailbox.Read(m_window.data() + size, m_blockSize);
-  m_window.resize(size + read);
+  // The window only grows: a resize on every block would clear it first.
+  if (m_window.size() < m_size + m_blockSize) m_window.resize(m_size + m_blockSize);
+  const DWORD read = mailbox.Read(m_window.data() + m_size, m_blockSize);
+  m_size += read;
   if (read == 0) m_atEnd = true;
   return true;
 }

@@ -58,7 +58,9 @@ class MboxSplitter {
   bool m_broken;
   DWORD m_blockSize;
 
+  // The window's bytes are the first m_size of the buffer.
   std::vector<BYTE> m_window;
+  size_t m_size = 0;
   LONGLONG m_windowStart = 0;
   size_t m_delivered = 0;
   size_t m_scan = 0;

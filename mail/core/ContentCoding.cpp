@@ -25,6 +25,37 @@ struct Base64Table {
 };
 constexpr Base64Table base64Values;
 
+// For the characters of a group of four at each place, the bits they give in the group's 24,
+// or groupBreak for a character that is not in the alphabet.
+constexpr uint32_t groupBreak = 0x80000000u;
+struct Base64GroupTable {
+  uint32_t bits[4][256];
+  constexpr Base64GroupTable() : bits() {
+    for (auto& place : bits)
+      for (uint32_t& entry : place) entry = groupBreak;
+    for (int place = 0; place < 4; ++place)
+      for (int i = 0; i < 64; ++i) bits[place][uint8_t(base64Alphabet[i])] = uint32_t(i) << (18 - 6 * place);
+  }
+};
+constexpr Base64GroupTable base64Groups;
+
+// Decodes whole groups of four alphabet characters from text[i] on, three bytes each, up to the first
+// group that holds anything else; returns the index after the last group taken.
+int decodeBase64Groups(const char* text, int i, int length, uint8_t* block, int& produced) {
+  const uint8_t* at = reinterpret_cast<const uint8_t*>(text);
+  while (i + 4 <= length) {
+    const uint32_t group = base64Groups.bits[0][at[i]] | base64Groups.bits[1][at[i + 1]] |
+                           base64Groups.bits[2][at[i + 2]] | base64Groups.bits[3][at[i + 3]];
+    if (group & groupBreak) break;
+    block[produced] = uint8_t(group >> 16);
+    block[produced + 1] = uint8_t(group >> 8);
+    block[produced + 2] = uint8_t(group);
+    produced += 3;
+    i += 4;
+  }
+  return i;
+}
+
 // Indexed by ASCII code; lower-case letters decode like upper-case ones.
 struct Base32Table {
   uint8_t values[128];
@@ -192,6 +223,11 @@ uint8_t* ContentCoding::decodeBase64Checked(const char* text, int length, int* o
     int bitCount = 0;
     int produced = 0;
     for (int i = 0; i < length; ++i) {
+      // Between groups of four the bits stand empty: whole groups decode at once.
+      if (bitCount == 0) {
+        i = decodeBase64Groups(text, i, length, block, produced);
+        if (i >= length) break;
+      }
       uint8_t c = uint8_t(text[i]);
       if (c == '=' || c == '\0') break;
       if (c < '+' || c > 'z') continue;

@@ -1,5 +1,7 @@
 #include "platform/pst/PstBTree.h"
 
+#include <algorithm>
+
 #include "platform/pst/PstCrc.h"
 #include "platform/pst/PstLayout.h"
 #include "platform/pst/PstTrailer.h"
@@ -15,6 +17,24 @@ enum : size_t { kCount = 488, kCountMax = 489, kEntrySize = 490, kLevel = 491 };
 bool sameEntries(const std::vector<PstBTree::Leaf>& a, const std::vector<PstBTree::Leaf>& b) {
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) { return x.entry == y.entry; });
+}
+
+// Past every key a tree holds: identifiers never reach it.
+constexpr uint64_t kBeyondEveryKey = ~uint64_t(0);
+
+// The leaves of a sorted list with keys in [first, end).
+PstBTree::LeafRange sliceOf(const std::vector<PstBTree::Leaf>& leaves) {
+  return [&leaves](uint64_t first, uint64_t end) {
+    auto byKey = [](const PstBTree::Leaf& leaf, uint64_t key) { return leaf.key < key; };
+    auto from = std::lower_bound(leaves.begin(), leaves.end(), first, byKey);
+    auto to = end == kBeyondEveryKey ? leaves.end() : std::lower_bound(from, leaves.end(), end, byKey);
+    return std::vector<PstBTree::Leaf>(from, to);
+  };
+}
+
+bool changesWithin(const std::set<uint64_t>& changed, uint64_t first, uint64_t end) {
+  auto found = changed.lower_bound(first);
+  return found != changed.end() && (end == kBeyondEveryKey || *found < end);
 }
 
 }  // namespace
@@ -64,46 +84,63 @@ bool PstBTree::readPage(PstFile& file, const PstBlockRef& ref, int depth,
 
 bool PstBTree::write(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, const std::vector<Leaf>& leaves,
                      PstBlockRef& root) {
-  static const Level none;
+  return writeTree(file, space, nextPageId, sliceOf(leaves), nullptr, root);
+}
+
+bool PstBTree::write(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, const LeafRange& leaves,
+                     const std::set<uint64_t>& changed, PstBlockRef& root) {
+  return writeTree(file, space, nextPageId, leaves, &changed, root);
+}
+
+bool PstBTree::writeTree(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, const LeafRange& leaves,
+                         const std::set<uint64_t>* changed, PstBlockRef& root) {
   std::vector<Level> written;
-  std::vector<Leaf> entries = leaves;
+  LeafRange entries = leaves;
+  std::vector<Leaf> parents;
   do {
     uint8_t level = static_cast<uint8_t>(written.size());
     written.emplace_back();
-    if (!writeLevel(file, space, nextPageId, level, entries, level < levels_.size() ? levels_[level] : none,
-                    written.back()))
+    Level old;
+    if (level < levels_.size()) old = std::move(levels_[level]);
+    // Above the leaves every entry is compared: a level holds few.
+    if (!writeLevel(file, space, nextPageId, level, entries, level == 0 ? changed : nullptr, old, written.back()))
       return false;
-    entries.clear();
+    parents.clear();
     for (const Page& page : written.back()) {
       Leaf parent{page.entries.empty() ? 0 : page.entries.front().key, {}};
       putLittle(parent.entry, parent.key, 8);
       putLittle(parent.entry, page.id, 8);
       putLittle(parent.entry, page.offset, 8);
-      entries.push_back(parent);
+      parents.push_back(parent);
     }
-  } while (entries.size() > 1);
+    entries = sliceOf(parents);
+  } while (parents.size() > 1);
   root = {written.back().front().id, written.back().front().offset};
   levels_.swap(written);
   return true;
 }
 
 // Entries fall into the key ranges of the old pages; a range whose entries are all
-// unchanged keeps its page, the others get new pages.
+// unchanged keeps its page, the others get new pages. A range none of whose keys
+// changed is known to be unchanged without reading its entries.
 bool PstBTree::writeLevel(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t level,
-                          const std::vector<Leaf>& entries, const Level& old, Level& written) {
-  size_t next = 0;
+                          const LeafRange& entries, const std::set<uint64_t>* changed, Level& old, Level& written) {
   for (size_t i = 0; i < old.size() || (i == 0 && old.empty()); ++i) {
-    bool last = i + 1 >= old.size();
-    auto inRange = [&](const Leaf& entry) {
-      return last || old[i + 1].entries.empty() || entry.key < old[i + 1].entries.front().key;
-    };
+    const bool last = i + 1 >= old.size() || old[i + 1].entries.empty();
+    const uint64_t first = i == 0 ? 0 : old[i].entries.front().key;
+    const uint64_t end = last ? kBeyondEveryKey : old[i + 1].entries.front().key;
+    const bool kept = i < old.size() && !old[i].entries.empty();
     std::vector<Leaf> range;
-    while (next < entries.size() && inRange(entries[next])) range.push_back(entries[next++]);
-    if (i < old.size() && sameEntries(range, old[i].entries) && !range.empty()) {
-      written.push_back(old[i]);
-      continue;
+    if (kept && changed != nullptr && !changesWithin(*changed, first, end)) {
+      written.push_back(std::move(old[i]));
+    } else if (kept && sameEntries(range = entries(first, end), old[i].entries)) {
+      written.push_back(std::move(old[i]));
+    } else {
+      if (!kept) range = entries(first, end);
+      if (!writePage(file, space, nextPageId, level, std::move(range), written)) return false;
     }
-    if (!writePage(file, space, nextPageId, level, std::move(range), written)) return false;
+    // The pages after an empty one get no entries.
+    if (last) break;
   }
   if (written.empty()) return writePage(file, space, nextPageId, level, {}, written);
   return true;

@@ -24,9 +24,17 @@ class PstBTree {
   // Calls back with every leaf entry below the root; false when a page is damaged.
   bool read(PstFile& file, const PstBlockRef& root, const std::function<void(const uint8_t* entry)>& visit,
             std::string& error);
+  // The leaves whose keys lie in [first, last), sorted by key.
+  using LeafRange = std::function<std::vector<Leaf>(uint64_t first, uint64_t last)>;
+
   // Writes the tree of these leaves, sorted by key, and returns its root.
   bool write(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, const std::vector<Leaf>& leaves,
              PstBlockRef& root);
+  // The same for the leaves the range gives, where only the keys in changed
+  // were added, altered or removed since the tree was last read or written:
+  // the leaves of the other pages are not asked for.
+  bool write(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, const LeafRange& leaves,
+             const std::set<uint64_t>& changed, PstBlockRef& root);
   // Where the pages of the tree last read or written lie.
   std::vector<uint64_t> pageOffsets() const;
 
@@ -40,8 +48,11 @@ class PstBTree {
 
   bool readPage(PstFile& file, const PstBlockRef& ref, int depth,
                 const std::function<void(const uint8_t* entry)>& visit, std::set<uint64_t>& seen, std::string& error);
-  bool writeLevel(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t level,
-                  const std::vector<Leaf>& entries, const Level& old, Level& written);
+  // changed is null when any key may have changed.
+  bool writeTree(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, const LeafRange& leaves,
+                 const std::set<uint64_t>* changed, PstBlockRef& root);
+  bool writeLevel(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t level, const LeafRange& entries,
+                  const std::set<uint64_t>* changed, Level& old, Level& written);
   bool writePage(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t level, std::vector<Leaf> entries,
                  Level& written);
 

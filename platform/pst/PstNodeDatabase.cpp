@@ -1,5 +1,7 @@
 #include "platform/pst/PstNodeDatabase.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <set>
 
 #include "platform/pst/PstBTree.h"
@@ -23,6 +25,8 @@ bool PstNodeDatabase::create(const std::string& path, uint8_t encryption) {
   space_.startFresh();
   nodes_.clear();
   blocks_.clear();
+  changedNodes_.clear();
+  changedBlocks_.clear();
   nodeTree_ = PstBTree(pst::kPageNodeTree);
   blockTree_ = PstBTree(pst::kPageBlockTree);
   unreferenced_.clear();
@@ -48,6 +52,8 @@ bool PstNodeDatabase::open(const std::string& path) {
   if (!space_.load(file_, header_.lastAllocationMap, header_.fileEnd, error_)) return false;
   nodes_.clear();
   blocks_.clear();
+  changedNodes_.clear();
+  changedBlocks_.clear();
   unreferenced_.clear();
   auto visitNode = [this](const uint8_t* entry) {
     nodes_[static_cast<uint32_t>(getLittle(entry, 4))] = {getLittle(entry + 8, 8), getLittle(entry + 16, 8),
@@ -100,6 +106,7 @@ bool PstNodeDatabase::putNode(uint32_t id, uint32_t parent, const PstNodeContent
   node.parent = parent;
   if (!writeData(content.chunks, node.data) || !writeSubnodes(content.subnodes, node.subnodes)) return false;
   nodes_[id] = node;
+  changedNodes_.insert(id);
   return true;
 }
 
@@ -109,6 +116,7 @@ bool PstNodeDatabase::removeNode(uint32_t id) {
   std::set<uint64_t> seen;
   if (!releaseData(found->second.data, 0, seen) || !releaseSubnodes(found->second.subnodes, 0, seen)) return false;
   nodes_.erase(found);
+  changedNodes_.insert(id);
   return true;
 }
 
@@ -121,29 +129,48 @@ bool PstNodeDatabase::readNode(uint32_t id, PstNodeContent& content) {
          readSubnodes(found->second.subnodes, content.subnodes, 0, seen);
 }
 
+PstBTree::Leaf PstNodeDatabase::nodeLeaf(uint32_t id, const Node& node) {
+  PstBTree::Leaf leaf{id, {}};
+  putLittle(leaf.entry, id, 8);
+  putLittle(leaf.entry, node.data, 8);
+  putLittle(leaf.entry, node.subnodes, 8);
+  putLittle(leaf.entry, node.parent, 4);
+  putLittle(leaf.entry, node.queueHead, 4);
+  return leaf;
+}
+
+PstBTree::Leaf PstNodeDatabase::blockLeaf(uint64_t id, const Block& block) {
+  PstBTree::Leaf leaf{id, {}};
+  putLittle(leaf.entry, id, 8);
+  putLittle(leaf.entry, block.offset, 8);
+  putLittle(leaf.entry, block.size, 2);
+  putLittle(leaf.entry, block.references, 2);
+  putLittle(leaf.entry, 0, 4);
+  return leaf;
+}
+
+// Only the pages that hold a node or block changed since the last commit are
+// rebuilt, so a commit costs what changed, not what the store holds.
 bool PstNodeDatabase::writeTrees() {
-  std::vector<PstBTree::Leaf> nodeLeaves;
-  for (const auto& [id, node] : nodes_) {
-    PstBTree::Leaf leaf{id, {}};
-    putLittle(leaf.entry, id, 8);
-    putLittle(leaf.entry, node.data, 8);
-    putLittle(leaf.entry, node.subnodes, 8);
-    putLittle(leaf.entry, node.parent, 4);
-    putLittle(leaf.entry, node.queueHead, 4);
-    nodeLeaves.push_back(leaf);
-  }
-  std::vector<PstBTree::Leaf> blockLeaves;
-  for (const auto& [id, block] : blocks_) {
-    PstBTree::Leaf leaf{id, {}};
-    putLittle(leaf.entry, id, 8);
-    putLittle(leaf.entry, block.offset, 8);
-    putLittle(leaf.entry, block.size, 2);
-    putLittle(leaf.entry, block.references, 2);
-    putLittle(leaf.entry, 0, 4);
-    blockLeaves.push_back(leaf);
-  }
-  return nodeTree_.write(file_, space_, header_.nextPageId, nodeLeaves, header_.nodeTree) &&
-         blockTree_.write(file_, space_, header_.nextPageId, blockLeaves, header_.blockTree);
+  auto nodeLeaves = [this](uint64_t first, uint64_t end) {
+    std::vector<PstBTree::Leaf> leaves;
+    for (auto at = nodes_.lower_bound(static_cast<uint32_t>(std::min<uint64_t>(first, UINT32_MAX)));
+         at != nodes_.end() && at->first < end; ++at)
+      leaves.push_back(nodeLeaf(at->first, at->second));
+    return leaves;
+  };
+  auto blockLeaves = [this](uint64_t first, uint64_t end) {
+    std::vector<PstBTree::Leaf> leaves;
+    for (auto at = blocks_.lower_bound(first); at != blocks_.end() && at->first < end; ++at)
+      leaves.push_back(blockLeaf(at->first, at->second));
+    return leaves;
+  };
+  if (!nodeTree_.write(file_, space_, header_.nextPageId, nodeLeaves, changedNodes_, header_.nodeTree) ||
+      !blockTree_.write(file_, space_, header_.nextPageId, blockLeaves, changedBlocks_, header_.blockTree))
+    return false;
+  changedNodes_.clear();
+  changedBlocks_.clear();
+  return true;
 }
 
 // New blocks are already written; the trees come next, then the maps, all of them on
@@ -187,6 +214,7 @@ bool PstNodeDatabase::releaseUnreferenced() {
 bool PstNodeDatabase::forget(uint64_t blockId) {
   auto found = blocks_.find(blockId & ~uint64_t(1));
   if (found == blocks_.end()) return false;
+  changedBlocks_.insert(found->first);
   if (found->second.references > kBlockReferences) {
     --found->second.references;
     return false;

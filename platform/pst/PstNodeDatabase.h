@@ -56,6 +56,8 @@ class PstNodeDatabase {
   };
 
   bool fail(const std::string& reason);
+  static PstBTree::Leaf nodeLeaf(uint32_t id, const Node& node);
+  static PstBTree::Leaf blockLeaf(uint64_t id, const Block& block);
   bool writeDensityList();
   bool writeTrees();
   bool claimReferencedSpace();
@@ -88,6 +90,9 @@ class PstNodeDatabase {
   std::map<uint64_t, Block> blocks_;
   PstBTree nodeTree_{pst::kPageNodeTree};
   PstBTree blockTree_{pst::kPageBlockTree};
+  // What was added, altered or dropped since the trees were last written.
+  std::set<uint64_t> changedNodes_;
+  std::set<uint64_t> changedBlocks_;
   // The runs no tree will point to once the next header is written.
   std::vector<std::pair<uint64_t, uint64_t>> unreferenced_;
   std::string error_;

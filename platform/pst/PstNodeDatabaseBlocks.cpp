@@ -36,6 +36,7 @@ bool PstNodeDatabase::writeBlock(const PstBytes& data, bool internal, uint64_t& 
   PstTrailer::sealBlock(block, offset, id);
   if (!file_.write(offset, block)) return fail("cannot write the store file");
   blocks_[id] = {offset, static_cast<uint16_t>(data.size()), kBlockReferences};
+  changedBlocks_.insert(id);
   return true;
 }
 

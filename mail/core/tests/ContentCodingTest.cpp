@@ -122,6 +122,11 @@ TEST(Base64, DecoderSkipsWhatIsNotBase64AndStopsAtPadding) {
       {"Q\tU-J.D", "ABC"},       // '-' and '.' lie inside '+'..'z' but are not base64
       {"QU\xC3\xA9JD!", "ABC"},  // bytes of 0x80 and above, and '!' below '+'
       {"Q[U]J^D", "ABC"},
+      // Whole groups, then a group broken by white space, a skipped byte or padding.
+      {"QUJDQUJDQ UJDQUJD\r\nQUJD", "ABCABCABCABCABC"},
+      {"QUJDQUJDQU=DQUJD", "ABCABCA"},
+      {std::string("QUJDQUJ\0QUJD", 12), "ABCAB"},
+      {"QUJDQ\xFFUJDQUJDQUJDQUJD", "ABCABCABCABCABC"},
   };
   for (const Case& c : cases) EXPECT_EQ(decodedBase64(c.text), c.bytes) << c.text;
 }

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -110,6 +111,50 @@ BENCHMARK(BM_PstCommitEachMessage)->Unit(benchmark::kMillisecond);
 // The batches a save into a store commits.
 void BM_PstCommitEvery64Messages(benchmark::State& state) { writePst(state, 64); }
 BENCHMARK(BM_PstCommitEvery64Messages)->Unit(benchmark::kMillisecond);
+
+// Messages of about the size a store grows by for a mail of an ordinary mailbox.
+const std::vector<Sample>& smallSamples() {
+  static const std::vector<Sample> all = [] {
+    std::vector<Sample> made = samples();
+    for (Sample& sample : made) sample.attachment.resize(2000);
+    return made;
+  }();
+  return all;
+}
+
+// 100,000 messages into one folder, committed as a save commits them: items a second over the first
+// and over the last 10,000, which stay close only while an item's cost does not grow with the folder.
+void BM_PstFolderOf100000(benchmark::State& state) {
+  constexpr int kItems = 100000;
+  constexpr int kStretch = 10000;
+  std::filesystem::path directory = outputDirectory("pst-folder-bench");
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    PstStore store;
+    uint32_t inbox = 0;
+    if (!store.create((directory / "folder.pst").string(), "Bench") || !store.addFolder({"Inbox"}, "IPF.Note", inbox)) {
+      state.SkipWithError(store.error().c_str());
+      return;
+    }
+    std::vector<Clock::time_point> marks{Clock::now()};
+    for (int item = 1; item <= kItems; ++item) {
+      if (!store.addMessage(inbox, toPst(smallSamples()[item % kMessages])) || (item % 64 == 0 && !store.commit())) {
+        state.SkipWithError(store.error().c_str());
+        return;
+      }
+      if (item % kStretch == 0) marks.push_back(Clock::now());
+    }
+    store.commit();
+    auto rate = [&](size_t stretch) {
+      return kStretch / std::chrono::duration<double>(marks[stretch] - marks[stretch - 1]).count();
+    };
+    state.counters["first_10000_per_s"] = rate(1);
+    state.counters["last_10000_per_s"] = rate(marks.size() - 1);
+    state.counters["store_MB"] = static_cast<double>(std::filesystem::file_size(directory / "folder.pst")) / 1e6;
+  }
+  state.SetItemsProcessed(state.iterations() * kItems);
+}
+BENCHMARK(BM_PstFolderOf100000)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_EmlFiles(benchmark::State& state) {
   std::filesystem::path directory = outputDirectory("eml-bench");

@@ -419,4 +419,44 @@ TEST(EmlExportLoop, AOneMessageFileDoesNotReplaceAFileOfItsName) {
   EXPECT_EQ(FilesIn(folder).size(), 4u) << "a temporary file was left";
 }
 
+// Every name in the folder, folders included.
+std::vector<std::wstring> EntriesIn(const CString& folder) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found;
+  HANDLE search = ::FindFirstFileW(folder + L"\\*", &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    const std::wstring name = found.cFileName;
+    if (name != L"." && name != L"..") names.push_back(name);
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Messages are written aside and take their names whole; what they were
+// written in goes with the save, a stopped one and a failed message's too.
+TEST(EmlExportLoop, TheOutputFolderKeepsNothingButTheOutputs) {
+  const CString folder = FreshFolder(L"aside");
+  const std::vector<Entry> entries = SloppyMessages();
+  const CString mailbox = test_files::Write(L"aside\\Box", Mailbox(entries));
+  const CString cut = test_files::Write(L"aside\\cut.emlx", "9999\nSubject: short\r\n\r\n");
+  const CString out = folder + L"\\out";
+  MessageLocatorList locators;
+  ExportControl control{locators};
+  RecordedProgress progress;
+  progress.control = &control;
+  progress.stopAfter = 3;
+  {
+    EmlExportLoop loop(control, progress, nullptr);
+    loop.ExportMessageFile(cut, out + L"\\cut.eml");
+    loop.ExportMessageFile(mailbox, out + L"\\one.eml");
+    loop.ExportMessagesToEml(mailbox, L"Thunderbird", out, L"", L"Box");
+    EXPECT_EQ(EntriesIn(out), (std::vector<std::wstring>{L"Box(1).eml", L"Box(2).eml", L"one.eml"}));
+  }
+  EXPECT_EQ(EntriesIn(out), (std::vector<std::wstring>{L"Box(1).eml", L"Box(2).eml", L"one.eml"}));
+  EXPECT_EQ(control.delivered, 3);
+  EXPECT_EQ(control.failed, 1);
+}
+
 }  // namespace
