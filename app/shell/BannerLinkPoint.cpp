@@ -1,4 +1,4 @@
-#include "app/shell/DestinationBannerLink.h"
+#include "app/shell/BannerLinkPoint.h"
 
 namespace {
 
@@ -7,4 +7,4 @@ const int kLinkStartX = 500;
 
 }  // namespace
 
-bool IsDestinationBannerLinkClick(const CPoint& click) { return click.x > kLinkStartX && kBanner.PtInRect(click); }
+bool IsBannerLinkPoint(const CPoint& point) { return point.x > kLinkStartX && kBanner.PtInRect(point); }

@@ -23,7 +23,8 @@ void ShowProgress(bool show) {
 // The list gives way to the folder: from here the scan fills the tree and
 // ends the wizard, so the sheet is out of the way while it runs.
 void CMBoxPathSelectionPage::OnAddFolder() {
-  const CString folder = m_dialogs.PickFolder(this, L"Select folder containing MBOX file(s)...");
+  const CString folder =
+      m_dialogs.PickFolder(this, L"Select folder containing MBOX file(s)...", ShellFileDialogs::PathBox::shown);
   if (folder.IsEmpty() || m_pFolderTree == nullptr) return;
   m_strChosenFolder = folder;
   m_wndRemoveFiles.EnableWindow(FALSE);

@@ -42,7 +42,7 @@ CRect RectInParent(CWnd& wnd) {
 class PickedFolder : public ShellFileDialogs {
  public:
   explicit PickedFolder(CString folder) : m_folder(std::move(folder)) {}
-  CString PickFolder(CWnd*, const CString&) override { return m_folder; }
+  CString PickFolder(CWnd*, const CString&, PathBox) override { return m_folder; }
 
  private:
   CString m_folder;

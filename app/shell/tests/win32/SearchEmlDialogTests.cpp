@@ -248,7 +248,7 @@ TEST_F(SearchEmlDialogWithFrame, EachResultCellTellsItsTextAsATip) {
 // it; an empty folder is Cancel.
 class PickedFolder : public ShellFileDialogs {
  public:
-  CString PickFolder(CWnd* owner, const CString& title) override {
+  CString PickFolder(CWnd* owner, const CString& title, PathBox) override {
     owners.push_back(owner);
     titles.push_back(title);
     return folder;

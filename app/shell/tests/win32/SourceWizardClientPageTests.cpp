@@ -269,10 +269,10 @@ TEST(SourceWizardClientPage, BannerLinkOpensTheWebPage) {
     bool opens;
   } kCases[] = {
       {"on the link", {600, 30}, {600, 30}, true},
-      {"the click's x does not count", {600, 30}, {100, 30}, true},
-      {"the last move left of the link", {500, 30}, {600, 30}, false},
-      {"the last move right of the link", {750, 30}, {600, 30}, false},
-      {"below the banner", {600, 30}, {600, 70}, false},
+      {"left of the link after a move over it", {600, 30}, {100, 30}, false},
+      {"on the link after a move left of it", {500, 30}, {600, 30}, true},
+      {"right of the banner", {600, 30}, {730, 30}, false},
+      {"below the banner", {600, 30}, {600, 66}, false},
   };
   const HCURSOR hand = ::LoadCursor(nullptr, IDC_HAND);
   for (const auto& c : kCases) {
@@ -284,7 +284,7 @@ TEST(SourceWizardClientPage, BannerLinkOpensTheWebPage) {
     RunWizard(wizard, [&](HWND, HWND page) {
       ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
       ::SendMessageW(page, WM_MOUSEMOVE, 0, MAKELPARAM(c.move.x, c.move.y));
-      EXPECT_EQ(::GetCursor() == hand, c.move.x > 500 && c.move.x < 750 && c.move.y < 70);
+      EXPECT_EQ(::GetCursor() == hand, c.move.x > 500 && c.move.x < 722 && c.move.y < 66);
       ::SendMessageW(page, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.click.x, c.click.y));
       ::SendMessageW(page, WM_LBUTTONUP, 0, MAKELPARAM(c.click.x, c.click.y));
     });

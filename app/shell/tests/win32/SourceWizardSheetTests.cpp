@@ -40,14 +40,16 @@ CString Sample(const CString& relative) {
 class Answers : public ShellFileDialogs {
  public:
   std::vector<CString> PickFiles(CWnd*, const CString&, const CString&) override { return files; }
-  CString PickFolder(CWnd*, const CString& title) override {
+  CString PickFolder(CWnd*, const CString& title, PathBox box) override {
     folderTitles.push_back(title);
+    folderBoxes.push_back(box);
     return folder;
   }
 
   std::vector<CString> files;
   CString folder;
   std::vector<CString> folderTitles;
+  std::vector<PathBox> folderBoxes;
 };
 
 void Click(HWND page, int id) { ::SendMessageW(::GetDlgItem(page, id), BM_CLICK, 0, 0); }
@@ -199,6 +201,8 @@ TEST_F(SourceWizardSheet, AddFolderWithoutAChoiceKeepsTheListAndTheWizard) {
     Press(sheet, IDCANCEL);
   });
   EXPECT_EQ(answers_.folderTitles, std::vector<CString>{L"Select folder containing MBOX file(s)..."});
+  // A path can be typed or pasted as well as picked.
+  EXPECT_EQ(answers_.folderBoxes, std::vector<ShellFileDialogs::PathBox>{ShellFileDialogs::PathBox::shown});
   EXPECT_EQ(rows, 1);
   EXPECT_TRUE(visible);
   EXPECT_EQ(frame_->Tree().GetCount(), 0u);
