@@ -13,6 +13,7 @@
 #include "app/shell/CMBoxPropertySheet.h"
 #include "app/shell/MailClients.h"
 #include "app/shell/tests/win32/ProgramWindowCalls.h"
+#include "app/shell/tests/win32/ShellOpenCounter.h"
 #include "resources/app/ClientPageResourceIds.h"
 #include "testing/win32/win32/ImportSlots.h"
 #include "testing/win32/win32/MessageBoxHook.h"
@@ -230,36 +231,6 @@ TEST(SourceWizardClientPage, BannerIsDrawnBesideTheLeftEdge) {
     EXPECT_NE(canvas.pixel(0, 30), RGB(40, 90, 170));
   });
 }
-
-// Stands in for the shell's opening of a document, counting what it was asked.
-class ShellOpenCounter {
- public:
-  ShellOpenCounter()
-      : real_(reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"shell32.dll"), "ShellExecuteW"))),
-        slots_(wintest::importSlotsOf(real_)) {
-    opened().clear();
-    wintest::pointImportSlots(slots_, reinterpret_cast<void*>(&Open));
-  }
-  ~ShellOpenCounter() { wintest::pointImportSlots(slots_, real_); }
-  ShellOpenCounter(const ShellOpenCounter&) = delete;
-  ShellOpenCounter& operator=(const ShellOpenCounter&) = delete;
-
-  bool installed() const { return !slots_.empty(); }
-  // "verb file show" of every opening.
-  static std::vector<std::wstring>& opened() {
-    static std::vector<std::wstring> calls;
-    return calls;
-  }
-
- private:
-  static HINSTANCE WINAPI Open(HWND, LPCWSTR verb, LPCWSTR file, LPCWSTR, LPCWSTR, INT show) {
-    opened().push_back(std::wstring(verb) + L" " + file + L" " + std::to_wstring(show));
-    return reinterpret_cast<HINSTANCE>(33);
-  }
-
-  void* real_;
-  std::vector<void**> slots_;
-};
 
 TEST(SourceWizardClientPage, BannerLinkOpensTheWebPage) {
   const struct {
