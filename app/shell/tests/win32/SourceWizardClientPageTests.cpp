@@ -224,11 +224,12 @@ TEST(SourceWizardClientPage, BannerIsDrawnBesideTheLeftEdge) {
     ::RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     const wintest::MemoryCanvas canvas = wintest::captureClient(page);
     ASSERT_TRUE(canvas.valid());
-    // The banner's frame and its inside; the two columns left of it are the page's.
-    EXPECT_EQ(canvas.pixel(2, 10), RGB(40, 90, 170));
-    EXPECT_EQ(canvas.pixel(20, 30), RGB(213, 228, 242));
-    EXPECT_EQ(canvas.pixel(721, 30), RGB(40, 90, 170));
-    EXPECT_NE(canvas.pixel(0, 30), RGB(40, 90, 170));
+    // The envelope's edge and paper, and the banner's bottom edge up to its
+    // last column; the two columns left of it are the page's.
+    EXPECT_EQ(canvas.pixel(14, 33), RGB(40, 90, 170));
+    EXPECT_EQ(canvas.pixel(41, 48), RGB(255, 255, 255));
+    EXPECT_EQ(canvas.pixel(721, 65), RGB(40, 90, 170));
+    EXPECT_NE(canvas.pixel(0, 65), RGB(40, 90, 170));
   });
 }
 

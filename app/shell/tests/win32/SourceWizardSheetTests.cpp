@@ -241,17 +241,17 @@ TEST_F(SourceWizardSheet, PathPageButtonsShowTheirIcons) {
 // The path page draws its own banner at (2, 0); over its right part the
 // pointer is a hand.
 TEST_F(SourceWizardSheet, PathPageShowsItsBannerWithTheLink) {
-  const COLORREF figure = RGB(40, 120, 70);
-  const COLORREF background = RGB(222, 236, 222);
+  const COLORREF edge = RGB(40, 90, 170);
   Run([&](HWND sheet) {
     Press(sheet, ID_WIZNEXT);
     const HWND page = CurrentPage(sheet);
     ::RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     const wintest::MemoryCanvas canvas = wintest::captureClient(page);
-    EXPECT_EQ(canvas.pixel(2, 10), figure);
-    EXPECT_EQ(canvas.pixel(20, 30), background);
-    EXPECT_EQ(canvas.pixel(721, 30), figure);
-    EXPECT_NE(canvas.pixel(0, 30), figure);
+    // The envelope's edge and paper, and the banner's bottom edge.
+    EXPECT_EQ(canvas.pixel(14, 33), edge);
+    EXPECT_EQ(canvas.pixel(41, 48), RGB(255, 255, 255));
+    EXPECT_EQ(canvas.pixel(721, 65), edge);
+    EXPECT_NE(canvas.pixel(0, 65), edge);
     const HCURSOR hand = ::LoadCursor(nullptr, IDC_HAND);
     for (const POINT point : {POINT{600, 30}, POINT{600, 80}, POINT{400, 30}}) {
       ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
