@@ -175,7 +175,7 @@ void CDovoBaseControlBar::ShowDockedControlBar(BOOL show, BOOL delay, BOOL activ
 // back its strip of the frame: the frame's view moves with it at once.
 void CDovoBaseControlBar::AdjustFrameLayout() {
   CFrameWnd* site = GetDockSite();
-  if (site != nullptr && GetParent() == site) {
+  if (site != nullptr && GetParent() == site && GetDockSiteManager() != nullptr) {
     site->RecalcLayout();
   } else {
     AdjustDockingLayout();
