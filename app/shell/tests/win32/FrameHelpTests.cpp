@@ -9,13 +9,13 @@
 #include "app/shell/CMainFrame.h"
 #include "app/shell/ShellBars.h"
 #include "app/shell/tests/win32/ShellOpenCounter.h"
+#include "app/shell/tests/win32/ProgramFrameInProcess.h"
 #include "resources/app/ShellResourceIds.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "ui/bars/CDovoToolBar.h"
 
 namespace {
 
-constexpr UINT_PTR kWizardTimer = 3;
 const std::wstring kWebPageOpened = L"open https://www.tavrel.example/eml-viewer/ 3";  // maximised
 
 // The program's main frame in this process, shown, with the start-up
@@ -23,11 +23,8 @@ const std::wstring kWebPageOpened = L"open https://www.tavrel.example/eml-viewer
 class FrameHelp : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (AfxGetApp() == nullptr) ownApp_ = std::make_unique<CWinApp>(L"FrameHelpTests");
-    frame_ = static_cast<CMainFrame*>(RUNTIME_CLASS(CMainFrame)->CreateObject());
-    ASSERT_TRUE(frame_->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, nullptr));
-    frame_->KillTimer(kWizardTimer);
-    AfxGetApp()->m_pMainWnd = frame_;
+    frame_ = OpenProgramFrame(ownApp_, L"FrameHelpTests");
+    ASSERT_NE(frame_, nullptr);
     frame_->SetWindowPos(&CWnd::wndTop, 0, 0, 1000, 650, 0);
     frame_->ShowWindow(SW_SHOW);
     frame_->UpdateWindow();

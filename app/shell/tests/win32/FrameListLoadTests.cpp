@@ -12,6 +12,7 @@
 #include "app/shell/PumpWaitingMessages.h"
 #include "app/shell/ShellMessages.h"
 #include "app/shell/tests/win32/SourceSamples.h"
+#include "app/shell/tests/win32/ProgramFrameInProcess.h"
 #include "app/sources/BatchedLoadOutput.h"
 #include "app/sources/MailboxDetection.h"
 #include "app/sources/MessageLocator.h"
@@ -29,8 +30,6 @@ namespace {
 
 using source_samples::FullPath;
 using source_samples::Sources;
-
-constexpr UINT_PTR kWizardTimer = 3;
 
 CString ListLoads(const wchar_t* name) { return FullPath(CString(TESTDATA_DIR) + L"\\list-loads\\" + name); }
 
@@ -63,11 +62,8 @@ LRESULT CALLBACK RecordSent(int code, WPARAM wParam, LPARAM lParam) {
 class FrameListLoad : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (AfxGetApp() == nullptr) ownApp_ = std::make_unique<CWinApp>(L"FrameListLoadTests");
-    frame_ = static_cast<CMainFrame*>(RUNTIME_CLASS(CMainFrame)->CreateObject());
-    ASSERT_TRUE(frame_->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, nullptr));
-    frame_->KillTimer(kWizardTimer);
-    AfxGetApp()->m_pMainWnd = frame_;
+    frame_ = OpenProgramFrame(ownApp_, L"FrameListLoadTests");
+    ASSERT_NE(frame_, nullptr);
     sent_.frame = frame_->GetSafeHwnd();
     g_sent = &sent_;
     hook_ = ::SetWindowsHookExW(WH_CALLWNDPROC, &RecordSent, nullptr, ::GetCurrentThreadId());

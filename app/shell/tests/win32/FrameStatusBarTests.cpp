@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/shell/CMainFrame.h"
+#include "app/shell/tests/win32/ProgramFrameInProcess.h"
 #include "resources/app/ShellResourceIds.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/PngFile.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr UINT_PTR kWizardTimer = 3;
 constexpr UINT kStatusBarCommand = 59393;
 
 CRect ChildRect(HWND parent, HWND child) {
@@ -25,11 +25,8 @@ CRect ChildRect(HWND parent, HWND child) {
 // strip at once when it goes, and give it back when it comes.
 TEST(FrameStatusBar, ThePanesFillTheFrameWhetherOrNotTheBarShows) {
   std::unique_ptr<CWinApp> ownApp;
-  if (AfxGetApp() == nullptr) ownApp = std::make_unique<CWinApp>(L"FrameStatusBarTests");
-  auto* frame = static_cast<CMainFrame*>(RUNTIME_CLASS(CMainFrame)->CreateObject());
-  ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, nullptr));
-  frame->KillTimer(kWizardTimer);
-  AfxGetApp()->m_pMainWnd = frame;
+  CMainFrame* frame = OpenProgramFrame(ownApp, L"FrameStatusBarTests");
+  ASSERT_NE(frame, nullptr);
   frame->SetWindowPos(nullptr, 0, 0, 900, 600, SWP_NOZORDER);
   frame->ShowWindow(SW_SHOW);
   frame->RecalcLayout();
