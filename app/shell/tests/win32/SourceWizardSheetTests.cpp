@@ -20,6 +20,7 @@
 #include "resources/app/PathPageResourceIds.h"
 #include "resources/app/ShellResourceIds.h"
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/MessageBoxHook.h"
 #include "testing/win32/win32/ModalDriver.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
@@ -184,6 +185,39 @@ TEST_F(SourceWizardSheet, AddFolderScansTheFolderAndClosesTheWizard) {
                          }));
   EXPECT_EQ(std::wstring(state_.CurrentClient), L"Thunderbird");
   EXPECT_EQ(state_.SourceIsFolder, 1);
+}
+
+// A scan that finds nothing says so before the wizard closes; one that finds
+// mailboxes says nothing.
+TEST_F(SourceWizardSheet, AddFolderSaysWhenTheFolderHoldsNoMailbox) {
+  wchar_t full[MAX_PATH] = {};
+  ::GetFullPathNameW(CString(TEST_OUTPUT_DIR) + L"\\add-folder-no-mailbox", MAX_PATH, full, nullptr);
+  const CString empty = full;
+  ::CreateDirectoryW(empty, nullptr);
+  const struct {
+    CString folder;
+    std::vector<std::wstring> said;
+  } scans[] = {
+      {empty, {L"No mailbox was found in the folder " + std::wstring(empty) + L"."}},
+      {Sample(kProfile), {}},
+  };
+  for (const auto& scan : scans) {
+    SCOPED_TRACE(CStringA(scan.folder).GetString());
+    answers_.folder = scan.folder;
+    wintest::MessageBoxHook boxes(IDOK);
+    ASSERT_TRUE(boxes.installed());
+    Run([&](HWND sheet) {
+      Click(CurrentPage(sheet), IDC_CLIENT_THUNDERBIRD);
+      Press(sheet, ID_WIZNEXT);
+      Click(CurrentPage(sheet), IDC_PATH_PAGE_ADD_FOLDER);
+    });
+    std::vector<std::wstring> said;
+    for (const auto& call : boxes.calls()) {
+      said.push_back(call.text);
+      EXPECT_EQ(call.caption, L"Tavrel VAVI Duvari");
+    }
+    EXPECT_EQ(said, scan.said);
+  }
 }
 
 // A folder browser closed without a choice changes nothing.
