@@ -26,6 +26,13 @@ bool AddFolderScan::Start(const AddFolderScanInputs& inputs) {
   return m_worker.Start([this] { Run(); });
 }
 
+const std::vector<CString>& AddFolderScan::UnfollowedLinks() const {
+  static const std::vector<CString> none;
+  return m_walk != nullptr ? m_walk->UnfollowedLinks() : none;
+}
+
+bool AddFolderScan::FoundMailboxes() const { return m_walk != nullptr && m_walk->FoundMailboxes(); }
+
 // On the worker.
 void AddFolderScan::Run() const {
   m_walk->StartFolderWalk();

@@ -2,6 +2,7 @@
 #include <afxcmn.h>
 
 #include <memory>
+#include <vector>
 
 #include "app/shell/AddFolderScanInputs.h"
 #include "app/shell/UiThreadCalls.h"
@@ -25,6 +26,9 @@ class AddFolderScan {
   // On the user-interface thread; false when the scan could not start,
   // in which case no UWM_SCAN_DONE follows.
   bool Start(const AddFolderScanInputs& inputs);
+  // Once the scan is done: the links its walk could not follow.
+  const std::vector<CString>& UnfollowedLinks() const;
+  bool FoundMailboxes() const;
 
  private:
   void Run() const;

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "app/shell/FindFolderEntries.h"
-#include "app/shell/IsWalkableFolder.h"
 #include "app/shell/AddFolderTreeBuilder.h"
 #include "app/shell/PathPageRules.h"
 #include "app/shell/UiThreadCalls.h"
@@ -20,7 +19,9 @@ AddFolderWalk::AddFolderWalk(const AddFolderScanInputs& inputs, const CString& b
       m_ui(ui),
       m_builder(builder) {}
 
-void AddFolderWalk::StartFolderWalk() const { WalkFolderTree(m_folder, true); }
+void AddFolderWalk::StartFolderWalk() const {
+  if (m_visits.Enter(m_folder, false) == FolderVisits::Entry::first) WalkFolderTree(m_folder, true);
+}
 
 // Each folder is listed once. The chosen folder's entries are handled in
 // the order they come; a sub-folder's files all come before its own
@@ -38,7 +39,7 @@ void AddFolderWalk::WalkFolderTree(const CString& folder, bool isChosenFolder) c
     const CString path = finder.GetFilePath();
     if (!finder.IsDirectory()) {
       HandleCandidate(path, handed);
-    } else if (!IsWalkableFolder(finder)) {
+    } else if (m_visits.Enter(finder) != FolderVisits::Entry::first) {
       continue;
     } else if (isChosenFolder) {
       EnterFolder(path);
@@ -63,10 +64,11 @@ void AddFolderWalk::EnterFolder(const CString& folder) const {
 void AddFolderWalk::HandleCandidate(const CString& path, std::set<CString>& handed) const {
   const bool folderIsMailbox = m_foldersAreMailboxes || GetExtensionToken(GetFileNamePart(path)) == L".emlx";
   const CString relative = (folderIsMailbox ? GetParentFolder(path) : path).Mid(m_base.GetLength()) + L"\\";
-  // The chosen folder's own item stands for the message files straight in it.
-  if (relative == L"\\" || handed.count(relative) != 0) return;
-  if (!m_detection.IsCollected(path)) return;
+  if (handed.count(relative) != 0 || !m_detection.IsCollected(path)) return;
   handed.insert(relative);
+  m_foundMailboxes = true;
+  // The chosen folder's own item stands for the message files straight in it.
+  if (relative == L"\\") return;
   m_ui.Run([this, &relative, folderIsMailbox] { m_builder.AddPathToTree(relative, !folderIsMailbox); });
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/shell/AddFolderScanInputs.h"
+#include "app/shell/FolderVisits.h"
 #include "app/sources/MailboxDetection.h"
 
 class AddFolderTreeBuilder;
@@ -19,6 +20,8 @@ class AddFolderWalk {
                 AddFolderTreeBuilder& builder);
 
   void StartFolderWalk() const;
+  const std::vector<CString>& UnfollowedLinks() const { return m_visits.Unfollowed(); }
+  bool FoundMailboxes() const { return m_foundMailboxes; }
 
  private:
   void WalkFolderTree(const CString& folder, bool isChosenFolder) const;
@@ -35,4 +38,6 @@ class AddFolderWalk {
   MailboxDetection m_detection;
   const UiThreadCalls& m_ui;
   AddFolderTreeBuilder& m_builder;
+  mutable FolderVisits m_visits;  // what the walk has been through so far
+  mutable bool m_foundMailboxes = false;
 };

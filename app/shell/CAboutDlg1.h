@@ -5,7 +5,6 @@
 #include "ui/controls/CDovoButton.h"
 #include "ui/controls/CDovoDialog.h"
 #include "ui/controls/CDovoStatic.h"
-#include "ui/controls/CDovoURLLinkButton.h"
 
 // The program's about box: its name, web site, support and sales
 // addresses, and a way to the maker's other products.
@@ -26,10 +25,10 @@ class CAboutDlg1 : public CDovoDialog {
   CDovoStatic m_wndWebSiteLabel;
   CDovoStatic m_wndSupportLabel;
   CDovoStatic m_wndSalesLabel;
-  CDovoURLLinkButton m_linkWebSite;
-  CDovoURLLinkButton m_linkSupport;
-  CDovoURLLinkButton m_linkSales;
-  CDovoURLLinkButton m_linkProductList;
+  CTavrelHyperLink m_linkWebSite;
+  CTavrelHyperLink m_linkSupport;
+  CTavrelHyperLink m_linkSales;
+  CTavrelHyperLink m_linkProductList;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

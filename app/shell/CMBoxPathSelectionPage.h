@@ -68,6 +68,7 @@ class CMBoxPathSelectionPage : public CDovoPropertyPage {
   // Asks a running scan to stop and shows the wait text until it has.
   void StopScan();
   void ShowWaitText(bool show);
+  void SayWhatTheScanMissed();
   static void ShowProcessPageOnMainFrame();
   void BuildTreeFromList();
   HTREEITEM FolderItem(const CString& folder);

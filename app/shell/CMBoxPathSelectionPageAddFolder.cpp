@@ -1,6 +1,8 @@
 #include <afxdlgs.h>
 
+#include "app/shell/AddFolderFindings.h"
 #include "app/shell/CMBoxPathSelectionPage.h"
+#include "app/shell/ShellMessages.h"
 #include "app/shell/CMyNewTreeCtl.h"
 #include "app/shell/CProgressDlg.h"
 #include "app/shell/ShellBars.h"
@@ -21,7 +23,8 @@ void ShowProgress(bool show) {
 // The list gives way to the folder: from here the scan fills the tree and
 // ends the wizard, so the sheet is out of the way while it runs.
 void CMBoxPathSelectionPage::OnAddFolder() {
-  const CString folder = m_dialogs.PickFolder(this, L"Select folder containing MBOX file(s)...");
+  const CString folder =
+      m_dialogs.PickFolder(this, L"Select folder containing MBOX file(s)...", ShellFileDialogs::PathBox::shown);
   if (folder.IsEmpty() || m_pFolderTree == nullptr) return;
   m_strChosenFolder = folder;
   m_wndRemoveFiles.EnableWindow(FALSE);
@@ -71,9 +74,18 @@ LRESULT CMBoxPathSelectionPage::OnScanDone(WPARAM, LPARAM) {
   CWnd* sheet = GetParent();
   sheet->EnableWindow(TRUE);
   sheet->SetForegroundWindow();
+  SayWhatTheScanMissed();
   ShowProcessPageOnMainFrame();
   if (auto* wizard = dynamic_cast<CPropertySheet*>(sheet)) wizard->EndDialog(0);
   return 1;
+}
+
+// A stopped scan found what it had time for; only a whole one may say that
+// the folder holds no mailbox.
+void CMBoxPathSelectionPage::SayWhatTheScanMissed() {
+  const bool found = m_nStop != 0 || m_scan.FoundMailboxes();
+  const CString text = AddFolderFindings(m_strChosenFolder, found, m_scan.UnfollowedLinks());
+  if (!text.IsEmpty()) MessageBox(text, kMessageCaption, MB_ICONINFORMATION);
 }
 
 void CMBoxPathSelectionPage::ShowWaitText(bool show) {

@@ -124,6 +124,7 @@ class CMainFrame : public CDovoFrameWnd {
   // A list load is being readied or runs on its worker.
   bool IsListLoading() const { return m_listLoads.IsLoading() || m_listLoads.IsPreparing(); }
   bool IsEmlFolderLoading() const { return m_bEmlFolderLoading; }
+  bool IsAnyLoadRunning() const { return IsListLoading() || m_bEmlFolderLoading; }
 
  protected:
   CMainFrame();
@@ -142,6 +143,7 @@ class CMainFrame : public CDovoFrameWnd {
   afx_msg void OnSettings();
   afx_msg void OnAdvanceSettings();
   afx_msg void OnAbout();
+  afx_msg void OnSearchEmlFolder();
   afx_msg void OnCheckSubfolders();
   afx_msg void OnUncheckSubfolders();
   afx_msg void OnStopSaveCommand();

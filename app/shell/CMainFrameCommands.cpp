@@ -42,6 +42,12 @@ void CMainFrame::OnAdvanceSettings() {
   if (dialog.DoModal() == IDOK) m_bAdvanceScan = dialog.m_bRecurse;
 }
 
+// The frame's one search dialog, run until the user closes it; a search it
+// starts reports to the frame meanwhile.
+void CMainFrame::OnSearchEmlFolder() {
+  if (m_searchDialog.GetSafeHwnd() == nullptr) m_searchDialog.DoModal();
+}
+
 void CMainFrame::OnAbout() {
   CAboutDlg1 dialog(this);
   dialog.DoModal();

@@ -103,14 +103,17 @@ LRESULT CMainFrame::OnEmlSearchDone(WPARAM, LPARAM) {
 }
 
 // A row clicked in the search results: its folder is ticked or unticked
-// in the tree as the row is, and its messages are listed.
+// in the tree as the row is, and its messages are listed. While a load runs
+// the tree is left alone: the selection would move under the load.
 LRESULT CMainFrame::OnOpenFoundEmlFolder(WPARAM, LPARAM lParam) {
+  if (IsAnyLoadRunning()) return 0;
   if (HTREEITEM item = SelectAndCheckFolder(m_searchDialog.m_strCurrentFolder, lParam != 0))
     SendMessage(UWM_LOAD_EML_FOLDER, reinterpret_cast<WPARAM>(item), 0);
   return 1;
 }
 
 LRESULT CMainFrame::OnCheckFoundEmlFolder(WPARAM wParam, LPARAM lParam) {
+  if (IsAnyLoadRunning()) return 0;
   SelectAndCheckFolder(reinterpret_cast<LPCTSTR>(wParam), lParam != 0);
   return 1;
 }

@@ -191,8 +191,10 @@ void CZephodeListView::ShowBusyIndicator(BOOL busy) {
   if (GetSafeHwnd() != nullptr) InvalidateRect(CRect(kButtonsWidth, 0, kButtonsWidth + kBusySize, kStripHeight), FALSE);
 }
 
+// A row the user moves to keeps the keyboard in the grid.
 void CZephodeListView::OnGridRowChanged(NMHDR*, LRESULT* pResult) {
   PreviewCurrentRow();
+  if (!m_bSelectingFirstRow && m_wndGrid.GetSafeHwnd() != nullptr) m_wndGrid.SetFocus();
   *pResult = 0;
 }
 
@@ -220,14 +222,15 @@ void CZephodeListView::PreviewCurrentRow() {
       }
     }
   }
-  if (m_wndGrid.GetSafeHwnd() != nullptr) m_wndGrid.SetFocus();
 }
 
 void CZephodeListView::PreviewFirstRow() {
   m_pLastSelectedRow = nullptr;
   CDovoGridRow* first = m_wndGrid.GetRow(0);
   if (first == nullptr) return;
+  m_bSelectingFirstRow = true;
   m_wndGrid.SelectRow(first);
+  m_bSelectingFirstRow = false;
   if (m_pLastSelectedRow != first) PreviewCurrentRow();
 }
 

@@ -31,10 +31,11 @@ class CZephodeListView : public CView {
   // find their messages by the client's rule.
   void SetRowsAreMessageFiles(bool rowsAreFiles) { m_bRowsAreMessageFiles = rowsAreFiles; }
   bool RowsAreMessageFiles() const { return m_bRowsAreMessageFiles; }
-  // The row change of the grid: previews the current row.
+  // Previews the current row; the keyboard focus stays where it is.
   void PreviewCurrentRow();
   // After a load: selects the first row and previews it once, whether or
-  // not the selection itself told the view.
+  // not the selection itself told the view. A load never takes the focus
+  // from where the user left it.
   void PreviewFirstRow();
   // Command 32870: the list as an HTML report in a folder the user picks,
   // opened once written.
@@ -78,4 +79,5 @@ class CZephodeListView : public CView {
   int m_nRowCount = 0;
   const CString* m_pClientKey = nullptr;
   bool m_bRowsAreMessageFiles = false;
+  bool m_bSelectingFirstRow = false;
 };

@@ -2,7 +2,6 @@
 
 #include "app/shell/FindChildItemByText.h"
 #include "app/shell/FindFolderEntries.h"
-#include "app/shell/IsWalkableFolder.h"
 #include "app/shell/InsertRecordItem.h"
 #include "app/shell/PathPageRules.h"
 #include "app/sources/MailboxPath.h"
@@ -21,7 +20,10 @@ ClientPageFolderWalk::ClientPageFolderWalk(const CString& clientCode, const CStr
       m_tree(tree),
       m_root(root),
       m_stopFlag(stopFlag),
-      m_detection(clientCode, MailboxReader::ClientPage, ScanGate(nullptr, stopFlag)) {}
+      m_detection(clientCode, MailboxReader::ClientPage, ScanGate(nullptr, stopFlag)) {
+  // A link back to the chosen folder is not a way in again.
+  m_visits.Enter(chosenFolder, false);
+}
 
 void ClientPageFolderWalk::WalkFolder(const CString& folder) {
   if (folder.IsEmpty() || Stopped()) return;
@@ -32,7 +34,7 @@ void ClientPageFolderWalk::WalkFolder(const CString& folder) {
     more = finder.FindNextFile();
     if (finder.IsDots()) continue;
     if (finder.IsDirectory()) {
-      if (IsWalkableFolder(finder)) WalkFolder(finder.GetFilePath());
+      if (m_visits.Enter(finder) == FolderVisits::Entry::first) WalkFolder(finder.GetFilePath());
     } else if (m_detection.IsCollected(finder.GetFilePath())) {
       AddFile(finder.GetFilePath());
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <afxcmn.h>
 
+#include "app/shell/FolderVisits.h"
 #include "app/sources/MailboxDetection.h"
 
 // The one-page source dialog's folder walk, run on a worker: every file the
@@ -31,4 +32,5 @@ class ClientPageFolderWalk {
   const volatile LONG* m_stopFlag;
   MailboxDetection m_detection;
   int m_rowCount = 0;
+  FolderVisits m_visits;
 };

@@ -19,7 +19,7 @@ bool EmlFolderSearch::Walk(const CString& folder) {
     more = finder.FindNextFile();
     if (finder.IsDots()) continue;
     if (finder.IsDirectory()) {
-      stopped = !Walk(finder.GetFilePath());
+      if (m_visits.Enter(finder) == FolderVisits::Entry::first) stopped = !Walk(finder.GetFilePath());
       continue;
     }
     CString path = finder.GetFilePath();

@@ -1,6 +1,7 @@
 #pragma once
 #include <afx.h>
 
+#include "app/shell/FolderVisits.h"
 #include "app/shell/WorkerControl.h"
 
 // What the folder search reports as it walks, on the walking thread.
@@ -28,4 +29,5 @@ class EmlFolderSearch {
  private:
   const WorkerControl& m_control;
   EmlFolderSearchSink& m_sink;
+  FolderVisits m_visits;
 };

@@ -1,6 +1,5 @@
 #include "app/shell/FolderTreeScan.h"
 
-#include "app/shell/IsWalkableFolder.h"
 #include "app/shell/InsertRecordItem.h"
 
 namespace {
@@ -32,7 +31,7 @@ void FolderTreeScan::ScanFolderForMailboxes(const CString& folder, HTREEITEM par
     more = finder.FindNextFile();
     if (finder.IsDots()) continue;
     if (finder.IsDirectory()) {
-      if (IsWalkableFolder(finder)) ScanFolderForMailboxes(finder.GetFilePath(), parent);
+      if (m_visits.Enter(finder) == FolderVisits::Entry::first) ScanFolderForMailboxes(finder.GetFilePath(), parent);
     } else if (!folderHasItem && m_detection.IsCollected(finder.GetFilePath())) {
       const HTREEITEM item = InsertFolderItem(folder, parent);
       if (item == nullptr) return;

@@ -1,6 +1,7 @@
 #pragma once
 #include <afxcmn.h>
 
+#include "app/shell/FolderVisits.h"
 #include "app/sources/MailboxDetection.h"
 
 // The folder tree's own walk, run on a worker: below the item given, one
@@ -21,4 +22,5 @@ class FolderTreeScan {
   HWND m_tree;
   const volatile LONG* m_stopFlag;
   MailboxDetection m_detection;
+  mutable FolderVisits m_visits;  // what the walk has been through so far
 };

@@ -24,11 +24,11 @@ std::vector<CString> ShellFileDialogs::PickFiles(CWnd* owner, const CString& fil
   return paths;
 }
 
-CString ShellFileDialogs::PickFolder(CWnd* owner, const CString& title) {
+CString ShellFileDialogs::PickFolder(CWnd* owner, const CString& title, PathBox box) {
   BROWSEINFOW info = {};
   info.hwndOwner = owner != nullptr ? owner->GetSafeHwnd() : nullptr;
   info.lpszTitle = title;
-  info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+  info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | (box == PathBox::shown ? BIF_EDITBOX : 0);
   PIDLIST_ABSOLUTE chosen = ::SHBrowseForFolderW(&info);
   if (chosen == nullptr) return CString();
   wchar_t folder[MAX_PATH] = {};

@@ -12,8 +12,10 @@ class ShellFileDialogs {
   // The files picked, in the dialog's order; none on Cancel. The filter is
   // given as "Name|*.ext||"; an empty one shows every file.
   virtual std::vector<CString> PickFiles(CWnd* owner, const CString& filter, const CString& title);
-  // The folder picked; empty on Cancel.
-  virtual CString PickFolder(CWnd* owner, const CString& title);
+  // The folder picked; empty on Cancel. With a path box the user may also
+  // type or paste the folder's path.
+  enum class PathBox { none, shown };
+  virtual CString PickFolder(CWnd* owner, const CString& title, PathBox box = PathBox::none);
 
   // The system's dialogs, unless a test build of the program put others in
   // their place before its windows open.

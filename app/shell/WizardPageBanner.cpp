@@ -1,12 +1,7 @@
 #include "app/shell/WizardPageBanner.h"
 
+#include "app/shell/BannerLinkPoint.h"
 #include "app/shell/ProgramWebPage.h"
-
-namespace {
-
-bool IsOnLink(int x, int y) { return x > 500 && x < 750 && y < 70; }
-
-}  // namespace
 
 void WizardPageBanner::Paint(CDC& dc) const {
   CBitmap banner;
@@ -20,11 +15,10 @@ void WizardPageBanner::Paint(CDC& dc) const {
   source.SelectObject(previous);
 }
 
-void WizardPageBanner::OnMouseMove(CPoint point) {
-  m_lastMouseX = point.x;
-  if (IsOnLink(point.x, point.y)) ::SetCursor(::LoadCursor(nullptr, IDC_HAND));
+void WizardPageBanner::OnMouseMove(CPoint point) const {
+  if (IsBannerLinkPoint(point)) ::SetCursor(::LoadCursor(nullptr, IDC_HAND));
 }
 
 void WizardPageBanner::OnLButtonDown(CPoint point) const {
-  if (IsOnLink(m_lastMouseX, point.y)) OpenProgramWebPage();
+  if (IsBannerLinkPoint(point)) OpenProgramWebPage();
 }

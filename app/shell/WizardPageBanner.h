@@ -9,11 +9,10 @@ class WizardPageBanner {
 
   void Paint(CDC& dc) const;
   // Over the link the pointer is a hand.
-  void OnMouseMove(CPoint point);
-  // The link is judged by where the pointer last moved, not by the click.
+  void OnMouseMove(CPoint point) const;
+  // A click on the link opens the page, judged by the click's own point.
   void OnLButtonDown(CPoint point) const;
 
  private:
   UINT m_bitmapId;
-  int m_lastMouseX = 0;
 };

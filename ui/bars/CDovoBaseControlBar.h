@@ -235,6 +235,7 @@ class CDovoBaseControlBar : public CDovoWnd {
   // The dock manager of the dock site's frame kind; null without one.
   CDovoDockManager* GetDockSiteManager() const;
   void ShowDockedControlBar(BOOL show, BOOL delay, BOOL activate);
+  void AdjustFrameLayout();
   void ShowTabbedControlBar(BOOL show, BOOL delay, BOOL activate);
   void DestroyBarIcons();
 

@@ -167,7 +167,18 @@ void CDovoBaseControlBar::ShowDockedControlBar(BOOL show, BOOL delay, BOOL activ
     ShowTabbedControlBar(show, delay, activate);
   } else {
     ShowWindow(show ? SW_SHOWNOACTIVATE : SW_HIDE);
-    if (!delay) AdjustDockingLayout();
+    if (!delay) AdjustFrameLayout();
+  }
+}
+
+// A bar placed straight in its frame, outside any dock bar, takes or gives
+// back its strip of the frame: the frame's view moves with it at once.
+void CDovoBaseControlBar::AdjustFrameLayout() {
+  CFrameWnd* site = GetDockSite();
+  if (site != nullptr && GetParent() == site && GetDockSiteManager() != nullptr) {
+    site->RecalcLayout();
+  } else {
+    AdjustDockingLayout();
   }
 }
 

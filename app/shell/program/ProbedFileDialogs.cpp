@@ -32,9 +32,9 @@ class ProbedFileDialogs : public ShellFileDialogs {
     return files;
   }
 
-  CString PickFolder(CWnd* owner, const CString& title) override {
+  CString PickFolder(CWnd* owner, const CString& title, PathBox box) override {
     const CString folder = Variable(L"PROBE_PICKED_FOLDER");
-    return folder.IsEmpty() ? ShellFileDialogs::PickFolder(owner, title) : folder;
+    return folder.IsEmpty() ? ShellFileDialogs::PickFolder(owner, title, box) : folder;
   }
 };
 

@@ -2,10 +2,16 @@
 #include <gtest/gtest.h>
 #include <shellapi.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/shell/CAboutDlg1.h"
+#include "app/shell/ReadableLinkColour.h"
+#include "testing/win32/win32/MemoryCanvas.h"
+#include "testing/win32/win32/Rendering.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "resources/app/DialogResourceIds.h"
 #include "testing/win32/win32/ImportSlots.h"
 #include "testing/win32/win32/ModalDriver.h"
@@ -115,6 +121,65 @@ TEST(AboutBox, EachClickOpensItsOwnAddress) {
   });
   dialog.DoModal();
   EXPECT_TRUE(driver.ran());
+}
+
+double Luminance(COLORREF colour) {
+  auto linear = [](BYTE channel) {
+    const double value = channel / 255.0;
+    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(GetRValue(colour)) + 0.7152 * linear(GetGValue(colour)) + 0.0722 * linear(GetBValue(colour));
+}
+double Contrast(COLORREF first, COLORREF second) {
+  const double a = Luminance(first) + 0.05;
+  const double b = Luminance(second) + 0.05;
+  return a > b ? a / b : b / a;
+}
+
+TEST(ReadableLinkColour, KeepsAReadableColourAndElseTakesABlueThatReads) {
+  const struct {
+    COLORREF link, background, expected;
+  } cases[] = {
+      {RGB(0, 102, 204), RGB(240, 240, 240), RGB(0, 102, 204)},
+      {RGB(240, 240, 240), RGB(240, 240, 240), RGB(0, 0, 160)},
+      {RGB(255, 255, 0), RGB(255, 255, 255), RGB(0, 0, 160)},
+      {RGB(0, 0, 160), RGB(30, 30, 30), RGB(160, 200, 255)},
+      {RGB(255, 255, 255), RGB(30, 30, 30), RGB(255, 255, 255)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadableLinkColour(c.link, c.background), c.expected) << std::hex << c.link;
+}
+
+// The six addresses read on the box whatever the system's hot-tracking
+// colour: the same as the box, a pale yellow, or the usual blue.
+TEST(AboutBox, EveryAddressReadsWhateverTheHotTrackingColour) {
+  const int links[] = {IDC_ABOUT_WEB_SITE_TEXT, IDC_ABOUT_SUPPORT_TEXT, IDC_ABOUT_WEB_SITE_LINK,
+                       IDC_ABOUT_SUPPORT_LINK,  IDC_ABOUT_SALES_LINK,   IDC_ABOUT_PRODUCT_LIST_LINK};
+  const int element = COLOR_HOTLIGHT;
+  const COLORREF original = ::GetSysColor(element);
+  for (const COLORREF hot : {::GetSysColor(COLOR_BTNFACE), RGB(255, 255, 160), RGB(0, 102, 204)}) {
+    SCOPED_TRACE(std::to_string(hot));
+    ASSERT_TRUE(::SetSysColors(1, &element, &hot));
+    dovoGlobalData.UpdateSysColors();
+    CAboutDlg1 dialog(nullptr);
+    ModalDriver driver(ModalDriver::Awaited::dialog, [&](HWND window) {
+      ::UpdateWindow(window);
+      for (const int id : links) {
+        const wintest::MemoryCanvas shot = wintest::captureClient(::GetDlgItem(window, id));
+        ASSERT_TRUE(shot.valid()) << id;
+        const COLORREF background = shot.pixel(0, 0);
+        double best = 1;
+        for (int y = 0; y < shot.size().cy; ++y) {
+          for (int x = 0; x < shot.size().cx; ++x) best = std::max(best, Contrast(shot.pixel(x, y), background));
+        }
+        EXPECT_GE(best, 4.5) << id;
+      }
+      ModalDriver::pressDialogButton(IDOK)(window);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(driver.ran());
+  }
+  ::SetSysColors(1, &element, &original);
+  dovoGlobalData.UpdateSysColors();
 }
 
 }  // namespace

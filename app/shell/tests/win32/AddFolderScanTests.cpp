@@ -12,8 +12,12 @@
 #include "app/shell/MailboxTreeItem.h"
 #include "app/shell/ShellMessages.h"
 #include "app/shell/tests/win32/FolderViewTestFrame.h"
+#include "app/shell/tests/win32/HostLinks.h"
 #include "app/shell/tests/win32/SourceSamples.h"
 #include "resources/app/ShellResourceIds.h"
+#include "app/shell/AddFolderFindings.h"
+#include "app/shell/FolderVisits.h"
+#include "mail/net/tests/win32/HostCommand.h"
 #include "testing/win32/win32/MessageBoxHook.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/PngFile.h"
@@ -247,6 +251,73 @@ TEST_F(AddFolderScanTest, AMailboxStaysAMailboxWhenItsSubFolderContainerComesFir
     ASSERT_EQ(found.count(L"Inbox/Sub"), 1u);
     EXPECT_EQ(found.at(L"Inbox/Sub").path, L"\\Inbox.sbd\\Sub");
   }
+}
+
+TEST_F(AddFolderScanTest, AFolderBehindALinkIsWalkedAndALinkLoopIsEnteredOnce) {
+  const CString profile = Sources(L"Thunderbird\\Profiles\\k3v9x2qa.default\\Mail\\Local Folders");
+  const CString linked = FullPath(CString(TEST_OUTPUT_DIR) + L"\\add-folder-linked");
+  ASSERT_TRUE(MakeHostLinks(linked, {{"Local Folders", HostCommand::unixPath(CStringA(profile).GetString())}}));
+  ASSERT_TRUE(page_.scan.Start(Inputs(linked, L"Thunderbird")));
+  ASSERT_TRUE(WaitForScanEnd());
+  const auto throughLink = ItemsBelowRoot(linked);
+  EXPECT_EQ(throughLink.count(L"Local Folders/Inbox"), 1u);
+  EXPECT_EQ(throughLink.count(L"Local Folders/My.Mail/Work"), 1u);
+  EXPECT_TRUE(page_.scan.FoundMailboxes());
+  EXPECT_TRUE(page_.scan.UnfollowedLinks().empty());
+
+  // looped\Inbox and looped\sub\back, which leads to looped itself.
+  const CString looped = FullPath(CString(TEST_OUTPUT_DIR) + L"\\add-folder-looped");
+  ASSERT_TRUE(MakeHostLinks(looped + L"\\sub", {{"back", HostCommand::unixPath(CStringA(looped).GetString())}}));
+  const HANDLE file = ::CreateFileW(looped + L"\\Inbox", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  ::WriteFile(file, kMboxMessage, sizeof(kMboxMessage) - 1, &written, nullptr);
+  ::CloseHandle(file);
+  ASSERT_TRUE(page_.Open());
+  page_.done = false;
+  ASSERT_TRUE(page_.scan.Start(Inputs(looped, L"Thunderbird")));
+  ASSERT_TRUE(WaitForScanEnd());
+  std::vector<CString> texts;
+  for (const auto& item : ItemsBelowRoot(looped)) texts.push_back(item.first);
+  EXPECT_EQ(texts, std::vector<CString>{L"Inbox"});
+}
+
+// A folder where no mailbox was found is said, not one whose mailboxes lie
+// straight in it; so is a link whose target cannot be opened. (Wine hides a
+// link to nowhere from a listing, so the walk's own rule is asked.)
+TEST_F(AddFolderScanTest, AFolderOfNoMailboxAndALinkToNowhereAreSaid) {
+  const CString empty = FullPath(CString(TEST_OUTPUT_DIR) + L"\\add-folder-empty");
+  ::CreateDirectoryW(empty, nullptr);
+  ::CreateDirectoryW(empty + L"\\sub", nullptr);
+  const struct {
+    CString folder;
+    const wchar_t* client;
+    bool found;
+  } scans[] = {{empty, L"Thunderbird", false}, {Sources(L"Eudora"), L"Eudora", true}};
+  for (const auto& scan : scans) {
+    SCOPED_TRACE(CStringA(scan.folder).GetString());
+    page_.done = false;
+    ASSERT_TRUE(page_.scan.Start(Inputs(scan.folder, scan.client)));
+    ASSERT_TRUE(WaitForScanEnd());
+    EXPECT_EQ(page_.scan.FoundMailboxes(), scan.found);
+    EXPECT_TRUE(page_.scan.UnfollowedLinks().empty());
+    ASSERT_TRUE(page_.Open());
+  }
+  EXPECT_EQ(AddFolderFindings(empty, false, {}), L"No mailbox was found in the folder " + empty + L".");
+  EXPECT_EQ(AddFolderFindings(empty, true, {}), CString());
+
+  FolderVisits visits;
+  const CString nowhere = empty + L"\\nowhere";
+  EXPECT_EQ(visits.Enter(nowhere, false), FolderVisits::Entry::unreachable);
+  EXPECT_TRUE(visits.Unfollowed().empty()) << "a folder that is not a link is not said";
+  EXPECT_EQ(visits.Enter(nowhere, true), FolderVisits::Entry::unreachable);
+  EXPECT_EQ(visits.Unfollowed(), std::vector<CString>{nowhere});
+  EXPECT_EQ(visits.Enter(empty, false), FolderVisits::Entry::first);
+  EXPECT_EQ(visits.Enter(empty + L"\\sub\\..", true), FolderVisits::Entry::again);
+  EXPECT_EQ(AddFolderFindings(empty, true, visits.Unfollowed()),
+            L"These links could not be followed, so what they lead to was not searched:\r\n" + nowhere);
+  EXPECT_EQ(AddFolderFindings(empty, false, visits.Unfollowed()),
+            L"No mailbox was found in the folder " + empty +
+                L".\r\n\r\nThese links could not be followed, so what they lead to was not searched:\r\n" + nowhere);
 }
 
 // Enough folders, each with a mailbox that must be read, that the scan is

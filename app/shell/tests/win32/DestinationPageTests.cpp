@@ -39,7 +39,7 @@ class SaveMessagesFrame : public CFrameWnd {
 class FolderAnswer : public ShellFileDialogs {
  public:
   std::vector<CString> PickFiles(CWnd*, const CString&, const CString&) override { return files; }
-  CString PickFolder(CWnd*, const CString& title) override {
+  CString PickFolder(CWnd*, const CString& title, PathBox) override {
     titles.push_back(title);
     return folder;
   }

@@ -14,6 +14,8 @@
 #include "app/shell/MailboxTreeItem.h"
 #include "app/sources/MailboxDetection.h"
 #include "app/shell/ShellMessages.h"
+#include "app/shell/tests/win32/HostLinks.h"
+#include "mail/net/tests/win32/HostCommand.h"
 #include "app/sources/tests/TestFiles.h"
 #include "resources/app/DialogResourceIds.h"
 #include "resources/app/ShellResourceIds.h"
@@ -100,6 +102,17 @@ TEST(EmlFolderSearch, ARootWithATrailingBackslashIsWalkedAlike) {
   RecordingSink sink;
   EXPECT_TRUE(EmlFolderSearch(control, sink).Walk(root + L"\\"));
   EXPECT_EQ(Sorted(sink.folders), std::vector<std::wstring>{Upper(root)});
+}
+
+// A link back up the tree is walked once: the search ends, and lists each
+// folder by the one path it was first met by.
+TEST(EmlFolderSearch, ALinkLoopIsWalkedOnce) {
+  const CString root = MakeTree(L"search-looped", {L"Inbox\\1.eml"});
+  ASSERT_TRUE(MakeHostLinks(root + L"\\Inbox", {{"back", HostCommand::unixPath(CStringA(root).GetString())}}));
+  WorkerControl control;
+  RecordingSink sink;
+  EXPECT_TRUE(EmlFolderSearch(control, sink).Walk(root));
+  EXPECT_EQ(Sorted(sink.folders), std::vector<std::wstring>{Upper(root + L"\\Inbox")});
 }
 
 TEST(EmlFolderSearch, AStoppedSearchEndsAndKeepsWhatItFound) {

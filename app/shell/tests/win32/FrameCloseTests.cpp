@@ -6,12 +6,11 @@
 
 #include "app/export/ExportControl.h"
 #include "app/shell/CMainFrame.h"
+#include "app/shell/tests/win32/ProgramFrameInProcess.h"
 #include "resources/app/ShellResourceIds.h"
 #include "testing/win32/win32/MessageBoxHook.h"
 
 namespace {
-
-constexpr UINT_PTR kWizardTimer = 3;
 
 // A save held at its pause gate, as a save thread passes it between
 // messages; once let through it sends the frame its last report, as the
@@ -40,11 +39,8 @@ struct HeldSave {
 class FrameClose : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (AfxGetApp() == nullptr) ownApp_ = std::make_unique<CWinApp>(L"FrameCloseTests");
-    frame_ = static_cast<CMainFrame*>(RUNTIME_CLASS(CMainFrame)->CreateObject());
-    ASSERT_TRUE(frame_->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, nullptr));
-    frame_->KillTimer(kWizardTimer);
-    AfxGetApp()->m_pMainWnd = frame_;
+    frame_ = OpenProgramFrame(ownApp_, L"FrameCloseTests");
+    ASSERT_NE(frame_, nullptr);
   }
   void TearDown() override {
     AfxGetApp()->m_pMainWnd = nullptr;

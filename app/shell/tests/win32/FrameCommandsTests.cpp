@@ -102,6 +102,33 @@ TEST_F(FrameCommands, AdvanceSettingsShowsTheRecurseFlagReadAtStart) {
   }
 }
 
+// Cancel leaves every stored box as it was, ticked or not.
+TEST_F(FrameCommands, SettingsCancelStoresNothing) {
+  StoreFlag(2, 1);
+  Start();
+  const HWND settings = Open(32869, L"Settings");
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(::IsDlgButtonChecked(settings, 1086), BST_UNCHECKED);
+  ::CheckDlgButton(settings, 1052, BST_CHECKED);
+  ::CheckDlgButton(settings, 1086, BST_CHECKED);
+  Press(settings, IDCANCEL);
+  const long expected[] = {-1, 1, -1, -1, -1};
+  for (int flag = 1; flag <= 5; ++flag) EXPECT_EQ(ReadFlag(flag), expected[flag - 1]) << "Check" << flag;
+}
+
+// The File menu's search command opens the search dialog, idle, and opens
+// it again once it was closed.
+TEST_F(FrameCommands, TheFileMenuOpensTheEmlFolderSearch) {
+  Start();
+  for (int time = 0; time < 2; ++time) {
+    const HWND search = Open(32916, L"Search EML Folder");
+    ASSERT_NE(search, nullptr) << time;
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(search, 1124)));
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(search, 1122)));
+    Press(search, IDCANCEL);
+  }
+}
+
 // Cancel keeps the switch as it was; OK takes the box.
 TEST_F(FrameCommands, AdvanceSettingsOkChangesTheSwitchAndCancelDoesNot) {
   Start();

@@ -12,6 +12,7 @@
 #include "app/shell/PumpWaitingMessages.h"
 #include "app/shell/ShellMessages.h"
 #include "app/shell/tests/win32/SourceSamples.h"
+#include "app/shell/tests/win32/ProgramFrameInProcess.h"
 #include "app/sources/BatchedLoadOutput.h"
 #include "app/sources/MailboxDetection.h"
 #include "app/sources/MessageLocator.h"
@@ -29,8 +30,6 @@ namespace {
 
 using source_samples::FullPath;
 using source_samples::Sources;
-
-constexpr UINT_PTR kWizardTimer = 3;
 
 CString ListLoads(const wchar_t* name) { return FullPath(CString(TESTDATA_DIR) + L"\\list-loads\\" + name); }
 
@@ -63,11 +62,8 @@ LRESULT CALLBACK RecordSent(int code, WPARAM wParam, LPARAM lParam) {
 class FrameListLoad : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (AfxGetApp() == nullptr) ownApp_ = std::make_unique<CWinApp>(L"FrameListLoadTests");
-    frame_ = static_cast<CMainFrame*>(RUNTIME_CLASS(CMainFrame)->CreateObject());
-    ASSERT_TRUE(frame_->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, nullptr));
-    frame_->KillTimer(kWizardTimer);
-    AfxGetApp()->m_pMainWnd = frame_;
+    frame_ = OpenProgramFrame(ownApp_, L"FrameListLoadTests");
+    ASSERT_NE(frame_, nullptr);
     sent_.frame = frame_->GetSafeHwnd();
     g_sent = &sent_;
     hook_ = ::SetWindowsHookExW(WH_CALLWNDPROC, &RecordSent, nullptr, ::GetCurrentThreadId());
@@ -448,6 +444,100 @@ TEST_F(FrameListLoad, ARowChangePreviewsTheRowOnceOrEveryTimeWhenAlone) {
   list_->PreviewCurrentRow();
   ASSERT_EQ(sent_.previews.size(), 1u);
   EXPECT_EQ(sent_.previews[0], Cell(2, kLocatorColumn));
+}
+
+// Keys as the program's message loop hands them over: to the window with
+// the keyboard focus, through the windows' filters first.
+void PressKey(WPARAM key) {
+  const HWND focus = ::GetFocus();
+  ::PostMessageW(focus, WM_KEYDOWN, key, 1);
+  ::PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
+  MSG msg;
+  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (AfxGetApp()->PreTranslateMessage(&msg)) continue;
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+  }
+}
+
+// A click on a mailbox, then Down twice: each mailbox below is listed in
+// turn, and the keyboard stays in the tree through every load.
+TEST_F(FrameListLoad, DownWalksTheTreeLoadingEachMailboxAndKeepsTheFocusThere) {
+  frame_->m_wizardState.CurrentClient = L"Thunderbird";
+  frame_->SetWindowPos(nullptr, 0, 0, 900, 600, SWP_NOZORDER);
+  frame_->ShowWindow(SW_SHOW);
+  ::SetForegroundWindow(frame_->GetSafeHwnd());
+  const CString third = GeneratedMailbox(L"walk-third.mbox", 3);
+  const HTREEITEM inbox = Item(L"Inbox", kMailboxFileItem, ListLoads(L"inbox.mbox"));
+  Item(L"Single", kMailboxFileItem, ListLoads(L"single.mbox"));
+  Item(L"Third", kMailboxFileItem, third);
+  RECT label = {};
+  *reinterpret_cast<HTREEITEM*>(&label) = inbox;
+  ASSERT_TRUE(::SendMessageW(tree_, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&label)));
+  const LPARAM point = MAKELPARAM((label.left + label.right) / 2, (label.top + label.bottom) / 2);
+  // The release is queued first, so the tree's wait for it ends at once.
+  ::PostMessageW(tree_, WM_LBUTTONUP, 0, point);
+  ::SendMessageW(tree_, WM_LBUTTONDOWN, MK_LBUTTON, point);
+  ASSERT_TRUE(WaitForLoad());
+  EXPECT_EQ(Caption(), CString(L"      Inbox ( 4 )"));
+  EXPECT_EQ(::GetFocus(), tree_);
+  const struct {
+    const wchar_t* caption;
+    const wchar_t* firstSubject;
+  } walk[] = {{L"      Single ( 1 )", L"Alone"}, {L"      Third ( 3 )", L"message 1"}};
+  for (const auto& step : walk) {
+    PressKey(VK_DOWN);
+    ASSERT_TRUE(WaitForLoad());
+    EXPECT_EQ(Caption(), CString(step.caption));
+    EXPECT_EQ(Cell(0, kSubjectColumn), CString(step.firstSubject));
+    EXPECT_EQ(::GetFocus(), tree_) << CStringA(step.caption).GetString();
+  }
+  ::DeleteFileW(third);
+}
+
+// A found folder ticked or opened from the search dialog while a mailbox
+// load is held at its gate leaves the tree alone; once the load is over
+// the same request ticks the folder.
+TEST_F(FrameListLoad, FoundFoldersAreRefusedWhileALoadRuns) {
+  frame_->m_wizardState.CurrentClient = L"Thunderbird";
+  const CString folder = EmlFolder(L"frame-eml-found", {"one"});
+  const HTREEITEM found = Item(L"Found", kFolderItem, folder);
+  const HTREEITEM inbox = Item(L"Inbox", kMailboxFileItem, ListLoads(L"inbox.mbox"));
+  frame_->m_searchDialog.m_strCurrentFolder = folder;
+  frame_->m_workers.PauseSave(true);
+  Select(inbox);
+  const WorkerControl unused;
+  for (int tries = 0; tries < 20000 && Rows() == 0; ++tries) {
+    PumpWaitingMessages(unused);
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+  }
+  ASSERT_TRUE(Loading());
+  TreeView_SetCheckState(tree_, found, FALSE);
+  ::SendMessageW(tree_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(inbox));
+  EXPECT_EQ(frame_->SendMessage(UWM_CHECK_FOUND_EML_FOLDER, reinterpret_cast<WPARAM>(folder.GetString()), 1), 0);
+  EXPECT_EQ(frame_->SendMessage(UWM_OPEN_FOUND_EML_FOLDER, 0, 1), 0);
+  EXPECT_FALSE(TreeView_GetCheckState(tree_, found));
+  EXPECT_EQ(TreeView_GetSelection(tree_), inbox);
+  EXPECT_EQ(Caption(), CString(L"      Inbox ( 1 )"));
+  frame_->m_workers.PauseSave(false);
+  ASSERT_TRUE(WaitForLoad());
+  EXPECT_EQ(frame_->SendMessage(UWM_CHECK_FOUND_EML_FOLDER, reinterpret_cast<WPARAM>(folder.GetString()), 1), 1);
+  EXPECT_TRUE(TreeView_GetCheckState(tree_, found));
+  EXPECT_EQ(TreeView_GetSelection(tree_), found);
+}
+
+// An EML folder lists itself on this thread, taking the frame's messages as
+// it goes: a found folder met there is refused too.
+TEST_F(FrameListLoad, FoundFoldersAreRefusedWhileAnEmlFolderIsListed) {
+  const CString folder = EmlFolder(L"frame-eml-met", {"one"});
+  const HTREEITEM found = Item(L"Met", kFolderItem, folder);
+  const HTREEITEM listed = Item(L"Listed", kFolderItem, EmlFolder(L"frame-eml-listed", {"a", "b"}));
+  TreeView_SetCheckState(tree_, found, FALSE);
+  // Met by the load's walk, before its first file.
+  frame_->PostMessage(UWM_CHECK_FOUND_EML_FOLDER, reinterpret_cast<WPARAM>(folder.GetString()), 1);
+  frame_->SendMessage(UWM_LOAD_EML_FOLDER, reinterpret_cast<WPARAM>(listed), 0);
+  ASSERT_EQ(Rows(), 2);
+  EXPECT_FALSE(TreeView_GetCheckState(tree_, found));
 }
 
 TEST_F(FrameListLoad, TheReportCommandIsEnabledOnlyWithRows) {

@@ -14,6 +14,7 @@
 #include "app/shell/ShellMessages.h"
 #include "app/shell/tests/win32/ProgramWindowCalls.h"
 #include "app/shell/tests/win32/RootInRegistry.h"
+#include "app/shell/tests/win32/ProgramFrameInProcess.h"
 #include "app/sources/MailboxDetection.h"
 #include "mail/net/tests/LoopbackPeer.h"
 #include "resources/app/ShellResourceIds.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr UINT_PTR kWizardTimer = 3;
 constexpr UINT kSaveCommand = 32884;
 constexpr int kNext = 12324;
 constexpr int kSaveInPst = 1020;
@@ -88,11 +88,8 @@ void PumpFor(DWORD milliseconds) {
 class FrameSaveStart : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (AfxGetApp() == nullptr) ownApp_ = std::make_unique<CWinApp>(L"FrameSaveStartTests");
-    frame_ = static_cast<CMainFrame*>(RUNTIME_CLASS(CMainFrame)->CreateObject());
-    ASSERT_TRUE(frame_->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, nullptr));
-    frame_->KillTimer(kWizardTimer);
-    AfxGetApp()->m_pMainWnd = frame_;
+    frame_ = OpenProgramFrame(ownApp_, L"FrameSaveStartTests");
+    ASSERT_NE(frame_, nullptr);
     g_frame = frame_;
 
     wchar_t full[MAX_PATH] = {};

@@ -16,6 +16,7 @@
 #include "app/shell/ShellFileDialogs.h"
 #include "app/shell/ShellMessages.h"
 #include "app/shell/tests/win32/SourceSamples.h"
+#include "app/shell/tests/win32/ProgramFrameInProcess.h"
 #include "platform/mfc/CTestCmdUI.h"
 #include "resources/app/ShellResourceIds.h"
 #include "testing/win32/win32/MessageBoxHook.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr UINT_PTR kWizardTimer = 3;
 const COLORREF kBrightDot = RGB(40, 90, 170);
 const COLORREF kStopRed = RGB(200, 30, 30);
 
@@ -42,7 +42,7 @@ CRect RectInParent(CWnd& wnd) {
 class PickedFolder : public ShellFileDialogs {
  public:
   explicit PickedFolder(CString folder) : m_folder(std::move(folder)) {}
-  CString PickFolder(CWnd*, const CString&) override { return m_folder; }
+  CString PickFolder(CWnd*, const CString&, PathBox) override { return m_folder; }
 
  private:
   CString m_folder;
@@ -66,11 +66,8 @@ class AnsweredDriveTypes : public DriveTypes {
 class ListViewStrip : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (AfxGetApp() == nullptr) ownApp_ = std::make_unique<CWinApp>(L"ListViewStripTests");
-    frame_ = static_cast<CMainFrame*>(RUNTIME_CLASS(CMainFrame)->CreateObject());
-    ASSERT_TRUE(frame_->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, nullptr));
-    frame_->KillTimer(kWizardTimer);
-    AfxGetApp()->m_pMainWnd = frame_;
+    frame_ = OpenProgramFrame(ownApp_, L"ListViewStripTests");
+    ASSERT_NE(frame_, nullptr);
     list_ = frame_->m_pListView;
     ASSERT_NE(list_, nullptr);
     frame_->SetActiveView(list_);

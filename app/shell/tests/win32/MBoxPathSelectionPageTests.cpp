@@ -45,7 +45,7 @@ class PickedFiles : public ShellFileDialogs {
     picks.pop_front();
     return next;
   }
-  CString PickFolder(CWnd*, const CString&) override { return CString(); }
+  CString PickFolder(CWnd*, const CString&, PathBox) override { return CString(); }
 
   std::deque<std::vector<CString>> picks;
   std::vector<CString> filters;

@@ -186,8 +186,9 @@ TEST_F(SearchEmlDialogWithFrame, TheBannerShowsItsBitmapAtTheTopLeft) {
   EXPECT_EQ(place, CRect(-1, -1, 500, 65));
   const wintest::MemoryCanvas shot = wintest::captureClient(banner->GetSafeHwnd());
   ASSERT_TRUE(shot.valid());
-  EXPECT_EQ(shot.pixel(200, 30), RGB(226, 232, 246));
-  EXPECT_EQ(shot.pixel(6, 1), RGB(60, 80, 160));
+  // The bitmap's envelope, its edge and its paper.
+  EXPECT_EQ(shot.pixel(12, 33), RGB(40, 90, 170));
+  EXPECT_EQ(shot.pixel(39, 49), RGB(255, 255, 255));
 }
 
 TEST_F(SearchEmlDialogWithFrame, EachSearchButtonSaysWhatItDoes) {
@@ -248,7 +249,7 @@ TEST_F(SearchEmlDialogWithFrame, EachResultCellTellsItsTextAsATip) {
 // it; an empty folder is Cancel.
 class PickedFolder : public ShellFileDialogs {
  public:
-  CString PickFolder(CWnd* owner, const CString& title) override {
+  CString PickFolder(CWnd* owner, const CString& title, PathBox) override {
     owners.push_back(owner);
     titles.push_back(title);
     return folder;

@@ -13,6 +13,7 @@
 #include "app/shell/CMBoxPropertySheet.h"
 #include "app/shell/MailClients.h"
 #include "app/shell/tests/win32/ProgramWindowCalls.h"
+#include "app/shell/tests/win32/ShellOpenCounter.h"
 #include "resources/app/ClientPageResourceIds.h"
 #include "testing/win32/win32/ImportSlots.h"
 #include "testing/win32/win32/MessageBoxHook.h"
@@ -223,43 +224,14 @@ TEST(SourceWizardClientPage, BannerIsDrawnBesideTheLeftEdge) {
     ::RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     const wintest::MemoryCanvas canvas = wintest::captureClient(page);
     ASSERT_TRUE(canvas.valid());
-    // The banner's frame and its inside; the two columns left of it are the page's.
-    EXPECT_EQ(canvas.pixel(2, 10), RGB(40, 90, 170));
-    EXPECT_EQ(canvas.pixel(20, 30), RGB(213, 228, 242));
-    EXPECT_EQ(canvas.pixel(721, 30), RGB(40, 90, 170));
-    EXPECT_NE(canvas.pixel(0, 30), RGB(40, 90, 170));
+    // The envelope's edge and paper, and the banner's bottom edge up to its
+    // last column; the two columns left of it are the page's.
+    EXPECT_EQ(canvas.pixel(14, 33), RGB(40, 90, 170));
+    EXPECT_EQ(canvas.pixel(41, 48), RGB(255, 255, 255));
+    EXPECT_EQ(canvas.pixel(721, 65), RGB(40, 90, 170));
+    EXPECT_NE(canvas.pixel(0, 65), RGB(40, 90, 170));
   });
 }
-
-// Stands in for the shell's opening of a document, counting what it was asked.
-class ShellOpenCounter {
- public:
-  ShellOpenCounter()
-      : real_(reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"shell32.dll"), "ShellExecuteW"))),
-        slots_(wintest::importSlotsOf(real_)) {
-    opened().clear();
-    wintest::pointImportSlots(slots_, reinterpret_cast<void*>(&Open));
-  }
-  ~ShellOpenCounter() { wintest::pointImportSlots(slots_, real_); }
-  ShellOpenCounter(const ShellOpenCounter&) = delete;
-  ShellOpenCounter& operator=(const ShellOpenCounter&) = delete;
-
-  bool installed() const { return !slots_.empty(); }
-  // "verb file show" of every opening.
-  static std::vector<std::wstring>& opened() {
-    static std::vector<std::wstring> calls;
-    return calls;
-  }
-
- private:
-  static HINSTANCE WINAPI Open(HWND, LPCWSTR verb, LPCWSTR file, LPCWSTR, LPCWSTR, INT show) {
-    opened().push_back(std::wstring(verb) + L" " + file + L" " + std::to_wstring(show));
-    return reinterpret_cast<HINSTANCE>(33);
-  }
-
-  void* real_;
-  std::vector<void**> slots_;
-};
 
 TEST(SourceWizardClientPage, BannerLinkOpensTheWebPage) {
   const struct {
@@ -269,10 +241,10 @@ TEST(SourceWizardClientPage, BannerLinkOpensTheWebPage) {
     bool opens;
   } kCases[] = {
       {"on the link", {600, 30}, {600, 30}, true},
-      {"the click's x does not count", {600, 30}, {100, 30}, true},
-      {"the last move left of the link", {500, 30}, {600, 30}, false},
-      {"the last move right of the link", {750, 30}, {600, 30}, false},
-      {"below the banner", {600, 30}, {600, 70}, false},
+      {"left of the link after a move over it", {600, 30}, {100, 30}, false},
+      {"on the link after a move left of it", {500, 30}, {600, 30}, true},
+      {"right of the banner", {600, 30}, {730, 30}, false},
+      {"below the banner", {600, 30}, {600, 66}, false},
   };
   const HCURSOR hand = ::LoadCursor(nullptr, IDC_HAND);
   for (const auto& c : kCases) {
@@ -284,7 +256,7 @@ TEST(SourceWizardClientPage, BannerLinkOpensTheWebPage) {
     RunWizard(wizard, [&](HWND, HWND page) {
       ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
       ::SendMessageW(page, WM_MOUSEMOVE, 0, MAKELPARAM(c.move.x, c.move.y));
-      EXPECT_EQ(::GetCursor() == hand, c.move.x > 500 && c.move.x < 750 && c.move.y < 70);
+      EXPECT_EQ(::GetCursor() == hand, c.move.x > 500 && c.move.x < 722 && c.move.y < 66);
       ::SendMessageW(page, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.click.x, c.click.y));
       ::SendMessageW(page, WM_LBUTTONUP, 0, MAKELPARAM(c.click.x, c.click.y));
     });

@@ -20,6 +20,7 @@
 #include "resources/app/PathPageResourceIds.h"
 #include "resources/app/ShellResourceIds.h"
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/MessageBoxHook.h"
 #include "testing/win32/win32/ModalDriver.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
@@ -40,14 +41,16 @@ CString Sample(const CString& relative) {
 class Answers : public ShellFileDialogs {
  public:
   std::vector<CString> PickFiles(CWnd*, const CString&, const CString&) override { return files; }
-  CString PickFolder(CWnd*, const CString& title) override {
+  CString PickFolder(CWnd*, const CString& title, PathBox box) override {
     folderTitles.push_back(title);
+    folderBoxes.push_back(box);
     return folder;
   }
 
   std::vector<CString> files;
   CString folder;
   std::vector<CString> folderTitles;
+  std::vector<PathBox> folderBoxes;
 };
 
 void Click(HWND page, int id) { ::SendMessageW(::GetDlgItem(page, id), BM_CLICK, 0, 0); }
@@ -184,6 +187,39 @@ TEST_F(SourceWizardSheet, AddFolderScansTheFolderAndClosesTheWizard) {
   EXPECT_EQ(state_.SourceIsFolder, 1);
 }
 
+// A scan that finds nothing says so before the wizard closes; one that finds
+// mailboxes says nothing.
+TEST_F(SourceWizardSheet, AddFolderSaysWhenTheFolderHoldsNoMailbox) {
+  wchar_t full[MAX_PATH] = {};
+  ::GetFullPathNameW(CString(TEST_OUTPUT_DIR) + L"\\add-folder-no-mailbox", MAX_PATH, full, nullptr);
+  const CString empty = full;
+  ::CreateDirectoryW(empty, nullptr);
+  const struct {
+    CString folder;
+    std::vector<std::wstring> said;
+  } scans[] = {
+      {empty, {L"No mailbox was found in the folder " + std::wstring(empty) + L"."}},
+      {Sample(kProfile), {}},
+  };
+  for (const auto& scan : scans) {
+    SCOPED_TRACE(CStringA(scan.folder).GetString());
+    answers_.folder = scan.folder;
+    wintest::MessageBoxHook boxes(IDOK);
+    ASSERT_TRUE(boxes.installed());
+    Run([&](HWND sheet) {
+      Click(CurrentPage(sheet), IDC_CLIENT_THUNDERBIRD);
+      Press(sheet, ID_WIZNEXT);
+      Click(CurrentPage(sheet), IDC_PATH_PAGE_ADD_FOLDER);
+    });
+    std::vector<std::wstring> said;
+    for (const auto& call : boxes.calls()) {
+      said.push_back(call.text);
+      EXPECT_EQ(call.caption, L"Tavrel VAVI Duvari");
+    }
+    EXPECT_EQ(said, scan.said);
+  }
+}
+
 // A folder browser closed without a choice changes nothing.
 TEST_F(SourceWizardSheet, AddFolderWithoutAChoiceKeepsTheListAndTheWizard) {
   answers_.files = {Sample(CString(kProfile) + L"\\Inbox")};
@@ -199,6 +235,8 @@ TEST_F(SourceWizardSheet, AddFolderWithoutAChoiceKeepsTheListAndTheWizard) {
     Press(sheet, IDCANCEL);
   });
   EXPECT_EQ(answers_.folderTitles, std::vector<CString>{L"Select folder containing MBOX file(s)..."});
+  // A path can be typed or pasted as well as picked.
+  EXPECT_EQ(answers_.folderBoxes, std::vector<ShellFileDialogs::PathBox>{ShellFileDialogs::PathBox::shown});
   EXPECT_EQ(rows, 1);
   EXPECT_TRUE(visible);
   EXPECT_EQ(frame_->Tree().GetCount(), 0u);
@@ -237,17 +275,17 @@ TEST_F(SourceWizardSheet, PathPageButtonsShowTheirIcons) {
 // The path page draws its own banner at (2, 0); over its right part the
 // pointer is a hand.
 TEST_F(SourceWizardSheet, PathPageShowsItsBannerWithTheLink) {
-  const COLORREF figure = RGB(40, 120, 70);
-  const COLORREF background = RGB(222, 236, 222);
+  const COLORREF edge = RGB(40, 90, 170);
   Run([&](HWND sheet) {
     Press(sheet, ID_WIZNEXT);
     const HWND page = CurrentPage(sheet);
     ::RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     const wintest::MemoryCanvas canvas = wintest::captureClient(page);
-    EXPECT_EQ(canvas.pixel(2, 10), figure);
-    EXPECT_EQ(canvas.pixel(20, 30), background);
-    EXPECT_EQ(canvas.pixel(721, 30), figure);
-    EXPECT_NE(canvas.pixel(0, 30), figure);
+    // The envelope's edge and paper, and the banner's bottom edge.
+    EXPECT_EQ(canvas.pixel(14, 33), edge);
+    EXPECT_EQ(canvas.pixel(41, 48), RGB(255, 255, 255));
+    EXPECT_EQ(canvas.pixel(721, 65), edge);
+    EXPECT_NE(canvas.pixel(0, 65), edge);
     const HCURSOR hand = ::LoadCursor(nullptr, IDC_HAND);
     for (const POINT point : {POINT{600, 30}, POINT{600, 80}, POINT{400, 30}}) {
       ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));

@@ -11,9 +11,12 @@ namespace {
 
 constexpr int kBarWidth = 800;
 constexpr int kBarHeight = 70;
-// The placeholder banner: 440 x 58, its inside the pale blue, its frame blue.
-constexpr COLORREF kBannerInside = RGB(213, 228, 242);
-constexpr COLORREF kBannerFrame = RGB(40, 90, 170);
+// The banner, 440 x 58: an envelope of white paper edged in blue at its left
+// (made by tools/make-shell-images).
+constexpr COLORREF kEnvelopeEdge = RGB(40, 90, 170);
+constexpr COLORREF kEnvelopePaper = RGB(255, 255, 255);
+const CPoint kEdgeInBanner(12, 29);
+const CPoint kPaperInBanner(36, 42);
 constexpr COLORREF kToolBarFill = RGB(238, 238, 244);
 
 class ToolBarBanner : public ::testing::Test {
@@ -52,9 +55,9 @@ TEST_F(ToolBarBanner, TheBannerSitsInTheBottomRightCornerOverTheMainToolBarsFill
   bar_.GetClientRect(&client);
   const CRect banner = CBroviDOVOVisualManager2007::GetBannerRect(client);
   ASSERT_EQ(banner, CRect(client.right - 440, client.bottom - 57, client.right, client.bottom + 1));
-  // The banner's frame on its left edge, its inside next to it.
-  EXPECT_EQ(canvas.pixel(banner.left, banner.top + 10), kBannerFrame);
-  EXPECT_EQ(canvas.pixel(banner.left + 10, banner.top + 10), kBannerInside);
+  // The envelope's left edge and its paper, where the bitmap puts them.
+  EXPECT_EQ(canvas.pixel(banner.left + kEdgeInBanner.x, banner.top + kEdgeInBanner.y), kEnvelopeEdge);
+  EXPECT_EQ(canvas.pixel(banner.left + kPaperInBanner.x, banner.top + kPaperInBanner.y), kEnvelopePaper);
   // Above the banner and its strip, the toolbar's own fill.
   EXPECT_EQ(canvas.pixel(10, 2), kToolBarFill);
   EXPECT_EQ(canvas.pixel(banner.left + 10, 2), kToolBarFill);
@@ -64,8 +67,10 @@ TEST_F(ToolBarBanner, OtherBarsKeepTheirBackgroundAboveTheBanner) {
   ShellToolBar = nullptr;
   const wintest::MemoryCanvas canvas = paint();
   EXPECT_NE(canvas.pixel(10, 2), kToolBarFill);
-  const CRect banner = CBroviDOVOVisualManager2007::GetBannerRect(CRect(0, 0, kBarWidth, kBarHeight));
-  EXPECT_EQ(canvas.pixel(banner.left + 10, banner.top + 10), kBannerInside);
+  CRect client;
+  bar_.GetClientRect(&client);
+  const CRect banner = CBroviDOVOVisualManager2007::GetBannerRect(client);
+  EXPECT_EQ(canvas.pixel(banner.left + kPaperInBanner.x, banner.top + kPaperInBanner.y), kEnvelopePaper);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
-#include "app/shell/DestinationBannerLink.h"
+#include "app/shell/BannerLinkPoint.h"
 
 namespace {
 
-TEST(DestinationBannerLink, OnlyAClickOnTheLinkEndOfTheBannerOpensThePage) {
+TEST(BannerLinkPoint, OnlyTheLinkEndOfTheBannerIsTheLink) {
   const struct {
     CPoint click;
     bool opens;
@@ -23,8 +23,7 @@ TEST(DestinationBannerLink, OnlyAClickOnTheLinkEndOfTheBannerOpensThePage) {
       {{600, 200}, false},
       {{10, 10}, false},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(IsDestinationBannerLinkClick(c.click), c.opens) << c.click.x << "," << c.click.y;
+  for (const auto& c : cases) EXPECT_EQ(IsBannerLinkPoint(c.click), c.opens) << c.click.x << "," << c.click.y;
 }
 
 }  // namespace
