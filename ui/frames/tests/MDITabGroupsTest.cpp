@@ -207,6 +207,13 @@ TEST_F(MDITabGroupsTest, ADropTheFrameTakesForItsMenuOrAOnlyTabMovesNothing) {
   EXPECT_EQ(Groups().size(), 1u);
   EXPECT_EQ(m_frame->m_menus, std::vector<DWORD>{3}) << "both splits offered";
   EXPECT_EQ(inbox->m_pTabGroupWnd, group);
+
+  // Over the frame's caption no group takes the tab: no menu is offered for it.
+  m_frame->m_menus.clear();
+  CRect frameRect = WindowRect(m_frame);
+  DropActiveTab(group, CPoint(frameRect.CenterPoint().x, frameRect.top + 4));
+  EXPECT_TRUE(m_frame->m_menus.empty());
+  EXPECT_EQ(Groups().size(), 1u);
 }
 
 TEST_F(MDITabGroupsTest, MovingTheLastTabOutRemovesTheGroupAndGivesItsSpaceToANeighbour) {
