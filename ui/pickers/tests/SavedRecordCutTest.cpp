@@ -65,8 +65,8 @@ std::unique_ptr<CObject> MakeColorBar(bool writer) {
   colors.Add(RGB(255, 0, 0));
   if (writer) colors.Add(RGB(0, 0, 255));
   const CList<COLORREF, COLORREF> none;
-  auto bar = std::make_unique<CDovoColorBar>(colors, RGB(1, 2, 3), writer ? L"Auto" : L"Before", L"More", L"Doc",
-                                             none, writer ? 3 : 2, 2, 1, RGB(4, 5, 6), writer ? 77 : 5);
+  auto bar = std::make_unique<CDovoColorBar>(colors, RGB(1, 2, 3), writer ? L"Auto" : L"Before", L"More", L"Doc", none,
+                                             writer ? 3 : 2, 2, 1, RGB(4, 5, 6), writer ? 77 : 5);
   bar->m_dwBarStyle = writer ? CBRS_ALIGN_LEFT : CBRS_ALIGN_TOP;
   return bar;
 }
@@ -88,8 +88,8 @@ std::unique_ptr<CObject> MakeColorButton(bool writer) {
 std::wstring ColorButtonState(CObject& object) {
   auto& button = static_cast<CDovoColorMenuButton&>(object);
   return L"id " + std::to_wstring(button.m_nID) + L", style " + std::to_wstring(button.m_nStyle) + L", text " +
-         static_cast<LPCWSTR>(button.m_strText) + L", automatic " +
-         static_cast<LPCWSTR>(button.GetAutomaticLabel()) + L", colours" + ColorsOf(button.GetColors());
+         static_cast<LPCWSTR>(button.m_strText) + L", automatic " + static_cast<LPCWSTR>(button.GetAutomaticLabel()) +
+         L", colours" + ColorsOf(button.GetColors());
 }
 
 TEST(SavedRecordCutTest, ARecordCutAtAnyLengthChangesNothing) {
