@@ -63,6 +63,12 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
     return FALSE;
   }
 
+  // The MDI client was placed anew, in the frame's client coordinates.
+  virtual void OnSizeMDIClient(const CRect& rectOld, const CRect& rectNew) {
+    (void)rectOld;
+    (void)rectNew;
+  }
+
   // Ctrl+F4 first ends what holds the mouse (a tab being dragged), then
   // reaches the MDI client's own keys and the accelerators.
   BOOL PreTranslateMessage(MSG* pMsg) override;
