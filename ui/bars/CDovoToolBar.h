@@ -395,7 +395,7 @@ class CDovoToolBar : public CDovoBaseToolBar {
   // Every button of an unlocked bar takes its default image again.
   virtual void ResetAllImages();
   // A deleted button leaves a gap: the bar fits itself to what is left.
-  virtual void AfterButtonEdit();
+  virtual void AdjustSizeImmediate();
   void SetButtonTextMode(int index, LPCTSTR text, BOOL bShowText, BOOL bShowImage);
   // A press this near a resizable button's right edge resizes it.
   static constexpr int kResizeReach = 6;

@@ -172,10 +172,10 @@ void CDovoToolBar::OnCopyButtonImage() {
 void CDovoToolBar::OnDeleteButton() {
   if (!RemoveButton(m_selectedIndex)) return;
   m_selectedIndex = -1;
-  AfterButtonEdit();
+  AdjustSizeImmediate();
 }
 
-void CDovoToolBar::AfterButtonEdit() {
+void CDovoToolBar::AdjustSizeImmediate() {
   if (IsFloating()) {
     AdjustLayout();
   } else {

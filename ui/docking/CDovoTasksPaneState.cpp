@@ -3,6 +3,7 @@
 
 #include "ui/docking/CDovoTasksPane.h"
 #include "ui/foundation/CDovoRegistry.h"
+#include "ui/foundation/DovoArchiveSnapshot.h"
 #include "ui/foundation/CDovoRegistryHolder.h"
 #include "ui/foundation/DovoRegistryPath.h"
 #include "ui/frames/CDovoWorkspace.h"
@@ -56,20 +57,22 @@ void CDovoTasksPane::Serialize(CArchive& ar) {
 
 void CDovoTasksPane::LoadOwnRecord(CArchive& ar, ULONGLONG recordSize) {
   // The docking pane's record goes first; should the pane's own part prove
-  // short, the docking part is put back as it was.
-  CMemFile before(kMemoryGrowth);
-  {
-    CArchive snapshot(&before, CArchive::store, kArchiveBuffer);
-    CDovoDockingControlBar::Serialize(snapshot);
-    snapshot.Close();
-  }
-  const auto restoreDockingPart = [&]() {
-    before.SeekToBegin();
-    CArchive back(&before, CArchive::load, kArchiveBuffer);
-    CDovoDockingControlBar::Serialize(back);
+  // short, the docking part, the alignment and the visibility to restore are
+  // put back as they were.
+  const DWORD barStyle = m_dwBarStyle;
+  const BOOL restoredVisible = GetRestoredVisible();
+  DovoArchiveSnapshot dockingPart([this](CArchive& part) { CDovoDockingControlBar::Serialize(part); });
+  const auto putBack = [&]() {
+    dockingPart.Restore();
+    m_dwBarStyle = barStyle;
+    SetRestoredVisible(restoredVisible);
   };
-
-  CDovoDockingControlBar::Serialize(ar);
+  try {
+    CDovoDockingControlBar::Serialize(ar);
+  } catch (CException*) {
+    putBack();
+    throw;
+  }
   const int version = StoredDataVersion();
   OwnRecord record;
   try {
@@ -92,7 +95,7 @@ void CDovoTasksPane::LoadOwnRecord(CArchive& ar, ULONGLONG recordSize) {
     }
   } catch (CException* failure) {
     failure->Delete();
-    restoreDockingPart();
+    putBack();
     return;
   }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ui/foundation/CDovoRegistry.h"
 #include "ui/foundation/CDovoRegistryHolder.h"
 #include "ui/foundation/DovoRegistryPath.h"
@@ -21,6 +23,15 @@ CString DimsName(int side) {
   return name;
 }
 
+bool IsKnownSide(int side) { return (side >= ABE_LEFT && side <= ABE_BOTTOM) || side == CDovoAppBarWnd::kFloating; }
+
+// A docked thickness runs across the screen: at least a pixel, at most the
+// screen's width for a side edge and its height for the top or bottom.
+int BoundedThickness(int side, int stored, const CRect& screen) {
+  const int most = (side == ABE_LEFT || side == ABE_RIGHT) ? screen.Width() : screen.Height();
+  return std::clamp(stored, 1, std::max(most, 1));
+}
+
 }  // namespace
 
 BOOL CDovoAppBarWnd::LoadState(LPCTSTR profileName, int index) {
@@ -31,9 +42,16 @@ BOOL CDovoAppBarWnd::LoadState(LPCTSTR profileName, int index) {
   if (!registry.Open(key)) return FALSE;
   registry.Read(L"IsAutoHide", m_bAutoHide);
   registry.Read(L"IsAlwaysOnTop", m_bAlwaysOnTop);
-  registry.Read(L"Side", m_uSide);
+  // The side indexes the docked sizes: a value of another writer keeps the current side.
+  int side = m_uSide;
+  if (registry.Read(L"Side", side) && IsKnownSide(side)) m_uSide = side;
   registry.Read(L"RectFloat", m_rectFloat);
-  for (int side = ABE_LEFT; side <= ABE_BOTTOM; side++) registry.Read(DimsName(side), m_dimsDocked[side]);
+  CRect screen;
+  GetScreenRect(screen);
+  for (int edge = ABE_LEFT; edge <= ABE_BOTTOM; edge++) {
+    int thickness = m_dimsDocked[edge];
+    if (registry.Read(DimsName(edge), thickness)) m_dimsDocked[edge] = BoundedThickness(edge, thickness, screen);
+  }
   if (GetSafeHwnd() != nullptr) {
     if (m_uSide == kFloating) {
       Float();

@@ -9,6 +9,7 @@
 #include "ui/frames/CDovoFullScreenImpl.h"
 
 class CDockState;
+class CDovoBaseControlBar;
 class CDovoControlBar;
 class CDovoDockManager;
 class CDovoMenuBar;
@@ -253,6 +254,9 @@ class CDovoFrameImpl {
   // status bar.
   // The ribbon's window, when it exists and is shown; null otherwise.
   CDovoRibbonBar* GetShownRibbon() const;
+  // A bar added to the frame may be its caption-drawing ribbon or its
+  // ribbon status bar: the frame implementation remembers which.
+  void NoteAddedBar(CDovoBaseControlBar* bar);
   // A shown ribbon that has categories to show; null otherwise.
   CDovoRibbonBar* GetShownRibbonWithCategories() const;
   // The ribbon draws the caption: its window exists, is shown (or the frame

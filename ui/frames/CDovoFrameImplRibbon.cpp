@@ -6,6 +6,7 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCaptionButton.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
+#include "ui/ribbon/CDovoRibbonStatusBar.h"
 
 namespace {
 
@@ -15,6 +16,15 @@ constexpr LPARAM kHelpCommandBase = 0x10000;
 BOOL HasWindow(const CWnd* window) { return window != nullptr && window->GetSafeHwnd() != nullptr; }
 
 }  // namespace
+
+void CDovoFrameImpl::NoteAddedBar(CDovoBaseControlBar* bar) {
+  // A ribbon status bar is a ribbon bar too: it is asked about first.
+  if (auto* statusBar = dynamic_cast<CDovoRibbonStatusBar*>(bar)) {
+    m_pRibbonStatusBar = statusBar;
+  } else if (auto* ribbon = dynamic_cast<CDovoRibbonBar*>(bar)) {
+    if (ribbon->IsReplaceFrameCaption()) m_pRibbonBar = ribbon;
+  }
+}
 
 CDovoRibbonBar* CDovoFrameImpl::GetShownRibbon() const {
   return HasWindow(m_pRibbonBar) && m_pRibbonBar->IsWindowVisible() ? m_pRibbonBar : nullptr;

@@ -1,14 +1,8 @@
 #include "ui/bars/CDovoBaseControlBar.h"
 #include "ui/frames/CDovoFrameWnd.h"
-#include "ui/ribbon/CDovoRibbonStatusBar.h"
 
 BOOL CDovoFrameWnd::AddControlBar(CDovoBaseControlBar* pBar, BOOL bTail) {
-  // A ribbon status bar is a ribbon bar too: it is asked about first.
-  if (auto* statusBar = dynamic_cast<CDovoRibbonStatusBar*>(pBar)) {
-    m_Impl.m_pRibbonStatusBar = statusBar;
-  } else if (auto* ribbon = dynamic_cast<CDovoRibbonBar*>(pBar)) {
-    if (ribbon->IsReplaceFrameCaption()) m_Impl.m_pRibbonBar = ribbon;
-  }
+  m_Impl.NoteAddedBar(pBar);
   return m_dockManager.AddControlBar(pBar, bTail);
 }
 

@@ -2,6 +2,9 @@
 
 #include <afxpriv.h>
 
+#include <vector>
+
+#include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/ActiveLibraryFrame.h"
@@ -15,8 +18,22 @@ IMPLEMENT_DYNCREATE(CDovoMDIFrameWnd, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CDovoMDIFrameWnd, CMDIFrameWnd)
 ON_WM_ACTIVATE()
+ON_WM_ACTIVATEAPP()
 ON_WM_DESTROY()
 ON_WM_CLOSE()
+ON_WM_SIZE()
+ON_WM_EXITSIZEMOVE()
+ON_WM_POWERBROADCAST()
+ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
+ON_COMMAND_EX(ID_VIEW_STATUS_BAR, OnBarCheck)
+ON_COMMAND_EX(ID_VIEW_REBAR, OnBarCheck)
+ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateControlBarMenu)
+ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
+ON_UPDATE_COMMAND_UI(ID_VIEW_REBAR, OnUpdateControlBarMenu)
+ON_REGISTERED_MESSAGE(DOVO_WM_CHANGEVISUALMANAGER, OnChangeVisualManager)
+ON_REGISTERED_MESSAGE(DOVO_WM_CREATE, OnToolbarCreateNew)
+ON_REGISTERED_MESSAGE(DOVO_WM_DELETE, OnToolbarDelete)
 ON_REGISTERED_MESSAGE(DOVO_WM_ON_AFTER_TASKBAR_ACTIVATE, OnAfterTaskbarActivate)
 ON_WM_CONTEXTMENU()
 ON_REGISTERED_MESSAGE(DOVO_WM_POPUPMENU, OnToolbarPopupMenu)
@@ -33,13 +50,39 @@ void CDovoMDIFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
   CMDIFrameWnd::OnActivate(nState, pWndOther, bMinimized);
   if (nState == WA_INACTIVE) {
     ActiveLibraryFrame::OnDeactivated(this);
-  } else {
-    ActiveLibraryFrame::OnActivated(this);
+    m_Impl.OnFrameDeactivated();
+    return;
   }
+  ActiveLibraryFrame::OnActivated(this);
+  if (nState == WA_CLICKACTIVE) UpdateWindow();
+  m_Impl.FocusBackstageView();
+}
+
+void CDovoMDIFrameWnd::OnActivateApp(BOOL bActive, DWORD dwThreadID) {
+  m_dockManager.ShowFloatingWindows(bActive);
+  CMDIFrameWnd::OnActivateApp(bActive, dwThreadID);
 }
 
 void CDovoMDIFrameWnd::OnDestroy() {
   ActiveLibraryFrame::OnDeactivated(this);
+  if (m_hAccelTable != nullptr) {
+    ::DestroyAcceleratorTable(m_hAccelTable);
+    m_hAccelTable = nullptr;
+  }
+  // The bars go one by one from here: no layout may run on what is left.
+  m_dockManager.m_bEnableLayout = FALSE;
+  // Floating frames go after the docked bars whose panes they may hold.
+  std::vector<HWND> children;
+  std::vector<HWND> miniFrames;
+  for (HWND child = ::GetTopWindow(m_hWnd); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    if (child == m_hWndMDIClient) continue;
+    const BOOL isMiniFrame = dynamic_cast<CDovoMiniFrameWnd*>(CWnd::FromHandlePermanent(child)) != nullptr;
+    (isMiniFrame ? miniFrames : children).push_back(child);
+  }
+  children.insert(children.end(), miniFrames.begin(), miniFrames.end());
+  for (HWND child : children) {
+    if (::IsWindow(child) && ::GetParent(child) == m_hWnd) ::DestroyWindow(child);
+  }
   CMDIFrameWnd::OnDestroy();
 }
 

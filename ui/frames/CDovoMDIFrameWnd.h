@@ -6,6 +6,7 @@
 #include "ui/frames/CDovoFrameHooks.h"
 #include "ui/frames/CDovoMainClientAreaWnd.h"
 
+class CDovoBaseControlBar;
 class CDovoDockingControlBar;
 class CDovoMDIChildWnd;
 class COleClientItem;
@@ -30,6 +31,20 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   // Null stands for the frame's own menu.
   virtual BOOL OnSetMenu(HMENU hmenu);
 
+  // The frame's bars, kept by its dock manager. A caption-drawing ribbon and
+  // a ribbon status bar are remembered as the frame's own on the way.
+  BOOL AddControlBar(CDovoBaseControlBar* pBar, BOOL bTail = TRUE);
+  BOOL InsertControlBar(CDovoBaseControlBar* pBar, CDovoBaseControlBar* pTarget, BOOL bAfter = TRUE);
+  void DockControlBar(CDovoBaseControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+  void RemoveControlBarFromDockManager(CDovoBaseControlBar* pBar, BOOL bDestroy = TRUE, BOOL bAdjustLayout = FALSE,
+                                       BOOL bAutoHide = FALSE, CDovoBaseControlBar* pBarReplacement = nullptr);
+  CDovoBaseControlBar* GetControlBar(UINT nID);
+  // Ends the print preview of the active library child.
+  void ClosePrintPreviewChild();
+  // Asked for the border left, the dock sites are laid out first: the
+  // answer is what the docked bars leave.
+  BOOL NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder) override;
+
   // The dock manager's bars, then the client area in what they leave.
   // Nothing while minimized: the bars keep their places.
   void RecalcLayout(BOOL bNotify = TRUE) override;
@@ -48,6 +63,12 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
     return FALSE;
   }
 
+  // The MDI client was placed anew, in the frame's client coordinates.
+  virtual void OnSizeMDIClient(const CRect& rectOld, const CRect& rectNew) {
+    (void)rectOld;
+    (void)rectNew;
+  }
+
   // Ctrl+F4 first ends what holds the mouse (a tab being dragged), then
   // reaches the MDI client's own keys and the accelerators.
   BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -56,8 +77,11 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   // The MDI child that shows print preview, which closing the frame ends
   // first; the child sets and clears it.
   CMDIChildWnd* m_pPrintPreviewChild = nullptr;
-  // Set while WM_CLOSE closes the frame.
+  // Set while WM_CLOSE closes the frame: sizes then only reach the base.
   BOOL m_bClosing = FALSE;
+  // What the last WM_SIZE said.
+  BOOL m_bWasMaximized = FALSE;
+  BOOL m_bIsMinimized = FALSE;
 
   // With a menu bar the menu of the active child, or the frame's own, goes
   // to the bar; the window keeps no menu, and the MDI client lists the
@@ -138,8 +162,25 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
 
  protected:
   afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+  // Floating frames belong to the active application only.
+  afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
   afx_msg void OnDestroy();
   afx_msg void OnClose();
+  // A minimized frame hides its floating frames; a border drag moves the
+  // docked bars only, a maximize or restore lays everything out.
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnExitSizeMove();
+  // Floating frames are no children of the frame: the idle update and a
+  // new look are sent to them as to the bars.
+  afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
+  afx_msg UINT OnPowerBroadcast(UINT nPowerEvent, LPARAM nEventData);
+  // The View menu's bar items show or hide the bar of their id.
+  afx_msg BOOL OnBarCheck(UINT nID);
+  afx_msg void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
+  // A user toolbar made or deleted by the customization dialog.
+  afx_msg LRESULT OnToolbarCreateNew(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnToolbarDelete(WPARAM wParam, LPARAM lParam);
   // After a taskbar tab brought the frame back: the frame lays out and
   // draws anew (wParam: it was minimized).
   afx_msg LRESULT OnAfterTaskbarActivate(WPARAM wParam, LPARAM lParam);

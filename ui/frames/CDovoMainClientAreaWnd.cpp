@@ -1,5 +1,7 @@
 #include "ui/frames/CDovoMainClientAreaWnd.h"
 
+#include <algorithm>
+
 #include <windowsx.h>
 
 #include "ui/foundation/DovoRegisteredMessages.h"
@@ -301,9 +303,31 @@ void CDovoMainClientAreaWnd::CalcWindowRect(LPRECT lpClientRect, UINT /*nAdjustT
   } else {
     m_wndTab.ShowWindow(SW_HIDE);
   }
+  CRect before;
+  GetWindowRect(before);
+  if (CWnd* parent = GetParent()) parent->ScreenToClient(before);
   SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE | SWP_NOZORDER);
+  if (auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(GetParent())) frame->OnSizeMDIClient(before, rect);
+  if (!m_bTabsOn) MoveMinimizedChildren(rect.Height() - before.Height());
   *lpClientRect = rect;
   FitTabbedChildren();
+}
+
+void CDovoMainClientAreaWnd::MoveMinimizedChildren(int heightChange) {
+  if (heightChange == 0) return;
+  CRect client;
+  GetClientRect(client);
+  for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    const LONG style = ::GetWindowLongW(child, GWL_STYLE);
+    // A maximized child covers the icons: they stay where they are.
+    if ((style & WS_MAXIMIZE) != 0) break;
+    if ((style & WS_MINIMIZE) == 0) continue;
+    CRect icon;
+    ::GetWindowRect(child, icon);
+    ScreenToClient(icon);
+    const int top = std::max(static_cast<int>(icon.top) + heightChange, static_cast<int>(client.top));
+    ::SetWindowPos(child, nullptr, icon.left, top, 0, 0, SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOSIZE);
+  }
 }
 
 void CDovoMainClientAreaWnd::FitTabbedChildren() {

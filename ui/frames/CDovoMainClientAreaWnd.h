@@ -154,6 +154,9 @@ class CDovoMainClientAreaWnd : public CWnd {
   LRESULT OnMDINext(HWND current, BOOL previous);
   // Each tabbed child's client area covers the client's client area.
   void FitTabbedChildren();
+  // Minimized plain children keep their distance to the client's bottom,
+  // never going above its top.
+  void MoveMinimizedChildren(int heightChange);
 
   std::vector<CDovoTabWnd*> TabGroups() const;
   void DeleteTabGroups();

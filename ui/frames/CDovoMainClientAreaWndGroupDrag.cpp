@@ -147,9 +147,10 @@ LRESULT CDovoMainClientAreaWnd::OnMoveTabComplete(CDovoTabWnd* source, CPoint po
   CPoint screen = point;
   source->ClientToScreen(&screen);
   CDovoTabWnd* target = TabGroupFromPoint(screen);
+  // Dropped over no group: nothing to move the tab into, and no menu to offer.
+  if (target == nullptr) return 0;
   CDovoTabWnd* destination = nullptr;
   if (!marker.IsRectEmpty()) {
-    if (target == nullptr) return 0;
     destination = marker == ScreenWindowArea(*target) ? target : CreateNewTabGroup(target, marker, vertical);
   } else {
     const DWORD items = GetMDITabsContextMenuAllowedItems();

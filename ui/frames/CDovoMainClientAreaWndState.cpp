@@ -51,6 +51,12 @@ int HostedPaneId(CDovoMDIChildWnd* child) {
   return pane != nullptr && pane->GetSafeHwnd() != nullptr ? pane->GetDlgCtrlID() : -1;
 }
 
+// Written under the rule the reader reads it by, or a state saved without a
+// workspace would not read back.
+void WritePaneId(CArchive& ar, CDovoMDIChildWnd* child) {
+  if (StoresPaneIds()) ar << HostedPaneId(child);
+}
+
 void ThrowBadRecord() { AfxThrowArchiveException(CArchiveException::badIndex); }
 
 BOOL ReadFlag(CArchive& ar) {
@@ -330,8 +336,9 @@ void CDovoMainClientAreaWnd::LoadClientRecord(CArchive& ar) {
   const int alignment = ReadInRange(ar, 0, 2);
   const int minGroupSize = ReadInRange(ar, 0, kMaxGroupLength);
   const int newGroupMarkerWidth = ReadInRange(ar, 0, kMaxGroupLength);
-  // One tabbed mode at a time.
+  // One tabbed mode at a time, and tabs only under one of them.
   if (mdiTabs && tabGroups) ThrowBadRecord();
+  if (tabsOn && !mdiTabs && !tabGroups) ThrowBadRecord();
   // The whole record is read before any window changes.
   SavedTabWindow tabs;
   std::vector<std::unique_ptr<SavedTabWindow>> groups;
@@ -464,7 +471,8 @@ void CDovoMainClientAreaWnd::SerializeTabGroup(CArchive& ar, CDovoTabWnd& tabWnd
     WriteDocument(ar, child, objects);
     CString label;
     tabWnd.GetTabLabel(i, label);
-    ar << label << tabWnd.GetResizeMode() << tabWnd.GetTabBkColor(i) << HostedPaneId(child);
+    ar << label << tabWnd.GetResizeMode() << tabWnd.GetTabBkColor(i);
+    WritePaneId(ar, child);
   }
   const CArray<COLORREF, COLORREF>& colours = tabWnd.GetAutoColors();
   ar << tabWnd.IsAutoColorEnabled() << static_cast<int>(colours.GetSize());
@@ -500,6 +508,7 @@ void CDovoMainClientAreaWnd::SerializeOpenChildren(CArchive& ar) {
     ar.Write(&placement.ptMaxPosition, sizeof(POINT));
     ar.Write(&placement.ptMinPosition, sizeof(POINT));
     ar.Write(&placement.rcNormalPosition, sizeof(RECT));
-    ar << placement.showCmd << (child->GetSafeHwnd() == active ? 1 : 0) << HostedPaneId(child);
+    ar << placement.showCmd << (child->GetSafeHwnd() == active ? 1 : 0);
+    WritePaneId(ar, child);
   }
 }

@@ -52,6 +52,8 @@ BOOL ReadSavedPages(BYTE* data, UINT bytes, SavedPages& saved) {
     }
     if (StoresPageButtonCount()) {
       ar >> saved.visiblePageButtons;
+      // -1 shows every page's button; below it the layout would count backwards.
+      if (saved.visiblePageButtons < -1) return FALSE;
       saved.hasButtonCount = TRUE;
     }
     return TRUE;

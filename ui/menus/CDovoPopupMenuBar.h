@@ -113,7 +113,7 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   void AdjustLayout() override;
   // A deleted item leaves no gap: the items close up and the menu is
   // repainted at once.
-  void AfterButtonEdit() override;
+  void AdjustSizeImmediate() override;
   // Tooltips, status prompts and the items' command state.
   INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
   BOOL OnUserToolTip(CDovoToolbarButton* pButton, CString& strText) const override;

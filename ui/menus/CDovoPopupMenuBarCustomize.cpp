@@ -80,7 +80,7 @@ void CDovoPopupMenuBar::AdjustLayout() {
   if (IsCustomizeMode() && menu != nullptr) menu->RecalcLayout();
 }
 
-void CDovoPopupMenuBar::AfterButtonEdit() {
+void CDovoPopupMenuBar::AdjustSizeImmediate() {
   if (GetSafeHwnd() == nullptr) return;
   AdjustLayout();
   RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);

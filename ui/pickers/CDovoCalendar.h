@@ -3,6 +3,8 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include <vector>
+
 #include "ui/controls/CDovoButton.h"
 #include "ui/pickers/CDovoCalendarColors.h"
 #include "ui/pickers/CalendarLayout.h"
@@ -142,8 +144,9 @@ class CDovoCalendar : public CWnd {
   CRect DrawCaption(CDC* pDC, const CRect& month, int index);
   // Draws the month's day cells; returns the bottom of the last drawn row
   // and counts the rows drawn.
-  int DrawDays(CDC* pDC, int index, UINT format, int& rows);
-  void DrawWeekNumbers(CDC* pDC, const CRect& column, int index, int rows, UINT format);
+  // The rows drawn, top to bottom, go to `rows`.
+  int DrawDays(CDC* pDC, int index, UINT format, std::vector<int>& rows);
+  void DrawWeekNumbers(CDC* pDC, const CRect& column, int index, const std::vector<int>& rows, UINT format);
   // The days a mouse drag would select, or false when none is in progress.
   bool GetDragRange(long& first, long& last) const;
   void CommitDrag(UINT nFlags);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
@@ -40,13 +41,13 @@ void CDovoCalendar::DrawMonth(CDC* pDC, const CRect& month, int index) {
   pDC->MoveTo(left, namesBottom - 1);
   pDC->LineTo(right + 2, namesBottom - 1);
 
-  int rows = 0;
+  std::vector<int> rows;
   const int lastBottom = DrawDays(pDC, index, format, rows);
   if (m_bShowWeekNumbers) {
     const CRect column(left - m_layout.GetCellWidth(), namesBottom + m_nVertMargin, left, month.bottom);
     DrawWeekNumbers(pDC, column, index, rows, format);
   }
-  if (m_bShowTodayButton && rows > 0 && (m_bFillMode || (GetStyle() & WS_POPUP) != 0)) {
+  if (m_bShowTodayButton && !rows.empty() && (m_bFillMode || (GetStyle() & WS_POPUP) != 0)) {
     pDC->MoveTo(left, lastBottom);
     pDC->LineTo(right + 2, lastBottom);
   }
@@ -97,7 +98,7 @@ bool CDovoCalendar::GetDragRange(long& first, long& last) const {
   return true;
 }
 
-int CDovoCalendar::DrawDays(CDC* pDC, int index, UINT format, int& rows) {
+int CDovoCalendar::DrawDays(CDC* pDC, int index, UINT format, std::vector<int>& rows) {
   const BOOL ctrl = (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0;
   long dragFirst = 0;
   long dragLast = 0;
@@ -140,7 +141,7 @@ int CDovoCalendar::DrawDays(CDC* pDC, int index, UINT format, int& rows) {
       pDC->Draw3dRect(rect, frame, frame);
     }
     if (rect.bottom > lastBottom) {
-      ++rows;
+      rows.push_back(k / 7);
       lastBottom = rect.bottom;
     }
   }
@@ -148,12 +149,15 @@ int CDovoCalendar::DrawDays(CDC* pDC, int index, UINT format, int& rows) {
   return lastBottom;
 }
 
-void CDovoCalendar::DrawWeekNumbers(CDC* pDC, const CRect& column, int index, int rows, UINT format) {
+// A minimum date blanks the top rows: each drawn row gets its own week's
+// number in its own place.
+void CDovoCalendar::DrawWeekNumbers(CDC* pDC, const CRect& column, int index, const std::vector<int>& rows,
+                                    UINT format) {
   CFont* old = pDC->SelectObject(&dovoGlobalData.m_fontSmall);
   const int left = column.right;
   pDC->MoveTo(left - 1, column.top - m_nVertMargin - 1);
   pDC->SetTextColor(Chosen(m_colors.clrInactiveText, ::GetSysColor(COLOR_GRAYTEXT)));
-  for (int r = 0; r < rows; ++r) {
+  for (const int r : rows) {
     CRect rect(column.left, column.top + r * m_layout.GetRowHeight(), column.right,
                column.top + (r + 1) * m_layout.GetRowHeight());
     if (!m_bFillMode) rect.right -= 4;

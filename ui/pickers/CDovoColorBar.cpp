@@ -65,10 +65,14 @@ CDovoColorBar::CDovoColorBar(const CDovoColorBar& source, UINT commandId)
 }
 
 int CDovoColorBar::InitColorsFromPalette(CArray<COLORREF, COLORREF>& colors, CPalette* pPalette) {
-  HPALETTE palette = pPalette != nullptr ? static_cast<HPALETTE>(pPalette->GetSafeHandle())
-                                         : static_cast<HPALETTE>(::GetStockObject(DEFAULT_PALETTE));
+  // A palette without colours gives the bar the system's, as no palette
+  // does: a bar of no cells has nothing to size to its client.
+  HPALETTE palette = pPalette != nullptr ? static_cast<HPALETTE>(pPalette->GetSafeHandle()) : nullptr;
   WORD count = 0;
-  if (palette == nullptr || ::GetObjectW(palette, sizeof(count), &count) == 0) count = 0;
+  if (palette == nullptr || ::GetObjectW(palette, sizeof(count), &count) == 0 || count == 0) {
+    palette = static_cast<HPALETTE>(::GetStockObject(DEFAULT_PALETTE));
+    if (::GetObjectW(palette, sizeof(count), &count) == 0) count = 0;
+  }
   std::vector<PALETTEENTRY> entries(count);
   if (count > 0) ::GetPaletteEntries(palette, 0, count, entries.data());
   colors.SetSize(count);

@@ -2,14 +2,15 @@
 // from its command's handler whether it is enabled.
 #include <afxpriv.h>
 
+#include "ui/foundation/DovoArchiveSnapshot.h"
 #include "ui/pickers/CDovoColorBar.h"
 #include "ui/pickers/CDovoColorCCmdUI.h"
 #include "ui/pickers/CDovoToolBarColorButton.h"
 #include "ui/pickers/StoredColors.h"
 
 void CDovoColorBar::Serialize(CArchive& ar) {
-  CDovoPopupMenuBar::Serialize(ar);
   if (ar.IsStoring()) {
+    CDovoPopupMenuBar::Serialize(ar);
     ar << m_nNumColumns << m_nNumRowsHorzDocked << m_nNumColumnsVertDocked << m_colorAutomatic;
     ar << m_strAutoColor << m_strOtherColor << m_strDocColors;
     ar << m_bStandalone << m_nCommandID << m_bStdColorDlg;
@@ -28,10 +29,23 @@ void CDovoColorBar::Serialize(CArchive& ar) {
   UINT command = 0;
   BOOL systemDialog = FALSE;
   CArray<COLORREF, COLORREF> colors;
-  ar >> columns >> horzDockRows >> vertDockColumns >> automatic;
-  ar >> automaticLabel >> otherLabel >> documentLabel;
-  ar >> standalone >> command >> systemDialog;
-  DovoReadStoredColors(ar, colors);
+  // The toolbar's part comes first and takes effect as it is read: a record
+  // cut short after it puts the toolbar, its alignment and its visibility back.
+  const DWORD barStyle = m_dwBarStyle;
+  const BOOL restoredVisible = GetRestoredVisible();
+  DovoArchiveSnapshot toolbarPart([this](CArchive& part) { CDovoPopupMenuBar::Serialize(part); });
+  try {
+    CDovoPopupMenuBar::Serialize(ar);
+    ar >> columns >> horzDockRows >> vertDockColumns >> automatic;
+    ar >> automaticLabel >> otherLabel >> documentLabel;
+    ar >> standalone >> command >> systemDialog;
+    DovoReadStoredColors(ar, colors);
+  } catch (CException*) {
+    toolbarPart.Restore();
+    m_dwBarStyle = barStyle;
+    SetRestoredVisible(restoredVisible);
+    throw;
+  }
 
   m_nNumColumns = columns;
   m_nNumRowsHorzDocked = horzDockRows;

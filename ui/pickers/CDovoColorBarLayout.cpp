@@ -166,7 +166,8 @@ void CDovoColorBar::FitCellsToClient(BOOL bSquare, BOOL bCenter) {
 BOOL CDovoColorBar::CreateControl(CWnd* pParentWnd, const CRect& rect, UINT nID, int nColumns, CPalette* pPalette) {
   EnableLargeIconScaling(FALSE);
   if (nColumns < 1) {
-    const int count = pPalette != nullptr ? pPalette->GetEntryCount() : 20;
+    CArray<COLORREF, COLORREF> colors;
+    const int count = InitColorsFromPalette(colors, pPalette);
     nColumns = -1;
     for (int n = count; n >= 1; --n) {
       const int width = (rect.Width() - 2 * m_nHorzMargin) / n;

@@ -5,6 +5,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/foundation/DovoArchiveSnapshot.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoMenuBar.h"
@@ -46,8 +47,8 @@ void CDovoColorMenuButton::EnableDocumentColors(LPCTSTR label, BOOL enable) {
 }
 
 void CDovoColorMenuButton::Serialize(CArchive& ar) {
-  CDovoToolbarMenuButton::Serialize(ar);
   if (ar.IsStoring()) {
+    CDovoToolbarMenuButton::Serialize(ar);
     DovoWriteStoredColors(ar, m_Colors);
     ar << m_nColumns << m_nVertDockColumns << m_nHorzDockRows;
     ar << m_bIsAutomaticButton << m_bIsOtherButton << m_bIsDocumentColors;
@@ -68,11 +69,20 @@ void CDovoColorMenuButton::Serialize(CArchive& ar) {
   CString documentLabel;
   COLORREF automatic = 0;
   BOOL systemDialog = FALSE;
-  DovoReadStoredColors(ar, colors);
-  ar >> columns >> vertDockColumns >> horzDockRows;
-  ar >> automaticButton >> otherButton >> documentColors;
-  ar >> automaticLabel >> otherLabel >> documentLabel;
-  ar >> automatic >> systemDialog;
+  // The menu button's part takes effect as it is read: a record cut short
+  // after it puts that part back.
+  DovoArchiveSnapshot buttonPart([this](CArchive& part) { CDovoToolbarMenuButton::Serialize(part); });
+  try {
+    CDovoToolbarMenuButton::Serialize(ar);
+    DovoReadStoredColors(ar, colors);
+    ar >> columns >> vertDockColumns >> horzDockRows;
+    ar >> automaticButton >> otherButton >> documentColors;
+    ar >> automaticLabel >> otherLabel >> documentLabel;
+    ar >> automatic >> systemDialog;
+  } catch (CException*) {
+    buttonPart.Restore();
+    throw;
+  }
 
   m_Colors.Copy(colors);
   m_Palette.DeleteObject();

@@ -25,7 +25,8 @@ namespace {
 
 constexpr int kMaxByte = 255;
 
-int ClampByte(int value) { return value > 254 ? kMaxByte : value; }
+// Typed or pasted, a number may lie on either side of a byte.
+int ClampByte(int value) { return std::clamp(value, 0, kMaxByte); }
 
 }  // namespace
 

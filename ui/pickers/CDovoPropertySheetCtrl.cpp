@@ -27,6 +27,13 @@ BOOL CDovoPropertySheetCtrl::OnInitDialog() {
 
 void CDovoPropertySheetCtrl::AdjustLayout() {
   CWnd* navigation = GetTabControl();
+  if (m_wndTab.GetSafeHwnd() != nullptr) {
+    // The library's tabs span the whole control: no room is kept for
+    // scroll buttons beside them.
+    m_wndTab.SetButtonsVisible(FALSE);
+    m_wndTab.RecalcLayout();
+    navigation = &m_wndTab;
+  }
   if (navigation == nullptr || navigation->GetSafeHwnd() == nullptr) return;
   CRect client;
   GetClientRect(client);
@@ -47,6 +54,8 @@ void CDovoPropertySheetCtrl::OnSize(UINT nType, int cx, int cy) {
   SendMessage(WM_SETREDRAW, FALSE);
   CDovoPropertySheet::OnSize(nType, cx, cy);
   AdjustLayout();
+  // The library's tabs place the active page in their window area.
+  if (m_wndTab.GetSafeHwnd() != nullptr) SetActivePage(GetActiveIndex());
   SendMessage(WM_SETREDRAW, TRUE);
   RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }

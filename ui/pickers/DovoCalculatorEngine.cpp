@@ -14,6 +14,10 @@ using namespace DovoCalculatorKey;
 
 const wchar_t kDefaultFormat[] = L"%.16lf";
 
+// The digits a double holds: printf's digits past them come from the binary
+// fraction (4.3499999999999996 for 4.35), which a desk calculator never shows.
+const int kSignificantDigits = 15;
+
 // A width from outside may ask for a long text; beyond this it shows none.
 const size_t kLongestText = 1 << 16;
 
@@ -82,7 +86,7 @@ void DovoCalculatorEngine::Format() {
   if (std::fabs(m_value) > DovoIntegerPower(10.0, 22)) {
     m_text = Print(L"%le", m_value);
   } else {
-    m_text = Print(m_format.c_str(), m_value);
+    m_text = Print(DovoLimitPrecision(m_format.c_str(), m_value, kSignificantDigits).c_str(), m_value);
     TrimFraction(m_text);
   }
   if (!std::isfinite(m_value)) m_error = true;
@@ -127,8 +131,19 @@ void DovoCalculatorEngine::StartNewNumber() {
   Format();
 }
 
+void DovoCalculatorEngine::BeginAfterResult() {
+  if (!m_lastWasEquals) return;
+  m_pending = 0;
+  m_previous = 0.0;
+  m_lastWasEquals = false;
+}
+
+// A digit appends to the number being typed, without a limit on their
+// count; after a result, an operation or a recalled memory it starts a new
+// number, and after "=" a new calculation: 10 - 3 = 2 + 1 = is 3.
 void DovoCalculatorEngine::PressDigit(int digit) {
   if (m_error || digit < 0 || digit > 9) return;
+  BeginAfterResult();
   if (m_newNumber) {
     m_value = 0.0;
     m_text = L"0";
@@ -146,7 +161,8 @@ void DovoCalculatorEngine::PressKey(unsigned keyId) {
     Format();
     return;
   }
-  if (keyId != kEquals) m_lastWasEquals = false;
+  // The sign of a result keeps it the result: a repeated "=" goes on from it.
+  if (keyId != kEquals && keyId != kSign && keyId != kPoint) m_lastWasEquals = false;
   switch (keyId) {
     case kClear:
       m_previous = 0.0;
@@ -164,6 +180,7 @@ void DovoCalculatorEngine::PressKey(unsigned keyId) {
       return;
     case kMemoryRecall:
       m_value = m_memory;
+      m_newNumber = true;
       break;
     case kMemoryAdd:
       Apply();
@@ -187,6 +204,7 @@ void DovoCalculatorEngine::PressKey(unsigned keyId) {
       m_newNumber = true;
       break;
     case kPoint:
+      BeginAfterResult();
       if (m_newNumber) {
         m_value = 0.0;
         m_text = L"0.";

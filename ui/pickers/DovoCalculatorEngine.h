@@ -35,6 +35,8 @@ class DovoCalculatorEngine {
 
  private:
   void Apply();
+  // A number typed after "=" leaves the old calculation behind.
+  void BeginAfterResult();
   void Format();
   void ParseText();
 

@@ -4,6 +4,7 @@
 
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/frames/CDovoFrameWnd.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/ribbon/CDovoRibbonCmdUI.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
 #include "ui/ribbon/CDovoRibbonSeparator.h"
@@ -41,8 +42,13 @@ BOOL CDovoRibbonStatusBar::CreateEx(CWnd* pParentWnd, DWORD /*dwCtrlStyle*/, DWO
   BOOL created = CDovoControlBar::CreateEx(0, windowClass, dwStyle, CRect(0, 0, 0, 0), pParentWnd, nID, 0);
   if (created) {
     SetBarStyle(barStyle);
-    auto* frame = dynamic_cast<CDovoFrameWnd*>(pParentWnd);
-    created = frame != nullptr && frame->AddControlBar(this);
+    if (auto* frame = dynamic_cast<CDovoFrameWnd*>(pParentWnd)) {
+      created = frame->AddControlBar(this);
+    } else if (auto* mdiFrame = dynamic_cast<CDovoMDIFrameWnd*>(pParentWnd)) {
+      created = mdiFrame->AddControlBar(this);
+    } else {
+      created = FALSE;
+    }
   }
   // A bar no frame docks would sit undocked in its parent: it goes.
   if (!created && GetSafeHwnd() != nullptr) DestroyWindow();

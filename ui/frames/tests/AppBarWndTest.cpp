@@ -269,6 +269,39 @@ TEST_F(AppBarWndTest, TheStateReadsBackFromTheRegistryWithTheTaskbarsOnTopValue)
   EXPECT_FALSE(restored.LoadState(nullptr, 8));
 }
 
+// Values another writer left: a side the bar does not know keeps the current
+// one (it indexes the docked sizes), and a docked size stays on the screen.
+TEST_F(AppBarWndTest, AStoredSideOfNoEdgeIsIgnoredAndStoredSizesAreBounded) {
+  SandboxedApplication application;
+  const CString key = application.ApplicationPath() + L"DOVOAppBars\\DOVOAppBar-9";
+  auto store = [&](LPCWSTR name, DWORD value) {
+    ASSERT_EQ(::RegSetKeyValueW(HKEY_CURRENT_USER, key, name, REG_DWORD, &value, sizeof(value)), ERROR_SUCCESS);
+  };
+  const struct {
+    int side;
+    int expected;
+  } sides[] = {{7, ABE_RIGHT},  {4, ABE_RIGHT},           {-1, ABE_RIGHT},
+               {-3, ABE_RIGHT}, {ABE_BOTTOM, ABE_BOTTOM}, {CDovoAppBarWnd::kFloating, CDovoAppBarWnd::kFloating}};
+  for (const auto& c : sides) {
+    TestAppBar bar;
+    bar.SetShell(&m_shell);
+    bar.m_uSide = ABE_RIGHT;
+    bar.m_rectFloat = CRect(1, 2, 3, 4);
+    store(L"Side", static_cast<DWORD>(c.side));
+    ASSERT_TRUE(bar.LoadState(nullptr, 9));
+    EXPECT_EQ(bar.m_uSide, c.expected) << "stored side " << c.side;
+    EXPECT_EQ(bar.m_rectFloat, CRect(1, 2, 3, 4)) << "stored side " << c.side;
+    EXPECT_EQ(std::vector<int>(bar.m_dimsDocked, bar.m_dimsDocked + 4), (std::vector<int>{80, 60, 80, 60}));
+  }
+  // On the bar's own screen of 1024 x 768.
+  store(L"DimsDock0", static_cast<DWORD>(-50));
+  store(L"DimsDock1", 0);
+  store(L"DimsDock2", 100000);
+  store(L"DimsDock3", 100000);
+  ASSERT_TRUE(m_bar.LoadState(nullptr, 9));
+  EXPECT_EQ(std::vector<int>(m_bar.m_dimsDocked, m_bar.m_dimsDocked + 4), (std::vector<int>{1, 1, 1024, 768}));
+}
+
 TEST_F(AppBarWndTest, AFloatingBarSizesFromEveryEdgeAndCornerADockedOneOnlyTowardsTheScreen) {
   const CSize frame(::GetSystemMetrics(SM_CXFRAME), ::GetSystemMetrics(SM_CYFRAME));
   struct Case {

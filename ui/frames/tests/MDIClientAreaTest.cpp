@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
+#include <utility>
 
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/Rendering.h"
+#include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
@@ -37,6 +40,10 @@ class GroundFrame : public CDovoMDIFrameWnd {
     pDC->FillSolidRect(client, kGround);
     return TRUE;
   }
+  void OnSizeMDIClient(const CRect& rectOld, const CRect& rectNew) override {
+    m_clientSizes.emplace_back(rectOld, rectNew);
+  }
+  std::vector<std::pair<CRect, CRect>> m_clientSizes;
 };
 
 class MDIClientAreaTest : public testing::Test {
@@ -87,6 +94,41 @@ TEST_F(MDIClientAreaTest, TabOptionsTakeTheBorderSizeOfTheCurrentLook) {
   EXPECT_EQ(CDovoMDITabOptions().m_nTabBorderSize, -1) << "the base look leaves the tab window its own";
   CDovoVisualManager::SetDefaultManager(RUNTIME_CLASS(GroundLook));
   EXPECT_EQ(CDovoMDITabOptions().m_nTabBorderSize, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A taller frame keeps the plain children's icons at the client's bottom,
+// as a shorter one does, and tells the frame where the client went.
+TEST_F(MDIClientAreaTest, AHeightChangeMovesMinimizedChildrenAndTellsTheFrame) {
+  auto* child = new CDovoMDIChildWnd;
+  ASSERT_TRUE(
+      child->Create(nullptr, L"Sent", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, m_frame));
+  child->ShowWindow(SW_MINIMIZE);
+  // From the client window's bottom: a scroll bar the icon brought up for a
+  // moment changes the client area, not the window.
+  const auto distanceToBottom = [&] {
+    CRect client;
+    m_frame->m_wndClientArea.GetWindowRect(client);
+    CRect icon;
+    child->GetWindowRect(icon);
+    return client.bottom - icon.top;
+  };
+  const int before = distanceToBottom();
+  for (const int height : {380, 340}) {
+    SCOPED_TRACE(height);
+    m_frame->m_clientSizes.clear();
+    m_frame->SetWindowPos(nullptr, 0, 0, 400, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    wintest::pumpPendingMessages();
+    EXPECT_EQ(distanceToBottom(), before);
+    ASSERT_FALSE(m_frame->m_clientSizes.empty());
+    CRect placed;
+    m_frame->m_wndClientArea.GetWindowRect(placed);
+    m_frame->ScreenToClient(placed);
+    EXPECT_EQ(m_frame->m_clientSizes.back().second, placed);
+  }
 }
 
 }  // namespace

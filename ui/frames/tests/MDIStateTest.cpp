@@ -374,6 +374,26 @@ TEST_F(MDIStateTest, TheStateIsOneBinaryValueUnderTheClientAreasKey) {
   EXPECT_EQ(::SendMessageW(m_frame->m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0), 0);
 }
 
+// Without a workspace no data version says whether pane ids are stored: the
+// writer leaves them out as the reader does.
+TEST_F(MDIStateTest, MDITabsOfTwoDocumentsComeBackWithoutAWorkspace) {
+  m_application.m_workspace.reset();
+  client().EnableMDITabs(TRUE, CDovoMDITabOptions());
+  m_frame->OpenChild(L"C:\\mail\\a.eml");
+  client().UpdateTabs(FALSE);
+  m_frame->OpenChild(L"C:\\mail\\b.eml");
+  client().UpdateTabs(FALSE);
+  ASSERT_TRUE(m_frame->SaveMDIState(nullptr));
+  m_frame->m_calls.clear();
+
+  ASSERT_TRUE(m_frame->LoadMDIState(nullptr));
+  EXPECT_EQ(m_frame->m_calls, (std::vector<std::wstring>{L"first C:\\mail\\a.eml", L"first C:\\mail\\b.eml"}));
+  EXPECT_EQ(Children().size(), 2u);
+  EXPECT_TRUE(client().IsMDITabbedMode());
+  EXPECT_EQ(TabLabels(), (std::vector<CString>{L"C:\\mail\\a.eml", L"C:\\mail\\b.eml"}));
+  EXPECT_EQ(tabs().GetActiveTab(), 1);
+}
+
 struct PlainEntry {
   const wchar_t* path;
   UINT showCommand;
@@ -443,8 +463,14 @@ class DamagedStateTest : public MDIStateTest {
     m_frame->OpenChild(L"C:\\mail\\open.eml");
     m_frame->m_calls.clear();
     Store(5, bytes);
+    const BOOL modes[] = {client().IsMDITabbedMode(), client().IsMDITabbedGroup()};
+    const int location = client().m_options.m_nTabLocation;
     EXPECT_FALSE(client().LoadState(nullptr, 5));
     EXPECT_TRUE(m_frame->m_calls.empty()) << "no document opened";
+    EXPECT_EQ(std::vector<BOOL>(std::begin(modes), std::end(modes)),
+              (std::vector<BOOL>{client().IsMDITabbedMode(), client().IsMDITabbedGroup()}))
+        << "the modes in force stay";
+    EXPECT_EQ(client().m_options.m_nTabLocation, location);
     // Emptied tab groups stay, hidden, for reuse: they are no children.
     EXPECT_TRUE(Children().empty()) << "no child left";
   }
@@ -476,6 +502,8 @@ TEST_F(DamagedStateTest, ModesCountsAndObjectsOutsideTheirRangesAreRefused) {
   const Bytes tabsState = SavedBy(&DamagedStateTest::ArrangeTabs);
   const Bytes plainState = SavedBy(&DamagedStateTest::ArrangePlain);
   const Bytes groupsState = SavedBy(&DamagedStateTest::ArrangeGroups);
+  const int none = -1;
+  const Bytes plainRecord = PlainRecord({{L"C:\\mail\\a.eml", SW_SHOWNORMAL, &none}});
   // Offsets after the eight options fields.
   constexpr size_t kMDITabs = 32, kTabGroups = 36, kTabsOn = 40, kAlignment = 44, kBody = 56;
   const struct {
@@ -488,6 +516,7 @@ TEST_F(DamagedStateTest, ModesCountsAndObjectsOutsideTheirRangesAreRefused) {
       {"both modes", &tabsState, kTabGroups, 1},
       {"tab groups", &plainState, kTabGroups, 1},
       {"tabs on -1", &plainState, kTabsOn, -1},
+      {"tabs on without a tabbed mode", &plainRecord, kTabsOn, 1},
       {"alignment 3", &plainState, kAlignment, 3},
       {"alignment -1", &plainState, kAlignment, -1},
       {"tab location 2", &plainState, 0, 2},
@@ -536,6 +565,23 @@ TEST_F(DamagedStateTest, StoredObjectsAreReadOnlyAsTheClassTheFrameExpects) {
   const Bytes unexpected = record(&other);
 
   ExpectRefused(unexpected);
+  // Two entries of one object: the second is a reference back to the first,
+  // which the first entry's hook is handed and deletes.
+  const Bytes twice = wintest::Archived([&](CArchive& ar) {
+    CDovoMDITabOptions options;
+    options.Serialize(ar);
+    ar << 1 << 0 << 1 << 0 << 40 << 40;
+    ar << 2 << 0 << 0;
+    for (const wchar_t* path : {L"C:\\mail\\a.eml", L"C:\\mail\\b.eml"}) {
+      ar << CString(path) << 1;
+      ar.WriteObject(&note);
+      ar << CString(path) << 0 << -1 << -1;
+    }
+    ar << 0 << 0 << 0 << 1 << 1;
+    const RECT rect{0, 0, 100, 100};
+    ar.Write(&rect, sizeof(rect));
+  });
+  ExpectRefused(twice);
   m_frame->m_objectClass = nullptr;
   ExpectRefused(expected);
   m_frame->m_objectClass = RUNTIME_CLASS(DocumentNote);

@@ -1,6 +1,7 @@
 // The MDI client's tab groups: children shown in tab windows side by side or
 // one above the other, tabs moved between groups, groups split, resized by
 // their splitters and removed once empty.
+#include <afxpriv.h>
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
@@ -207,6 +208,13 @@ TEST_F(MDITabGroupsTest, ADropTheFrameTakesForItsMenuOrAOnlyTabMovesNothing) {
   EXPECT_EQ(Groups().size(), 1u);
   EXPECT_EQ(m_frame->m_menus, std::vector<DWORD>{3}) << "both splits offered";
   EXPECT_EQ(inbox->m_pTabGroupWnd, group);
+
+  // Over the frame's caption no group takes the tab: no menu is offered for it.
+  m_frame->m_menus.clear();
+  CRect frameRect = WindowRect(m_frame);
+  DropActiveTab(group, CPoint(frameRect.CenterPoint().x, frameRect.top + 4));
+  EXPECT_TRUE(m_frame->m_menus.empty());
+  EXPECT_EQ(Groups().size(), 1u);
 }
 
 TEST_F(MDITabGroupsTest, MovingTheLastTabOutRemovesTheGroupAndGivesItsSpaceToANeighbour) {
@@ -502,6 +510,18 @@ TEST_F(MDITabGroupsTest, TheFramesTabMenuOffersOnlyTurningADocumentBackIntoAPane
 // active group's tab drawn as the active one.
 TEST_F(MDITabGroupsTest, TwoGroupsAreDrawnWithTheSplitterBetweenThem) {
   ArrangeTwoGroups();
+  // A child's content covers its client area, which the child leaves
+  // unerased: each gets a page with its name, as a document's view would.
+  std::vector<std::unique_ptr<CEdit>> pages;
+  for (CDovoMDIChildWnd* child : {m_inbox, m_sent, m_drafts}) {
+    CString name;
+    child->GetWindowText(name);
+    pages.push_back(std::make_unique<CEdit>());
+    ASSERT_TRUE(pages.back()->Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY, CRect(0, 0, 10, 10), child,
+                                     AFX_IDW_PANE_FIRST));
+    pages.back()->SetWindowText(L"The " + name + L" mailbox");
+    child->RecalcLayout();
+  }
   m_inbox->MDIActivate();
   m_frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
   wintest::pumpPendingMessages();
@@ -511,6 +531,13 @@ TEST_F(MDITabGroupsTest, TwoGroupsAreDrawnWithTheSplitterBetweenThem) {
   EXPECT_EQ(left->GetResizeMode(), CDovoTabWnd::kResizeRight);
   // The splitter strip lies between the left group's windows area and its right edge.
   EXPECT_GT(WindowRect(left).right, ScreenWindowArea(left).right);
+  // Each group shows its active child's page over the whole windows area.
+  for (CDovoTabWnd* group : Groups()) {
+    CWnd* page = group->GetActiveWnd()->GetDlgItem(AFX_IDW_PANE_FIRST);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->IsWindowVisible());
+    EXPECT_EQ(WindowRect(page), ScreenWindowArea(group));
+  }
 }
 
 // Each group shows its children's icons from images of its own, one per

@@ -3,6 +3,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -123,6 +124,9 @@ TEST_F(OutlookBarStateTest, ATruncatedOrHugeRecordAnswersFalseAndLeavesTheBarAsI
     Bytes bytes = whole;
     std::memcpy(bytes.data(), &count, sizeof(count));
     cases.push_back({"bad count", bytes});
+  }
+  for (const int buttons : {-2, -50, INT_MIN}) {
+    cases.push_back({"page-button count below -1", Record({{601, L"Notes"}}, buttons)});
   }
   Pages().m_nVisiblePageButtons = 3;
   for (const auto& [name, bytes] : cases) {

@@ -7,6 +7,7 @@
 
 #include "ui/pickers/DovoCalculatorEngine.h"
 #include "ui/pickers/DovoCalculatorKeys.h"
+#include "ui/pickers/DovoNumberFormat.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ struct SequenceCase {
   std::initializer_list<Step> steps;
 };
 
+void ExpectShown(const SequenceCase& c);
+
 TEST(CalculatorEngineTest, KeySequencesShowWhatAPocketCalculatorShows) {
   const SequenceCase cases[] = {
       {0, {{L"5 + 3 * 2 =", L"16"}}},
@@ -53,26 +56,65 @@ TEST(CalculatorEngineTest, KeySequencesShowWhatAPocketCalculatorShows) {
       {0, {{L"4 +/-", L"-4"}, {L"7", L"7"}}},
       {0, {{L"12 <-", L"1"}, {L"<-", L"0"}}},
       {0, {{L"2 + 3 =", L"5"}, {L"<-", L"5"}}},
-      {0, {{L"2 Sqrt", L"1.4142135623730951"}}},
+      {0, {{L"2 Sqrt", L"1.4142135623731"}}},
       {0, {{L"4 +/- Sqrt", L"Error"}}},
       {0, {{L"0 1/x", L"Error"}, {L"4 1/x", L"Error"}, {L"C 4 1/x", L"0.25"}}},
       {0, {{L"0 Ln", L"Error"}, {L"C 0 Log", L"Error"}, {L"C 1000 Log", L"3"}}},
       {0, {{L"1 +/- Ln", L"Error"}}},
-      {0, {{L"3 X^2", L"9"}, {L"X^3", L"729"}, {L"Pi", L"3.1415926535897931"}}},
+      {0, {{L"3 X^2", L"9"}, {L"X^3", L"729"}, {L"Pi", L"3.14159265358979"}}},
       {0, {{L"0 Exp", L"1"}, {L"2 10^x", L"100"}, {L"0 Cos", L"1"}, {L"0 Sin", L"0"}, {L"0 Tan", L"0"}}},
       {0, {{L"7 M+ C", L"0"}, {L"MR", L"7"}, {L"MC MR", L"0"}}},
       {1.5, {{L"", L"1.5"}, {L"* 2 =", L"3"}}},
       {2, {{L"=", L"2"}}},
   };
-  for (const SequenceCase& c : cases) {
-    DovoCalculatorEngine engine(c.start);
-    std::wstring pressed;
-    for (const Step& step : c.steps) {
-      pressed += std::wstring(L" | ") + step.keys;
-      SCOPED_TRACE(std::string(pressed.begin(), pressed.end()));
-      press(engine, step.keys);
-      EXPECT_EQ(engine.GetShownText(), step.shown);
-    }
+  for (const SequenceCase& c : cases) ExpectShown(c);
+}
+
+// Results as a desk calculator shows them: no digits past those a double
+// holds, and a number typed after "=" begins a new calculation.
+TEST(CalculatorEngineTest, ResultsShowAsADeskCalculatorShowsThem) {
+  const SequenceCase cases[] = {
+      {0, {{L"4 . 35 +", L"4.35"}, {L"4 . 35 =", L"8.7"}}},
+      {0, {{L"1 . 1 * 1 . 1 =", L"1.21"}}},
+      {0, {{L"4 . 35 * 100 =", L"435"}}},
+      {0, {{L"2 . 4 / 3 =", L"0.8"}}},
+      {0, {{L"0 . 1 + 0 . 2 *", L"0.3"}, {L"10 =", L"3"}}},
+      {0, {{L"10 - 3 =", L"7"}, {L"2 + 1 =", L"3"}}},
+      {0, {{L"5 + 3 =", L"8"}, {L"2 * 4 =", L"8"}}},
+      {0, {{L"2 + 3 =", L"5"}, {L". 5 + 1 =", L"1.5"}}},
+      {0, {{L"10 - 3 = +/-", L"-7"}, {L"=", L"-10"}}},
+      {0, {{L"100 / 5 = +/-", L"-20"}, {L"=", L"-4"}}},
+      {0, {{L"5 + 3 = +/-", L"-8"}, {L"+ 1 =", L"-7"}}},
+      {0, {{L"7 M+ C 3 MR", L"7"}, {L"5", L"5"}}},
+      // Digits are not limited: the text keeps every one typed.
+      {0, {{L"12345678901234567890", L"12345678901234567890"}}},
+  };
+  for (const SequenceCase& c : cases) ExpectShown(c);
+}
+
+TEST(CalculatorEngineTest, APrecisionBeyondTheDoubleIsLimitedOnlyWhereItIsShown) {
+  const struct {
+    const wchar_t* format;
+    double value;
+    const wchar_t* limited;
+  } cases[] = {
+      {L"%.16lf", 4.35, L"%.14lf"},     {L"%.16lf", 123456.5, L"%.9lf"}, {L"%.16lf", 0.25, L"%.15lf"},
+      {L"%.2f EUR", 4.35, L"%.2f EUR"}, {L"%lf", 1e20, L"%.0lf"},        {L"%+20.18e", 1.0, L"%+20.14e"},
+      {L"%%%.17g", 1.0, L"%%%.15g"},    {L"%.20a", 1.0, L"%.20a"},       {L"%.16lf", -4.35, L"%.14lf"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DovoLimitPrecision(c.format, c.value, 15), c.limited) << c.value;
+  }
+}
+
+void ExpectShown(const SequenceCase& c) {
+  DovoCalculatorEngine engine(c.start);
+  std::wstring pressed;
+  for (const Step& step : c.steps) {
+    pressed += std::wstring(L" | ") + step.keys;
+    SCOPED_TRACE(std::string(pressed.begin(), pressed.end()));
+    press(engine, step.keys);
+    EXPECT_EQ(engine.GetShownText(), step.shown);
   }
 }
 

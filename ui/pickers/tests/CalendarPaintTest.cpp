@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "testing/win32/ui/RecordingLook.h"
 #include "testing/win32/win32/PngFile.h"
@@ -139,6 +140,48 @@ TEST_F(CalendarPaintTest, ThreeMonthsWithWeekNumbersAndSelection) {
   CRect december;
   calendar.GetDayRect(2023, 12, 28, december);
   EXPECT_GT(Inside(canvas, Colors().clrSelected, december), 0);
+}
+
+// The pixels of the area, row by row.
+std::vector<COLORREF> Pixels(const wintest::MemoryCanvas& canvas, const CRect& area) {
+  std::vector<COLORREF> pixels;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) pixels.push_back(canvas.pixel(x, y));
+  }
+  return pixels;
+}
+
+// November 2023 from Monday: weeks 44 to 49. From the 20th on, the rows of
+// weeks 44 to 46 are blank and the others keep their own numbers.
+TEST_F(CalendarPaintTest, AMinimumDateBlanksTopRowsAndTheOthersKeepTheirWeekNumbers) {
+  calendar.SetWindowPos(nullptr, 0, 0, 200, 200, SWP_NOZORDER | SWP_NOMOVE);
+  calendar.ShowWeekNumbers(TRUE);
+  calendar.SetFirstDayOfWeek(1);
+  calendar.SetDate(COleDateTime(2023, 11, 22, 0, 0, 0));
+  ASSERT_EQ(calendar.GetMonthCount(), 1);
+  const wintest::MemoryCanvas whole = wintest::renderClient(calendar.GetSafeHwnd());
+  // The week-number column beside each Monday, clear of the separator line.
+  CRect twentieth;
+  ASSERT_TRUE(calendar.GetDayRect(2023, 11, 20, twentieth));
+  std::vector<CRect> weeks;
+  for (int row = 0; row < 5; ++row) {
+    CRect day = twentieth;
+    day.OffsetRect(0, (row - 3) * calendar.m_layout.GetRowHeight());
+    weeks.emplace_back(day.left - calendar.m_layout.GetCellWidth() + 1, day.top + 1, day.left - 3, day.bottom - 1);
+  }
+  calendar.SetMinDate(COleDateTime(2023, 11, 20, 0, 0, 0));
+  const wintest::MemoryCanvas limited = wintest::renderClient(calendar.GetSafeHwnd());
+  wintest::savePng(limited, TEST_OUTPUT_DIR "/calendar-minimum-date.png");
+  const COLORREF background = limited.pixel(weeks[0].left, weeks[0].top);
+  for (size_t row = 0; row < weeks.size(); ++row) {
+    SCOPED_TRACE(testing::Message() << "row " << row);
+    if (row < 3) {
+      EXPECT_EQ(NotBackground(limited, background, weeks[row]), 0) << "a blank row shows no week";
+    } else {
+      EXPECT_EQ(Pixels(limited, weeks[row]), Pixels(whole, weeks[row])) << "the row's own week number";
+      EXPECT_GT(NotBackground(limited, background, weeks[row]), 0);
+    }
+  }
 }
 
 // A look that gives the calendar's captions one colour.

@@ -111,13 +111,20 @@ TEST(ColorBarColumnsTest, ColumnsBelowOneFollowTheSquareRootOfTheColourCount) {
 TEST_F(ColorBarControlTest, ADialogControlFillsItsRectangleWithSquareCellsInItsColumns) {
   CPalette sixteen;
   MakePalette(sixteen, 16);
+  CPalette empty;
+  MakePalette(empty, 0);
+  CPalette unmade;
   const struct {
     const char* name;
     CPalette* palette;
     int columns;
     size_t cells;
     size_t rows;
-  } cases[] = {{"sixteen in four", &sixteen, 4, 16, 4}, {"default twenty in five", nullptr, 5, 20, 4}};
+  } cases[] = {{"sixteen in four", &sixteen, 4, 16, 4},
+               {"default twenty in five", nullptr, 5, 20, 4},
+               // A palette of no colours fills as none does, and the fit ends.
+               {"no colours in five", &empty, 5, 20, 4},
+               {"a palette never made", &unmade, 5, 20, 4}};
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     Fresh();

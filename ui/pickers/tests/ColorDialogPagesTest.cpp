@@ -115,7 +115,7 @@ TEST(ColorDialogPagesTest, ThePickButtonShowsTheEyeDropperBesideItsText) {
   });
 }
 
-TEST(ColorDialogPagesTest, AByteAbove255TypedShows255AndSaturationZeroIsJustAboveZero) {
+TEST(ColorDialogPagesTest, AByteAbove255TypedShows255BelowZero0AndSaturationZeroIsJustAboveZero) {
   CDovoColorDialog dialog(RGB(10, 20, 30));
   double saturation = -1;
   const INT_PTR result = RunWith(dialog, [&] {
@@ -124,6 +124,11 @@ TEST(ColorDialogPagesTest, AByteAbove255TypedShows255AndSaturationZeroIsJustAbov
     EXPECT_EQ(ItemText(custom, CDovoColorPage2::kRedId), CString(L"255"));
     EXPECT_EQ(GetRValue(dialog.GetColor()), 255);
     EXPECT_EQ(dialog.GetStandardPage()->m_hexpicker.GetColor(), dialog.GetColor()) << "the standard page follows";
+    // A negative number pasted in stops at the byte's other end.
+    custom.SetDlgItemText(CDovoColorPage2::kGreenId, L"-5");
+    EXPECT_EQ(ItemText(custom, CDovoColorPage2::kGreenId), CString(L"0"));
+    EXPECT_EQ(GetGValue(dialog.GetColor()), 0);
+    EXPECT_EQ(GetRValue(dialog.GetColor()), 255);
 
     custom.SetDlgItemText(CDovoColorPage2::kSaturationId, L"0");
     double hue = 0;

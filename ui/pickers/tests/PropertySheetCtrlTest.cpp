@@ -90,6 +90,45 @@ TEST_F(PropertySheetCtrlTest, TabFromTheParentEntersTheActivePage) {
   EXPECT_TRUE(::IsChild(m_first.GetSafeHwnd(), next)) << "a control of the active page";
 }
 
+// The library's tab window of look 3 follows the control's size as the
+// system's tabs do, with no room kept for scroll buttons.
+TEST(PropertySheetCtrlTabWindowTest, TheLibraryTabWindowFillsTheControlAndItsPageFollowsAResize) {
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(WS_EX_CONTROLPARENT, AfxRegisterWndClass(0), L"Parent", WS_POPUP | WS_VISIBLE,
+                              CRect(0, 0, 500, 450), nullptr, 0));
+  CDovoPropertyPage first{CDovoColorPage1::IDD};
+  CDovoPropertyPage second{CDovoColorPage2::IDD};
+  auto* sheet = new CDovoPropertySheetCtrl(L"", &parent, 0);
+  sheet->SetLook(CDovoPropertySheet::PropSheetLook_OneNoteTabs);
+  sheet->AddPage(&first);
+  sheet->AddPage(&second);
+  ASSERT_TRUE(sheet->Create(&parent, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0));
+  ASSERT_NE(sheet->m_wndTab.GetSafeHwnd(), nullptr);
+  for (const CSize size : {CSize(300, 320), CSize(380, 400), CSize(260, 300)}) {
+    SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+    sheet->SetWindowPos(nullptr, 10, 40, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    wintest::pumpPendingMessages();
+    CRect client;
+    sheet->GetClientRect(client);
+    CRect tabs;
+    sheet->m_wndTab.GetWindowRect(tabs);
+    sheet->ScreenToClient(tabs);
+    EXPECT_EQ(tabs, client);
+    // Activated again, the page fills the tab window's window area.
+    CRect page;
+    sheet->GetActivePage()->GetWindowRect(page);
+    sheet->m_wndTab.ScreenToClient(page);
+    CRect area;
+    sheet->m_wndTab.GetWndArea(area);
+    EXPECT_EQ(page, area);
+    EXPECT_GT(area.Width(), client.Width() - 10);
+    EXPECT_GT(area.Height(), client.Height() - 40);
+    EXPECT_EQ(sheet->m_wndTab.GetButtonsAreaWidth(), 0) << "no scroll buttons beside the tabs";
+  }
+  parent.DestroyWindow();
+  AfxDeleteTempMaps();
+}
+
 TEST(PropertySheetCtrlLifeTest, ASheetMadeByCreateDeletesItselfWithItsWindow) {
   static int deleted = 0;
   class CountedSheet : public CDovoPropertySheetCtrl {
