@@ -3,7 +3,12 @@
 #include "app/sources/CdoMessageFields.h"
 #include "app/sources/CdoMessageFile.h"
 
-ParsedMessageHeader ReadMessageBytes(const BYTE* bytes, size_t count, const CString& path, bool& hasAttachments) {
+namespace {
+
+// Parses the bytes once, lets readFields take what it needs of the message
+// into the header, and notes whether the message has attachments.
+template <class ReadFields>
+ParsedMessageHeader ReadLoadedMessage(const BYTE* bytes, size_t count, bool& hasAttachments, ReadFields readFields) {
   ParsedMessageHeader header;
   CStringArray names;
   // Freed body strings go straight back to the heap, as ReadEmlHeaders lets them.
@@ -12,12 +17,27 @@ ParsedMessageHeader ReadMessageBytes(const BYTE* bytes, size_t count, const CStr
   {
     CdoMessageFile message;
     if (message.Load(bytes, count)) {
-      ReadMessageFields(message.Message(), path, &header.bcc, &header.cc, &header.from, &header.to, &header.htmlBody,
-                        &header.textBody, &header.subject, &header.date);
+      readFields(message.Message(), header);
       AppendAttachmentNames(message.Message(), &names);
     }
   }
   CoUninitialize();
   hasAttachments = names.GetSize() > 0;
   return header;
+}
+
+}  // namespace
+
+ParsedMessageHeader ReadMessageBytes(const BYTE* bytes, size_t count, const CString& path, bool& hasAttachments) {
+  return ReadLoadedMessage(bytes, count, hasAttachments,
+                           [&path](CdoMessageInterface* message, ParsedMessageHeader& header) {
+                             ReadMessageFields(message, path, &header.bcc, &header.cc, &header.from, &header.to,
+                                               &header.htmlBody, &header.textBody, &header.subject, &header.date);
+                           });
+}
+
+ParsedMessageHeader ReadListedMessageBytes(const BYTE* bytes, size_t count, bool& hasAttachments) {
+  return ReadLoadedMessage(bytes, count, hasAttachments, [](CdoMessageInterface* message, ParsedMessageHeader& header) {
+    ReadListedFields(message, &header.from, &header.to, &header.subject, &header.date);
+  });
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sources/FindSenderLine.h"
 #include "app/sources/MailListLoader.h"
 #include "app/sources/tests/TestFiles.h"
 #include "platform/cdo/tests/CorpusMessages.h"
@@ -38,6 +39,29 @@ TEST_P(ReadMessageBytesCorpus, ReadsWhatTheFileReadingReads) {
       ReadMessageBytes(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), path, hasAttachments);
   ExpectSameHeader(read, fromFile);
   EXPECT_EQ(hasAttachments, fileHasAttachments);
+}
+
+// The reading a list row takes gives the fields the row shows as the whole
+// reading does; an empty sender is what the file's header lines then give.
+TEST_P(ReadMessageBytesCorpus, ReadsTheListedFieldsAsTheFileReadingDoes) {
+  const CString path = CString(TESTDATA_DIR) + L"\\" + CString(GetParam().c_str());
+  const std::string bytes = test_files::Read(path);
+  ASSERT_FALSE(bytes.empty());
+  bool fileHasAttachments = false;
+  const ParsedMessageHeader fromFile = ReadMessageHeader(path, L"", fileHasAttachments);
+  bool hasAttachments = !fileHasAttachments;
+  ParsedMessageHeader listed =
+      ReadListedMessageBytes(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), hasAttachments);
+  if (listed.from.IsEmpty()) {
+    ASSERT_TRUE(FindSenderLine(path, &listed.from));
+  }
+  EXPECT_EQ(listed.from, fromFile.from);
+  EXPECT_EQ(listed.to, fromFile.to);
+  EXPECT_EQ(listed.subject, fromFile.subject);
+  EXPECT_EQ(listed.date, fromFile.date);
+  EXPECT_EQ(hasAttachments, fileHasAttachments);
+  EXPECT_EQ(listed.bcc, CString());
+  EXPECT_EQ(listed.htmlBody, CString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpora, ReadMessageBytesCorpus, testing::ValuesIn(corpusMessages()),
