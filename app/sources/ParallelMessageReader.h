@@ -66,8 +66,8 @@ class ParallelMessageReader {
   mutable SRWLOCK m_lock = SRWLOCK_INIT;
   mutable CONDITION_VARIABLE m_work = CONDITION_VARIABLE_INIT;   // a slot to read, or the end
   mutable CONDITION_VARIABLE m_ready = CONDITION_VARIABLE_INIT;  // a slot read, or a thread started
-  std::deque<Slot> m_slots;         // in queued order; taken from the front
-  size_t m_unclaimed = 0;           // the index of the first slot no thread reads yet
+  std::deque<Slot> m_slots;                                      // in queued order; taken from the front
+  size_t m_unclaimed = 0;                                        // the index of the first slot no thread reads yet
   size_t m_queuedBytes = 0;
   unsigned m_busy = 0;
   unsigned m_started = 0;

@@ -6,14 +6,14 @@
 namespace {
 
 // Parses the bytes once, lets readFields take what it needs of the message
-// into the header, and notes whether the message has attachments.
+// into the header, and notes whether the message has attachments; the
+// calling thread's COM apartment must stand.
 template <class ReadFields>
-ParsedMessageHeader ReadLoadedMessage(const BYTE* bytes, size_t count, bool& hasAttachments, ReadFields readFields) {
+ParsedMessageHeader ReadParsedMessage(const BYTE* bytes, size_t count, bool& hasAttachments, ReadFields readFields) {
   ParsedMessageHeader header;
   CStringArray names;
   // Freed body strings go straight back to the heap, as ReadEmlHeaders lets them.
   SetOaNoCache();
-  CoInitialize(nullptr);
   {
     CdoMessageFile message;
     if (message.Load(bytes, count)) {
@@ -21,8 +21,16 @@ ParsedMessageHeader ReadLoadedMessage(const BYTE* bytes, size_t count, bool& has
       AppendAttachmentNames(message.Message(), &names);
     }
   }
-  CoUninitialize();
   hasAttachments = names.GetSize() > 0;
+  return header;
+}
+
+// The same with COM initialised for the call.
+template <class ReadFields>
+ParsedMessageHeader ReadLoadedMessage(const BYTE* bytes, size_t count, bool& hasAttachments, ReadFields readFields) {
+  CoInitialize(nullptr);
+  const ParsedMessageHeader header = ReadParsedMessage(bytes, count, hasAttachments, readFields);
+  CoUninitialize();
   return header;
 }
 
@@ -37,7 +45,7 @@ ParsedMessageHeader ReadMessageBytes(const BYTE* bytes, size_t count, const CStr
 }
 
 ParsedMessageHeader ReadListedMessageBytes(const BYTE* bytes, size_t count, bool& hasAttachments) {
-  return ReadLoadedMessage(bytes, count, hasAttachments, [](CdoMessageInterface* message, ParsedMessageHeader& header) {
+  return ReadParsedMessage(bytes, count, hasAttachments, [](CdoMessageInterface* message, ParsedMessageHeader& header) {
     ReadListedFields(message, &header.from, &header.to, &header.subject, &header.date);
   });
 }

@@ -7,6 +7,7 @@
 
 #include "app/sources/ReadMessageBytes.h"
 #include "app/sources/tests/TestFiles.h"
+#include "app/sources/tests/win32/TestApartment.h"
 #include "platform/cdo/tests/CorpusMessages.h"
 #include "platform/mfc/tests/CStringPrinting.h"
 
@@ -42,6 +43,7 @@ ParallelMessageReader::Message Queued(const std::string& bytes, LONGLONG number)
 TEST(ParallelMessageReader, HandsEveryMessageBackInOrderReadAsItIsAlone) {
   const std::vector<std::string> messages = Messages();
   ASSERT_GT(messages.size(), 20u);
+  const TestApartment apartment;
   ParallelMessageReader reader(4);
   size_t taken = 0;
   auto takeOldest = [&] {

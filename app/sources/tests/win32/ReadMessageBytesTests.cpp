@@ -8,6 +8,7 @@
 #include "app/sources/FindSenderLine.h"
 #include "app/sources/MailListLoader.h"
 #include "app/sources/tests/TestFiles.h"
+#include "app/sources/tests/win32/TestApartment.h"
 #include "platform/cdo/tests/CorpusMessages.h"
 #include "platform/mfc/tests/CStringPrinting.h"
 
@@ -50,6 +51,7 @@ TEST_P(ReadMessageBytesCorpus, ReadsTheListedFieldsAsTheFileReadingDoes) {
   bool fileHasAttachments = false;
   const ParsedMessageHeader fromFile = ReadMessageHeader(path, L"", fileHasAttachments);
   bool hasAttachments = !fileHasAttachments;
+  const TestApartment apartment;
   ParsedMessageHeader listed =
       ReadListedMessageBytes(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), hasAttachments);
   if (listed.from.IsEmpty()) {
