@@ -111,16 +111,12 @@ class MessageCopySink : public MessageSink {
   }
 
   // Lists the messages still queued once the split is over, those before a
-  // copy that failed included; false when the load is to stop or a copy
-  // failed, and then the rest is dropped.
+  // message too large to hold included; false when the load is to stop or a
+  // copy failed, and then the rest is dropped, as it is once listing ended.
   bool ListRest() {
-    while (!m_reader.IsEmpty()) {
-      if (!ListOldest()) {
-        m_reader.Discard();
-        return false;
-      }
-    }
-    return !m_copyFailed;
+    while (!m_listingEnded && !m_reader.IsEmpty()) ListOldest();
+    m_reader.Discard();
+    return !m_listingEnded && !m_copyFailed;
   }
 
  private:
@@ -131,7 +127,13 @@ class MessageCopySink : public MessageSink {
     if (m_converts) m_converter = std::make_unique<LineEndConverter>(m_kind);
   }
 
+  // False, and no more listing, once a copy failed or the load is to stop.
   bool ListOldest() {
+    m_listingEnded = !ListOneMessage();
+    return !m_listingEnded;
+  }
+
+  bool ListOneMessage() {
     ParallelMessageReader::Message message;
     m_reader.TakeOldest(message);
     // A message that cannot be copied whole is not listed as if it were.
@@ -171,6 +173,7 @@ class MessageCopySink : public MessageSink {
   std::vector<BYTE> m_spare;    // the bytes of a message listed, for the next
   bool m_inMessage = false;
   bool m_copyFailed = false;
+  bool m_listingEnded = false;
 };
 
 }  // namespace
