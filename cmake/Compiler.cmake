@@ -33,4 +33,9 @@ if(WIN32)
   add_compile_definitions(UNICODE _UNICODE WINVER=0x0601 _WIN32_WINNT=0x0601 NOMINMAX)
   # The program must start on a bare Windows: no runtime DLLs beside it.
   add_link_options(-static -static-libgcc -static-libstdc++)
+  # A 32-bit program gets 4 GB of address space on a 64-bit system instead
+  # of 2: the list of a million messages needs more than 2.
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    add_link_options(-Wl,--large-address-aware)
+  endif()
 endif()

@@ -1,5 +1,7 @@
 #include "app/sources/CdoMessageFields.h"
 
+#include "app/sources/FindSenderLine.h"
+
 namespace {
 
 using TextGetter = HRESULT (STDMETHODCALLTYPE CdoMessageInterface::*)(BSTR*);
@@ -31,25 +33,6 @@ bool ReadMessageDate(CdoMessageInterface* message, double* date) {
   return IsCalendarDate(*date) || ReadDate(message, &CdoMessageInterface::get_SentOn, date);
 }
 
-// The first header line that starts with "from:" in any case, without the
-// text "From:"; lines of the body are not senders. False when the file
-// cannot be read as text.
-bool FindSenderLine(const CString& path, CString* from) {
-  CStdioFile file;
-  if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeText)) return false;
-  CString line;
-  while (file.ReadString(line) && !line.IsEmpty()) {
-    CString start = line.Left(5);
-    start.MakeUpper();
-    if (start == L"FROM:") {
-      line.Replace(L"From:", L"");
-      *from = line;
-      break;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 void ReadMessageFields(CdoMessageInterface* message, const CString& path, CString* bcc, CString* cc, CString* from,
@@ -63,6 +46,13 @@ void ReadMessageFields(CdoMessageInterface* message, const CString& path, CStrin
     return;
   if (ReadText(message, &CdoMessageInterface::get_HTMLBody, htmlBody))
     ReadText(message, &CdoMessageInterface::get_TextBody, textBody);
+}
+
+void ReadListedFields(CdoMessageInterface* message, CString* from, CString* to, CString* subject, double* date) {
+  if (!ReadMessageDate(message, date) || !ReadText(message, &CdoMessageInterface::get_From, from) ||
+      !ReadText(message, &CdoMessageInterface::get_To, to))
+    return;
+  ReadText(message, &CdoMessageInterface::get_Subject, subject);
 }
 
 // Every attachment counts, named or not: a message's attachment count must

@@ -14,5 +14,11 @@
 void ReadMessageFields(CdoMessageInterface* message, const CString& path, CString* bcc, CString* cc, CString* from,
                        CString* to, CString* htmlBody, CString* textBody, CString* subject, double* date);
 
+// What a message-list row shows, read in the same order and with the same
+// stop at a failed read: the date, From, To and Subject. An empty From is
+// left empty, for the caller to look for with FindSenderLine once the
+// message file holds the message; fields a row does not show are not read.
+void ReadListedFields(CdoMessageInterface* message, CString* from, CString* to, CString* subject, double* date);
+
 // Appends one name per attachment, named or not.
 void AppendAttachmentNames(CdoMessageInterface* message, CStringArray* names);

@@ -19,6 +19,9 @@ class ClassObjectCache {
   // An object of the class through this thread's cache, or created by its
   // class id alone when the thread holds none.
   static HRESULT CreateInstance(const CLSID& classId, const IID& interfaceId, void** object);
+  // Gets the class object now, so that objects made later come from it
+  // whatever the registry holds by then.
+  HRESULT Prepare(const CLSID& classId);
 
  private:
   struct Entry {
@@ -27,6 +30,7 @@ class ClassObjectCache {
   };
 
   HRESULT Create(const CLSID& classId, const IID& interfaceId, void** object);
+  HRESULT Factory(const CLSID& classId, IClassFactory** factory);
 
   std::vector<Entry> m_entries;
   ClassObjectCache* m_outer;

@@ -9,11 +9,13 @@
 
 #include "app/sources/CFile64.h"
 #include "app/sources/ClassObjectCache.h"
+#include "app/sources/FindSenderLine.h"
 #include "app/sources/LineEndConverter.h"
 #include "app/sources/MailboxPath.h"
 #include "app/sources/MboxSplitter.h"
 #include "app/sources/MessageCopyFile.h"
 #include "app/sources/MessageFileCopy.h"
+#include "app/sources/ParallelMessageReader.h"
 #include "app/sources/ReadEmlAttachments.h"
 #include "app/sources/ReadEmlHeaders.h"
 #include "app/sources/ReadMessageBytes.h"
@@ -50,14 +52,20 @@ void ReleaseLargeMessage(std::vector<BYTE>& message) {
   if (message.capacity() > kKeptMessageCapacity) std::vector<BYTE>().swap(message);
 }
 
-// Gathers each message the splitter cuts, writes it to the message copy and
-// lists it, read from the bytes gathered: the copy holds each message in
-// turn, and CDO reads it from memory.
+// Gathers each message the splitter cuts and queues it for the readers;
+// each message read is then, in the mailbox's order, written to the
+// message copy and listed: the copy holds each message in turn as its row
+// is listed, and CDO reads it from memory.
 class MessageCopySink : public MessageSink {
  public:
   MessageCopySink(const MailListLoadInputs& inputs, const CString& mailboxPath, MessageCopyFile& copy,
-                  MessageLocatorList& locators, MailListLoadOutput& output)
-      : m_inputs(inputs), m_mailboxPath(mailboxPath), m_copy(copy), m_locators(locators), m_output(output) {
+                  MessageLocatorList& locators, MailListLoadOutput& output, ParallelMessageReader& reader)
+      : m_inputs(inputs),
+        m_mailboxPath(mailboxPath),
+        m_copy(copy),
+        m_locators(locators),
+        m_output(output),
+        m_reader(reader) {
     m_converts = LineEndConverter::ForClient(inputs.clientKey, m_kind);
   }
 
@@ -87,29 +95,68 @@ class MessageCopySink : public MessageSink {
     if (!m_inMessage) StartMessage();
     m_inMessage = false;
     m_converter.reset();
-    // A message that cannot be copied whole is not listed as if it were.
-    if (!m_copy.Hold(m_message)) {
-      m_copyFailed = true;
-      return false;
+    while (!m_reader.HasRoom(m_message.size())) {
+      if (!ListOldest()) return false;
     }
-    const MessageLocator locator(m_mailboxPath, start, end);
-    m_locators.Add(locator);
-    if (m_output.IsStopped()) return false;
-    bool hasAttachments = false;
-    const ParsedMessageHeader header =
-        ReadMessageBytes(m_message.data(), m_message.size(), m_copy.Path(), hasAttachments);
-    ReleaseLargeMessage(m_message);
-    if (!m_inputs.collectingForSave) {
-      m_output.AddRow(MessageRow::ForMailboxMessage(header, hasAttachments, m_copy.Path(), locator));
+    ParallelMessageReader::Message message;
+    message.bytes.swap(m_message);
+    message.start = start;
+    message.end = end;
+    m_reader.Queue(std::move(message));
+    // What is read shows at once.
+    while (m_reader.OldestIsRead()) {
+      if (!ListOldest()) return false;
     }
-    return m_output.Continue();
+    return true;
+  }
+
+  // Lists the messages still queued once the split is over, those before a
+  // message too large to hold included; false when the load is to stop or a
+  // copy failed, and then the rest is dropped, as it is once listing ended.
+  bool ListRest() {
+    while (!m_listingEnded && !m_reader.IsEmpty()) ListOldest();
+    m_reader.Discard();
+    return !m_listingEnded && !m_copyFailed;
   }
 
  private:
   void StartMessage() {
+    m_message.swap(m_spare);
     m_message.clear();
     m_inMessage = true;
     if (m_converts) m_converter = std::make_unique<LineEndConverter>(m_kind);
+  }
+
+  // False, and no more listing, once a copy failed or the load is to stop.
+  bool ListOldest() {
+    m_listingEnded = !ListOneMessage();
+    return !m_listingEnded;
+  }
+
+  bool ListOneMessage() {
+    ParallelMessageReader::Message message;
+    m_reader.TakeOldest(message);
+    // A message that cannot be copied whole is not listed as if it were.
+    if (!m_copy.Hold(message.bytes)) {
+      m_copyFailed = true;
+      return false;
+    }
+    const MessageLocator locator(m_mailboxPath, message.start, message.end);
+    m_locators.Add(locator);
+    if (m_output.IsStopped()) return false;
+    ParsedMessageHeader& header = message.header;
+    // The sender line is looked for in the copy, which holds the message now;
+    // a copy that cannot be read as text leaves To and Subject unread.
+    if (header.from.IsEmpty() && !FindSenderLine(m_copy.Path(), &header.from)) {
+      header.to.Empty();
+      header.subject.Empty();
+    }
+    ReleaseLargeMessage(message.bytes);
+    m_spare.swap(message.bytes);
+    if (!m_inputs.collectingForSave) {
+      m_output.AddRow(MessageRow::ForMailboxMessage(header, message.hasAttachments, m_copy.Path(), locator));
+    }
+    return m_output.Continue();
   }
 
   const MailListLoadInputs& m_inputs;
@@ -117,13 +164,16 @@ class MessageCopySink : public MessageSink {
   MessageCopyFile& m_copy;
   MessageLocatorList& m_locators;
   MailListLoadOutput& m_output;
+  ParallelMessageReader& m_reader;
   bool m_converts = false;
   LineEndConverter::Kind m_kind = LineEndConverter::Kind::CrToCrLf;
   std::unique_ptr<LineEndConverter> m_converter;  // one per message: a CR may end one and not the next
   std::string m_converted;
   std::vector<BYTE> m_message;  // the current message, converted
+  std::vector<BYTE> m_spare;    // the bytes of a message listed, for the next
   bool m_inMessage = false;
   bool m_copyFailed = false;
+  bool m_listingEnded = false;
 };
 
 }  // namespace
@@ -147,6 +197,7 @@ LoadResult MailListLoader::Run() {
   // looked up once for the load, and let go before the apartment ends.
   const ClassObjectCache classObjects;
   const LoadResult result = LoadFiles();
+  m_reader.reset();
   m_copy.Close();
   return result;
 }
@@ -181,7 +232,8 @@ LoadResult MailListLoader::LoadMailbox(const CString& path) {
   if (mailbox.GetLength() <= 0) return LoadResult::Finished;
   ListCopy();
   const bool broken = GetExtensionToken(GetFileNamePart(path)) == L".broken";
-  MessageCopySink sink(m_inputs, path, m_copy, m_locators, m_output);
+  if (!m_reader) m_reader = std::make_unique<ParallelMessageReader>();
+  MessageCopySink sink(m_inputs, path, m_copy, m_locators, m_output, *m_reader);
   MboxSplitter splitter(m_inputs.clientKey, broken);
   SplitResult split = splitter.Split(mailbox, sink);
   if (split == SplitResult::ReadFailed) {
@@ -190,8 +242,9 @@ LoadResult MailListLoader::LoadMailbox(const CString& path) {
     const LONGLONG start = splitter.OpenMessageStart();
     if (splitter.ReadEnd() > start && !sink.OnMessageEnd(start, splitter.ReadEnd())) split = SplitResult::Stopped;
   }
+  const bool listed = sink.ListRest();
   if (sink.CopyFailed()) return LoadResult::CopyFailed;
-  if (split == SplitResult::Stopped) return LoadResult::Stopped;
+  if (split == SplitResult::Stopped || !listed) return LoadResult::Stopped;
   return LoadResult::Finished;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 #include <afx.h>
 
+#include <memory>
 #include <vector>
 
 #include "app/sources/MessageCopyFile.h"
 #include "app/sources/MessageLocatorList.h"
 #include "app/sources/MessageRow.h"
+#include "app/sources/ParallelMessageReader.h"
 
 // What a list load asks and tells as it goes. The load runs on a worker;
 // the shell's side carries every call that reaches a window over to the
@@ -70,6 +72,8 @@ class MailListLoader {
   MailListLoadOutput& m_output;
   bool m_copyListed = false;
   MessageCopyFile m_copy;
+  // Made for the load's first mailbox.
+  std::unique_ptr<ParallelMessageReader> m_reader;
   std::vector<BYTE> m_message;  // a message file's message
   std::vector<CString> m_partlyRead;
 };

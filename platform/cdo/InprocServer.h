@@ -17,10 +17,18 @@ class InprocServer {
     ComClassFactory::Creator create;
   };
 
-  explicit InprocServer(std::vector<ServedClass> classes) : m_classes(std::move(classes)) {}
+  // Told of every thread of the process that ends; none by default.
+  using ThreadEnd = void (*)();
 
-  // From DllMain: the module whose path registration records.
+  explicit InprocServer(std::vector<ServedClass> classes, ThreadEnd threadEnd = nullptr)
+      : m_classes(std::move(classes)), m_threadEnd(threadEnd) {}
+
+  // From DllMain: the module whose path registration records, and each
+  // thread's end.
   void attach(HMODULE module) { m_module = module; }
+  void threadEnded() const {
+    if (m_threadEnd != nullptr) m_threadEnd();
+  }
   HRESULT getClassObject(REFCLSID classId, REFIID iid, void** out) const;
   HRESULT canUnloadNow() const;
   HRESULT registerClasses() const;
@@ -28,5 +36,6 @@ class InprocServer {
 
  private:
   std::vector<ServedClass> m_classes;
+  ThreadEnd m_threadEnd;
   HMODULE m_module = nullptr;
 };

@@ -8,6 +8,7 @@ InprocServer& inprocServer();
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
   if (reason == DLL_PROCESS_ATTACH) inprocServer().attach(instance);
+  if (reason == DLL_THREAD_DETACH) inprocServer().threadEnded();
   return TRUE;
 }
 

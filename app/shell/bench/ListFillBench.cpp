@@ -5,7 +5,6 @@
 // the process memory for each row count asked for; run by
 // tools/bench-list-fill. Not part of the tests.
 #include <afxwin.h>
-#include <psapi.h>
 
 #include <atomic>
 #include <cstdio>
@@ -20,6 +19,7 @@
 #include "app/sources/MessageLocator.h"
 #include "app/sources/MessageRow.h"
 #include "testing/win32/win32/HeapBytesInUse.h"
+#include "testing/win32/win32/ProcessMemory.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/grid/CDovoGridRow.h"
 
@@ -43,14 +43,6 @@ MessageRow GeneratedRow(int number) {
                                        MessageLocator(L"D:\\Mail\\Inbox", start, start + 10000));
 }
 
-// The most memory the process has held so far.
-unsigned long long PeakWorkingSet() {
-  PROCESS_MEMORY_COUNTERS counters = {};
-  counters.cb = sizeof(counters);
-  ::K32GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof(counters));
-  return counters.PeakWorkingSetSize;
-}
-
 struct FillResult {
   int rows = 0;
   double seconds = 0;
@@ -58,6 +50,9 @@ struct FillResult {
   int handovers = 0;
   bool lastRowPlaced = false;
   long long rowBytes = 0;  // the heap the listed rows hold
+  // What the system counts the listed rows for.
+  long long committedBytes = 0;
+  long long workingSetBytes = 0;
   unsigned long long peakWorkingSet = 0;
 };
 
@@ -115,6 +110,7 @@ FillResult FillList(int count, double limitSeconds) {
   FillResult result;
   BenchOutput output(calls, rows, result.handovers);
   const unsigned long long before = wintest::heapBytesInUse();
+  const wintest::ProcessMemory systemBefore = wintest::processMemory();
 
   std::atomic<bool> done{false};
   LARGE_INTEGER start;
@@ -133,7 +129,10 @@ FillResult FillList(int count, double limitSeconds) {
   result.rows = list.GetRowCount();
   result.layouts = layouts;
   result.rowBytes = static_cast<long long>(wintest::heapBytesInUse() - before);
-  result.peakWorkingSet = PeakWorkingSet();
+  const wintest::ProcessMemory systemAfter = wintest::processMemory();
+  result.committedBytes = static_cast<long long>(systemAfter.committed - systemBefore.committed);
+  result.workingSetBytes = static_cast<long long>(systemAfter.workingSet - systemBefore.workingSet);
+  result.peakWorkingSet = systemAfter.peakWorkingSet;
   CDovoGridRow* last = result.rows > 0 ? list.GetRow(result.rows - 1) : nullptr;
   result.lastRowPlaced = last != nullptr && !last->GetRect().IsRectEmpty();
   list.DestroyWindow();
@@ -161,10 +160,12 @@ int wmain(int argc, wchar_t** argv) {
     const int perRow = result.rows > 0 ? result.rows : 1;
     std::printf(
         "%d rows asked: %d listed in %.2f s, %.1f us a row, %d handovers, %d layouts, last row %s%s; "
-        "rows hold %.1f MB, %lld bytes a row; process peak %.1f MB\n",
+        "rows hold %.1f MB, %lld bytes a row (heap walk); committed %.1f MB more, %lld bytes a row, "
+        "working set %.1f MB more, %lld bytes a row (system); process peak working set %.1f MB\n",
         count, result.rows, result.seconds, result.seconds * 1e6 / perRow, result.handovers, result.layouts,
         result.lastRowPlaced ? "laid out" : "not laid out", result.rows < count ? " (stopped at the limit)" : "",
-        result.rowBytes / 1e6, result.rowBytes / perRow, result.peakWorkingSet / 1e6);
+        result.rowBytes / 1e6, result.rowBytes / perRow, result.committedBytes / 1e6, result.committedBytes / perRow,
+        result.workingSetBytes / 1e6, result.workingSetBytes / perRow, result.peakWorkingSet / 1e6);
     std::fflush(stdout);
   }
   return 0;

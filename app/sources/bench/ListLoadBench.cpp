@@ -1,6 +1,7 @@
 // Loads one mbox file into a message list the way the program does (every
 // message copied out and read through the CDO stand-in) and reports the
-// time beside a plain read of the file, and the memory the rows take; run
+// time beside a plain read of the file, and the memory the rows take, by
+// a heap walk and as the system counts it (committed, working set); run
 // by tools/bench-list-load. With --gate every message also looks at a
 // pause gate as the program's frame does.
 #include <afx.h>
@@ -15,6 +16,7 @@
 #include "app/sources/MailListLoader.h"
 #include "platform/cdo/tests/TestComServer.h"
 #include "testing/win32/win32/HeapBytesInUse.h"
+#include "testing/win32/win32/ProcessMemory.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoReportCtrl.h"
 #include "ui/grid/CDovoReportRow.h"
@@ -129,12 +131,14 @@ int wmain(int argc, wchar_t** argv) {
   MessageClock clock;
   ListOutput output(list, clock, gate);
   const unsigned long long before = wintest::heapBytesInUse();
+  const wintest::ProcessMemory systemBefore = wintest::processMemory();
   ::QueryPerformanceCounter(&start);
   clock.Start();
   const LoadResult result = MailListLoader(inputs, locators, output).Run();
   output.FlushRows();
   const double loadSeconds = Seconds(start);
   const unsigned long long after = wintest::heapBytesInUse();
+  const wintest::ProcessMemory systemAfter = wintest::processMemory();
   cdo.unregisterClasses();
   if (gate != nullptr) ::CloseHandle(gate);
 
@@ -149,8 +153,18 @@ int wmain(int argc, wchar_t** argv) {
   std::printf("messages a second: %.0f over the first %ld, %.0f over the last %ld\n", clock.FirstRate(),
               std::min(clock.Count(), MessageClock::kWindow), clock.LastRate(),
               std::min(clock.Count(), MessageClock::kWindow));
-  std::printf("memory: %.1f MB for the rows, %.0f bytes a row\n", (after - before) / 1e6,
-              rows > 0 ? static_cast<double>(after - before) / rows : 0.0);
+  const double perRow = rows > 0 ? 1.0 / rows : 0.0;
+  std::printf("memory (heap walk): %.1f MB for the rows, %.0f bytes a row\n", (after - before) / 1e6,
+              static_cast<double>(after - before) * perRow);
+  std::printf(
+      "memory (system): committed %.1f MB more, %.0f bytes a row; working set %.1f MB more, %.0f bytes a row; "
+      "peak working set %.1f MB, %.0f bytes a row over the start\n",
+      (static_cast<double>(systemAfter.committed) - systemBefore.committed) / 1e6,
+      (static_cast<double>(systemAfter.committed) - systemBefore.committed) * perRow,
+      (static_cast<double>(systemAfter.workingSet) - systemBefore.workingSet) / 1e6,
+      (static_cast<double>(systemAfter.workingSet) - systemBefore.workingSet) * perRow,
+      systemAfter.peakWorkingSet / 1e6,
+      (static_cast<double>(systemAfter.peakWorkingSet) - systemBefore.workingSet) * perRow);
   std::printf("last row: %ls\n", lastSubject.GetString());
   return result == LoadResult::Finished ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "platform/cdo/AdoStream.h"
 #include "platform/cdo/CdoMessage.h"
 #include "platform/cdo/InprocServerExports.h"
+#include "platform/cdo/server/ThreadHeap.h"
 
 #include <new>
 
@@ -12,10 +13,12 @@ IUnknown* newStream() { return static_cast<_Stream*>(new (std::nothrow) AdoStrea
 
 IUnknown* newMessage() { return static_cast<CdoMessageInterface*>(new (std::nothrow) CdoMessage()); }
 
-InprocServer server({
-    {{comguids::streamClass, L"ADODB.Stream", L"ADO stream"}, newStream},
-    {{comguids::messageClass, L"CDO.Message", L"CDO message"}, newMessage},
-});
+InprocServer server(
+    {
+        {{comguids::streamClass, L"ADODB.Stream", L"ADO stream"}, newStream},
+        {{comguids::messageClass, L"CDO.Message", L"CDO message"}, newMessage},
+    },
+    &ThreadHeap::OnThreadEnd);
 
 }  // namespace
 

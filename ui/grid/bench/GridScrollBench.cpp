@@ -6,7 +6,8 @@
 // is repeated) as a line of the step's name, a tab and the milliseconds.
 // tools/bench-grid-scroll runs it once per count and kind, each in a
 // process of its own, and sets the counts side by side. The memory a
-// listed row holds, of the heap and of the slabs its cells are cut from, is
+// listed row holds, of the heap and of the slabs its cells are cut from, and
+// what the system counts it for (committed memory and the working set), is
 // printed with the times, in bytes: the report control's rows carry ten
 // cells, the plain grid's three values and seven cells as a message list
 // fills them.
@@ -20,6 +21,7 @@
 
 #include "testing/win32/Stopwatch.h"
 #include "testing/win32/win32/HeapBytesInUse.h"
+#include "testing/win32/win32/ProcessMemory.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
@@ -151,10 +153,16 @@ bool Run::Steps(HWND host) {
   for (int column = 0; column < columns_; ++column) grid_.InsertColumn(column, L"column", 150);
   Pump();
   const unsigned long long heapBefore = MemoryInUse();
+  const wintest::ProcessMemory systemBefore = wintest::processMemory();
   Time("fill (per row)", 1, [this](int) { Fill(); });
   timings_.back().milliseconds /= rows_;
   const unsigned long long heapAfter = MemoryInUse();
+  const wintest::ProcessMemory systemAfter = wintest::processMemory();
   timings_.push_back({"heap a row holds (bytes, not ms)", static_cast<double>(heapAfter - heapBefore) / rows_});
+  timings_.push_back({"committed a row holds (bytes, not ms)",
+                      (static_cast<double>(systemAfter.committed) - systemBefore.committed) / rows_});
+  timings_.push_back({"working set a row holds (bytes, not ms)",
+                      (static_cast<double>(systemAfter.workingSet) - systemBefore.workingSet) / rows_});
   Time("posted layout and first paint", 1, [](int) {});
 
   grid_.SetFocus();

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/sources/FindSenderLine.h"
 #include "app/sources/MailListLoader.h"
 #include "app/sources/tests/TestFiles.h"
+#include "app/sources/tests/win32/TestApartment.h"
 #include "platform/cdo/tests/CorpusMessages.h"
 #include "platform/mfc/tests/CStringPrinting.h"
 
@@ -23,21 +25,48 @@ void ExpectSameHeader(const ParsedMessageHeader& read, const ParsedMessageHeader
   EXPECT_EQ(read.date, expected.date);
 }
 
-class ReadMessageBytesCorpus : public testing::TestWithParam<std::string> {};
+// A corpus message's bytes, and what reading its file gives.
+class ReadMessageBytesCorpus : public testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    path = CString(TESTDATA_DIR) + L"\\" + CString(GetParam().c_str());
+    bytes = test_files::Read(path);
+    ASSERT_FALSE(bytes.empty());
+    fromFile = ReadMessageHeader(path, L"", fileHasAttachments);
+  }
+  const BYTE* Data() const { return reinterpret_cast<const BYTE*>(bytes.data()); }
+
+  CString path;
+  std::string bytes;
+  ParsedMessageHeader fromFile;
+  bool fileHasAttachments = false;
+};
 
 // Every message of the corpora reads from memory as the message list reads
 // it from its file: each field, the date and whether it has attachments.
 TEST_P(ReadMessageBytesCorpus, ReadsWhatTheFileReadingReads) {
-  const CString path = CString(TESTDATA_DIR) + L"\\" + CString(GetParam().c_str());
-  const std::string bytes = test_files::Read(path);
-  ASSERT_FALSE(bytes.empty());
-  bool fileHasAttachments = false;
-  const ParsedMessageHeader fromFile = ReadMessageHeader(path, L"", fileHasAttachments);
   bool hasAttachments = !fileHasAttachments;
-  const ParsedMessageHeader read =
-      ReadMessageBytes(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), path, hasAttachments);
+  const ParsedMessageHeader read = ReadMessageBytes(Data(), bytes.size(), path, hasAttachments);
   ExpectSameHeader(read, fromFile);
   EXPECT_EQ(hasAttachments, fileHasAttachments);
+}
+
+// The reading a list row takes gives the fields the row shows as the whole
+// reading does; an empty sender is what the file's header lines then give.
+TEST_P(ReadMessageBytesCorpus, ReadsTheListedFieldsAsTheFileReadingDoes) {
+  bool hasAttachments = !fileHasAttachments;
+  const TestApartment apartment;
+  ParsedMessageHeader listed = ReadListedMessageBytes(Data(), bytes.size(), hasAttachments);
+  if (listed.from.IsEmpty()) {
+    ASSERT_TRUE(FindSenderLine(path, &listed.from));
+  }
+  EXPECT_EQ(listed.from, fromFile.from);
+  EXPECT_EQ(listed.to, fromFile.to);
+  EXPECT_EQ(listed.subject, fromFile.subject);
+  EXPECT_EQ(listed.date, fromFile.date);
+  EXPECT_EQ(hasAttachments, fileHasAttachments);
+  EXPECT_EQ(listed.bcc, CString());
+  EXPECT_EQ(listed.htmlBody, CString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpora, ReadMessageBytesCorpus, testing::ValuesIn(corpusMessages()),

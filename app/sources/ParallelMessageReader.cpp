@@ -1,0 +1,135 @@
+#include "app/sources/ParallelMessageReader.h"
+
+#include <objbase.h>
+
+#include <algorithm>
+#include <new>
+
+#include "app/sources/ClassObjectCache.h"
+#include "app/sources/ReadMessageBytes.h"
+#include "platform/cdo/ComGuids.h"
+
+namespace {
+
+const size_t kMessagesPerThread = 4;
+const size_t kMaxQueuedBytes = 64 << 20;
+// Past four, the readers under Wine wait on each other's allocations more
+// than they read.
+const unsigned kMaxThreads = 4;
+
+}  // namespace
+
+class ParallelMessageReader::Hold {
+ public:
+  explicit Hold(SRWLOCK& lock) : m_lock(lock) { ::AcquireSRWLockExclusive(&m_lock); }
+  ~Hold() { ::ReleaseSRWLockExclusive(&m_lock); }
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+
+ private:
+  SRWLOCK& m_lock;
+};
+
+template <class Done>
+void ParallelMessageReader::Wait(CONDITION_VARIABLE& condition, Done done) const {
+  while (!done()) ::SleepConditionVariableSRW(&condition, &m_lock, INFINITE, 0);
+}
+
+unsigned ParallelMessageReader::DefaultThreads() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, kMaxThreads);
+}
+
+ParallelMessageReader::ParallelMessageReader(unsigned threads)
+    : m_maxQueued(kMessagesPerThread * std::max(threads, 1u)) {
+  for (unsigned i = 0; i < std::max(threads, 1u); ++i) m_threads.emplace_back([this] { Serve(); });
+  // Every thread holds the reader's classes before the first message, so a
+  // registry changed later does not matter to this load.
+  const Hold hold(m_lock);
+  Wait(m_ready, [this] { return m_started == m_threads.size(); });
+}
+
+ParallelMessageReader::~ParallelMessageReader() {
+  {
+    const Hold hold(m_lock);
+    m_ending = true;
+  }
+  ::WakeAllConditionVariable(&m_work);
+  for (std::thread& thread : m_threads) thread.join();
+}
+
+bool ParallelMessageReader::HasRoom(size_t bytes) const {
+  const Hold hold(m_lock);
+  return m_slots.empty() || (m_slots.size() < m_maxQueued && m_queuedBytes + bytes <= kMaxQueuedBytes);
+}
+
+void ParallelMessageReader::Queue(Message message) {
+  {
+    const Hold hold(m_lock);
+    m_queuedBytes += message.bytes.size();
+    m_slots.push_back({std::move(message), false});
+  }
+  ::WakeConditionVariable(&m_work);
+}
+
+bool ParallelMessageReader::IsEmpty() const {
+  const Hold hold(m_lock);
+  return m_slots.empty();
+}
+
+bool ParallelMessageReader::OldestIsRead() const {
+  const Hold hold(m_lock);
+  return !m_slots.empty() && m_slots.front().read;
+}
+
+bool ParallelMessageReader::TakeOldest(Message& message) {
+  const Hold hold(m_lock);
+  if (m_slots.empty()) return false;
+  Wait(m_ready, [this] { return m_slots.front().read; });
+  message = std::move(m_slots.front().message);
+  m_slots.pop_front();
+  --m_unclaimed;
+  m_queuedBytes -= message.bytes.size();
+  return true;
+}
+
+void ParallelMessageReader::Discard() {
+  const Hold hold(m_lock);
+  m_unclaimed = m_slots.size();
+  Wait(m_ready, [this] { return m_busy == 0; });
+  m_slots.clear();
+  m_unclaimed = 0;
+  m_queuedBytes = 0;
+}
+
+void ParallelMessageReader::Serve() {
+  const HRESULT apartment = ::CoInitialize(nullptr);
+  {
+    ClassObjectCache classObjects;
+    classObjects.Prepare(comguids::streamClass);
+    classObjects.Prepare(comguids::messageClass);
+    const Hold hold(m_lock);
+    ++m_started;
+    ::WakeAllConditionVariable(&m_ready);
+    for (;;) {
+      Wait(m_work, [this] { return m_ending || m_unclaimed < m_slots.size(); });
+      if (m_ending) break;
+      // Slots stay where they are while others are queued or taken before them.
+      Slot& slot = m_slots[m_unclaimed++];
+      ++m_busy;
+      ::ReleaseSRWLockExclusive(&m_lock);
+      Message& message = slot.message;
+      // A message whose fields cannot be held lists with what was read, as
+      // a reading that fails does.
+      try {
+        message.header = ReadListedMessageBytes(message.bytes.data(), message.bytes.size(), message.hasAttachments);
+      } catch (const std::bad_alloc&) {
+      }
+      ::AcquireSRWLockExclusive(&m_lock);
+      slot.read = true;
+      --m_busy;
+      ::WakeAllConditionVariable(&m_ready);
+    }
+  }
+  if (SUCCEEDED(apartment)) ::CoUninitialize();
+}
