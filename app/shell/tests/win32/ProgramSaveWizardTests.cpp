@@ -76,9 +76,16 @@ bool WaitUntilGone(HWND window) {
   return !::IsWindow(window);
 }
 
+// The folder Add Folder picks, in the environment the program starts in.
+struct PickedProfile {
+  PickedProfile() { ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", Sample(kProfile).c_str()); }
+  ~PickedProfile() { ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", nullptr); }
+};
+
 // The program with the Thunderbird profile added as a folder and the save
 // wizard open on its filter page.
 struct ProgramWithSaveWizard {
+  PickedProfile picked;  // before the program, which reads it as it starts
   ProgramProcess program{nullptr, ProgramProcess::Build::probed};
   HWND frame = nullptr;
   HWND wizard = nullptr;
@@ -127,9 +134,7 @@ std::wstring FreshOutput(const char* name) {
 // The Save command opens the wizard on the filter page; Next leads to the
 // destination page; a stop ends the wizard.
 TEST(ProgramSaveWizard, SaveOpensTheWizardAndAStopEndsIt) {
-  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", Sample(kProfile).c_str());
   ProgramWithSaveWizard program;
-  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", nullptr);
   ASSERT_TRUE(program.Open());
   EXPECT_TRUE(program.program.saveScreenshot(program.wizard, OutputFile("program-save-wizard-filter.png")));
   // Escape is not Cancel here: the wizard stays.
@@ -154,9 +159,7 @@ TEST(ProgramSaveWizard, SaveOpensTheWizardAndAStopEndsIt) {
 TEST(ProgramSaveWizard, AnEmlSaveEndsInTheFinishWithItsCounts) {
   const std::wstring output = FreshOutput("program-eml-save-");
   ASSERT_FALSE(output.empty());
-  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", Sample(kProfile).c_str());
   ProgramWithSaveWizard program;
-  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", nullptr);
   ASSERT_TRUE(program.Open());
   program.ChooseEml(output);
   program.Save();
@@ -184,9 +187,7 @@ TEST(ProgramSaveWizard, AnEmlSaveEndsInTheFinishWithItsCounts) {
 TEST(ProgramSaveWizard, ACancelAfterTheSaveEndedAsksNothingAndItsFinishStands) {
   const std::wstring output = FreshOutput("program-eml-late-cancel-");
   ASSERT_FALSE(output.empty());
-  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", Sample(kProfile).c_str());
   ProgramWithSaveWizard program;
-  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", nullptr);
   ASSERT_TRUE(program.Open());
   program.ChooseEml(output);
   // An EML save uses no password: the box is wiped as the save ends.
@@ -240,9 +241,7 @@ TEST(ProgramSaveWizard, Office365GoesOnlyToTheSetServerAndOnlyOverTls) {
   const DWORD port = static_cast<DWORD>(server.port);
   ::RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Office365Host", REG_SZ, L"127.0.0.1", sizeof(L"127.0.0.1"));
   ::RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Office365Port", REG_DWORD, &port, sizeof(port));
-  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", Sample(kProfile).c_str());
   ProgramWithSaveWizard program;
-  ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", nullptr);
   const bool opened = program.Open();
   ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Office365Host");
   ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Office365Port");
