@@ -43,5 +43,8 @@ class CDlgDispProgress : public CDovoDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // Holds the save at its gate; false when no save runs to be held.
+  bool PauseSave();
+
   CBrush m_brushDialog;
 };

@@ -1,6 +1,8 @@
 #include "app/shell/CMainFrame.h"
 #include "app/shell/ShellBars.h"
 
+// Also the list load's gate. Answers whether a save runs: after its end
+// only its own finish speaks of it.
 LRESULT CMainFrame::OnPauseSave(WPARAM, LPARAM lParam) {
   m_workers.PauseSave(lParam == 1);
   if (m_saveControl != nullptr) {
@@ -10,7 +12,7 @@ LRESULT CMainFrame::OnPauseSave(WPARAM, LPARAM lParam) {
       m_saveControl->Resume();
     }
   }
-  return 0;
+  return m_bSaveRunning ? 1 : 0;
 }
 
 // A stop also ends the save wizard, whose page owns the progress dialog.

@@ -393,9 +393,9 @@ void CPstDestinationSelectionPage::OnDestroy() {
   CDovoPropertyPage::OnDestroy();
 }
 
+// The frame's answer passes back: whether a save runs to be paused.
 LRESULT CPstDestinationSelectionPage::OnPauseSave(WPARAM wParam, LPARAM lParam) {
-  AfxGetMainWnd()->SendMessage(UWM_PAUSE_SAVE, wParam, lParam);
-  return 1;
+  return AfxGetMainWnd()->SendMessage(UWM_PAUSE_SAVE, wParam, lParam);
 }
 
 LRESULT CPstDestinationSelectionPage::OnStopSave(WPARAM, LPARAM) {

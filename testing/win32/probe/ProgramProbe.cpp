@@ -27,12 +27,41 @@ HANDLE OpenHoldEvent(const wchar_t* format) {
   return ::OpenEventW(EVENT_MODIFY_STATE | SYNCHRONIZE, FALSE, name);
 }
 
-LRESULT Hold() {
+// What is posted to the thread is handled in order, the release looked for
+// between messages: a click that opens a modal loop is over before the
+// hold can end.
+void HandlePostedUntil(HANDLE release) {
+  const ULONGLONG end = ::GetTickCount64() + wintest::kProbeLongestHoldMs;
+  for (;;) {
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) {
+        ::PostQuitMessage(static_cast<int>(message.wParam));
+        return;
+      }
+      ::TranslateMessage(&message);
+      ::DispatchMessageW(&message);
+    }
+    const ULONGLONG now = ::GetTickCount64();
+    if (now >= end ||
+        ::MsgWaitForMultipleObjects(1, &release, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT) == WAIT_OBJECT_0) {
+      return;
+    }
+  }
+}
+
+LRESULT Hold(bool handlePosted = false) {
   HANDLE held = OpenHoldEvent(wintest::kProbeHeldEventFormat);
   HANDLE release = OpenHoldEvent(wintest::kProbeReleaseEventFormat);
   if (held != nullptr && release != nullptr) {
+    // A release given while nothing was held ends no later hold.
+    ::ResetEvent(release);
     ::SetEvent(held);
-    ::WaitForSingleObject(release, wintest::kProbeLongestHoldMs);
+    if (handlePosted) {
+      HandlePostedUntil(release);
+    } else {
+      ::WaitForSingleObject(release, wintest::kProbeLongestHoldMs);
+    }
   }
   if (held != nullptr) ::CloseHandle(held);
   if (release != nullptr) ::CloseHandle(release);
@@ -58,7 +87,7 @@ LRESULT CALLBACK WatchTexts(int code, WPARAM wParam, LPARAM lParam) {
       EndsIn(reinterpret_cast<const wchar_t*>(call->lParam), g_awaited.textEnd)) {
     ::UnhookWindowsHookEx(g_textHook);
     g_textHook = nullptr;
-    Hold();
+    Hold(g_awaited.handlePosted != FALSE);
   }
   return next;
 }

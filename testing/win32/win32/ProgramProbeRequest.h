@@ -27,9 +27,13 @@ constexpr wchar_t kProbeReleaseEventFormat[] = L"WintestProbeRelease-%lu";
 // the thread that sent the text waits until the test lets go. The probe
 // answers 1 once it watches.
 constexpr ULONG_PTR kProbeHoldOnText = 2;
+// With handlePosted set, the held thread handles what is posted to it
+// until it is let go, so that a test clicks while the sender of the text
+// still waits.
 struct ProbeHoldOnTextRequest {
   int controlId;
   wchar_t textEnd[MAX_PATH];
+  BOOL handlePosted;
 };
 // dwData of a request for what the program shows, answered by the
 // program's own test build (SetProgramStateWriter): written to the path

@@ -137,9 +137,7 @@ bool ProgramProcess::makeHoldEvents() {
     ::swprintf(name, 64, kProbeReleaseEventFormat, processId_);
     release_ = ::CreateEventW(nullptr, FALSE, FALSE, name);
   }
-  if (held_ == nullptr || release_ == nullptr) return false;
-  ::ResetEvent(release_);
-  return true;
+  return held_ != nullptr && release_ != nullptr;
 }
 
 bool ProgramProcess::holdInterface(DWORD timeoutMs) {
@@ -148,8 +146,8 @@ bool ProgramProcess::holdInterface(DWORD timeoutMs) {
          waitUntilHeld(timeoutMs);
 }
 
-bool ProgramProcess::holdInterfaceOnText(int controlId, const std::wstring& textEnd) {
-  ProbeHoldOnTextRequest request = {controlId, {}};
+bool ProgramProcess::holdInterfaceOnText(int controlId, const std::wstring& textEnd, WhileHeld whileHeld) {
+  ProbeHoldOnTextRequest request = {controlId, {}, whileHeld == WhileHeld::handlesPosted};
   if (textEnd.size() >= MAX_PATH || !makeHoldEvents()) return false;
   textEnd.copy(request.textEnd, textEnd.size());
   return sendToProbe(kProbeHoldOnText, &request, sizeof(request));

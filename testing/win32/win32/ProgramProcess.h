@@ -44,7 +44,11 @@ class ProgramProcess {
   bool holdInterface(DWORD timeoutMs = 30000);
   // Asks the probe to hold that thread once a control of the ID is given a
   // text ending in textEnd, right after it took it; true once it watches.
-  bool holdInterfaceOnText(int controlId, const std::wstring& textEnd);
+  // A thread that sent the text waits there until the release. While held
+  // the thread either waits too, or handles what the test posts, so that a
+  // click lands while the sender of the text still waits.
+  enum class WhileHeld { waits, handlesPosted };
+  bool holdInterfaceOnText(int controlId, const std::wstring& textEnd, WhileHeld whileHeld = WhileHeld::waits);
   // True once a hold asked for by holdInterfaceOnText has begun.
   bool waitUntilHeld(DWORD timeoutMs = 30000) const;
   void releaseInterface();

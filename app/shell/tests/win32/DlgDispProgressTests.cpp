@@ -35,16 +35,19 @@ void PrintTo(const Request& request, std::ostream* out) {
 }
 
 // Stands in for the save wizard's destination page: records what the
-// dialog asks of the save.
+// dialog asks of the save, and answers a pause as the frame does, with
+// whether the save still runs: it runs for the first pauses it is asked.
 class OwnerPage : public CWnd {
  public:
   const wintest::MessageBoxHook* boxes = nullptr;
   std::vector<Request> requests;
+  int pausesWhileRunning = 1000;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == UWM_PAUSE_SAVE || message == UWM_STOP_SAVE)
       requests.push_back({message, lParam, boxes != nullptr ? boxes->calls().size() : 0});
+    if (message == UWM_PAUSE_SAVE && lParam == 1) return pausesWhileRunning-- > 0 ? 1 : 0;
     return CWnd::WindowProc(message, wParam, lParam);
   }
 };
@@ -82,24 +85,30 @@ TEST_F(SaveProgress, ItsWindowIsTheProgramsSaveProgressDialogWhileItExists) {
 
 TEST_F(SaveProgress, CancelPausesWhileItAsksThenStopsOrResumes) {
   const UINT question = MB_YESNO | MB_ICONQUESTION;
+  const wchar_t asked[] = L"Do you really want to stop current process?";
   const struct {
     int answer;
+    int pausesWhileRunning;
     std::vector<std::wstring> boxes;
     std::vector<UINT> types;
     std::vector<Request> requests;
   } cases[] = {
-      {IDNO,
-       {L"Do you really want to stop current process?"},
-       {question},
-       {{UWM_PAUSE_SAVE, 1, 0}, {UWM_PAUSE_SAVE, 0, 1}}},
+      {IDNO, 1000, {asked}, {question}, {{UWM_PAUSE_SAVE, 1, 0}, {UWM_PAUSE_SAVE, 0, 1}}},
       // The user reads that the save was aborted before the stop goes out.
       {IDYES,
-       {L"Do you really want to stop current process?", L"Saving process aborted by the user."},
+       1000,
+       {asked, L"Saving process aborted by the user."},
        {question, MB_OK | MB_ICONINFORMATION},
-       {{UWM_PAUSE_SAVE, 1, 0}, {UWM_STOP_SAVE, 0, 2}}},
+       {{UWM_PAUSE_SAVE, 1, 0}, {UWM_PAUSE_SAVE, 1, 1}, {UWM_STOP_SAVE, 0, 2}}},
+      // The save has ended: its finish is the only word on it.
+      {IDYES, 0, {}, {}, {{UWM_PAUSE_SAVE, 1, 0}}},
+      // It ended while the question was open: Yes stops nothing.
+      {IDYES, 1, {asked}, {question}, {{UWM_PAUSE_SAVE, 1, 0}, {UWM_PAUSE_SAVE, 1, 1}}},
+      {IDNO, 1, {asked}, {question}, {{UWM_PAUSE_SAVE, 1, 0}, {UWM_PAUSE_SAVE, 0, 1}}},
   };
   for (const auto& cancel : cases) {
     owner_.requests.clear();
+    owner_.pausesWhileRunning = cancel.pausesWhileRunning;
     wintest::MessageBoxHook boxes(IDOK);
     ASSERT_TRUE(boxes.installed());
     owner_.boxes = &boxes;
@@ -107,15 +116,16 @@ TEST_F(SaveProgress, CancelPausesWhileItAsksThenStopsOrResumes) {
     dialog_.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                         reinterpret_cast<LPARAM>(dialog_.GetDlgItem(IDCANCEL)->GetSafeHwnd()));
     owner_.boxes = nullptr;
-    ASSERT_EQ(boxes.calls().size(), cancel.boxes.size()) << "answer " << cancel.answer;
+    SCOPED_TRACE(testing::Message() << "answer " << cancel.answer << ", running for " << cancel.pausesWhileRunning);
+    ASSERT_EQ(boxes.calls().size(), cancel.boxes.size());
     for (size_t index = 0; index < cancel.boxes.size(); ++index) {
       EXPECT_EQ(boxes.calls()[index].text, cancel.boxes[index]);
       EXPECT_EQ(boxes.calls()[index].caption, L"Tavrel VAVI Duvari");
       EXPECT_EQ(boxes.calls()[index].type, cancel.types[index]);
     }
-    EXPECT_EQ(owner_.requests, cancel.requests) << "answer " << cancel.answer;
+    EXPECT_EQ(owner_.requests, cancel.requests);
     // The dialog goes with its owner's window, never by itself.
-    EXPECT_TRUE(dialog_.IsWindowVisible()) << "answer " << cancel.answer;
+    EXPECT_TRUE(dialog_.IsWindowVisible());
   }
 }
 

@@ -44,7 +44,7 @@ TEST_F(StartedFromAFolderWithAHelpFile, TheLocalHelpIsLookedForBesideTheProgram)
   ASSERT_NE(frame, nullptr);
   // Ctrl+H's command; the program's folder holds no help file.
   ::PostMessageW(frame, WM_COMMAND, 32865, 0);
-  const HWND box = program.waitForWindow(L"#32770", kCaption, 10000);
+  const HWND box = program.waitForWindow(L"#32770", kCaption, 60000);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(ProgramProcess::messageBoxText(box),
             L"Tavrel for RERI ve VAZ.chm file not exist, please reinstall software.");

@@ -226,7 +226,7 @@ class ProgramWithMailboxes {
 
   bool Open(int clientButton) {
     frame_ = program_.started() ? program_.waitForWindow(nullptr, kCaption) : nullptr;
-    const HWND wizard = frame_ != nullptr ? program_.waitForWindow(L"#32770", L"Select E-Mail Client", 10000) : nullptr;
+    const HWND wizard = frame_ != nullptr ? program_.waitForWindow(L"#32770", L"Select E-Mail Client", 60000) : nullptr;
     if (wizard == nullptr) return false;
     Send(::GetDlgItem(CurrentPage(wizard), clientButton), BM_CLICK);
     Send(wizard, WM_COMMAND, kNext);
@@ -661,7 +661,7 @@ TEST(ProgramListLoad, ASaveLeavesTheListAndItsPreviewsAsTheyWere) {
       PreviewHolds(program, 0, L"", bytes.substr(expected[0].start, expected[0].end - expected[0].start), &page));
 
   ::PostMessageW(program.frame(), WM_COMMAND, kSaveCommand, 0);
-  const HWND wizard = program.program().waitForWindow(L"#32770", L"Conversion Options", 10000);
+  const HWND wizard = program.program().waitForWindow(L"#32770", L"Conversion Options", 60000);
   ASSERT_NE(wizard, nullptr);
   Send(wizard, WM_COMMAND, kNext);
   const HWND destination = CurrentPage(wizard);

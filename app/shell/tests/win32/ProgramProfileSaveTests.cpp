@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/export/tests/win32/DovecotOnLoopback.h"
+#include "app/shell/tests/win32/HeldInterface.h"
 #include "app/shell/tests/win32/ProgramWindowCalls.h"
 #include "app/shell/tests/win32/RemoteTree.h"
 #include "app/shell/tests/win32/RootInRegistry.h"
@@ -58,6 +59,8 @@ const wchar_t kProgressCaption[] = L"Please wait while current process finishes.
 // Every message of the profile, and those whose subject holds the filter's word.
 constexpr int kProfileMessages = 19;
 constexpr int kKestrelMessages = 8;
+// Those of the first mailbox the save meets, Archive.2019.
+constexpr int kFirstMailboxMessages = 3;
 const char kFilterWord[] = "Kestrel";
 
 std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }  // plain ASCII
@@ -175,7 +178,7 @@ class ProfileSave {
   void AddProfile() {
     frame_ = program_->started() ? program_->waitForWindow(nullptr, kCaption) : nullptr;
     ASSERT_NE(frame_, nullptr);
-    const HWND source = program_->waitForWindow(L"#32770", L"Select E-Mail Client", 10000);
+    const HWND source = program_->waitForWindow(L"#32770", L"Select E-Mail Client", 60000);
     ASSERT_NE(source, nullptr);
     Send(::GetDlgItem(CurrentPage(source), kThunderbirdButton), BM_CLICK);
     Send(source, WM_COMMAND, kNext);
@@ -201,7 +204,7 @@ class ProfileSave {
 
   void OpenWizard() {
     ::PostMessageW(frame_, WM_COMMAND, kSaveCommand, 0);
-    wizard_ = program_->waitForWindow(L"#32770", L"Conversion Options", 10000);
+    wizard_ = program_->waitForWindow(L"#32770", L"Conversion Options", 60000);
     ASSERT_NE(wizard_, nullptr);
   }
 
@@ -214,7 +217,7 @@ class ProfileSave {
     ::PostMessageW(field, WM_KEYDOWN, VK_DOWN, 0);
     for (int item = 0; item < 3; ++item) ::PostMessageW(field, WM_KEYDOWN, VK_DOWN, 0);
     ::PostMessageW(field, WM_KEYDOWN, VK_RETURN, 0);
-    for (int wait = 0; wait < 200 && !::IsWindowEnabled(::GetDlgItem(page, kAddRule)); ++wait) ::Sleep(50);
+    for (int wait = 0; wait < 1200 && !::IsWindowEnabled(::GetDlgItem(page, kAddRule)); ++wait) ::Sleep(50);
     ::SetDlgItemTextW(page, kFilterValue, Wide(kFilterWord).c_str());
     Send(::GetDlgItem(page, kAddRule), BM_CLICK);
     EXPECT_EQ(::SendMessageW(::GetDlgItem(page, kRules), LVM_GETITEMCOUNT, 0, 0), 1);
@@ -226,20 +229,23 @@ class ProfileSave {
     return CurrentPage(wizard_);
   }
 
-  // Save, and for a cancel run Cancel once the save has begun its second
-  // mailbox: the program is held as the progress dialog shows that source,
-  // so the save has gone at most one message further when the click comes.
+  // Save, and for a cancel run Cancel as the save begins its second
+  // mailbox: the save thread waits in its report of that source while the
+  // program handles the test's clicks, so the answer comes with the first
+  // mailbox saved and nothing of the second, on a machine of any speed.
   void StartSave(Cancel cancel) {
     if (cancel != Cancel::none) {
-      ASSERT_TRUE(program_->holdInterfaceOnText(kProgressSource, L"\\Archive.2020"));
+      ASSERT_TRUE(
+          program_->holdInterfaceOnText(kProgressSource, L"\\Archive.2020", ProgramProcess::WhileHeld::handlesPosted));
     }
     ::PostMessageW(wizard_, WM_COMMAND, kNext, 0);
     if (cancel == Cancel::none) return;
     ASSERT_TRUE(program_->waitUntilHeld(60000)) << "the second mailbox was never begun";
+    // However the round ends, the save goes on once the test lets go.
+    const HeldInterface held(*program_);
     const HWND progress = program_->waitForWindow(L"#32770", kProgressCaption, 1000);
-    if (progress != nullptr) ::PostMessageW(progress, WM_COMMAND, IDCANCEL, 0);
-    program_->releaseInterface();
     ASSERT_NE(progress, nullptr) << "no progress dialog";
+    ::PostMessageW(progress, WM_COMMAND, IDCANCEL, 0);
     const HWND question = program_->waitForWindow(L"#32770", kCaption, 30000);
     ASSERT_NE(question, nullptr) << "Cancel asked nothing";
     const std::wstring asked = ProgramProcess::messageBoxText(question);
@@ -289,10 +295,10 @@ std::string ExpectCounts(const Counts& counts, bool filtered, Cancel cancel) {
   EXPECT_EQ(counts.failed, 0);
   std::string options = filtered ? std::string("--subject ") + kFilterWord : std::string();
   if (cancel == Cancel::thenYes) {
-    // Held as the second mailbox began: the first one's three are saved,
-    // and the stop comes before the last mailboxes.
-    EXPECT_GE(counts.saved, 3);
-    EXPECT_LT(counts.saved + counts.filtered, kProfileMessages) << "the stop came after the last message";
+    // Stopped as the second mailbox began: the first one's are saved, and
+    // none after them.
+    EXPECT_EQ(counts.saved, kFirstMailboxMessages);
+    EXPECT_EQ(counts.filtered, 0);
     options += " --delivered " + std::to_string(counts.saved);
   } else {
     EXPECT_EQ(counts.saved + counts.filtered + counts.failed, kProfileMessages);

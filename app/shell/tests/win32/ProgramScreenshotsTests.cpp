@@ -105,9 +105,10 @@ TEST(Pages, TheEmptyListNoticeShowsItsPageInThePreview) {
     before = std::move(again);
   }
   ::PostMessageW(frame, WM_USER + 225, 0, 0);
-  // The page loads on its own time.
+  // The page loads on its own time, which a busy machine stretches.
   size_t changed = 0;
-  for (int tries = 0; tries < 50 && changed == 0; ++tries) {
+  const ULONGLONG end = ::GetTickCount64() + 60000;
+  while (changed == 0 && ::GetTickCount64() < end) {
     ::Sleep(100);
     changed = Differing(pixels("empty-page"), before);
   }

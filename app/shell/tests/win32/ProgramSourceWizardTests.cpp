@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/tests/win32/HeldInterface.h"
 #include "app/shell/tests/win32/ProgramWindowCalls.h"
 #include "app/shell/tests/win32/RemoteTree.h"
 #include "testing/win32/win32/MemoryCanvas.h"
@@ -24,6 +25,11 @@ constexpr int kAddFolderButton = 1174;
 constexpr int kFileList = 1182;
 constexpr int kNext = 12324;
 constexpr int kFinish = 12325;
+
+bool WaitUntilGone(HWND window) {
+  for (int wait = 0; wait < 1200 && ::IsWindow(window); ++wait) ::Sleep(50);
+  return !::IsWindow(window);
+}
 
 std::wstring Sample(const std::wstring& relative) {
   const std::string folder = TESTDATA_DIR;  // plain ASCII
@@ -44,7 +50,7 @@ struct ProgramOnPathPage {
 
   bool Open() {
     frame = program.started() ? program.waitForWindow(nullptr, kCaption) : nullptr;
-    wizard = frame != nullptr ? program.waitForWindow(L"#32770", L"Select E-Mail Client", 10000) : nullptr;
+    wizard = frame != nullptr ? program.waitForWindow(L"#32770", L"Select E-Mail Client", 60000) : nullptr;
     if (wizard == nullptr) return false;
     Send(::GetDlgItem(CurrentPage(wizard), kThunderbirdButton), BM_CLICK);
     Send(wizard, WM_COMMAND, kNext);
@@ -217,25 +223,35 @@ TEST(ProgramSourceWizard, AddFolderThroughTheSystemFolderBrowser) {
   EXPECT_TRUE(program.program.saveScreenshot(program.frame, OutputFile("program-folder-browser-tree.png")));
 }
 
-// Enough folders, each with a mailbox the walk must read, that the scan is
-// still running when the test presses Stop.
-constexpr int kManyFolders = 1000;
+// A folder whose walk the test stops where it knows what is listed: Outer's
+// mailboxes all come before its folder Inner is entered, and Inner's
+// folders, each with a mailbox, are still to walk.
+constexpr int kOuterMailboxes = 12;
+constexpr int kInnerFolders = 3;
+constexpr int kFolderNameLine = 1187;
 
-std::wstring ManyMailboxFolders() {
-  const std::string output = TEST_OUTPUT_DIR "\\program-stop-many";  // plain ASCII
-  wchar_t base[MAX_PATH] = {};
-  ::GetFullPathNameW(std::wstring(output.begin(), output.end()).c_str(), MAX_PATH, base, nullptr);
-  ::CreateDirectoryW(base, nullptr);
+void WriteMailbox(const std::wstring& path) {
   static const char mailbox[] =
       "From - Mon Jan 06 09:15:22 2020\r\nFrom: Anna Berg <anna@example.org>\r\n\r\nHello.\r\n";
-  for (int index = 0; index < kManyFolders; ++index) {
-    const std::wstring folder = std::wstring(base) + L"\\f" + std::to_wstring(index);
+  const HANDLE file =
+      ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  ::WriteFile(file, mailbox, sizeof(mailbox) - 1, &written, nullptr);
+  ::CloseHandle(file);
+}
+
+std::wstring StoppedWalkFolders() {
+  const std::string output = TEST_OUTPUT_DIR "\\program-stop-walk";  // plain ASCII
+  wchar_t base[MAX_PATH] = {};
+  ::GetFullPathNameW(std::wstring(output.begin(), output.end()).c_str(), MAX_PATH, base, nullptr);
+  const std::wstring outer = std::wstring(base) + L"\\Outer";
+  const std::wstring inner = outer + L"\\Inner";
+  for (const std::wstring& folder : {std::wstring(base), outer, inner}) ::CreateDirectoryW(folder.c_str(), nullptr);
+  for (int index = 0; index < kOuterMailboxes; ++index) WriteMailbox(outer + L"\\m" + std::to_wstring(index));
+  for (int index = 0; index < kInnerFolders; ++index) {
+    const std::wstring folder = inner + L"\\f" + std::to_wstring(index);
     ::CreateDirectoryW(folder.c_str(), nullptr);
-    const HANDLE file = ::CreateFileW((folder + L"\\In").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD written = 0;
-    ::WriteFile(file, mailbox, sizeof(mailbox) - 1, &written, nullptr);
-    ::CloseHandle(file);
+    WriteMailbox(folder + L"\\In");
   }
   return base;
 }
@@ -257,36 +273,44 @@ std::vector<std::wstring> UntickedOrCollapsed(HWND tree, const RemoteTree& texts
   return found;
 }
 
-// Stop on the progress dialog, while Add Folder walks a large tree, and Yes
-// to the question: the wizard closes and the tree keeps what was found,
-// every item ticked and expanded.
+// Stop on the progress dialog, while Add Folder walks, and Yes to the
+// question: the wizard closes and the tree keeps what was found, every item
+// ticked and expanded, and nothing after it. The walk waits in its report
+// of Inner while the program handles the test's clicks.
 TEST(ProgramSourceWizard, StopDuringAScanClosesTheWizardAndKeepsTheItems) {
-  const std::wstring folder = ManyMailboxFolders();
+  const std::wstring folder = StoppedWalkFolders();
   ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", folder.c_str());
   ProgramOnPathPage program;
   ::SetEnvironmentVariableW(L"PROBE_PICKED_FOLDER", nullptr);
   ASSERT_TRUE(program.Open());
   const HWND tree = program.Tree();
   ASSERT_NE(tree, nullptr);
+  ASSERT_TRUE(program.program.holdInterfaceOnText(kFolderNameLine, L"\\Outer\\Inner",
+                                                  ProgramProcess::WhileHeld::handlesPosted));
   ::PostMessageW(::GetDlgItem(program.page, kAddFolderButton), BM_CLICK, 0, 0);
-  const HWND progress = program.program.waitForDialog(kProgressBar, 60000);
-  ASSERT_NE(progress, nullptr) << "no progress dialog came";
-  for (int wait = 0; wait < 1200 && TreeCount(tree) < 10; ++wait) ::Sleep(50);
-  ASSERT_GE(TreeCount(tree), 10u);
-
-  ::PostMessageW(progress, WM_COMMAND, IDOK, 0);
-  const HWND question = program.program.waitForWindow(L"#32770", kCaption, 60000);
-  ASSERT_NE(question, nullptr) << "Stop asked nothing";
-  EXPECT_EQ(ProgramProcess::messageBoxText(question), L"Do you want to stop the current process?");
-  ::PostMessageW(question, WM_COMMAND, IDYES, 0);
+  ASSERT_TRUE(program.program.waitUntilHeld(60000)) << "the walk never came to Inner";
+  UINT listed = 0;
+  {
+    const HeldInterface held(program.program);
+    // The root, Outer and its mailboxes; the held thread answers.
+    listed = TreeCount(tree);
+    EXPECT_EQ(listed, 2u + kOuterMailboxes);
+    const HWND progress = program.program.waitForDialog(kProgressBar, 1000);
+    ASSERT_NE(progress, nullptr) << "no progress dialog came";
+    ::PostMessageW(progress, WM_COMMAND, IDOK, 0);
+    const HWND question = program.program.waitForWindow(L"#32770", kCaption, 60000);
+    ASSERT_NE(question, nullptr) << "Stop asked nothing";
+    EXPECT_EQ(ProgramProcess::messageBoxText(question), L"Do you want to stop the current process?");
+    ::PostMessageW(question, WM_COMMAND, IDYES, 0);
+    ASSERT_TRUE(WaitUntilGone(question));
+  }
   ASSERT_TRUE(program.WaitForWizardToClose());
 
   const RemoteTree texts(tree);
   const std::vector<HTREEITEM> roots = texts.Children(TVI_ROOT);
   ASSERT_EQ(roots.size(), 1u);
   EXPECT_EQ(texts.Text(roots[0]), folder);
-  EXPECT_GE(TreeCount(tree), 10u);
-  EXPECT_LT(TreeCount(tree), 1u + 2u * kManyFolders) << "the walk was not stopped";
+  EXPECT_EQ(TreeCount(tree), listed) << "the walk was not stopped";
   EXPECT_EQ(UntickedOrCollapsed(tree, texts, TVI_ROOT), std::vector<std::wstring>{});
   ::RedrawWindow(program.frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   EXPECT_TRUE(program.program.saveScreenshot(program.frame, OutputFile("program-stopped-scan-tree.png")));

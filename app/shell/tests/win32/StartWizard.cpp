@@ -3,9 +3,9 @@
 #include <windows.h>
 
 bool CancelStartWizard(const wintest::ProgramProcess& program) {
-  const HWND wizard = program.waitForWindow(L"#32770", L"Select E-Mail Client", 10000);
+  const HWND wizard = program.waitForWindow(L"#32770", L"Select E-Mail Client", 60000);
   if (wizard == nullptr) return false;
   ::PostMessageW(wizard, WM_COMMAND, IDCANCEL, 0);
-  for (int wait = 0; wait < 100 && ::IsWindowVisible(wizard); ++wait) ::Sleep(50);
+  for (int wait = 0; wait < 1200 && ::IsWindowVisible(wizard); ++wait) ::Sleep(50);
   return !::IsWindowVisible(wizard);
 }
