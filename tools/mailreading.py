@@ -1,8 +1,9 @@
 """How the tools that write and check expectations read a message's texts with Python's email
-package, where mail leaves that reading open: text without a declared charset, and uuencoded files
-inside a text body."""
+package, where mail leaves that reading open: text without a declared charset, raw 8-bit text in
+header fields, and uuencoded files inside a text body."""
 import binascii
 import codecs
+import re
 
 
 def text_of(part):
@@ -55,3 +56,42 @@ def body_of(message, subtype):
     if part is None:
         return ""
     return body_text(uuencoded_files(text_of(part))[1])
+
+
+FIELD_LINE = re.compile(rb"[!-9;-~]+:")
+
+
+def header_line_text(line):
+    """A header line's raw 8-bit text as a reader shows it: UTF-8 where it is valid, else the
+    Western Windows page; each line on its own, as the hops that added the fields may differ."""
+    try:
+        return line.decode("utf-8")
+    except UnicodeDecodeError:
+        # Windows reads the five bytes the page leaves undefined as the control characters of that value.
+        return "".join(bytes([byte]).decode("cp1252", errors="ignore") or chr(byte) for byte in line)
+
+
+def header_block(data):
+    """The lines of the header block: up to the blank line, or to the first line that is neither a
+    field nor the continuation of one (a body that follows without a blank line)."""
+    lines = []
+    for line in data.splitlines(keepends=True):
+        continuation = lines and line[:1] in (b" ", b"\t")
+        if not line.strip(b"\r\n") or not (continuation or FIELD_LINE.match(line)):
+            break
+        lines.append(line)
+    return lines
+
+
+def readable(data):
+    """The message with the raw 8-bit text of its header block in UTF-8, each line read as
+    header_line_text reads it, so that Python's parser reads a Windows-1252 line as its characters."""
+    lines = header_block(data)
+    head = b"".join(lines)
+    return b"".join(header_line_text(line).encode("utf-8") for line in lines) + data[len(head):]
+
+
+def unescaped(text):
+    """Raw UTF-8 in a header, which Python's parser keeps as escaped bytes in addresses, as its
+    characters."""
+    return str(text).encode("utf-8", "surrogateescape").decode("utf-8", errors="replace")

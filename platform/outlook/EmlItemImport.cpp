@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr UINT windows1252 = 1252;
+
 std::wstring wide(const std::string& utf8) {
   BSTR text = BstrText::fromUtf8(utf8);
   std::wstring result(text, SysStringLen(text));
@@ -32,11 +34,19 @@ std::wstring wide(const StringBuffer& utf8) {
   return wide(std::string(utf8.getString(), static_cast<size_t>(utf8.getSize())));
 }
 
-// Header bytes as they came, one character per byte: a reader that writes
-// the headers out again gives back the same bytes, whatever their charset.
-std::wstring headerText(const char* bytes, size_t length) {
-  std::wstring text;
-  for (size_t i = 0; i < length; ++i) text += static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]));
+// A header line's raw 8-bit text is read in the charset it came in: UTF-8
+// when its bytes are UTF-8, else Windows-1252, as mail without a charset is
+// read. Each line on its own: the hops that added the fields may differ.
+std::wstring headerLineText(const char* bytes, size_t length) {
+  const int size = static_cast<int>(length);
+  UINT codePage = CP_UTF8;
+  int characters = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes, size, nullptr, 0);
+  if (characters == 0) {
+    codePage = windows1252;
+    characters = MultiByteToWideChar(codePage, 0, bytes, size, nullptr, 0);
+  }
+  std::wstring text(static_cast<size_t>(characters), L'\0');
+  if (characters > 0) MultiByteToWideChar(codePage, 0, bytes, size, &text[0], characters);
   return text;
 }
 
@@ -53,6 +63,7 @@ bool isFieldLine(const std::string& text, size_t start, size_t end) {
 // field nor the continuation of one.
 std::wstring transportHeaders(const std::vector<BYTE>& bytes) {
   const std::string text(bytes.begin(), bytes.end());
+  std::wstring headers;
   size_t end = 0;
   while (end < text.size()) {
     const size_t lineFeed = text.find('\n', end);
@@ -61,9 +72,10 @@ std::wstring transportHeaders(const std::vector<BYTE>& bytes) {
     if (contentEnd > end && text[contentEnd - 1] == '\r') --contentEnd;
     const bool continuation = end > 0 && (text[end] == ' ' || text[end] == '\t');
     if (contentEnd == end || !(continuation || isFieldLine(text, end, contentEnd))) break;
+    headers += headerLineText(text.data() + end, next - end);
     end = next;
   }
-  return headerText(text.data(), end);
+  return headers;
 }
 
 // Every entry of the field, null addresses included.

@@ -7,7 +7,8 @@
 
 // Fills an item from an EML file as an importer sets a mail message's
 // properties (class IPM.Note): subject, sender, recipients, dates, bodies, attachments with
-// their bytes, the message id and the transport headers as they came.
+// their bytes, the message id and the transport headers as they came, read in
+// the charset they came in.
 class EmlItemImport {
  public:
   // Raises AutomationError when the file cannot be read or parsed.

@@ -35,13 +35,14 @@ void MsgPropertyStream::addLong(uint16_t id, int32_t value) { addEntry(id, typeL
 
 void MsgPropertyStream::addBoolean(uint16_t id, bool value) { addEntry(id, typeBoolean, value ? 1 : 0); }
 
-// A text stream holds the UTF-16 text without its terminator; the entry's size counts one.
+// A text stream holds the text without its terminator; the entry's size counts one.
 void MsgPropertyStream::add(const PstProperty& property) {
   if (PstProperty::fixedSize(property.type()) != 0) {
     addEntry(property.id(), property.type(), property.number());
     return;
   }
-  auto size = static_cast<uint32_t>(property.value.size() + (property.type() == typeText ? 2 : 0));
+  size_t terminator = property.type() == typeText ? 2 : property.type() == typeText8 ? 1 : 0;
+  auto size = static_cast<uint32_t>(property.value.size() + terminator);
   addEntry(property.id(), property.type(), size);
   m_streams.push_back({streamName(property.tag), std::vector<BYTE>(property.value.begin(), property.value.end())});
 }

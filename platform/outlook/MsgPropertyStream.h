@@ -19,6 +19,7 @@ class MsgPropertyStream {
   static constexpr uint16_t typeTime = 0x0040;
   static constexpr uint16_t typeObject = 0x000D;
   static constexpr uint16_t typeText = 0x001F;
+  static constexpr uint16_t typeText8 = 0x001E;
   static constexpr uint16_t typeBinary = 0x0102;
 
   explicit MsgPropertyStream(size_t headerSize) : m_header(headerSize, 0) {}

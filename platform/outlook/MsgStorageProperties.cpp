@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr uint16_t typeText8 = 0x001E;
+// The property naming the code page of a message's 8-bit texts.
+constexpr uint16_t messageCodePage = 0x3FFD;
 
 uint64_t littleEndian(const BYTE* bytes, size_t size) {
   uint64_t value = 0;
@@ -13,7 +14,8 @@ uint64_t littleEndian(const BYTE* bytes, size_t size) {
 }
 
 bool isVariable(uint16_t type) {
-  return type == MsgPropertyStream::typeText || type == typeText8 || type == MsgPropertyStream::typeBinary;
+  return type == MsgPropertyStream::typeText || type == MsgPropertyStream::typeText8 ||
+         type == MsgPropertyStream::typeBinary;
 }
 
 }  // namespace
@@ -59,12 +61,13 @@ std::wstring MsgStorageProperties::text(uint16_t id) const {
       text += static_cast<wchar_t>(littleEndian(&unicode->bytes[i], 2));
     return text.substr(0, text.find(L'\0'));
   }
-  const Value* narrow = find(id, typeText8);
+  const Value* narrow = find(id, MsgPropertyStream::typeText8);
   if (narrow == nullptr || narrow->bytes.empty()) return std::wstring();
   const char* bytes = reinterpret_cast<const char*>(narrow->bytes.data());
-  int length = MultiByteToWideChar(CP_ACP, 0, bytes, static_cast<int>(narrow->bytes.size()), nullptr, 0);
+  const UINT codePage = number(messageCodePage) != 0 ? static_cast<UINT>(number(messageCodePage)) : CP_ACP;
+  int length = MultiByteToWideChar(codePage, 0, bytes, static_cast<int>(narrow->bytes.size()), nullptr, 0);
   std::wstring text(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, bytes, static_cast<int>(narrow->bytes.size()), &text[0], length);
+  MultiByteToWideChar(codePage, 0, bytes, static_cast<int>(narrow->bytes.size()), &text[0], length);
   return text.substr(0, text.find(L'\0'));
 }
 

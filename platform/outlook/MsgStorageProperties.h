@@ -16,7 +16,8 @@ class MsgStorageProperties {
   // False when the property stream is missing or cut short.
   bool read(IStorage& storage, size_t headerSize);
 
-  // A text property by id, in its Unicode form or else its 8-bit one.
+  // A text property by id, in its Unicode form or else its 8-bit one, read
+  // in the code page the storage names for it (the system's when none).
   std::wstring text(uint16_t id) const;
   std::vector<BYTE> binary(uint16_t id) const;
   long number(uint16_t id) const;

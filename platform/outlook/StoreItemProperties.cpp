@@ -14,6 +14,15 @@ void addText(PstPropertyList& properties, uint32_t id, const std::wstring& value
   if (!value.empty()) properties.push_back(PstProperty::text((id << 16) | 0x001F, BstrText::toUtf8(value)));
 }
 
+// Text in the message's 8-bit page, UTF-8. Readers that rebuild a message
+// from its transport headers take 8-bit text as the bytes of its header
+// block and set the body's bytes beside them; Unicode text would have them
+// encode the body a second time.
+void addText8(PstPropertyList& properties, uint32_t id, const std::wstring& value) {
+  const std::string utf8 = BstrText::toUtf8(value);
+  if (!utf8.empty()) properties.push_back(PstProperty::binary((id << 16) | 0x001E, PstBytes(utf8.begin(), utf8.end())));
+}
+
 // Automation dates are local time; the file keeps UTC. False for no date.
 bool fileTime(DATE date, uint64_t& value) {
   SYSTEMTIME local, utc;
@@ -75,6 +84,8 @@ PstMessage StoreItemProperties::of(const StoreItem& item, const NamedTag& namedT
   properties = {
       // The HTML bytes are UTF-8, and readers take the page of the text body from here too.
       PstProperty::integer(0x3FDE0003, utf8CodePage),
+      // The page of the 8-bit texts: the transport headers.
+      PstProperty::integer(0x3FFD0003, utf8CodePage),
       PstProperty::integer(pst::kTagMessageFlags, pst::kMessageRead),
   };
   addText(properties, 0x001A, item.messageClass.empty() ? std::wstring(L"IPM.Note") : item.messageClass);
@@ -94,7 +105,7 @@ PstMessage StoreItemProperties::of(const StoreItem& item, const NamedTag& namedT
   if (fileTime(item.receivedTime, time)) properties.push_back(PstProperty::time(0x0E060040, time));
   if (!item.htmlBody.empty())
     properties.push_back(PstProperty::binary(0x10130102, PstBytes(item.htmlBody.begin(), item.htmlBody.end())));
-  addText(properties, 0x007D, item.transportHeaders);
+  addText8(properties, 0x007D, item.transportHeaders);
   addText(properties, 0x1035, item.messageId);
   if (!item.mailer.empty())
     properties.push_back(PstProperty::text(namedTag(mailerName, 0x001F), BstrText::toUtf8(item.mailer)));

@@ -254,12 +254,42 @@ TEST(SaveThreadsToPst, AStoreThatCannotBeOpenedIsReportedAndTheSaveEnds) {
   EXPECT_EQ(test_files::Read(root + L"\\notes.pst"), notAStore);
 }
 
+// Corpus messages as corpus\name; header blocks of raw 8-bit text among them, UTF-8 and Windows-1252.
 std::vector<CString> CorpusNames() {
-  return {L"02-plain-html-and-attachment", L"03-uuencoded", L"06-forwarded-message", L"07-undeclared-latin1"};
+  return {L"email-messages\\02-plain-html-and-attachment", L"email-messages\\03-uuencoded",
+          L"email-messages\\06-forwarded-message",         L"email-messages\\07-undeclared-latin1",
+          L"import-messages\\02-raw-utf8-greeting",        L"import-messages\\03-raw-windows-1252-greeting"};
 }
 
 std::string CorpusMessage(const CString& name) {
-  return test_files::Read(WithBackslashes(CString(TESTDATA_DIR) + L"\\email-messages\\" + name + L".eml"));
+  return test_files::Read(WithBackslashes(CString(TESTDATA_DIR) + L"\\" + name + L".eml"));
+}
+
+// The name tools/check-msg-files pairs an MSG file with its source by: "corpus__name.msg".
+CString CheckedMsgName(CString name) {
+  name.Replace(L"\\", L"__");
+  return name + L".msg";
+}
+
+// Readers that rebuild the messages from the store show their raw 8-bit
+// headers in the charset they came in, UTF-8 or Windows-1252.
+TEST(SaveThreadsToPst, RawEightBitHeadersKeepTheCharsetTheyCameIn) {
+  const CString root = StoreFolder();
+  const std::vector<std::string> inbox = {CorpusMessage(L"import-messages\\02-raw-utf8-greeting"),
+                                          CorpusMessage(L"import-messages\\03-raw-windows-1252-greeting")};
+  WriteText(root + L"\\raw-source\\Local\\Inbox", Mailbox(inbox));
+  SaveRecorder save(SaveOptions::kPst);
+  save.options.DestinationPath = root + L"\\raw-save.pst";
+  save.Add(root + L"\\raw-source\\Local\\Inbox");
+  ASSERT_TRUE(save.Run());
+
+  const SaveOutcome& outcome = save.Last(kShowPstFinish)->outcome;
+  EXPECT_EQ(outcome.delivered, 2);
+  EXPECT_EQ(outcome.filtered + outcome.failed, 0);
+  StoreList list(root, L"raw");
+  for (const std::string& message : inbox) list.Add({"Inbox"}, message);
+  ASSERT_TRUE(::MoveFileW(outcome.outputPath, root + L"\\raw.pst"));
+  list.Write();
 }
 
 // The MSG files of a flat save land in a folder named after the mailbox's
@@ -271,7 +301,7 @@ TEST(SaveThreadsToMsg, EveryMessageBecomesAnMsgFileAndTheScratchStoreGoes) {
   for (const CString& name : CorpusNames()) messages.push_back(CorpusMessage(name));
   WriteText(root + L"\\source\\Mail\\Inbox", Mailbox(messages));
   // An Apple Mail file: the message, then its property list.
-  const CString noteName = L"08-undeclared-utf8";
+  const CString noteName = L"email-messages\\08-undeclared-utf8";
   const std::string note = CorpusMessage(noteName);
   WriteText(root + L"\\source\\Notes\\10.emlx",
             std::to_string(note.size()) + "\n" + note + "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist/>\n");
@@ -297,10 +327,10 @@ TEST(SaveThreadsToMsg, EveryMessageBecomesAnMsgFileAndTheScratchStoreGoes) {
   for (size_t i = 0; i < messages.size(); ++i) {
     CString output;
     output.Format(L"%sInbox(%d).msg", out.GetString(), static_cast<int>(i + 2));
-    ASSERT_TRUE(::MoveFileW(output, root + L"\\email-messages__" + CorpusNames()[i] + L".msg")) << CStringA(output);
+    ASSERT_TRUE(::MoveFileW(output, root + L"\\" + CheckedMsgName(CorpusNames()[i]))) << CStringA(output);
   }
   EXPECT_EQ(FilesIn(root + L"\\out\\notes"), std::vector<CString>{L"10.msg"});
-  ASSERT_TRUE(::MoveFileW(root + L"\\out\\notes\\10.msg", root + L"\\email-messages__" + noteName + L".msg"));
+  ASSERT_TRUE(::MoveFileW(root + L"\\out\\notes\\10.msg", root + L"\\" + CheckedMsgName(noteName)));
 }
 
 }  // namespace

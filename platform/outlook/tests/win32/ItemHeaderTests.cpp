@@ -1,12 +1,16 @@
 #include "platform/outlook/EmlItemImport.h"
+#include "platform/outlook/MsgFileReader.h"
+#include "platform/outlook/MsgFileWriter.h"
+#include "platform/outlook/StoreItemProperties.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 // The header block of an item as real mailboxes hold it: no blank line
-// before the body.
+// before the body, raw 8-bit text in the charset of the client that sent it.
 namespace {
 
 StoreItem ItemOf(const std::string& eml) {
@@ -28,6 +32,52 @@ TEST(ItemHeaders, AHeaderBlockWithoutABlankLineKeepsItsBodyApart) {
     EXPECT_EQ(unparted.subject, L"Minutes, and more");
     const StoreItem parted = ItemOf(head + eol + "Body: with a colon" + eol);
     EXPECT_EQ(parted.transportHeaders, headers);
+  }
+}
+
+// Readers show the transport headers as they came in: a line of raw UTF-8
+// as UTF-8, any other as Windows-1252. The message keeps them as 8-bit text
+// in the page it names for such text, UTF-8, in MSG files and stores alike.
+TEST(ItemHeaders, RawEightBitHeadersKeepTheCharsetTheyCameIn) {
+  struct Case {
+    const char* name;
+    std::string head;
+    std::wstring text;
+    std::string stored;
+  };
+  const std::string utf8Head =
+      "From: Gr\xC3\xBC\xC3\x9F"
+      "e Team <team@gruesse.example>\r\nSubject: Gr\xC3\xBC\xC3\x9F"
+      "e\r\n";
+  const Case cases[] = {
+      {"UTF-8", utf8Head, L"From: Gr\u00fc\u00dfe Team <team@gruesse.example>\r\nSubject: Gr\u00fc\u00dfe\r\n",
+       utf8Head},
+      {"Windows-1252",
+       "Subject: Gr\xFC\xDF"
+       "e \x96 5 \x80\r\n",
+       L"Subject: Gr\u00fc\u00dfe \u2013 5 \u20ac\r\n",
+       "Subject: Gr\xC3\xBC\xC3\x9F"
+       "e \xE2\x80\x93 5 \xE2\x82\xAC\r\n"},
+      {"one line of each", "From: J\xC3\xB6rg <j@example.de>\r\nSubject: K\xF6ln\r\n",
+       L"From: J\u00f6rg <j@example.de>\r\nSubject: K\u00f6ln\r\n",
+       "From: J\xC3\xB6rg <j@example.de>\r\nSubject: K\xC3\xB6ln\r\n"},
+  };
+  const std::filesystem::path path = std::filesystem::path(TEST_OUTPUT_DIR) / "raw-headers.msg";
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const StoreItem item = ItemOf(each.head + "\r\nThe body.\r\n");
+    EXPECT_EQ(item.transportHeaders, each.text);
+    const PstMessage message = StoreItemProperties::of(item, [](const PstPropertyName&, uint16_t) { return 0u; });
+    const PstProperty* headers = findProperty(message.properties, 0x007D001E);
+    ASSERT_NE(headers, nullptr);
+    EXPECT_EQ(std::string(headers->value.begin(), headers->value.end()), each.stored);
+    const PstProperty* codePage = findProperty(message.properties, 0x3FFD0003);
+    ASSERT_NE(codePage, nullptr);
+    EXPECT_EQ(codePage->number(), 65001u);
+    MsgFileWriter::save(item, path.wstring());
+    StoreItem reread;
+    MsgFileReader::load(path.wstring(), reread);
+    EXPECT_EQ(reread.transportHeaders, each.text);
   }
 }
 

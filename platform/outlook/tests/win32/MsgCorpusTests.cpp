@@ -124,8 +124,12 @@ INSTANTIATE_TEST_SUITE_P(Smime, MsgCorpus,
                                          "pkcs7/smime-signed-tampered.eml"),
                          [](const testing::TestParamInfo<std::string>& info) { return corpusTestName(info.param); });
 
-// Messages whose import leaves parts out: an empty multipart is no attachment.
-INSTANTIATE_TEST_SUITE_P(Imports, MsgCorpus, testing::Values("import-messages/01-empty-multiparts.eml"),
+// Messages whose import leaves parts out: an empty multipart is no attachment. Header blocks of raw
+// 8-bit text: UTF-8, and Windows-1252, which is not UTF-8.
+INSTANTIATE_TEST_SUITE_P(Imports, MsgCorpus,
+                         testing::Values("import-messages/01-empty-multiparts.eml",
+                                         "import-messages/02-raw-utf8-greeting.eml",
+                                         "import-messages/03-raw-windows-1252-greeting.eml"),
                          [](const testing::TestParamInfo<std::string>& info) { return corpusTestName(info.param); });
 
 }  // namespace

@@ -149,11 +149,13 @@ Source smimeMessage(const char* file) {
   return {{L"Inbox"}, fs::path(file).stem().string(), "Date: Tue, 03 Mar 2026 10:00:00 +0000\r\n" + eml};
 }
 
-// Multiparts without parts, which a client leaves behind for a draft it did not attach: no attachment.
-Source emptyMultiparts() {
-  std::ifstream in(fs::path(TESTDATA_DIR) / "import-messages" / "01-empty-multiparts.eml", std::ios::binary);
-  return {{L"Inbox"}, "empty-multiparts", std::string(std::istreambuf_iterator<char>(in), {})};
+Source importMessage(const std::string& file, const std::string& name) {
+  std::ifstream in(fs::path(TESTDATA_DIR) / "import-messages" / file, std::ios::binary);
+  return {{L"Inbox"}, name, std::string(std::istreambuf_iterator<char>(in), {})};
 }
+
+// Multiparts without parts, which a client leaves behind for a draft it did not attach: no attachment.
+Source emptyMultiparts() { return importMessage("01-empty-multiparts.eml", "empty-multiparts"); }
 
 fs::path storeFolder() { return fs::path(TEST_OUTPUT_DIR) / "pst-stores"; }
 
@@ -273,7 +275,9 @@ TEST_F(PstStores, NewStoreFileHoldsEveryFolderAndItem) {
                                  smimeMessage("smime-signed.eml"),
                                  smimeMessage("smime-opaque.eml"),
                                  smimeMessage("smime-enveloped.eml"),
-                                 emptyMultiparts()};
+                                 emptyMultiparts(),
+                                 importMessage("02-raw-utf8-greeting.eml", "raw-utf8"),
+                                 importMessage("03-raw-windows-1252-greeting.eml", "raw-1252")};
   try {
     ScratchFolder session(L"pst new store");
     COleDispatchDriver stores(session.stores());

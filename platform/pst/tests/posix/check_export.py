@@ -58,11 +58,19 @@ def expected_summary(message, with_addresses):
 # readpst: one .eml per message in a directory per folder.
 def display_names(raw):
     """readpst writes the display names as the store has them, joined by "; ", unless
-    the message keeps its original headers: then those, with names and addresses."""
-    text = str(email.header.make_header(email.header.decode_header(raw or ''))).strip()
+    the message keeps its original headers: then those, with names and addresses,
+    raw 8-bit text in them in UTF-8."""
+    chunks = [(chunk, 'utf-8' if charset == 'unknown-8bit' else charset)
+              for chunk, charset in email.header.decode_header(raw or '')]
+    text = str(email.header.make_header(chunks)).strip()
     if '<' not in text:
         return text
     return '; '.join(name or address for name, address in email.utils.getaddresses([text]))
+
+
+def utf8_text(text):
+    """Raw UTF-8 in an address, which Python's parser keeps as escaped bytes, as its characters."""
+    return text.encode('utf-8', 'surrogateescape').decode('utf-8', 'replace')
 
 
 def parse_eml(data):
@@ -71,7 +79,7 @@ def parse_eml(data):
     sender = message['from'].addresses[0] if message['from'] else None
     summary = {
         'subject': str(message['subject'] or ''),
-        'from': [sender.display_name, sender.addr_spec] if sender else ['', ''],
+        'from': [utf8_text(sender.display_name), sender.addr_spec] if sender else ['', ''],
         'to': display_names(raw['to']),
         'cc': display_names(raw['cc']),
         'sent': int(email.utils.parsedate_to_datetime(message['date']).timestamp()),
