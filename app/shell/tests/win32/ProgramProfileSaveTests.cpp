@@ -3,6 +3,7 @@
 #include <wincrypt.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cwctype>
 #include <fstream>
 #include <memory>
@@ -400,6 +401,36 @@ TEST(ProgramProfileSave, NewPstInFolderHierarchy) {
       true);
 }
 
+struct SessionsLogged {
+  int logins = 0;
+  int loggedOut = 0;
+  std::string log;
+};
+
+// The tester's sessions that logged in after the log's first `from` bytes,
+// and how many of those logged out: a session's lines carry its id, and a
+// session of an earlier test may end after this one started.
+SessionsLogged SessionsLoggedSince(const std::string& whole, size_t from) {
+  SessionsLogged found;
+  found.log = whole.substr(std::min(from, whole.size()));
+  std::vector<std::string> ids;
+  std::istringstream lines(found.log);
+  for (std::string line; std::getline(lines, line);) {
+    const size_t session = line.find("session=<");
+    if (line.find("Login: user=<tester>") == std::string::npos || session == std::string::npos) continue;
+    ++found.logins;
+    ids.push_back(line.substr(session + 9, line.find('>', session) - session - 9));
+  }
+  std::istringstream again(whole);
+  for (std::string line; std::getline(again, line);) {
+    if (line.find(": Logged out") == std::string::npos) continue;
+    for (const std::string& id : ids) {
+      if (line.find("<" + id + ">") != std::string::npos) ++found.loggedOut;
+    }
+  }
+  return found;
+}
+
 // Office 365 in folder hierarchy, against the tests' Dovecot on loopback:
 // doveadm finds every message byte for byte in its folder, received at its
 // Date. Each run starts from an empty account; the page's test login logs
@@ -409,6 +440,10 @@ TEST(ProgramProfileSave, Office365InFolderHierarchy) {
   ASSERT_TRUE(dovecot::EnsureRunning()) << "the test Dovecot did not start";
   const RootInRegistry root(dovecot::ReadFile(dovecot::kServerDir + "/ca.der"));
   ASSERT_TRUE(root.trusted()) << "the test root is not trusted";
+  // The server serves the whole test program: what earlier tests logged
+  // is not this test's.
+  const std::string logPath = dovecot::kServerDir + "/dovecot.log";
+  const size_t logStart = dovecot::ReadFile(logPath).size();
   const DWORD port = static_cast<DWORD>(dovecot::Port());
   ::RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Office365Host", REG_SZ, L"localhost", sizeof(L"localhost"));
   ::RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Office365Port", REG_DWORD, &port, sizeof(port));
@@ -429,14 +464,9 @@ TEST(ProgramProfileSave, Office365InFolderHierarchy) {
   ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Office365Host");
   ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Office365Port");
 
-  const std::string log = dovecot::ReadFile(dovecot::kServerDir + "/dovecot.log");
-  const auto count = [&log](const std::string& text) {
-    int found = 0;
-    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++found;
-    return found;
-  };
-  EXPECT_EQ(count("Login: user=<tester>"), 2 * runs) << log;
-  EXPECT_EQ(count(": Logged out"), runs) << "each test login logs out\n" << log;
+  const SessionsLogged sessions = SessionsLoggedSince(dovecot::ReadFile(logPath), logStart);
+  EXPECT_EQ(sessions.logins, 2 * runs) << sessions.log;
+  EXPECT_EQ(sessions.loggedOut, runs) << "each test login logs out\n" << sessions.log;
 }
 
 }  // namespace
