@@ -30,11 +30,13 @@ int CDovoRibbonBar::GetContextCategoryCount() const {
 
 BOOL CDovoRibbonBar::SetActiveCategory(CDovoRibbonCategory* pCategory, BOOL bForceRestore) {
   if (pCategory == nullptr || !pCategory->IsVisible() || pCategory == m_pBackstageCategory.get()) return FALSE;
+  // The application menu's category and a category of no tab are refused
+  // with the active one left as it is.
+  if (GetCategoryIndex(pCategory) < 0) return FALSE;
   if (m_pActiveCategory != nullptr && m_pActiveCategory != pCategory) {
     m_pActiveCategory->GetTab().m_bIsSelected = FALSE;
     m_pActiveCategory->SetActive(FALSE);
   }
-  if (GetCategoryIndex(pCategory) < 0) return FALSE;
   const BOOL minimized = IsMinimized();
   if (m_dwHideFlags != kMinimized || bForceRestore) {
     if (pCategory == m_pActiveCategory) {

@@ -105,6 +105,20 @@ TEST(RibbonBarCategories, TheMainCategoryStandsOutsideTheTabsAndIsReplacedWhole)
   EXPECT_EQ(ribbon.GetMainCategory(), nullptr);
 }
 
+// Only a category with a tab becomes active; asking for another leaves the
+// active one active.
+TEST(RibbonBarCategories, TheMainCategoryIsNeverActivatedAndTheActiveOneStays) {
+  CDovoRibbonBar ribbon;
+  ribbon.AddMainCategory(L"File");
+  CDovoRibbonCategory* home = ribbon.AddCategory(L"Home");
+  ASSERT_TRUE(ribbon.SetActiveCategory(home));
+  ASSERT_TRUE(home->IsActive());
+  EXPECT_FALSE(ribbon.SetActiveCategory(ribbon.GetMainCategory()));
+  EXPECT_EQ(ribbon.GetActiveCategory(), home);
+  EXPECT_TRUE(home->IsActive());
+  EXPECT_FALSE(ribbon.GetMainCategory()->IsActive());
+}
+
 TEST(RibbonBarCategories, ATabElementBelongsToTheBarsTabRow) {
   CDovoRibbonBar ribbon;
   CDovoRibbonButton* button = AddToTabs(ribbon, 100);
