@@ -87,16 +87,13 @@ void CDovoRibbonBar::ShowContextCategories(UINT uiContextID, BOOL bShow) {
     }
   }
   if (changeActive) {
-    const auto first = std::find_if(m_arCategories.begin(), m_arCategories.end(), [this](const auto& category) {
-      return category->IsVisible() && !m_CustomizationData.IsCategoryHidden(*category);
-    });
-    if (first != m_arCategories.end()) {
+    if (CDovoRibbonCategory* first = FindFirstShownCategory()) {
       if (m_bNoVisibleCategory) {
         m_bNoVisibleCategory = FALSE;
         m_uiLastShownContext = uiContextID;
         RecalcFrameLayout();
       }
-      SetActiveCategory(first->get());
+      SetActiveCategory(first);
       return;
     }
     if (m_pActiveCategory != nullptr) {

@@ -61,6 +61,21 @@ TEST(RibbonBarCategories, ACategoryInsertedDuringPrintPreviewLetsTheHiddenOnesCo
   EXPECT_FALSE(inserted->IsVisible());
 }
 
+// The application removes the category that was active before the preview:
+// once the preview ends the first category shown is active.
+TEST(RibbonBarCategories, WithTheCategoryActiveBeforePrintPreviewRemovedTheFirstShownOneIsActiveAfter) {
+  SandboxedApplication application;
+  CDovoRibbonBar ribbon;
+  CDovoRibbonCategory* home = ribbon.AddCategory(L"Home");
+  CDovoRibbonCategory* view = ribbon.AddCategory(L"View");
+  ASSERT_TRUE(ribbon.SetActiveCategory(view));
+  ribbon.SetPrintPreviewMode(TRUE);
+  ASSERT_TRUE(ribbon.RemoveCategory(ribbon.GetCategoryIndex(view)));
+  ribbon.SetPrintPreviewMode(FALSE);
+  EXPECT_EQ(ribbon.GetActiveCategory(), home);
+  EXPECT_TRUE(home->IsActive());
+}
+
 TEST(RibbonBarCategories, ACategoryTakesTheBarAndItsImageSizes) {
   CDovoRibbonBar ribbon;
   CDovoRibbonCategory* category = ribbon.AddCategory(L"Home", 0, 0, CSize(20, 18), CSize(40, 36));
