@@ -219,6 +219,13 @@ int CDovoRibbonBar::GetVisibleCategoryCount() const {
   }));
 }
 
+CDovoRibbonCategory* CDovoRibbonBar::FindFirstShownCategory() const {
+  const auto first = std::find_if(m_arCategories.begin(), m_arCategories.end(), [this](const auto& category) {
+    return category->IsVisible() && !m_CustomizationData.IsCategoryHidden(*category);
+  });
+  return first != m_arCategories.end() ? first->get() : nullptr;
+}
+
 void CDovoRibbonBar::EraseCategory(int nIndex) {
   const CDovoRibbonCategory* removed = m_arCategories[static_cast<size_t>(nIndex)].get();
   if (m_pActiveCategoryBeforePrintPreview == removed) m_pActiveCategoryBeforePrintPreview = nullptr;
@@ -244,11 +251,7 @@ BOOL CDovoRibbonBar::RemoveCategory(int nIndex) {
     return category != nullptr && category->IsVisible() && !m_CustomizationData.IsCategoryHidden(*category);
   };
   CDovoRibbonCategory* next = GetCategory(std::min(nIndex, GetCategoryCount() - 1));
-  if (!shows(next)) {
-    const auto first = std::find_if(m_arCategories.begin(), m_arCategories.end(),
-                                    [&shows](const auto& category) { return shows(category.get()); });
-    next = first != m_arCategories.end() ? first->get() : nullptr;
-  }
+  if (!shows(next)) next = FindFirstShownCategory();
   if (next != nullptr) {
     m_pActiveCategory = next;
     next->GetTab().m_bIsSelected = TRUE;

@@ -593,6 +593,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   void RecalcFrameLayout();
   // No category is active any more: the one that was is told.
   void ClearActiveCategory();
+  // The first category with a tab shown, visible and not hidden by the user; null for none.
+  CDovoRibbonCategory* FindFirstShownCategory() const;
   // The print preview's record of the categories it hid, once the category at the index is gone.
   void ForgetHiddenForPrintPreview(int nRemovedIndex);
   // Erases the category at the index and every pointer the bar keeps to it, but the active category's.

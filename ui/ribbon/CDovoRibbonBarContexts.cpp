@@ -30,11 +30,13 @@ int CDovoRibbonBar::GetContextCategoryCount() const {
 
 BOOL CDovoRibbonBar::SetActiveCategory(CDovoRibbonCategory* pCategory, BOOL bForceRestore) {
   if (pCategory == nullptr || !pCategory->IsVisible() || pCategory == m_pBackstageCategory.get()) return FALSE;
+  // The application menu's category and a category of no tab are refused
+  // with the active one left as it is.
+  if (GetCategoryIndex(pCategory) < 0) return FALSE;
   if (m_pActiveCategory != nullptr && m_pActiveCategory != pCategory) {
     m_pActiveCategory->GetTab().m_bIsSelected = FALSE;
     m_pActiveCategory->SetActive(FALSE);
   }
-  if (GetCategoryIndex(pCategory) < 0) return FALSE;
   const BOOL minimized = IsMinimized();
   if (m_dwHideFlags != kMinimized || bForceRestore) {
     if (pCategory == m_pActiveCategory) {
@@ -85,16 +87,13 @@ void CDovoRibbonBar::ShowContextCategories(UINT uiContextID, BOOL bShow) {
     }
   }
   if (changeActive) {
-    const auto first = std::find_if(m_arCategories.begin(), m_arCategories.end(), [this](const auto& category) {
-      return category->IsVisible() && !m_CustomizationData.IsCategoryHidden(*category);
-    });
-    if (first != m_arCategories.end()) {
+    if (CDovoRibbonCategory* first = FindFirstShownCategory()) {
       if (m_bNoVisibleCategory) {
         m_bNoVisibleCategory = FALSE;
         m_uiLastShownContext = uiContextID;
         RecalcFrameLayout();
       }
-      SetActiveCategory(first->get());
+      SetActiveCategory(first);
       return;
     }
     if (m_pActiveCategory != nullptr) {

@@ -153,11 +153,8 @@ void CDovoRibbonBar::ApplyCustomization(const CDovoRibbonCustomizationData& data
     m_pActiveCategory = nullptr;
   }
   if (m_pActiveCategory == nullptr) {
-    const auto shows = std::find_if(m_arCategories.begin(), m_arCategories.end(), [this](const auto& category) {
-      return category->IsVisible() && !m_CustomizationData.IsCategoryHidden(*category);
-    });
-    if (shows != m_arCategories.end()) {
-      m_pActiveCategory = shows->get();
+    if (CDovoRibbonCategory* shows = FindFirstShownCategory()) {
+      m_pActiveCategory = shows;
       m_pActiveCategory->GetTab().m_bIsSelected = TRUE;
       m_pActiveCategory->SetActive(TRUE);
     }

@@ -16,6 +16,14 @@ constexpr int kGlassFrameBorder = 4;
 // The styles that give the bar the caption's system menu and buttons.
 constexpr DWORD kCaptionStyles = WS_MAXIMIZE | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
+// The application menu's and the backstage view's categories with the tabs'.
+template <typename Action>
+void ForEachCategory(const CDovoRibbonBar& bar, Action action) {
+  if (CDovoRibbonCategory* menu = bar.GetMainCategory()) action(*menu);
+  if (CDovoRibbonCategory* backstage = bar.GetBackstageCategory()) action(*backstage);
+  for (int index = 0; index < bar.GetCategoryCount(); ++index) action(*bar.GetCategory(index));
+}
+
 }  // namespace
 
 int CDovoRibbonBar::GetFrameBorderHeight() const {
@@ -44,10 +52,16 @@ void CDovoRibbonBar::UpdateFrameCaptionStyles() {
 
 void CDovoRibbonBar::OnChangeVisualManager() {
   if (GetSafeHwnd() != nullptr && IsWindowVisible()) UpdateFrameCaptionStyles();
+  ForEachCategory(*this, [](CDovoRibbonCategory& category) { category.OnChangeVisualManager(); });
+  m_QAToolbar.OnChangeVisualManager();
+  m_TabElements.OnChangeVisualManager();
   ForceRecalcLayout();
 }
 
 void CDovoRibbonBar::ForceRecalcLayout() {
+  // Padding, a look or a font may have changed what every element measures,
+  // in the categories not shown as well.
+  ForEachCategory(*this, [](CDovoRibbonCategory& category) { category.CleanUpSizes(); });
   if (GetSafeHwnd() == nullptr) return;
   dovoGlobalData.UpdateFonts();
   RecalcLayout();

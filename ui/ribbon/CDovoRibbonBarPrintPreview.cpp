@@ -131,8 +131,11 @@ void CDovoRibbonBar::SetPrintPreviewMode(BOOL bSet) {
     m_arHiddenForPrintPreview.clear();
     // The application may have removed the category while the preview showed it.
     if (preview != nullptr) preview->m_bIsVisible = FALSE;
-    if (m_pActiveCategoryBeforePrintPreview != nullptr) {
-      SetActiveCategory(m_pActiveCategoryBeforePrintPreview);
+    // The category active before may have been removed meanwhile.
+    CDovoRibbonCategory* back = m_pActiveCategoryBeforePrintPreview;
+    if (back == nullptr) back = FindFirstShownCategory();
+    if (back != nullptr) {
+      SetActiveCategory(back);
     } else {
       ClearActiveCategory();
       m_bNoVisibleCategory = TRUE;

@@ -137,6 +137,8 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   CDovoRibbonCategoryScroll& GetScrollRight() { return m_ScrollRight; }
   // Every panel builds its width table again at the next layout.
   void CleanUpSizes();
+  // Passed to the panels and the hidden elements.
+  void OnChangeVisualManager();
   // The copy the customization pages edit: the panels and tab, without the images.
   CDovoRibbonCategory* CreateCustomCopy();
   // The panels, tab, key tip, both image strips, identity and state of src.

@@ -48,6 +48,11 @@ void CDovoRibbonCategory::CleanUpSizes() {
   m_nMinWidth = -1;
 }
 
+void CDovoRibbonCategory::OnChangeVisualManager() {
+  for (const auto& panel : m_arPanels) panel->OnChangeVisualManager();
+  for (const auto& element : m_arHiddenElements) element->OnChangeVisualManager();
+}
+
 void CDovoRibbonCategory::ResetSteps() {
   for (const auto& panel : m_arPanels) panel->SetCurrentStep(0);
   m_nScrollOffset = 0;

@@ -183,8 +183,20 @@ void CDovoRibbonConstructor::ConstructCategoryMain(CDovoRibbonBar& bar, CDovoBas
   CDovoRibbonCategory* category = bar.GetMainCategory();
   info.m_SmallImages.m_Image.CopyTo(category->GetSmallImages());
   info.m_LargeImages.m_Image.CopyTo(category->GetLargeImages());
+  if (info.m_bSearchEnable) {
+    panel->EnableCommandSearch(TRUE, info.m_strSearchLabel, info.m_strSearchKeys, info.m_nSearchWidth, FALSE);
+  }
   for (const auto& elementInfo : info.m_arElements) {
-    if (std::unique_ptr<CDovoBaseRibbonElement> element = CreateElement(*elementInfo)) panel->Add(std::move(element));
+    std::unique_ptr<CDovoBaseRibbonElement> element = CreateElement(*elementInfo);
+    if (element == nullptr) continue;
+    if (elementInfo->GetElementName() == L"Button_Main_Panel") {
+      panel->AddToBottom(std::move(element));
+    } else {
+      panel->Add(std::move(element));
+    }
+  }
+  if (info.m_bRecentListEnable) {
+    panel->AddRecentFilesList(info.m_strRecentListLabel, info.m_nRecentListWidth, info.m_bRecentListShowPins);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "ui/ribbon/CDovoRibbonLabel.h"
 #include "ui/ribbon/CDovoRibbonLaunchButton.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
+#include "ui/ribbon/CDovoRibbonMainPanelButton.h"
 #include "ui/ribbon/CDovoRibbonColorButton.h"
 #include "ui/ribbon/CDovoRibbonPaletteButton.h"
 #include "ui/ribbon/CDovoRibbonProgressBar.h"
@@ -114,6 +115,9 @@ std::unique_ptr<CDovoBaseRibbonElement> CDovoRibbonConstructor::CreateElement(In
     return made;
   } else if (auto* separator = As<Info::XElementSeparator>(info)) {
     return std::make_unique<CDovoRibbonSeparator>(separator->m_bIsHoriz);
+  } else if (name == L"Button_Main_Panel") {
+    auto& button = static_cast<Info::XElementButton&>(info);
+    element = std::make_unique<CDovoRibbonMainPanelButton>(id, button.m_strText, button.m_nSmallImageIndex);
   } else if (name == L"Button") {
     auto& button = static_cast<Info::XElementButton&>(info);
     element = std::make_unique<CDovoRibbonButton>(id, button.m_strText, button.m_nSmallImageIndex,
@@ -215,7 +219,13 @@ std::unique_ptr<CDovoBaseRibbonElement> CDovoRibbonConstructor::CreatePalette(In
   ConstructPaletteMenu(*palette, info);
   palette->SetIconsInRow(info.m_nIconsInRow);
   palette->Clear();
-  for (const auto& group : info.m_arGroups) palette->AddGroup(group->m_strName, group->m_nItems);
+  if (!info.m_arGroups.empty()) {
+    // Groups are taken only while the switch is up.
+    const BOOL wasGrouping = palette->m_bIsOwnerDraw;
+    palette->m_bIsOwnerDraw = TRUE;
+    for (const auto& group : info.m_arGroups) palette->AddGroup(group->m_strName, group->m_nItems);
+    palette->m_bIsOwnerDraw = wasGrouping;
+  }
   info.m_Images.m_Image.CopyTo(palette->GetImages());
   palette->m_nIcons = palette->GetImages().GetCount();
   palette->CreateIcons();

@@ -2,10 +2,16 @@
 
 #include "ui/ribbon/CDovoBaseRibbonInfoPalettes.h"
 #include "ui/ribbon/RibbonInfoItems.h"
+#include "ui/ribbon/RibbonTagNesting.h"
 
 using namespace ribboninfo;
 
 namespace {
+
+// Items open inside one another; every level of a menu or group takes two
+// (its list and its item). Far beyond what a designed ribbon holds, and
+// shallow enough that the item-by-item readers stay quick and on the stack.
+constexpr int kMaxTagNesting = 128;
 
 BOOL IsNamed(const CDovoBaseInfo::XBase& object, LPCTSTR name) { return object.GetElementName() == name; }
 
@@ -31,6 +37,7 @@ CDovoRibbonInfo::CDovoRibbonInfo() : CDovoBaseRibbonInfo(1, PartRibbonBar | Part
 
 BOOL CDovoRibbonInfo::FromTag(const CString& strText) {
   if ((GetParts() & (PartRibbonBar | PartStatusBar)) == 0) return FALSE;
+  if (!IsTagNestingWithin(strText, kMaxTagNesting)) return FALSE;
   CDovoTagManager document(strText);
   CString root;
   if (!document.ExcludeTag(L"DOVO_RIBBON", root) && !document.ExcludeTag(L"AFX_RIBBON", root)) return FALSE;

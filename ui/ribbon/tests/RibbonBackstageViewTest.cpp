@@ -617,6 +617,22 @@ void ClickInView(CDovoRibbonBackstageView& view, const CDovoBaseRibbonElement& c
   view.SendMessage(WM_LBUTTONUP, 0, point);
 }
 
+// The real cursor at a point for the scope, then back where it was: the
+// system hit-tests the window under it as messages arrive.
+class ParkedCursor {
+ public:
+  explicit ParkedCursor(CPoint screen) {
+    ::GetCursorPos(&m_before);
+    ::SetCursorPos(screen.x, screen.y);
+  }
+  ~ParkedCursor() { ::SetCursorPos(m_before.x, m_before.y); }
+  ParkedCursor(const ParkedCursor&) = delete;
+  ParkedCursor& operator=(const ParkedCursor&) = delete;
+
+ private:
+  POINT m_before = {};
+};
+
 BOOL IsPageShown(const CDovoRibbonBackstageViewItemForm& page) {
   const CDovoDialog* dialog = page.GetFormWnd();
   return dialog != nullptr && dialog->GetSafeHwnd() != nullptr && dialog->IsWindowVisible();
@@ -800,6 +816,10 @@ TEST_F(RibbonBackstageViewTest, AClickOnTheActiveCommandDoesNothing) {
   CDovoDialog* dialog = print->GetFormWnd();
   ASSERT_NE(nullptr, dialog);
   const HWND dialogWindow = dialog->GetSafeHwnd();
+  // Where a real click would leave it, off the page.
+  CPoint onCommand = printCommand->GetRect().CenterPoint();
+  view->ClientToScreen(&onCommand);
+  const ParkedCursor cursor(onCommand);
   wintest::pumpPendingMessages();
   wintest::MessageRecorder recorder;
   recorder.watch(dialogWindow, wintest::WindowRole::child);

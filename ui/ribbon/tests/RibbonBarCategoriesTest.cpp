@@ -61,6 +61,21 @@ TEST(RibbonBarCategories, ACategoryInsertedDuringPrintPreviewLetsTheHiddenOnesCo
   EXPECT_FALSE(inserted->IsVisible());
 }
 
+// The application removes the category that was active before the preview:
+// once the preview ends the first category shown is active.
+TEST(RibbonBarCategories, WithTheCategoryActiveBeforePrintPreviewRemovedTheFirstShownOneIsActiveAfter) {
+  SandboxedApplication application;
+  CDovoRibbonBar ribbon;
+  CDovoRibbonCategory* home = ribbon.AddCategory(L"Home");
+  CDovoRibbonCategory* view = ribbon.AddCategory(L"View");
+  ASSERT_TRUE(ribbon.SetActiveCategory(view));
+  ribbon.SetPrintPreviewMode(TRUE);
+  ASSERT_TRUE(ribbon.RemoveCategory(ribbon.GetCategoryIndex(view)));
+  ribbon.SetPrintPreviewMode(FALSE);
+  EXPECT_EQ(ribbon.GetActiveCategory(), home);
+  EXPECT_TRUE(home->IsActive());
+}
+
 TEST(RibbonBarCategories, ACategoryTakesTheBarAndItsImageSizes) {
   CDovoRibbonBar ribbon;
   CDovoRibbonCategory* category = ribbon.AddCategory(L"Home", 0, 0, CSize(20, 18), CSize(40, 36));
@@ -103,6 +118,20 @@ TEST(RibbonBarCategories, TheMainCategoryStandsOutsideTheTabsAndIsReplacedWhole)
       ribbon.AddMainCategory(L"Group", 0, 0, CSize(16, 16), CSize(32, 32), RUNTIME_CLASS(CDovoRibbonButtonsGroup)),
       nullptr);
   EXPECT_EQ(ribbon.GetMainCategory(), nullptr);
+}
+
+// Only a category with a tab becomes active; asking for another leaves the
+// active one active.
+TEST(RibbonBarCategories, TheMainCategoryIsNeverActivatedAndTheActiveOneStays) {
+  CDovoRibbonBar ribbon;
+  ribbon.AddMainCategory(L"File");
+  CDovoRibbonCategory* home = ribbon.AddCategory(L"Home");
+  ASSERT_TRUE(ribbon.SetActiveCategory(home));
+  ASSERT_TRUE(home->IsActive());
+  EXPECT_FALSE(ribbon.SetActiveCategory(ribbon.GetMainCategory()));
+  EXPECT_EQ(ribbon.GetActiveCategory(), home);
+  EXPECT_TRUE(home->IsActive());
+  EXPECT_FALSE(ribbon.GetMainCategory()->IsActive());
 }
 
 TEST(RibbonBarCategories, ATabElementBelongsToTheBarsTabRow) {

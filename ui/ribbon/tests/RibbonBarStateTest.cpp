@@ -95,6 +95,28 @@ TEST_F(RibbonBarState, AnIndexFollowsTheBarIdInHexadecimal) {
   EXPECT_EQ(wintest::readUserValue(section + L"ZAVRibbonBar-5939810", L"IsMinimized").result, ERROR_FILE_NOT_FOUND);
 }
 
+// The stored count is the registry's word, not the data's: a count past
+// the IDs stored gives the IDs stored, whole ones only.
+TEST_F(RibbonBarState, AStoredCountPastItsIdsGivesOnlyTheIdsStored) {
+  const struct {
+    const char* what;
+    std::vector<BYTE> bytes;
+    std::vector<UINT> commands;
+  } cases[] = {
+      {"a short count of five over two ids", {0x05, 0x00, 0x64, 0x00, 0x00, 0x00, 0xC8, 0x00, 0x00, 0x00}, {100, 200}},
+      {"a long count of 2^32-1 over one id", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x64, 0x00, 0x00, 0x00}, {100}},
+      {"a count of two over one id and a half", {0x02, 0x00, 0x64, 0x00, 0x00, 0x00, 0xC8, 0x00}, {100}},
+  };
+  const std::wstring section = Section(L"RibbonLongCount");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(wintest::writeUserValue(section + kKeyName, L"QuickAccessToolbarCommands", REG_BINARY, c.bytes));
+    DockedRibbon loaded;
+    loaded.ribbon.LoadState(section.c_str());
+    EXPECT_EQ(loaded.ribbon.GetQuickAccessToolbar().GetCommands(), c.commands);
+  }
+}
+
 // A key without the toolbar's commands leaves the toolbar its customize
 // button only.
 TEST_F(RibbonBarState, WithoutStoredCommandsOnlyTheCustomizeButtonStays) {

@@ -450,5 +450,47 @@ TEST_F(RibbonBarSystemTest, PrintingTheClientAreaDrawsTheBarAndLeavesTheGlassAsI
   EXPECT_TRUE(m_ribbon.IsTransparentCaption());
 }
 
+// The width tables are measured again once padding widens the elements: a
+// table kept from before would hold a panel narrower than its button, and
+// the next layout would collapse it.
+TEST_F(RibbonBarSystemTest, WithPaddingOnAResizeKeepsTheOneButtonPanelsButton) {
+  CDovoRibbonPanel* zoom = m_view->GetPanel(0);
+  ASSERT_EQ(zoom->GetCount(), 1);
+  m_ribbon.SetActiveCategory(m_view);
+  m_frame->RecalcLayout();
+  ASSERT_FALSE(zoom->GetWidths().empty());
+  const std::vector<int> plain = zoom->GetWidths();
+  m_ribbon.SetExtraPadding(TRUE);
+  CRect frame;
+  m_frame->GetWindowRect(frame);
+  m_frame->SetWindowPos(nullptr, 0, 0, frame.Width() - 20, frame.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  m_frame->RecalcLayout();
+  EXPECT_FALSE(zoom->IsCollapsed());
+  EXPECT_FALSE(zoom->GetElement(0)->GetRect().IsRectEmpty());
+  ASSERT_FALSE(zoom->GetWidths().empty());
+  EXPECT_GE(zoom->GetWidths().front(), plain.front() + 24);
+  m_ribbon.SetExtraPadding(FALSE);
+}
+
+// A new look measures every category again, the ones not shown too: the
+// hidden category's elements grow behind its back, and once the look has
+// changed its table holds their new width.
+TEST_F(RibbonBarSystemTest, ALookSwitchMeasuresEveryCategoryAgain) {
+  CDovoRibbonPanel* zoom = m_view->GetPanel(0);
+  m_ribbon.SetActiveCategory(m_view);
+  m_frame->RecalcLayout();
+  ASSERT_FALSE(zoom->GetWidths().empty());
+  const int plain = zoom->GetWidths().front();
+  m_ribbon.SetActiveCategory(m_home);
+  m_frame->RecalcLayout();
+  zoom->SetPadding(CSize(24, 10));
+  m_frame->SendMessage(DOVO_WM_CHANGEVISUALMANAGER);
+  m_ribbon.SetActiveCategory(m_view);
+  m_frame->RecalcLayout();
+  ASSERT_FALSE(zoom->GetWidths().empty());
+  EXPECT_GE(zoom->GetWidths().front(), plain + 24);
+  zoom->SetPadding(CSize(0, 0));
+}
+
 }  // namespace
 }  // namespace ribbontest

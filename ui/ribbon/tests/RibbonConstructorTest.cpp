@@ -14,6 +14,11 @@
 #include "ui/ribbon/CDovoRibbonConstructor.h"
 #include "ui/ribbon/CDovoRibbonEdit.h"
 #include "ui/ribbon/CDovoRibbonInfo.h"
+#include "ui/ribbon/CDovoRibbonMainPanel.h"
+#include "ui/ribbon/CDovoRibbonMainPanelButton.h"
+#include "ui/ribbon/CDovoRibbonPaletteButton.h"
+#include "ui/ribbon/CDovoRibbonRecentFilesList.h"
+#include "ui/ribbon/CDovoRibbonSearchBox.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonSeparator.h"
 #include "ui/ribbon/CDovoRibbonStatusBar.h"
@@ -353,3 +358,55 @@ TEST(RibbonConstructor, AColourButtonTakesItsItemsAndBoxes) {
 }
 
 }  // namespace
+
+// The application menu takes its commands, the bottom-row buttons after
+// them, the recent files at the right and the search box.
+TEST(RibbonConstructor, TheApplicationMenuTakesItsBottomRowRecentFilesAndSearch) {
+  const CString menu =
+      L"<CATEGORY_MAIN><ELEMENT_NAME>Category_Main</ELEMENT_NAME><NAME>File</NAME><ELEMENTS>" +
+      Element(L"<ELEMENT_NAME>Button</ELEMENT_NAME><ID><VALUE>57600</VALUE></ID><TEXT>New</TEXT>") +
+      Element(L"<ELEMENT_NAME>Button_Main_Panel</ELEMENT_NAME><ID><VALUE>57665</VALUE></ID><TEXT>Exit</TEXT>") +
+      L"</ELEMENTS><RECENT_FILE_LIST><ENABLE>TRUE</ENABLE><LABEL>Recent Documents</LABEL><WIDTH>250</WIDTH>"
+      L"</RECENT_FILE_LIST><SEARCH_COMMAND><ENABLE>TRUE</ENABLE><LABEL>Search</LABEL><KEYS>S</KEYS>"
+      L"<WIDTH>120</WIDTH></SEARCH_COMMAND></CATEGORY_MAIN>";
+  CDovoRibbonBar bar;
+  ASSERT_TRUE(bar.LoadFromBuffer(Description(menu)));
+  ASSERT_NE(bar.GetMainCategory(), nullptr);
+  ASSERT_EQ(bar.GetMainCategory()->GetPanelCount(), 1);
+  auto* panel = dynamic_cast<CDovoRibbonMainPanel*>(bar.GetMainCategory()->GetPanel(0));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->GetCommandCount(), 1);
+  ASSERT_EQ(panel->GetBottomCount(), 2) << "the search box and Exit";
+  CDovoBaseRibbonElement* exit = panel->GetElement(panel->GetCount() - 1);
+  EXPECT_NE(dynamic_cast<CDovoRibbonMainPanelButton*>(exit), nullptr);
+  EXPECT_EQ(exit->GetID(), 57665u);
+  EXPECT_EQ(exit->GetText(), CString(L"Exit"));
+  auto* recent = dynamic_cast<CDovoRibbonRecentFilesList*>(panel->GetRightElement());
+  ASSERT_NE(recent, nullptr);
+  EXPECT_EQ(recent->GetText(), CString(L"Recent Documents"));
+  ASSERT_NE(panel->GetSearchBox(), nullptr);
+}
+
+// A gallery's groups stand as captions before their icons.
+TEST(RibbonConstructor, AGalleryKeepsItsGroups) {
+  const CString gallery =
+      L"<ELEMENT_NAME>Button_Palette</ELEMENT_NAME><ID><VALUE>33200</VALUE></ID><TEXT>Styles</TEXT>"
+      L"<SIZE_ICON><WIDTH>16</WIDTH><HEIGHT>16</HEIGHT></SIZE_ICON><IMAGE><VALUE>310</VALUE></IMAGE>"
+      L"<GROUPS><GROUP><NAME>Recent</NAME><ITEMS>1</ITEMS></GROUP><GROUP><NAME>All</NAME><ITEMS>1</ITEMS></GROUP>"
+      L"</GROUPS>";
+  const CString category =
+      L"<CATEGORIES><CATEGORY><ELEMENT_NAME>Category</ELEMENT_NAME><NAME>Home</NAME><PANELS><PANEL>"
+      L"<ELEMENT_NAME>Panel</ELEMENT_NAME><NAME>Styles</NAME><ELEMENTS>" +
+      Element(gallery) + L"</ELEMENTS></PANEL></PANELS></CATEGORY></CATEGORIES>";
+  CDovoRibbonBar bar;
+  ASSERT_TRUE(bar.LoadFromBuffer(Description(category)));
+  ASSERT_EQ(bar.GetCategoryCount(), 1);
+  ASSERT_EQ(bar.GetCategory(0)->GetPanel(0)->GetCount(), 1);
+  auto* palette = dynamic_cast<CDovoRibbonPaletteButton*>(bar.GetCategory(0)->GetPanel(0)->GetElement(0));
+  ASSERT_NE(palette, nullptr);
+  std::vector<CString> texts;
+  for (CDovoBaseRibbonElement* icon : palette->GetIcons()) texts.push_back(icon->GetText());
+  ASSERT_EQ(texts.size(), 2u + 2u + 3u) << "two captions, two icons, three side buttons";
+  EXPECT_EQ(texts[0], CString(L"   Recent"));
+  EXPECT_EQ(texts[2], CString(L"   All"));
+}

@@ -246,3 +246,35 @@ TEST(RibbonInfoDocument, TheImagesAreCollectedInLoadingOrder) {
 }
 
 }  // namespace
+
+// Tab-row groups nested the given number of levels deep, beside an item of
+// the bar's own.
+CString NestedGroups(int levels) {
+  std::wstring text = L"<DOVO_RIBBON><HEADER><VERSION>1</VERSION></HEADER><RIBBON_BAR>";
+  text += L"<ENABLE_KEYS>FALSE</ENABLE_KEYS><TAB_ELEMENTS><ELEMENTS>";
+  for (int level = 0; level < levels; ++level) text += L"<ELEMENT><ELEMENT_NAME>Group</ELEMENT_NAME><ELEMENTS>";
+  for (int level = 0; level < levels; ++level) text += L"</ELEMENTS></ELEMENT>";
+  text += L"</ELEMENTS></TAB_ELEMENTS></RIBBON_BAR></DOVO_RIBBON>";
+  return CString(text.c_str());
+}
+
+int GroupDepth(const CDovoRibbonInfoElements& elements) {
+  if (elements.empty()) return 0;
+  return 1 + GroupDepth(static_cast<const Info::XElementGroup&>(*elements.front()).m_arButtons);
+}
+
+// Each level of a reader's descent copies what is left of its text, and
+// deep enough it runs out of stack: a text nested past the bound is refused
+// before any of it is read.
+TEST(RibbonInfoDocument, ADescriptionNestedTooDeepIsRefusedWhole) {
+  const struct {
+    int levels;
+    BOOL read;
+  } cases[] = {{1, TRUE}, {60, TRUE}, {64, FALSE}, {3500, FALSE}, {100000, FALSE}};
+  for (const auto& c : cases) {
+    CDovoRibbonInfo info;
+    EXPECT_EQ(info.FromTag(NestedGroups(c.levels)), c.read) << c.levels;
+    EXPECT_EQ(info.m_RibbonBar.m_bKeyTips, !c.read) << c.levels;
+    EXPECT_EQ(GroupDepth(info.m_RibbonBar.m_TabElements.m_arButtons), c.read ? c.levels : 0) << c.levels;
+  }
+}
