@@ -16,6 +16,7 @@
 #include "app/shell/CDlgLogoTop.h"
 #include "app/shell/CEmlToPstPropertySheet.h"
 #include "app/shell/CFinalPSTDialog.h"
+#include "app/shell/CMainToolBar.h"
 #include "app/shell/CMyNewTreeCtl.h"
 #include "app/shell/CSearchEmlContainingFolder.h"
 #include "app/shell/ListLoadControl.h"
@@ -218,7 +219,7 @@ class CMainFrame : public CDovoFrameWnd {
   void FinishClose();
 
   CDovoMenuBar m_wndMenuBar;
-  CDovoToolBar m_wndToolBar;
+  CMainToolBar m_wndToolBar;
   CDovoRibbonStatusBar m_wndStatusBar;
   CDovoSplitterWnd m_wndSplitterMain;
   CDovoSplitterWnd m_wndSplitterRight;
