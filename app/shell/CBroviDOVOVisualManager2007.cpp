@@ -1,5 +1,6 @@
 #include "app/shell/CBroviDOVOVisualManager2007.h"
 
+#include "app/shell/DrawToolBarBanner.h"
 #include "app/shell/ShellBars.h"
 #include "resources/app/ShellResourceIds.h"
 #include "ui/bars/CDovoToolBar.h"
@@ -11,42 +12,16 @@ IMPLEMENT_DYNCREATE(CBroviDOVOVisualManager2007, CDovoVisualManager2007)
 namespace {
 
 constexpr COLORREF kToolBarFill = RGB(238, 238, 244);
-// The strip's copy on the left reaches this far.
-constexpr int kLeftStripWidth = 217;
-
-CSize BitmapSize(CBitmap& bitmap) {
-  BITMAP info = {};
-  if (bitmap.GetSafeHandle() == nullptr || bitmap.GetBitmap(&info) == 0) return CSize(0, 0);
-  return CSize(info.bmWidth, info.bmHeight);
-}
-
-// A memory DC showing the bitmap for as long as it lives.
-class SelectedBitmap {
- public:
-  SelectedBitmap(CDC* target, CBitmap& bitmap) {
-    m_dc.CreateCompatibleDC(target);
-    m_previous = m_dc.SelectObject(&bitmap);
-  }
-  ~SelectedBitmap() { m_dc.SelectObject(m_previous); }
-  SelectedBitmap(const SelectedBitmap&) = delete;
-  SelectedBitmap& operator=(const SelectedBitmap&) = delete;
-  CDC* operator->() { return &m_dc; }
-  CDC& dc() { return m_dc; }
-
- private:
-  CDC m_dc;
-  CBitmap* m_previous = nullptr;
-};
 
 }  // namespace
 
 CRect CBroviDOVOVisualManager2007::GetBannerRect(const CRect& barClient) {
   CBitmap banner;
   banner.LoadBitmap(IDB_TOOLBAR_BANNER);
-  const CSize size = BitmapSize(banner);
-  if (size.cx == 0) return CRect();
-  const CPoint topLeft(barClient.right - size.cx, barClient.bottom - size.cy + 1);
-  return CRect(topLeft, size);
+  BITMAP info = {};
+  if (banner.GetSafeHandle() == nullptr || banner.GetBitmap(&info) == 0) return CRect();
+  const CPoint topLeft(barClient.right - info.bmWidth, barClient.bottom - info.bmHeight + 1);
+  return CRect(topLeft, CSize(info.bmWidth, info.bmHeight));
 }
 
 void CBroviDOVOVisualManager2007::OnFillBarBackground(CDC* pDC, CDovoBaseControlBar* pBar, CRect rectClient,
@@ -58,21 +33,5 @@ void CBroviDOVOVisualManager2007::OnFillBarBackground(CDC* pDC, CDovoBaseControl
   CRect area;
   pBar->GetClientRect(&area);
   if (pBar == ShellToolBar) pDC->FillSolidRect(rectClient, kToolBarFill);
-  CBitmap banner;
-  CBitmap strip;
-  if (!banner.LoadBitmap(IDB_TOOLBAR_BANNER) || !strip.LoadBitmap(IDB_TOOLBAR_BANNER_STRIP)) return;
-  const CSize bannerSize = BitmapSize(banner);
-  const CSize stripSize = BitmapSize(strip);
-  SelectedBitmap bannerDc(pDC, banner);
-  SelectedBitmap stripDc(pDC, strip);
-  const int top = area.bottom - bannerSize.cy;
-  pDC->BitBlt(area.right - bannerSize.cx, top + 1, bannerSize.cx, bannerSize.cy, &bannerDc.dc(), 0, 0, SRCCOPY);
-  pDC->StretchBlt(0, top, area.right - bannerSize.cx, bannerSize.cy, &stripDc.dc(), 0, 0, stripSize.cx, bannerSize.cy,
-                  SRCCOPY);
-  if (area.right >= bannerSize.cx) {
-    pDC->StretchBlt(0, top + 1, kLeftStripWidth, bannerSize.cy, &stripDc.dc(), 0, 0, stripSize.cx, bannerSize.cy,
-                    SRCCOPY);
-  } else {
-    pDC->StretchBlt(0, top, area.right, bannerSize.cy, &stripDc.dc(), 0, 0, stripSize.cx, bannerSize.cy, SRCCOPY);
-  }
+  DrawToolBarBanner(pDC, area);
 }

@@ -8,7 +8,14 @@ class CDlgLogoTop : public CDialog {
   explicit CDlgLogoTop(CWnd* pParent);
   ~CDlgLogoTop() override = default;
 
+  // Shows the logo in the colours of the look in force.
+  void ShowLookPicture();
+
  protected:
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   DECLARE_MESSAGE_MAP()
+
+ private:
+  // The picture the logo's static shows: the static does not own it.
+  CBitmap m_picture;
 };

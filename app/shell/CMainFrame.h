@@ -4,6 +4,7 @@
 #include <afxwin.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "app/shell/CDlgLogoTop.h"
 #include "app/shell/CEmlToPstPropertySheet.h"
 #include "app/shell/CFinalPSTDialog.h"
+#include "app/shell/CMainToolBar.h"
 #include "app/shell/CMyNewTreeCtl.h"
 #include "app/shell/CSearchEmlContainingFolder.h"
 #include "app/shell/ListLoadControl.h"
@@ -23,6 +25,7 @@
 #include "app/shell/UiThreadCalls.h"
 #include "app/shell/WorkerControl.h"
 #include "app/shell/WorkerThread.h"
+#include "app/sources/CFile64.h"
 #include "app/sources/LineEndConverter.h"
 #include "app/sources/MessageLocatorList.h"
 #include "app/sources/TemporaryFileList.h"
@@ -96,6 +99,9 @@ class CMainFrame : public CDovoFrameWnd {
   // Set by the save start while it collects the ticked items: the loads cut
   // and locate messages but list none.
   bool m_bCollectingForSave = false;
+  // The list loads read each mailbox through a file this makes (a plain one
+  // when empty).
+  std::function<std::unique_ptr<CFile64>()> m_makeMailboxFile;
   // Also set while the save start collects, whose walks let messages run: a
   // folder of EML files asked for meanwhile loads once the walks are done.
   bool m_bListBusyForSave = false;
@@ -213,7 +219,7 @@ class CMainFrame : public CDovoFrameWnd {
   void FinishClose();
 
   CDovoMenuBar m_wndMenuBar;
-  CDovoToolBar m_wndToolBar;
+  CMainToolBar m_wndToolBar;
   CDovoRibbonStatusBar m_wndStatusBar;
   CDovoSplitterWnd m_wndSplitterMain;
   CDovoSplitterWnd m_wndSplitterRight;

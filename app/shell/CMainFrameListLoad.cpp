@@ -154,6 +154,7 @@ ListLoadControl::Work CMainFrame::PrepareListLoad(HTREEITEM item) {
   inputs.clientKey = client;
   inputs.tempFolder = m_strTempFolder;
   inputs.collectingForSave = m_bCollectingForSave;
+  inputs.makeMailboxFile = m_makeMailboxFile;
   return [this, inputs] { RunListLoad(inputs); };
 }
 

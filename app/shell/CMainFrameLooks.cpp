@@ -21,6 +21,7 @@ void CMainFrame::OnApplicationLook(UINT id) {
   m_nCurrentLook = id;
   CDovoTabbedControlBar::m_tabStyle = 0;
   SwitchLook(id);
+  if (m_pLogoBanner != nullptr && m_pLogoBanner->GetSafeHwnd() != nullptr) m_pLogoBanner->ShowLookPicture();
   // The bars' borders are drawn by the look too.
   GetDockManager()->RefreshNonClientAreas();
   CDovoTabbedControlBar::ResetTabs();

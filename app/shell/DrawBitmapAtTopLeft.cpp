@@ -1,8 +1,10 @@
 #include "app/shell/DrawBitmapAtTopLeft.h"
 
+#include "app/shell/LookPictureId.h"
+
 void DrawBitmapAtTopLeft(CDC& dc, UINT bitmapId) {
   CBitmap bitmap;
-  if (!bitmap.LoadBitmap(bitmapId)) return;
+  if (!bitmap.LoadBitmap(LookPictureId(bitmapId))) return;
   BITMAP size = {};
   bitmap.GetBitmap(&size);
   CDC memoryDc;

@@ -1,11 +1,12 @@
 #include "app/shell/WizardPageBanner.h"
 
 #include "app/shell/BannerLinkPoint.h"
+#include "app/shell/LookPictureId.h"
 #include "app/shell/ProgramWebPage.h"
 
 void WizardPageBanner::Paint(CDC& dc) const {
   CBitmap banner;
-  if (!banner.LoadBitmap(m_bitmapId)) return;
+  if (!banner.LoadBitmap(LookPictureId(m_bitmapId))) return;
   BITMAP size = {};
   banner.GetBitmap(&size);
   CDC source;

@@ -2,7 +2,8 @@
 #include <afxwin.h>
 
 // The banner across the top of a source wizard page: a bitmap drawn at
-// (2, 0) whose right part links to the program's web page.
+// (2, 0), in the colours of the look in force, whose right part links to
+// the program's web page.
 class WizardPageBanner {
  public:
   explicit WizardPageBanner(UINT bitmapId) : m_bitmapId(bitmapId) {}

@@ -224,7 +224,9 @@ bool MailListLoader::IsMessageFile(const CString& path) const {
 }
 
 LoadResult MailListLoader::LoadMailbox(const CString& path) {
-  CFile64 mailbox;
+  const std::unique_ptr<CFile64> file =
+      m_inputs.makeMailboxFile ? m_inputs.makeMailboxFile() : std::make_unique<CFile64>();
+  CFile64& mailbox = *file;
   if (!mailbox.OpenForReading(path)) {
     m_output.ShowEmptyPage();
     return LoadResult::Finished;

@@ -1,9 +1,11 @@
 #pragma once
 #include <afx.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "app/sources/CFile64.h"
 #include "app/sources/MessageCopyFile.h"
 #include "app/sources/MessageLocatorList.h"
 #include "app/sources/MessageRow.h"
@@ -33,6 +35,9 @@ struct MailListLoadInputs {
   // The save start collects the ticked items: messages are cut and their
   // locators kept, but no row is shown.
   bool collectingForSave = false;
+  // Makes the file each mailbox is read through; a plain file when empty.
+  // A test gives one whose reads fail.
+  std::function<std::unique_ptr<CFile64>()> makeMailboxFile;
 };
 
 enum class LoadResult { Finished, Stopped, CopyFailed };

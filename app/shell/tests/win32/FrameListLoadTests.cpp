@@ -14,6 +14,7 @@
 #include "app/shell/tests/win32/SourceSamples.h"
 #include "app/shell/tests/win32/ProgramFrameInProcess.h"
 #include "app/sources/BatchedLoadOutput.h"
+#include "app/sources/CFile64.h"
 #include "app/sources/MailboxDetection.h"
 #include "app/sources/MessageLocator.h"
 #include "app/sources/MessageRow.h"
@@ -282,6 +283,46 @@ TEST_F(FrameListLoad, AStopKeepsTheRowsAndShowsTheEmptyPage) {
   EXPECT_EQ(Rows(), 1);
   EXPECT_EQ(sent_.emptyPages, 1);
   EXPECT_EQ(Caption(), CString(L"      Inbox ( 1 )"));
+  EXPECT_EQ(sent_.previews, std::vector<CString>{inbox + L"<POSITION>353"});
+}
+
+// A mailbox whose reads fail once so many bytes are read, as a disk error
+// or another program's lock leaves it.
+class MailboxFailingAfter : public CFile64 {
+ public:
+  explicit MailboxFailingAfter(DWORD readable) : m_left(readable) {}
+  DWORD Read(void* buffer, DWORD count) override {
+    const DWORD read = CFile64::Read(buffer, count < m_left ? count : m_left);
+    m_left -= read;
+    return read;
+  }
+
+ private:
+  DWORD m_left;
+};
+
+// A read that fails inside the third message: the two before it and what
+// was read of it are listed, the user is told once, and the load ends.
+TEST_F(FrameListLoad, AReadErrorListsWhatWasReadAndSaysTheRestCouldNotBeRead) {
+  frame_->m_wizardState.CurrentClient = L"Thunderbird";
+  const CString inbox = ListLoads(L"inbox.mbox");
+  // Past the third message's header block, before its end.
+  frame_->m_makeMailboxFile = [] { return std::make_unique<MailboxFailingAfter>(860); };
+  wintest::MessageBoxHook boxes(IDOK);
+  ASSERT_TRUE(boxes.installed());
+  Select(Item(L"Inbox", kMailboxFileItem, inbox));
+  ASSERT_TRUE(WaitForLoad());
+  ASSERT_EQ(Rows(), 3);
+  EXPECT_EQ(Cell(0, kSubjectColumn), CString(L"Quarterly figures"));
+  EXPECT_EQ(Cell(2, kSubjectColumn), CString(L"Gr\u00fc\u00dfe aus K\u00f6ln <script>alert(1)</script>"));
+  EXPECT_EQ(Caption(), CString(L"      Inbox ( 3 )"));
+  EXPECT_EQ(frame_->m_nListRowCount, 3);
+  EXPECT_EQ(frame_->m_messageLocators.GetCount(), 3);
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].text, L"The rest of this mailbox could not be read:\r\n" +
+                                       std::wstring(inbox.GetString()) +
+                                       L"\r\nThe messages read before it are listed.");
+  EXPECT_EQ(boxes.calls()[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
   EXPECT_EQ(sent_.previews, std::vector<CString>{inbox + L"<POSITION>353"});
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/CBroviDOVOVisualManager2007.h"
 #include "app/shell/CSearchEmlContainingFolder.h"
 #include "app/shell/ShellFileDialogs.h"
 #include "app/shell/ShellMessages.h"
@@ -176,6 +177,8 @@ TEST_F(SearchEmlDialogWithFrame, OpensIdleWithOneCheckedFolderColumn) {
 // The banner, a child static at the top left, shows bitmap 243 at its own
 // size, cut at the static's edge.
 TEST_F(SearchEmlDialogWithFrame, TheBannerShowsItsBitmapAtTheTopLeft) {
+  // The program's own look, whose colours the banner is drawn in.
+  CDovoVisualManager::SetDefaultManager(RUNTIME_CLASS(CBroviDOVOVisualManager2007));
   dialog_.ShowWindow(SW_SHOWNOACTIVATE);
   CWnd* banner = dialog_.GetDlgItem(0xFFFF);
   ASSERT_NE(banner, nullptr);
@@ -187,7 +190,7 @@ TEST_F(SearchEmlDialogWithFrame, TheBannerShowsItsBitmapAtTheTopLeft) {
   const wintest::MemoryCanvas shot = wintest::captureClient(banner->GetSafeHwnd());
   ASSERT_TRUE(shot.valid());
   // The bitmap's envelope, its edge and its paper.
-  EXPECT_EQ(shot.pixel(12, 33), RGB(40, 90, 170));
+  EXPECT_EQ(shot.pixel(12, 33), RGB(101, 109, 122));
   EXPECT_EQ(shot.pixel(39, 49), RGB(255, 255, 255));
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/CBroviDOVOVisualManager2007.h"
 #include "app/shell/CMBoxPropertySheet.h"
 #include "app/shell/MailClients.h"
 #include "app/shell/tests/win32/ProgramWindowCalls.h"
@@ -218,6 +219,8 @@ TEST(SourceWizardClientPage, EscapeDoesNotCloseTheWizard) {
 
 // The page's banner: drawn at (2, 0), its right part a link.
 TEST(SourceWizardClientPage, BannerIsDrawnBesideTheLeftEdge) {
+  // The program's own look, whose colours the banner is drawn in.
+  CDovoVisualManager::SetDefaultManager(RUNTIME_CLASS(CBroviDOVOVisualManager2007));
   SourceWizardFrameState state;
   CMBoxPropertySheet wizard(state);
   RunWizard(wizard, [](HWND, HWND page) {
@@ -226,10 +229,10 @@ TEST(SourceWizardClientPage, BannerIsDrawnBesideTheLeftEdge) {
     ASSERT_TRUE(canvas.valid());
     // The envelope's edge and paper, and the banner's bottom edge up to its
     // last column; the two columns left of it are the page's.
-    EXPECT_EQ(canvas.pixel(14, 33), RGB(40, 90, 170));
+    EXPECT_EQ(canvas.pixel(14, 33), RGB(101, 109, 122));
     EXPECT_EQ(canvas.pixel(41, 48), RGB(255, 255, 255));
-    EXPECT_EQ(canvas.pixel(721, 65), RGB(40, 90, 170));
-    EXPECT_NE(canvas.pixel(0, 65), RGB(40, 90, 170));
+    EXPECT_EQ(canvas.pixel(721, 65), RGB(101, 109, 122));
+    EXPECT_NE(canvas.pixel(0, 65), RGB(101, 109, 122));
   });
 }
 

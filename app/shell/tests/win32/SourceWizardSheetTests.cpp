@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/CBroviDOVOVisualManager2007.h"
 #include "app/shell/CMBoxPropertySheet.h"
 #include "app/shell/CProgressDlg.h"
 #include "app/shell/MailboxTreeItem.h"
@@ -275,7 +276,9 @@ TEST_F(SourceWizardSheet, PathPageButtonsShowTheirIcons) {
 // The path page draws its own banner at (2, 0); over its right part the
 // pointer is a hand.
 TEST_F(SourceWizardSheet, PathPageShowsItsBannerWithTheLink) {
-  const COLORREF edge = RGB(40, 90, 170);
+  // The program's own look, whose colours the banner is drawn in.
+  CDovoVisualManager::SetDefaultManager(RUNTIME_CLASS(CBroviDOVOVisualManager2007));
+  const COLORREF edge = RGB(101, 109, 122);
   Run([&](HWND sheet) {
     Press(sheet, ID_WIZNEXT);
     const HWND page = CurrentPage(sheet);

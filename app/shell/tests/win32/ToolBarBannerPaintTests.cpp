@@ -11,9 +11,9 @@ namespace {
 
 constexpr int kBarWidth = 800;
 constexpr int kBarHeight = 70;
-// The banner, 440 x 58: an envelope of white paper edged in blue at its left
+// The banner, 440 x 58: an envelope of white paper edged in the 2007 look's grey at its left
 // (made by tools/make-shell-images).
-constexpr COLORREF kEnvelopeEdge = RGB(40, 90, 170);
+constexpr COLORREF kEnvelopeEdge = RGB(101, 109, 122);
 constexpr COLORREF kEnvelopePaper = RGB(255, 255, 255);
 const CPoint kEdgeInBanner(12, 29);
 const CPoint kPaperInBanner(36, 42);
