@@ -134,10 +134,13 @@ TEST(PstNodeDatabase, RepeatedCommitsReuseFreedSpace) {
 }
 
 // Rewriting a large node that grew at its end writes the changed and added blocks,
-// not the whole node again, and reads back as the new content.
+// not the whole node again, and reads back as the new content; alike when the caller
+// gives what the node held and when the old blocks are read to compare.
 TEST(PstNodeDatabase, RewrittenNodeKeepsItsUnchangedBlocks) {
-  for (uint8_t encryption : {pst::kEncryptionNone, pst::kEncryptionPermute}) {
-    SCOPED_TRACE(encryption);
+  for (int round = 0; round < 4; ++round) {
+    uint8_t encryption = round % 2 ? pst::kEncryptionPermute : pst::kEncryptionNone;
+    bool held = round >= 2;
+    SCOPED_TRACE(round);
     std::string path = testPath("grown.pst");
     uint32_t id = pst::makeNodeId(pst::kNodeContentsTable, 7);
     PstNodeContent content = contentOf(300, pst::kMaxBlockData, 0, 0, 1);
@@ -149,13 +152,14 @@ TEST(PstNodeDatabase, RewrittenNodeKeepsItsUnchangedBlocks) {
       ASSERT_TRUE(database.commit()) << database.error();
     }
     uintmax_t before = std::filesystem::file_size(path);
+    PstNodeContent current = content;
     content.chunks[150][9] ^= 1;
     content.chunks.push_back(PstBytes(40, 3));
     content.subnodes[0].content.chunks.back()[0] ^= 1;
     {
       PstNodeDatabase database;
       ASSERT_TRUE(database.open(path)) << database.error();
-      ASSERT_TRUE(database.putNode(id, 0, content));
+      ASSERT_TRUE(database.putNode(id, 0, content, held ? &current : nullptr));
       PstNodeContent read;
       ASSERT_TRUE(database.readNode(id, read)) << database.error();
       expectSameContent(content, read);
