@@ -36,21 +36,23 @@ PstFolder::PstFolder(uint32_t id, uint32_t parent, const std::string& name, cons
 bool PstFolder::load(PstNodeDatabase& database, uint32_t id) {
   id_ = id;
   parent_ = database.parentOf(id);
-  PstNodeContent folder, hierarchy, contents;
+  PstNodeContent folder, hierarchy;
   if (!database.readNode(id, folder) || !database.readNode(tableId(id, pst::kNodeHierarchyTable), hierarchy) ||
-      !database.readNode(tableId(id, pst::kNodeContentsTable), contents))
+      !database.readNode(tableId(id, pst::kNodeContentsTable), contentsWritten_))
     return false;
   return PstPropertyContext::parse(folder, properties_) &&
          PstTableContext::parse(hierarchy, hierarchyColumns_, children_) &&
-         PstTableContext::parse(contents, contentsColumns_, contents_);
+         PstTableContext::parse(contentsWritten_, contentsColumns_, contents_);
 }
 
 bool PstFolder::save(PstNodeDatabase& database) {
+  PstNodeContent contents = PstTableContext::build(contentsColumns_, contents_);
   bool written =
       database.putNode(id_, parent_, PstPropertyContext::build(properties_)) &&
       database.putNode(tableId(id_, pst::kNodeHierarchyTable), 0,
                        PstTableContext::build(hierarchyColumns_, children_)) &&
-      database.putNode(tableId(id_, pst::kNodeContentsTable), 0, PstTableContext::build(contentsColumns_, contents_));
+      database.putNode(tableId(id_, pst::kNodeContentsTable), 0, contents, isNew_ ? nullptr : &contentsWritten_);
+  contentsWritten_ = written ? std::move(contents) : PstNodeContent();
   if (written && isNew_)
     written = database.putNode(tableId(id_, pst::kNodeAssociatedContentsTable), 0,
                                PstTableContext::build(PstColumns::associatedContents(), {}));

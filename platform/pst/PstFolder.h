@@ -48,4 +48,6 @@ class PstFolder {
   std::vector<PstTableRow> children_;
   std::vector<uint32_t> contentsColumns_;
   std::vector<PstTableRow> contents_;
+  // What the contents table's node holds, so that a save compares with it in memory.
+  PstNodeContent contentsWritten_;
 };

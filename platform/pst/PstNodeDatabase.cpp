@@ -96,15 +96,23 @@ bool PstNodeDatabase::holdsNodeOfType(uint32_t type) const {
   return false;
 }
 
-bool PstNodeDatabase::putNode(uint32_t id, uint32_t parent, const PstNodeContent& content) {
+// Blocks of the old content that the new content holds unchanged, at the same place,
+// are kept rather than written again: appending to a large node costs what was added.
+bool PstNodeDatabase::putNode(uint32_t id, uint32_t parent, const PstNodeContent& content,
+                              const PstNodeContent* current) {
   Node node;
+  Node old;
   auto existing = nodes_.find(id);
-  if (existing != nodes_.end()) {
-    node.queueHead = existing->second.queueHead;
-    if (!removeNode(id)) return false;
-  }
+  bool replacing = existing != nodes_.end();
+  if (replacing) old = existing->second;
   node.parent = parent;
-  if (!writeData(content.chunks, node.data) || !writeSubnodes(content.subnodes, node.subnodes)) return false;
+  node.queueHead = old.queueHead;
+  std::set<uint64_t> kept;
+  if (!replacing) current = nullptr;
+  if (!writeData(content.chunks, old.data, current ? &current->chunks : nullptr, kept, node.data) ||
+      !writeSubnodes(content.subnodes, old.subnodes, current, kept, node.subnodes) ||
+      (replacing && !release(old, kept)))
+    return false;
   nodes_[id] = node;
   changedNodes_.insert(id);
   return true;
@@ -113,11 +121,14 @@ bool PstNodeDatabase::putNode(uint32_t id, uint32_t parent, const PstNodeContent
 bool PstNodeDatabase::removeNode(uint32_t id) {
   auto found = nodes_.find(id);
   if (found == nodes_.end()) return fail("node " + std::to_string(id) + " is missing");
-  std::set<uint64_t> seen;
-  if (!releaseData(found->second.data, 0, seen) || !releaseSubnodes(found->second.subnodes, 0, seen)) return false;
+  if (!release(found->second, {})) return false;
   nodes_.erase(found);
   changedNodes_.insert(id);
   return true;
+}
+
+bool PstNodeDatabase::release(const Node& node, std::set<uint64_t> kept) {
+  return releaseData(node.data, 0, kept) && releaseSubnodes(node.subnodes, 0, kept);
 }
 
 bool PstNodeDatabase::readNode(uint32_t id, PstNodeContent& content) {

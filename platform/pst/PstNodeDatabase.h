@@ -36,8 +36,9 @@ class PstNodeDatabase {
   const std::string& error() const { return error_; }
 
   uint32_t allocateNodeId(uint32_t type);
-  // Writes the node's content and replaces whatever the node held before.
-  bool putNode(uint32_t id, uint32_t parent, const PstNodeContent& content);
+  // Writes the node's content and replaces whatever the node held before. A caller that
+  // keeps what the node holds passes it as `current`, sparing a read of the old blocks.
+  bool putNode(uint32_t id, uint32_t parent, const PstNodeContent& content, const PstNodeContent* current = nullptr);
   bool readNode(uint32_t id, PstNodeContent& content);
   // Drops the node and the blocks only it used.
   bool removeNode(uint32_t id);
@@ -69,12 +70,23 @@ class PstNodeDatabase {
   // Blocks, data trees and subnode trees (PstNodeDatabaseBlocks.cpp).
   bool writeBlock(const PstBytes& data, bool internal, uint64_t& id);
   bool readBlock(uint64_t id, PstBytes& data);
-  bool writeData(const std::vector<PstBytes>& chunks, uint64_t& id);
+  // Writes the chunks, keeping each block of the previous data (0 for none) that holds
+  // the same bytes at the same place; kept blocks are added to `kept`.
+  bool writeData(const std::vector<PstBytes>& chunks, uint64_t previous, const std::vector<PstBytes>* current,
+                 std::set<uint64_t>& kept, uint64_t& id);
+  bool sameBlock(uint64_t id, const PstBytes& chunk, const PstBytes* current);
+  bool dataBlockIds(uint64_t id, std::vector<uint64_t>& ids, int depth);
   bool writeDataTree(const std::vector<uint64_t>& ids, const std::vector<uint64_t>& sizes, uint64_t& id);
   // Every tree block is read at most once per node: a damaged tree that repeats one is refused.
   bool readData(uint64_t id, std::vector<PstBytes>& chunks, int depth, std::set<uint64_t>& seen);
-  bool writeSubnodes(const std::vector<PstSubnode>& subnodes, uint64_t& id);
+  bool writeSubnodes(const std::vector<PstSubnode>& subnodes, uint64_t previous, const PstNodeContent* current,
+                     std::set<uint64_t>& kept, uint64_t& id);
+  // The data and nested subnode tree of each subnode the tree holds.
+  bool subnodeEntries(uint64_t id, std::map<uint32_t, std::pair<uint64_t, uint64_t>>& entries, int depth);
   bool readSubnodes(uint64_t id, std::vector<PstSubnode>& subnodes, int depth, std::set<uint64_t>& seen);
+  // Drops the node's blocks but the data blocks in `kept`, which its new content holds.
+  bool release(const Node& node, std::set<uint64_t> kept);
+  // Data blocks already in `seen` are left alone.
   bool releaseData(uint64_t id, int depth, std::set<uint64_t>& seen);
   bool releaseSubnodes(uint64_t id, int depth, std::set<uint64_t>& seen);
 

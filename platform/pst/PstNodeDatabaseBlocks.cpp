@@ -57,16 +57,56 @@ bool PstNodeDatabase::readBlock(uint64_t id, PstBytes& data) {
   return true;
 }
 
-bool PstNodeDatabase::writeData(const std::vector<PstBytes>& chunks, uint64_t& id) {
+bool PstNodeDatabase::writeData(const std::vector<PstBytes>& chunks, uint64_t previous,
+                                const std::vector<PstBytes>* current, std::set<uint64_t>& kept, uint64_t& id) {
   if (chunks.empty()) return writeBlock({}, false, id);
-  if (chunks.size() == 1) return writeBlock(chunks[0], false, id);
+  std::vector<uint64_t> previousIds;
+  if (previous != 0 && !dataBlockIds(previous, previousIds, 0)) previousIds.clear();
+  if (current && current->size() != previousIds.size()) current = nullptr;
   std::vector<uint64_t> ids(chunks.size());
   std::vector<uint64_t> sizes(chunks.size());
   for (size_t i = 0; i < chunks.size(); ++i) {
     sizes[i] = chunks[i].size();
-    if (!writeBlock(chunks[i], false, ids[i])) return false;
+    if (i < previousIds.size() && sameBlock(previousIds[i], chunks[i], current ? &(*current)[i] : nullptr)) {
+      ids[i] = previousIds[i];
+      kept.insert(ids[i]);
+    } else if (!writeBlock(chunks[i], false, ids[i])) {
+      return false;
+    }
+  }
+  if (chunks.size() == 1) {
+    id = ids[0];
+    return true;
   }
   return writeDataTree(ids, sizes, id);
+}
+
+bool PstNodeDatabase::sameBlock(uint64_t id, const PstBytes& chunk, const PstBytes* current) {
+  auto found = blocks_.find(id);
+  if (found == blocks_.end() || found->second.size != chunk.size()) return false;
+  if (current) return *current == chunk;
+  PstBytes data;
+  std::string error = error_;
+  bool same = readBlock(id, data) && data == chunk;
+  error_ = error;
+  return same;
+}
+
+// The data blocks a data tree points to, in order; a damaged tree gives none to keep.
+bool PstNodeDatabase::dataBlockIds(uint64_t id, std::vector<uint64_t>& ids, int depth) {
+  if (!(id & pst::kInternalBlock)) {
+    ids.push_back(id);
+    return true;
+  }
+  PstBytes block;
+  std::string error = error_;
+  bool read = depth <= 2 && readBlock(id, block) && block[0] == pst::kBlockDataTree;
+  error_ = error;
+  if (!read) return false;
+  size_t count = std::min<size_t>(getLittle(block.data() + 2, 2), (block.size() - kTreeHeaderSize) / 8);
+  for (size_t i = 0; i < count; ++i)
+    if (!dataBlockIds(getLittle(block.data() + kTreeHeaderSize + 8 * i, 8), ids, depth + 1)) return false;
+  return true;
 }
 
 // One level of the data tree holds up to a block full of identifiers; a second level covers the rest.
@@ -111,9 +151,12 @@ bool PstNodeDatabase::readData(uint64_t id, std::vector<PstBytes>& chunks, int d
   return true;
 }
 
-bool PstNodeDatabase::writeSubnodes(const std::vector<PstSubnode>& subnodes, uint64_t& id) {
+bool PstNodeDatabase::writeSubnodes(const std::vector<PstSubnode>& subnodes, uint64_t previous,
+                                    const PstNodeContent* current, std::set<uint64_t>& kept, uint64_t& id) {
   id = 0;
   if (subnodes.empty()) return true;
+  std::map<uint32_t, std::pair<uint64_t, uint64_t>> before;
+  if (previous != 0 && !subnodeEntries(previous, before, 0)) before.clear();
   std::vector<const PstSubnode*> sorted;
   for (const PstSubnode& subnode : subnodes) sorted.push_back(&subnode);
   std::sort(sorted.begin(), sorted.end(), [](auto a, auto b) { return a->id < b->id; });
@@ -126,7 +169,13 @@ bool PstNodeDatabase::writeSubnodes(const std::vector<PstSubnode>& subnodes, uin
     for (size_t i = first; i < last; ++i) {
       uint64_t data = 0;
       uint64_t nested = 0;
-      if (!writeData(sorted[i]->content.chunks, data) || !writeSubnodes(sorted[i]->content.subnodes, nested))
+      auto was = before.find(sorted[i]->id);
+      std::pair<uint64_t, uint64_t> previousIds = was == before.end() ? std::pair<uint64_t, uint64_t>() : was->second;
+      const PstSubnode* held = current ? current->findSubnode(sorted[i]->id) : nullptr;
+      if (!writeData(sorted[i]->content.chunks, previousIds.first, held ? &held->content.chunks : nullptr, kept,
+                     data) ||
+          !writeSubnodes(sorted[i]->content.subnodes, previousIds.second, held ? &held->content : nullptr, kept,
+                         nested))
         return false;
       putLittle(block, sorted[i]->id, 8);
       putLittle(block, data, 8);
@@ -145,6 +194,26 @@ bool PstNodeDatabase::writeSubnodes(const std::vector<PstSubnode>& subnodes, uin
     putLittle(block, leafId, 8);
   }
   return writeBlock(block, true, id);
+}
+
+bool PstNodeDatabase::subnodeEntries(uint64_t id, std::map<uint32_t, std::pair<uint64_t, uint64_t>>& entries,
+                                     int depth) {
+  PstBytes block;
+  std::string error = error_;
+  bool read = depth <= 1 && readBlock(id, block) && block[0] == pst::kBlockSubnodeTree;
+  error_ = error;
+  if (!read) return false;
+  bool leaf = block[1] == 0;
+  size_t entrySize = leaf ? kLeafEntrySize : kBranchEntrySize;
+  size_t count = std::min<size_t>(getLittle(block.data() + 2, 2), (block.size() - kTreeHeaderSize) / entrySize);
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t* entry = block.data() + kTreeHeaderSize + entrySize * i;
+    if (leaf)
+      entries[static_cast<uint32_t>(getLittle(entry, 4))] = {getLittle(entry + 8, 8), getLittle(entry + 16, 8)};
+    else if (!subnodeEntries(getLittle(entry + 8, 8), entries, depth + 1))
+      return false;
+  }
+  return true;
 }
 
 bool PstNodeDatabase::readSubnodes(uint64_t id, std::vector<PstSubnode>& subnodes, int depth,
@@ -177,7 +246,7 @@ bool PstNodeDatabase::readSubnodes(uint64_t id, std::vector<PstSubnode>& subnode
 // A tree block still used by another node keeps what it points to.
 bool PstNodeDatabase::releaseData(uint64_t id, int depth, std::set<uint64_t>& seen) {
   if (!(id & pst::kInternalBlock)) {
-    forget(id);
+    if (!seen.count(id)) forget(id);
     return true;
   }
   PstBytes block;

@@ -83,9 +83,9 @@ PstBytes buildRow(const Layout& layout, const PstTableRow& row, uint32_t index, 
 
 // Rows in a subnode, whole rows in every block and every block but the last
 // filled to the block size, as readers that find a row by its offset expect.
-uint32_t storeRows(const std::vector<PstBytes>& rows, size_t rowSize, PstValueStore& values, PstNodeContent& content) {
+void storeRows(const std::vector<PstBytes>& rows, size_t rowSize, uint32_t id, PstNodeContent& content) {
   size_t perBlock = pst::kMaxBlockData / rowSize;
-  PstSubnode subnode{values.newSubnodeId(), {}};
+  PstSubnode subnode{id, {}};
   for (size_t first = 0; first < rows.size(); first += perBlock) {
     PstBytes chunk;
     for (size_t i = first; i < rows.size() && i < first + perBlock; ++i) putBytes(chunk, rows[i]);
@@ -93,7 +93,6 @@ uint32_t storeRows(const std::vector<PstBytes>& rows, size_t rowSize, PstValueSt
     subnode.content.chunks.push_back(chunk);
   }
   content.subnodes.push_back(std::move(subnode));
-  return content.subnodes.back().id;
 }
 
 PstBytes tableInfo(const Layout& layout, uint32_t rowIndex, uint32_t rowData) {
@@ -117,7 +116,8 @@ PstBytes tableInfo(const Layout& layout, uint32_t rowIndex, uint32_t rowData) {
 
 // The row index's header is the heap's first item and the table's header the second,
 // as in stores mail clients write, and as readers that find the row index by its
-// place expect; then the index's records and rows that fit the heap, then cell values.
+// place expect; then the cell values in row order and the index's records last, so
+// rows added since the last build leave the heap's earlier pages as they were.
 PstNodeContent PstTableContext::build(const std::vector<uint32_t>& columns, const std::vector<PstTableRow>& rows) {
   Layout layout = layOut(columns);
   PstNodeContent content;
@@ -125,6 +125,20 @@ PstNodeContent PstTableContext::build(const std::vector<uint32_t>& columns, cons
   PstValueStore values(heap, content);
   uint32_t rowIndex = PstHeapTree::allocateHeader(heap, 4, 4);
   uint32_t infoId = heap.allocate(tableInfo(layout, rowIndex, 0));
+
+  // Rows in a subnode take its first identifier, which stays the same as cells are added.
+  bool rowsInHeap = rows.size() * layout.rowSize() <= pst::kHeapMaxItem;
+  uint32_t rowData = rows.empty() || rowsInHeap ? 0 : values.newSubnodeId();
+  std::vector<PstBytes> matrix;
+  for (size_t i = 0; i < rows.size(); ++i)
+    matrix.push_back(buildRow(layout, rows[i], static_cast<uint32_t>(i), values));
+  if (!rows.empty() && rowsInHeap) {
+    PstBytes joined;
+    for (const PstBytes& row : matrix) putBytes(joined, row);
+    rowData = heap.allocate(joined);
+  } else if (!rows.empty()) {
+    storeRows(matrix, layout.rowSize(), rowData, content);
+  }
 
   std::vector<PstBytes> index;
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -136,19 +150,6 @@ PstNodeContent PstTableContext::build(const std::vector<uint32_t>& columns, cons
   std::sort(index.begin(), index.end(),
             [](const PstBytes& a, const PstBytes& b) { return getLittle(a.data(), 4) < getLittle(b.data(), 4); });
   PstHeapTree::write(heap, rowIndex, 4, 4, index);
-  bool rowsInHeap = !rows.empty() && rows.size() * layout.rowSize() <= pst::kHeapMaxItem;
-  uint32_t rowData = rowsInHeap ? heap.allocate(PstBytes(rows.size() * layout.rowSize(), 0)) : 0;
-
-  std::vector<PstBytes> matrix;
-  for (size_t i = 0; i < rows.size(); ++i)
-    matrix.push_back(buildRow(layout, rows[i], static_cast<uint32_t>(i), values));
-  if (rowsInHeap) {
-    PstBytes joined;
-    for (const PstBytes& row : matrix) putBytes(joined, row);
-    heap.replace(rowData, joined);
-  } else if (!rows.empty()) {
-    rowData = storeRows(matrix, layout.rowSize(), values, content);
-  }
   heap.replace(infoId, tableInfo(layout, rowIndex, rowData));
   heap.setRoot(infoId);
   content.chunks = heap.pages();

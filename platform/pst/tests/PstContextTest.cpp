@@ -107,6 +107,29 @@ TEST(PstTableContext, RowsRoundTripAtEverySize) {
   }
 }
 
+// A row added at the end leaves the earlier pages of the heap and the earlier blocks
+// of the rows as they were, so a store keeps their blocks; here the row index also
+// needs one more leaf.
+TEST(PstTableContext, AddedRowLeavesEarlierPagesAlone) {
+  const std::vector<uint32_t> columns = {0x0037001F, 0x0E070003, 0x00390040, 0x0057000B, 0x00010002, 0x10130102};
+  std::vector<PstTableRow> rows = sampleRows(8046);
+  PstNodeContent before = PstTableContext::build(columns, rows);
+  rows.push_back(sampleRows(8057).back());
+  PstNodeContent after = PstTableContext::build(columns, rows);
+  auto changed = [](const std::vector<PstBytes>& was, const std::vector<PstBytes>& now) {
+    size_t count = now.size() - std::min(was.size(), now.size());
+    for (size_t i = 0; i < std::min(was.size(), now.size()); ++i) count += was[i] != now[i];
+    return count;
+  };
+  ASSERT_GT(before.chunks.size(), 30u);
+  EXPECT_LE(changed(before.chunks, after.chunks), 6u) << "of " << after.chunks.size() << " pages";
+  const PstSubnode* rowsBefore = before.findSubnode(pst::makeNodeId(pst::kNodeValue, 1));
+  const PstSubnode* rowsAfter = after.findSubnode(pst::makeNodeId(pst::kNodeValue, 1));
+  ASSERT_TRUE(rowsBefore && rowsAfter);
+  ASSERT_GT(rowsBefore->content.chunks.size(), 2u);
+  EXPECT_EQ(changed(rowsBefore->content.chunks, rowsAfter->content.chunks), 1u);
+}
+
 TEST(PstTableContext, CellsOutsideTheColumnsAreLeftOut) {
   PstTableRow row{7, {PstProperty::integer(0x0E070003, 3), PstProperty::text(0x0037001F, "kept")}};
   std::vector<uint32_t> columns;

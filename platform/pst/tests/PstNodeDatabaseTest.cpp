@@ -133,6 +133,48 @@ TEST(PstNodeDatabase, RepeatedCommitsReuseFreedSpace) {
   }
 }
 
+// Rewriting a large node that grew at its end writes the changed and added blocks,
+// not the whole node again, and reads back as the new content; alike when the caller
+// gives what the node held and when the old blocks are read to compare.
+TEST(PstNodeDatabase, RewrittenNodeKeepsItsUnchangedBlocks) {
+  for (int round = 0; round < 4; ++round) {
+    uint8_t encryption = round % 2 ? pst::kEncryptionPermute : pst::kEncryptionNone;
+    bool held = round >= 2;
+    SCOPED_TRACE(round);
+    std::string path = testPath("grown.pst");
+    uint32_t id = pst::makeNodeId(pst::kNodeContentsTable, 7);
+    PstNodeContent content = contentOf(300, pst::kMaxBlockData, 0, 0, 1);
+    content.subnodes.push_back({0x3F, contentOf(300, pst::kMaxBlockData, 0, 0, 2)});
+    {
+      PstNodeDatabase database;
+      ASSERT_TRUE(database.create(path, encryption));
+      ASSERT_TRUE(database.putNode(id, 0, content));
+      ASSERT_TRUE(database.commit()) << database.error();
+    }
+    uintmax_t before = std::filesystem::file_size(path);
+    PstNodeContent current = content;
+    content.chunks[150][9] ^= 1;
+    content.chunks.push_back(PstBytes(40, 3));
+    content.subnodes[0].content.chunks.back()[0] ^= 1;
+    {
+      PstNodeDatabase database;
+      ASSERT_TRUE(database.open(path)) << database.error();
+      ASSERT_TRUE(database.putNode(id, 0, content, held ? &current : nullptr));
+      PstNodeContent read;
+      ASSERT_TRUE(database.readNode(id, read)) << database.error();
+      expectSameContent(content, read);
+      ASSERT_TRUE(database.commit()) << database.error();
+    }
+    EXPECT_LT(std::filesystem::file_size(path) - before, 20 * pst::kMaxBlockData);
+
+    PstNodeDatabase reopened;
+    ASSERT_TRUE(reopened.open(path)) << reopened.error();
+    PstNodeContent read;
+    ASSERT_TRUE(reopened.readNode(id, read)) << reopened.error();
+    expectSameContent(content, read);
+  }
+}
+
 PstBytes readFile(const std::string& path);
 
 // A new store made over an old one replaces it only when it is first committed.
