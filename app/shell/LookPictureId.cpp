@@ -21,7 +21,7 @@ struct LookOffset {
 
 UINT LookPictureId(UINT pictureId) {
   const LookOffset offsets[] = {
-      {RUNTIME_CLASS(CDovoVisualManager2007), 0},     {RUNTIME_CLASS(CDovoVisualManagerVS2008), 6000},
+      {RUNTIME_CLASS(CDovoVisualManager2007), 0},      {RUNTIME_CLASS(CDovoVisualManagerVS2008), 6000},
       {RUNTIME_CLASS(CDovoVisualManagerVS2005), 5000}, {RUNTIME_CLASS(CDovoVisualManager2003), 3000},
       {RUNTIME_CLASS(CDovoWinXPVisualManager), 4000},  {RUNTIME_CLASS(CDovoVisualManagerXP), 2000},
   };
