@@ -101,12 +101,21 @@ ChildRun RunChild(const CString& kind, const CString& output, const CString& log
   PROCESS_INFORMATION process = {};
   ::DeleteFileW(log);
   ChildRun run;
-  if (!::CreateProcessW(nullptr, command.GetBuffer(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process)) {
-    ADD_FAILURE() << "the child did not start: " << ::GetLastError();
+  // Right after a kill, Wine now and then fails a start with an internal
+  // error before the child runs a line of its own: a start is tried again.
+  BOOL started = FALSE;
+  DWORD startError = 0;
+  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+    started = ::CreateProcessW(nullptr, command.GetBuffer(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                               &process);
+    command.ReleaseBuffer();
+    startError = started ? 0 : ::GetLastError();
+    if (!started && startError != ERROR_INTERNAL_ERROR) break;
+  }
+  if (!started) {
+    ADD_FAILURE() << "the child did not start: " << startError;
     return run;
   }
-  command.ReleaseBuffer();
   while (LastCount(log) < 0 && ::WaitForSingleObject(process.hProcess, 5) == WAIT_TIMEOUT) {
   }
   const ULONGLONG ready = ::GetTickCount64();
