@@ -9,6 +9,10 @@ namespace {
 // that window gets, and the outcome would hang on the order the cases run in.
 class InputStateListener : public testing::EmptyTestEventListener {
  public:
+  // The program before this one on the desktop left the cursor where it
+  // did: a view that opens under it would light a command there.
+  void OnTestProgramStart(const testing::UnitTest&) override { ::SetCursorPos(0, 0); }
+
   void OnTestStart(const testing::TestInfo&) override {
     ::GetCursorPos(&m_cursor);
     m_focus = ::GetFocus();
