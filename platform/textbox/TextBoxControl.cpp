@@ -2,35 +2,16 @@
 
 #include <new>
 
-#include "platform/cdo/ServerLock.h"
+#include "platform/textbox/TextBoxClassId.h"
 
-TextBoxControl::TextBoxControl() { ServerLock::acquire(); }
-
-TextBoxControl::~TextBoxControl() {
-  InPlaceDeactivate();
-  if (m_site != nullptr) m_site->Release();
-  ServerLock::release();
-}
+TextBoxControl::TextBoxControl() : InPlaceControl(kTextBoxClassId) {}
 
 IUnknown* TextBoxControl::create() { return static_cast<IOleObject*>(new (std::nothrow) TextBoxControl()); }
 
-HRESULT TextBoxControl::QueryInterface(REFIID iid, void** out) {
-  if (out == nullptr) return E_POINTER;
-  *out = nullptr;
-  if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IOleObject))
-    *out = static_cast<IOleObject*>(this);
-  else if (IsEqualIID(iid, IID_IOleWindow) || IsEqualIID(iid, IID_IOleInPlaceObject))
-    *out = static_cast<IOleInPlaceObject*>(this);
-  else
-    return E_NOINTERFACE;
-  AddRef();
-  return S_OK;
-}
-
-ULONG TextBoxControl::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&m_references)); }
-
-ULONG TextBoxControl::Release() {
-  LONG left = InterlockedDecrement(&m_references);
-  if (left == 0) delete this;
-  return static_cast<ULONG>(left);
+HWND TextBoxControl::createWindow(HWND parent, const RECT& rect) {
+  const HWND window = CreateWindowExW(
+      WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, rect.left,
+      rect.top, rect.right - rect.left, rect.bottom - rect.top, parent, nullptr, nullptr, nullptr);
+  if (window != nullptr) SendMessageW(window, WM_SETFONT, SendMessageW(parent, WM_GETFONT, 0, 0), FALSE);
+  return window;
 }
