@@ -73,11 +73,13 @@ def header_line_text(line):
 
 def header_block(data):
     """The lines of the header block: up to the blank line, or to the first line that is neither a
-    field nor the continuation of one (a body that follows without a blank line)."""
+    field nor the continuation of one (a body that follows without a blank line). An mbox "From "
+    line that a message file begins with is of the block, as the item import takes it."""
     lines = []
     for line in data.splitlines(keepends=True):
         continuation = lines and line[:1] in (b" ", b"\t")
-        if not line.strip(b"\r\n") or not (continuation or FIELD_LINE.match(line)):
+        separator = not lines and line.startswith(b"From ")
+        if not line.strip(b"\r\n") or not (continuation or separator or FIELD_LINE.match(line)):
             break
         lines.append(line)
     return lines

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #include "app/sources/MessageLocatorList.h"
@@ -18,15 +19,23 @@ class ExportControl {
   ExportControl& operator=(const ExportControl&) = delete;
   ~ExportControl();
 
-  void Pause() { ::ResetEvent(m_gate); }
+  void Pause();
   void Resume() { ::SetEvent(m_gate); }
   // The user's stop, or the application closing: the running loop ends after
-  // its message and later loops of the save do not start.
+  // its message and later loops of the save do not start. Once the save has
+  // passed its last gate there is nothing left to stop, and it is not taken.
   void Stop();
+  // Whether a stop would take effect now. Asked while paused, the answer
+  // holds until the save is resumed or stopped: the save cannot pass its
+  // last gate meanwhile.
+  bool CanStop() const;
 
   // Blocks while paused, then reports whether the save may go on. What
   // must not wait on the user is done before blocking.
   bool PassGate(const std::function<void()>& beforeWaiting = nullptr);
+  // The gate after the save's loops, before it finishes its destination;
+  // a save passes it once, and only while it is not paused.
+  void PassLastGate();
   bool SaveStopped() const { return m_saveStop.load(); }
   bool Stopped() const { return m_stop.load(); }
 
@@ -45,6 +54,9 @@ class ExportControl {
  private:
   // Auto-reset, standing signalled: each pass takes it and sets it again.
   HANDLE m_gate;
+  // Orders a pause against the save passing its last gate.
+  mutable std::mutex m_lastGateLock;
+  bool m_pastLastGate = false;
   std::atomic<bool> m_stop{false};
   std::atomic<bool> m_saveStop{false};
 };

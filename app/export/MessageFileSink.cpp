@@ -82,8 +82,14 @@ void MessageFileSink::TakeLeadingBytes(const BYTE* bytes, size_t count) {
   const bool separator = std::memcmp(m_lead.data(), kSeparator, compared) == 0;
   const size_t lineEnd = m_lead.find(m_lineEnd);
   if (separator && (m_lead.size() < kSeparatorLength || lineEnd == std::string::npos)) return;
+  // A mailbox whose first line ends in a bare CR may end its later lines in
+  // CR LF: a separator's LF after its CR is its line end too, never the
+  // first byte of the message. The byte after the CR is awaited to tell.
+  const bool crEnded = separator && m_lead[lineEnd] == '\r';
+  if (crEnded && lineEnd + 1 == m_lead.size()) return;
   m_leadDecided = true;
-  const size_t skipped = separator ? lineEnd + 1 : 0;
+  size_t skipped = separator ? lineEnd + 1 : 0;
+  if (crEnded && m_lead[skipped] == '\n') ++skipped;
   const std::string rest = m_lead.substr(skipped);
   m_lead.clear();
   if (rest.empty()) return;

@@ -13,7 +13,8 @@
 // that parts it from the next separator, and every other byte is, NULs
 // included. Clients that write bare CRs or LFs get CR LF line ends, and so
 // does a mailbox of bare CRs for a receiver that hands its messages on.
-// The separator's line and the blank line end as the mailbox's lines do.
+// The separator's line and the blank line end as the mailbox's lines do,
+// but that a separator of a mailbox of bare CRs may end in CR LF.
 class MessageFileSink : public MessageSink {
  public:
   class Receiver {

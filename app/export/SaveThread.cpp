@@ -25,6 +25,9 @@ void SaveThread::Run() {
     SaveSource(index, m_job.loadList[index]);
     if (m_control.SaveStopped()) break;
   }
+  // From here the save finishes what it wrote, and a stop would claim
+  // what does not happen.
+  m_control.PassLastGate();
   FinishDestination();
   TakeCounts();
   WipePassword();

@@ -55,22 +55,33 @@ BOOL CDlgDispProgress::OnInitDialog() {
 
 // The save waits at its gate for as long as either question is open, and
 // the stop goes out only once the user has read that it was given. The
-// pause answers whether a save was there to hold: one that has ended shows
-// its own finish, and a Cancel after it asks nothing and claims no stop.
+// pause answers whether a save was there to stop: one that has ended, or
+// is past its last gate, shows its own finish, and a Cancel then asks
+// nothing and claims no stop.
 void CDlgDispProgress::OnCancel() {
-  if (!PauseSave()) return;
+  if (!PauseSave()) {
+    ResumeSave();
+    return;
+  }
   if (MessageBox(_T("Do you really want to stop current process?"), kMessageCaption, MB_YESNO | MB_ICONQUESTION) ==
       IDYES) {
-    // Past its last gate the save may end while the question is open.
-    if (!PauseSave()) return;
+    // A save that could not ready its destination passes no gate, and may
+    // end while the question is open.
+    if (!PauseSave()) {
+      ResumeSave();
+      return;
+    }
     MessageBox(_T("Saving process aborted by the user."), kMessageCaption, MB_OK | MB_ICONINFORMATION);
     m_pOwnerPage->SendMessage(UWM_STOP_SAVE, 0, 0);
   } else {
-    m_pOwnerPage->SendMessage(UWM_PAUSE_SAVE, 0, 0);
+    ResumeSave();
   }
 }
 
 bool CDlgDispProgress::PauseSave() { return m_pOwnerPage->SendMessage(UWM_PAUSE_SAVE, 0, 1) != 0; }
+
+// The gate holds the list loads and tree walks too.
+void CDlgDispProgress::ResumeSave() { m_pOwnerPage->SendMessage(UWM_PAUSE_SAVE, 0, 0); }
 
 // A report after this finds no dialog rather than a window that went.
 void CDlgDispProgress::OnDestroy() {

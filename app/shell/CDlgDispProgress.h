@@ -43,8 +43,9 @@ class CDlgDispProgress : public CDovoDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  // Holds the save at its gate; false when no save runs to be held.
+  // Holds the save at its gate; false when no save runs that a stop would end.
   bool PauseSave();
+  void ResumeSave();
 
   CBrush m_brushDialog;
 };

@@ -196,6 +196,8 @@ class CMainFrame : public CDovoFrameWnd {
   void RunSourceWizard();
   void DeleteTemporaryFiles();
   BOOL IsOnBannerLink(CPoint screenPoint);
+  // Sends a wheel message over the preview to the window under the pointer.
+  BOOL RouteWheelToPreview(const MSG& msg);
   HTREEITEM SelectAndCheckFolder(const CString& path, BOOL check);
   void SearchEmlFolders();
   void RepairLineEnds(LineEndConverter& converter, const BYTE* bytes, size_t count, std::string& output);

@@ -25,6 +25,7 @@ BOOL CMainFrame::IsOnBannerLink(CPoint screenPoint) {
 }
 
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg->message == WM_MOUSEWHEEL && RouteWheelToPreview(*pMsg)) return TRUE;
   if ((pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_LBUTTONDOWN) && IsOnBannerLink(pMsg->pt)) {
     if (pMsg->message == WM_LBUTTONDOWN) {
       OpenProgramWebPage();

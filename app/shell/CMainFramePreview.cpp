@@ -144,3 +144,18 @@ LRESULT CMainFrame::OnEnablePreview(WPARAM, LPARAM) {
   preview->ShowPage(GetModuleFolder() + _T("completed.html"));
   return 1;
 }
+
+// The wheel goes to the keyboard focus, but over the preview it scrolls the
+// preview, as a user who reads there with the focus left in the list or the
+// tree expects; a system that sends the wheel under the pointer already did.
+BOOL CMainFrame::RouteWheelToPreview(const MSG& msg) {
+  CZephodeMailPreviewView* preview = PreviewPane();
+  if (preview == nullptr || preview->GetSafeHwnd() == nullptr) return FALSE;
+  // The pointer's place in screen coordinates, each half signed.
+  const CPoint pointer(static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam)));
+  const HWND under = ::WindowFromPoint(pointer);
+  if (under == nullptr || under == msg.hwnd) return FALSE;
+  if (under != preview->GetSafeHwnd() && !::IsChild(preview->GetSafeHwnd(), under)) return FALSE;
+  ::SendMessage(under, WM_MOUSEWHEEL, msg.wParam, msg.lParam);
+  return TRUE;
+}

@@ -12,7 +12,9 @@ LRESULT CMainFrame::OnPauseSave(WPARAM, LPARAM lParam) {
       m_saveControl->Resume();
     }
   }
-  return m_bSaveRunning ? 1 : 0;
+  // A save past its last gate is finishing what it wrote: no stop would
+  // take, and it shows its own finish.
+  return m_bSaveRunning && (m_saveControl == nullptr || m_saveControl->CanStop()) ? 1 : 0;
 }
 
 // A stop also ends the save wizard, whose page owns the progress dialog.

@@ -3,6 +3,7 @@
 #include <afxdisp.h>
 #include <afxole.h>
 
+#include "app/shell/CAboutDlg.h"
 #include "app/shell/CMainFrame.h"
 #include "app/shell/CTavrelMailMigrationDoc.h"
 #include "app/shell/CTavrelMailMigrationView.h"
@@ -18,10 +19,17 @@ BEGIN_MESSAGE_MAP(CTavrelMailMigrationApp, CWinApp)
 ON_COMMAND(ID_FILE_NEW, OnFileNew)
 ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
 ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
+ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
 END_MESSAGE_MAP()
 
 CTavrelMailMigrationApp::CTavrelMailMigrationApp(const CInstanceMutex& instanceMutex)
     : CDovoWorkspace(TRUE), m_instanceMutex(instanceMutex) {}
+
+// The frame takes the command before it comes here.
+void CTavrelMailMigrationApp::OnAppAbout() {
+  CAboutDlg about;
+  about.DoModal();
+}
 
 BOOL CTavrelMailMigrationApp::InitInstance() {
   if (m_instanceMutex.IsAnotherInstanceRunning()) {

@@ -20,6 +20,8 @@ class CTavrelMailMigrationApp : public CWinApp, public CDovoWorkspace {
   void InitWorkspace();
   BOOL CreateMainFrame();
 
+  afx_msg void OnAppAbout();
+
   const CInstanceMutex& m_instanceMutex;
 
   DECLARE_MESSAGE_MAP()

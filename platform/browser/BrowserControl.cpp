@@ -2,26 +2,19 @@
 
 #include <new>
 
-#include "platform/cdo/ServerLock.h"
+#include "platform/browser/BrowserClassId.h"
 
-BrowserControl::BrowserControl() { ServerLock::acquire(); }
+BrowserControl::BrowserControl() : InPlaceControl(kBrowserControlClassId) {}
 
-BrowserControl::~BrowserControl() {
-  InPlaceDeactivate();
-  if (m_site != nullptr) m_site->Release();
-  ServerLock::release();
-}
+// The window shows the view, which goes before the base's destructor runs.
+BrowserControl::~BrowserControl() { InPlaceDeactivate(); }
 
 IUnknown* BrowserControl::create() { return static_cast<IOleObject*>(new (std::nothrow) BrowserControl()); }
 
 HRESULT BrowserControl::QueryInterface(REFIID iid, void** out) {
   if (out == nullptr) return E_POINTER;
   *out = nullptr;
-  if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IOleObject))
-    *out = static_cast<IOleObject*>(this);
-  else if (IsEqualIID(iid, IID_IOleWindow) || IsEqualIID(iid, IID_IOleInPlaceObject))
-    *out = static_cast<IOleInPlaceObject*>(this);
-  else if (IsEqualIID(iid, IID_IOleInPlaceActiveObject))
+  if (IsEqualIID(iid, IID_IOleInPlaceActiveObject))
     *out = static_cast<IOleInPlaceActiveObject*>(this);
   else if (IsEqualIID(iid, IID_IOleControl))
     *out = static_cast<IOleControl*>(this);
@@ -34,18 +27,14 @@ HRESULT BrowserControl::QueryInterface(REFIID iid, void** out) {
   else if (IsEqualIID(iid, IID_IBrowserControlProbe))
     *out = static_cast<IBrowserControlProbe*>(this);
   else
-    return E_NOINTERFACE;
+    return InPlaceControl::QueryInterface(iid, out);
   AddRef();
   return S_OK;
 }
 
-ULONG BrowserControl::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&m_references)); }
+ULONG BrowserControl::AddRef() { return InPlaceControl::AddRef(); }
 
-ULONG BrowserControl::Release() {
-  LONG left = InterlockedDecrement(&m_references);
-  if (left == 0) delete this;
-  return static_cast<ULONG>(left);
-}
+ULONG BrowserControl::Release() { return InPlaceControl::Release(); }
 
 HRESULT BrowserControl::GetAmbients(VARIANT_BOOL* userMode, LCID* localeId) {
   if (userMode == nullptr || localeId == nullptr) return E_POINTER;

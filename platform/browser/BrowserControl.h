@@ -7,12 +7,12 @@
 
 #include "platform/browser/BrowserControlProbe.h"
 #include "platform/browser/PageView.h"
+#include "platform/cdo/InPlaceControl.h"
 
 // The browser control: an OLE control with a window of its own while it is
 // active in place, answering the host's dispatch calls. It shows local
 // pages only; it has no network, script or plugin code at all.
-class BrowserControl final : public IOleObject,
-                             public IOleInPlaceObject,
+class BrowserControl final : public InPlaceControl,
                              public IOleInPlaceActiveObject,
                              public IOleControl,
                              public IPersistStreamInit,
@@ -32,39 +32,9 @@ class BrowserControl final : public IOleObject,
   ULONG STDMETHODCALLTYPE AddRef() override;
   ULONG STDMETHODCALLTYPE Release() override;
 
-  // IOleObject
-  HRESULT STDMETHODCALLTYPE SetClientSite(IOleClientSite* site) override;
-  HRESULT STDMETHODCALLTYPE GetClientSite(IOleClientSite** site) override;
-  HRESULT STDMETHODCALLTYPE SetHostNames(LPCOLESTR, LPCOLESTR) override;
-  HRESULT STDMETHODCALLTYPE Close(DWORD saveOption) override;
-  HRESULT STDMETHODCALLTYPE SetMoniker(DWORD, IMoniker*) override;
-  HRESULT STDMETHODCALLTYPE GetMoniker(DWORD, DWORD, IMoniker** moniker) override;
-  HRESULT STDMETHODCALLTYPE InitFromData(IDataObject*, BOOL, DWORD) override;
-  HRESULT STDMETHODCALLTYPE GetClipboardData(DWORD, IDataObject** data) override;
-  HRESULT STDMETHODCALLTYPE DoVerb(LONG verb, LPMSG, IOleClientSite* activeSite, LONG, HWND parent,
-                                   LPCRECT position) override;
-  HRESULT STDMETHODCALLTYPE EnumVerbs(IEnumOLEVERB** verbs) override;
-  HRESULT STDMETHODCALLTYPE Update() override;
-  HRESULT STDMETHODCALLTYPE IsUpToDate() override;
-  HRESULT STDMETHODCALLTYPE GetUserClassID(CLSID* classId) override;
-  HRESULT STDMETHODCALLTYPE GetUserType(DWORD, LPOLESTR* type) override;
-  HRESULT STDMETHODCALLTYPE SetExtent(DWORD aspect, SIZEL* size) override;
-  HRESULT STDMETHODCALLTYPE GetExtent(DWORD aspect, SIZEL* size) override;
-  HRESULT STDMETHODCALLTYPE Advise(IAdviseSink*, DWORD* connection) override;
-  HRESULT STDMETHODCALLTYPE Unadvise(DWORD) override;
-  HRESULT STDMETHODCALLTYPE EnumAdvise(IEnumSTATDATA** advises) override;
-  HRESULT STDMETHODCALLTYPE GetMiscStatus(DWORD aspect, DWORD* status) override;
-  HRESULT STDMETHODCALLTYPE SetColorScheme(LOGPALETTE*) override;
-
   // IOleWindow, for both in-place interfaces
   HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override;
   HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override;
-
-  // IOleInPlaceObject
-  HRESULT STDMETHODCALLTYPE InPlaceDeactivate() override;
-  HRESULT STDMETHODCALLTYPE UIDeactivate() override;
-  HRESULT STDMETHODCALLTYPE SetObjectRects(LPCRECT position, LPCRECT clip) override;
-  HRESULT STDMETHODCALLTYPE ReactivateAndUndo() override;
 
   // IOleInPlaceActiveObject
   HRESULT STDMETHODCALLTYPE TranslateAccelerator(LPMSG) override;
@@ -111,19 +81,16 @@ class BrowserControl final : public IOleObject,
   HRESULT STDMETHODCALLTYPE GetShownText(BSTR* text) override;
 
  private:
-  ~BrowserControl();
+  ~BrowserControl() override;
+
+  // InPlaceControl
+  HWND createWindow(HWND parent, const RECT& rect) override;
+  void siteChanged() override;
+  bool shownWhenActive() const override { return m_visible; }
 
   void readAmbients();
-  HRESULT activateInPlace(IOleClientSite* activeSite, HWND parent, LPCRECT position);
-  void showWindow(bool shown);
   HRESULT navigate(VARIANT& address);
 
-  LONG m_references = 1;
-  IOleClientSite* m_site = nullptr;          // owned reference
-  IOleInPlaceSite* m_inPlaceSite = nullptr;  // owned reference, while active in place
-  HWND m_window = nullptr;                   // while active in place
-  RECT m_objectRect = {};
-  SIZEL m_extent = {5000, 3000};  // himetric
   VARIANT_BOOL m_userMode = VARIANT_TRUE;
   LCID m_localeId = 0;
   bool m_visible = true;

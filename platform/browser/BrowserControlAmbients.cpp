@@ -20,6 +20,10 @@ bool readAmbient(IDispatch* ambients, DISPID id, VARTYPE type, VARIANT* value) {
 
 }  // namespace
 
+void BrowserControl::siteChanged() {
+  if (m_site != nullptr) readAmbients();
+}
+
 void BrowserControl::readAmbients() {
   IDispatch* ambients = nullptr;
   if (m_site == nullptr || FAILED(m_site->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&ambients)))) return;

@@ -1,77 +1,15 @@
-// The control active in place: its window in the container's, placed where
-// the container says.
+// The control active in place: its window shows the page view, and as the
+// active object it takes no keys of the container's.
 #include "platform/browser/BrowserControl.h"
 #include "platform/browser/BrowserWindow.h"
 
-HRESULT BrowserControl::activateInPlace(IOleClientSite* activeSite, HWND parent, LPCRECT position) {
-  if (m_window != nullptr) return S_OK;
-  IOleClientSite* site = activeSite != nullptr ? activeSite : m_site;
-  if (site == nullptr) return E_UNEXPECTED;
-  IOleInPlaceSite* inPlaceSite = nullptr;
-  if (FAILED(site->QueryInterface(IID_IOleInPlaceSite, reinterpret_cast<void**>(&inPlaceSite)))) return E_NOINTERFACE;
-  if (inPlaceSite->CanInPlaceActivate() != S_OK) {
-    inPlaceSite->Release();
-    return E_FAIL;
-  }
-  // The frame and document windows give nothing a control without menus or
-  // tools needs: they are let go at once.
-  IOleInPlaceFrame* frame = nullptr;
-  IOleInPlaceUIWindow* document = nullptr;
-  RECT sitePosition = {};
-  RECT clip = {};
-  OLEINPLACEFRAMEINFO frameInfo = {};
-  frameInfo.cb = sizeof(frameInfo);
-  HRESULT context = inPlaceSite->GetWindowContext(&frame, &document, &sitePosition, &clip, &frameInfo);
-  if (frame != nullptr) frame->Release();
-  if (document != nullptr) document->Release();
-  HWND siteWindow = nullptr;
-  if (FAILED(inPlaceSite->GetWindow(&siteWindow)) || siteWindow == nullptr) siteWindow = parent;
-  m_objectRect = position != nullptr ? *position : SUCCEEDED(context) ? sitePosition : RECT{};
-  m_window = BrowserWindow::create(&m_view, siteWindow, m_objectRect);
-  if (m_window == nullptr) {
-    inPlaceSite->Release();
-    return E_FAIL;
-  }
-  m_inPlaceSite = inPlaceSite;
-  m_inPlaceSite->OnInPlaceActivate();
-  return S_OK;
+HWND BrowserControl::createWindow(HWND parent, const RECT& rect) {
+  return BrowserWindow::create(&m_view, parent, rect);
 }
 
-void BrowserControl::showWindow(bool shown) {
-  if (m_window != nullptr) ShowWindow(m_window, shown ? SW_SHOWNA : SW_HIDE);
-}
+HRESULT BrowserControl::GetWindow(HWND* window) { return InPlaceControl::GetWindow(window); }
 
-HRESULT BrowserControl::GetWindow(HWND* window) {
-  if (window == nullptr) return E_POINTER;
-  *window = m_window;
-  return m_window != nullptr ? S_OK : E_FAIL;
-}
-
-HRESULT BrowserControl::ContextSensitiveHelp(BOOL) { return E_NOTIMPL; }
-
-HRESULT BrowserControl::InPlaceDeactivate() {
-  if (m_inPlaceSite == nullptr) return S_OK;
-  if (IsWindow(m_window)) DestroyWindow(m_window);
-  m_window = nullptr;
-  IOleInPlaceSite* inPlaceSite = m_inPlaceSite;
-  m_inPlaceSite = nullptr;
-  inPlaceSite->OnInPlaceDeactivate();
-  inPlaceSite->Release();
-  return S_OK;
-}
-
-HRESULT BrowserControl::UIDeactivate() { return S_OK; }
-
-HRESULT BrowserControl::SetObjectRects(LPCRECT position, LPCRECT) {
-  if (position == nullptr) return E_POINTER;
-  m_objectRect = *position;
-  if (m_window != nullptr)
-    MoveWindow(m_window, position->left, position->top, position->right - position->left,
-               position->bottom - position->top, TRUE);
-  return S_OK;
-}
-
-HRESULT BrowserControl::ReactivateAndUndo() { return INPLACE_E_NOTUNDOABLE; }
+HRESULT BrowserControl::ContextSensitiveHelp(BOOL enter) { return InPlaceControl::ContextSensitiveHelp(enter); }
 
 // Keys go to the window as they come: the control has no accelerators.
 HRESULT BrowserControl::TranslateAccelerator(LPMSG) { return S_FALSE; }

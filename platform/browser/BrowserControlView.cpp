@@ -35,4 +35,6 @@ HRESULT BrowserControl::GetAdvise(DWORD* aspects, DWORD* flags, IAdviseSink** si
   return OLE_E_ADVISENOTSUPPORTED;
 }
 
-HRESULT BrowserControl::GetExtent(DWORD aspect, LONG, DVTARGETDEVICE*, LPSIZEL size) { return GetExtent(aspect, size); }
+HRESULT BrowserControl::GetExtent(DWORD aspect, LONG, DVTARGETDEVICE*, LPSIZEL size) {
+  return InPlaceControl::GetExtent(aspect, size);
+}

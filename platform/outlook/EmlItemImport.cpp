@@ -50,9 +50,8 @@ std::wstring headerLineText(const char* bytes, size_t length) {
   return text;
 }
 
-// A field ("Name: value"), or the mbox separator a message file may begin with.
+// A field ("Name: value").
 bool isFieldLine(const std::string& text, size_t start, size_t end) {
-  if (start == 0 && text.compare(0, 5, "From ") == 0) return true;
   size_t at = start;
   while (at < end && text[at] > ' ' && text[at] < 127 && text[at] != ':') ++at;
   return at > start && at < end && text[at] == ':';
@@ -70,9 +69,13 @@ std::wstring transportHeaders(const std::vector<BYTE>& bytes) {
     const size_t next = lineFeed == std::string::npos ? text.size() : lineFeed + 1;
     size_t contentEnd = lineFeed == std::string::npos ? text.size() : lineFeed;
     if (contentEnd > end && text[contentEnd - 1] == '\r') --contentEnd;
+    // The mbox separator a message file may begin with is of the block but
+    // no field: a reader that rebuilds the message from the headers would
+    // end them there and take it for the body.
+    const bool separator = end == 0 && text.compare(0, 5, "From ") == 0;
     const bool continuation = end > 0 && (text[end] == ' ' || text[end] == '\t');
-    if (contentEnd == end || !(continuation || isFieldLine(text, end, contentEnd))) break;
-    headers += headerLineText(text.data() + end, next - end);
+    if (contentEnd == end || !(separator || continuation || isFieldLine(text, end, contentEnd))) break;
+    if (!separator) headers += headerLineText(text.data() + end, next - end);
     end = next;
   }
   return headers;

@@ -23,6 +23,10 @@
 #define IDD_ADVANCE_SETTINGS 229
 #define IDC_ADVANCE_SETTINGS_RECURSE 1052
 
+// The application object's own about box, which the frame's command hides.
+#define IDD_ABOUTBOX 100
+#define IDC_ABOUTBOX_TEXT 1044
+
 #define IDD_ABOUT 198
 #define IDB_ABOUT_BANNER 291
 #define IDC_ABOUT_OTHER_TOOLS_LABEL 1093

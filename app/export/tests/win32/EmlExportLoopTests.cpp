@@ -10,6 +10,7 @@
 #include "app/export/OutputFolders.h"
 #include "app/export/tests/FilterCases.h"
 #include "app/sources/MailboxPath.h"
+#include "app/sources/MboxSplitter.h"
 #include "app/sources/tests/TestFiles.h"
 #include "app/export/tests/win32/ExistingOutputFiles.h"
 #include "app/export/tests/win32/FreshFolder.h"
@@ -242,6 +243,45 @@ TEST(EmlExportLoop, LineEndsOfBareCrAndBareLfClientsBecomeCrLf) {
     EXPECT_EQ(test_files::Read(OutputFile(folder + L"\\" + c.client, 2)), "Subject: b\r\n\r\ny\r\n\r\n")
         << CStringA(c.client).GetString();
     EXPECT_EQ(control.delivered, 2);
+  }
+}
+
+// A mailbox whose first line ends in a bare CR and its later lines in CR
+// LF: each file is its message as the mailbox holds it, the separators'
+// whole lines left out, also where a block ends between a separator's CR
+// and its LF.
+TEST(EmlExportLoop, AMailboxTurningFromBareCrsToCrLfLeavesEachMessageAsItHoldsIt) {
+  const CString folder = FreshFolder(L"cr-then-crlf");
+  const std::string firstSeparator = "From ann@example.com Sat Jan 03 12:00:00 2015\r";
+  const std::string laterSeparator = "From bob@example.com Sun Jan 04 08:30:00 2015\r\n";
+  // Up to the next separator's CR, which ends the splitter's first block.
+  std::string large = "Subject: large\r\n\r\n";
+  const size_t largeSize = MboxSplitter::kDefaultBlockSize - firstSeparator.size() - (laterSeparator.size() - 1);
+  large += std::string(largeSize - large.size() - 4, 'y') + "\r\n\r\n";
+  const struct {
+    const wchar_t* name;
+    std::vector<Entry> entries;
+  } cases[] = {
+      {L"Short",
+       {{firstSeparator, "Subject: a\r\n\r\none\r\n\r\n"},
+        {laterSeparator, "Subject: b\r\n\r\ntwo\r\n\r\n"},
+        {laterSeparator, "Subject: c\r\n\r\nthree\r\n"}}},
+      {L"SeparatorAcrossBlocks", {{firstSeparator, large}, {laterSeparator, "Subject: d\r\n\r\nfour\r\n"}}},
+  };
+  for (const auto& c : cases) {
+    std::string mailbox;
+    for (const Entry& entry : c.entries) mailbox += entry.separator + entry.message;
+    const CString path = test_files::Write((CString(L"cr-then-crlf\\") + c.name).GetString(), mailbox);
+    MessageLocatorList locators;
+    ExportControl control{locators};
+    RecordedProgress progress;
+    EmlExportLoop loop(control, progress, nullptr);
+    loop.ExportMessagesToEml(path, L"PowerMail", folder, L"", c.name);
+    for (size_t i = 0; i < c.entries.size(); ++i) {
+      EXPECT_EQ(test_files::Read(OutputFile(folder + L"\\" + c.name, static_cast<int>(i + 1))), c.entries[i].message)
+          << CStringA(c.name).GetString() << " message " << i + 1;
+    }
+    EXPECT_EQ(control.delivered, static_cast<int>(c.entries.size())) << CStringA(c.name).GetString();
   }
 }
 

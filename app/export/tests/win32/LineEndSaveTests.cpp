@@ -124,4 +124,69 @@ TEST(LineEndSaves, EveryMessageBecomesAStoreItemWithItsHeadersAndBody) {
   }
 }
 
+// A message file that begins with its mbox separator line, as some clients
+// keep one message a file: the item import counts that line in the header
+// block, though not among the transport headers, and the checkers must
+// too, or the raw Windows-1252 subject after it is read without its
+// charset and the transport headers differ. The store item lands in the folder named
+// after the file's.
+std::string FileWithSeparatorLine(const LineEnd& lineEnd) {
+  const std::string& eol = lineEnd.eol;
+  return "From ann@example.com Sat Jan 03 12:00:00 2015" + eol + "From: Ann <ann@example.com>" + eol +
+         "To: Bob <bob@example.com>" + eol +
+         "Subject: Gr\xfc\xdf"
+         "e " +
+         lineEnd.name + eol + "Date: Sat, 03 Jan 2015 12:00:00 +0000" + eol + eol + "body" + eol;
+}
+
+// The one file a save wrote below folder.
+CString OnlyFileBelow(const CString& folder) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = ::FindFirstFileW(folder + L"\\*", &found);
+  CString file;
+  if (search == INVALID_HANDLE_VALUE) return file;
+  do {
+    const CString name = found.cFileName;
+    if (name == L"." || name == L"..") continue;
+    const CString path = folder + L"\\" + name;
+    file = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? OnlyFileBelow(path) : path;
+  } while (file.IsEmpty() && ::FindNextFileW(search, &found));
+  ::FindClose(search);
+  return file;
+}
+
+TEST(LineEndSaves, AMessageFileThatBeginsWithASeparatorLineBecomesAnMsgFileAndAStoreItem) {
+  // Beside what the tests above left for the checkers.
+  const CString msgRoot = WithBackslashes(CString(TEST_OUTPUT_DIR) + L"\\line-ends-msg");
+  const CString pstRoot = WithBackslashes(CString(TEST_OUTPUT_DIR) + L"\\line-ends-pst");
+  const CString work = FreshFolder(WithBackslashes(CString(TEST_OUTPUT_DIR) + L"\\from-line-saves"));
+  for (const LineEnd& lineEnd : {LineEnd{"lf", "\n"}, LineEnd{"crlf", "\r\n"}}) {
+    const std::string corpus = std::string("from-line-") + lineEnd.name;
+    const std::string file = FileWithSeparatorLine(lineEnd);
+    const CString source = work + L"\\" + Wide(corpus) + L"\\1";
+    WriteBytes(source, file);
+
+    SaveRecorder msg(SaveOptions::kMsg, L"ClawsMail");
+    msg.options.DestinationPath = work + L"\\out-" + Wide(corpus);
+    msg.Add(source);
+    ASSERT_TRUE(msg.Run());
+    EXPECT_EQ(msg.Last(kShowSaveFinish)->outcome.delivered, 1) << lineEnd.name;
+    const CString written = OnlyFileBelow(work + L"\\out-" + Wide(corpus));
+    ASSERT_FALSE(written.IsEmpty()) << lineEnd.name;
+    WriteBytes(msgRoot + L"\\sources\\" + Wide(corpus) + L"\\1.eml", file);
+    ASSERT_TRUE(::MoveFileExW(written, msgRoot + L"\\" + Wide(corpus) + L"__1.msg", MOVEFILE_REPLACE_EXISTING));
+
+    SaveRecorder pst(SaveOptions::kPst, L"ClawsMail");
+    pst.options.DestinationPath = work + L"\\" + Wide(corpus) + L".pst";
+    pst.Add(source);
+    ASSERT_TRUE(pst.Run());
+    const SaveOutcome& outcome = pst.Last(kShowPstFinish)->outcome;
+    EXPECT_EQ(outcome.delivered, 1) << lineEnd.name;
+    WriteBytes(pstRoot + L"\\" + Wide(corpus) + L".eml", file);
+    ASSERT_TRUE(::MoveFileExW(outcome.outputPath, pstRoot + L"\\" + Wide(corpus) + L".pst", MOVEFILE_REPLACE_EXISTING));
+    WriteBytes(pstRoot + L"\\" + Wide(corpus) + L".pst.json",
+               "[{\"folder\":[\"" + corpus + "\"],\"eml\":\"" + corpus + ".eml\"}]");
+  }
+}
+
 }  // namespace

@@ -100,10 +100,11 @@ TEST_F(SaveProgress, CancelPausesWhileItAsksThenStopsOrResumes) {
        {asked, L"Saving process aborted by the user."},
        {question, MB_OK | MB_ICONINFORMATION},
        {{UWM_PAUSE_SAVE, 1, 0}, {UWM_PAUSE_SAVE, 1, 1}, {UWM_STOP_SAVE, 0, 2}}},
-      // The save has ended: its finish is the only word on it.
-      {IDYES, 0, {}, {}, {{UWM_PAUSE_SAVE, 1, 0}}},
+      // The save has ended, or is past its last gate: its finish is the
+      // only word on it, and the gate that also holds the list loads opens.
+      {IDYES, 0, {}, {}, {{UWM_PAUSE_SAVE, 1, 0}, {UWM_PAUSE_SAVE, 0, 0}}},
       // It ended while the question was open: Yes stops nothing.
-      {IDYES, 1, {asked}, {question}, {{UWM_PAUSE_SAVE, 1, 0}, {UWM_PAUSE_SAVE, 1, 1}}},
+      {IDYES, 1, {asked}, {question}, {{UWM_PAUSE_SAVE, 1, 0}, {UWM_PAUSE_SAVE, 1, 1}, {UWM_PAUSE_SAVE, 0, 1}}},
       {IDNO, 1, {asked}, {question}, {{UWM_PAUSE_SAVE, 1, 0}, {UWM_PAUSE_SAVE, 0, 1}}},
   };
   for (const auto& cancel : cases) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/shell/CMainFrame.h"
+#include "app/shell/CMyNewTreeCtl.h"
+#include "app/shell/CZephodeListView.h"
 #include "app/shell/CZephodeMailPreviewView.h"
 #include "app/shell/ShellMessages.h"
 #include "testing/win32/allocation/FailingAllocation.h"
@@ -454,6 +456,43 @@ TEST_F(FramePreview, ALongMessageScrollsToItsLastLineByTheBarTheWheelAndTheKeys)
   Deliver(window, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
   Deliver(window, WM_VSCROLL, SB_TOP, 0);
   EXPECT_EQ(shown().front(), L"Line 1");
+}
+
+// The wheel over the preview scrolls it while the keyboard focus stays in
+// the list or the tree, which the wheel is sent to; over them it is theirs.
+TEST_F(FramePreview, TheWheelOverThePreviewScrollsItWithTheFocusInTheListOrTheTree) {
+  frame_->ShowWindow(SW_SHOW);
+  frame_->UpdateWindow();
+  const std::vector<CString> rows = ListMailbox(L"preview-wheel", {LongMessage()});
+  ASSERT_EQ(Preview(rows[0]), 1);
+  const HWND page = PageWindow(preview_->m_dlgPreview.m_browser);
+  ASSERT_NE(page, nullptr);
+  const struct {
+    const char* name;
+    HWND focus;
+  } cases[] = {{"the list", frame_->m_pListView->m_wndGrid.GetSafeHwnd()},
+               {"the tree", frame_->m_pFolderTree->GetSafeHwnd()}};
+  const WPARAM down = MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ::SendMessage(page, WM_VSCROLL, SB_TOP, 0);
+    ::SetFocus(c.focus);
+    ASSERT_EQ(::GetFocus(), c.focus);
+    RECT focusRect = {};
+    ::GetWindowRect(c.focus, &focusRect);
+    const POINT overFocus = {(focusRect.left + focusRect.right) / 2, (focusRect.top + focusRect.bottom) / 2};
+    ASSERT_NE(::WindowFromPoint(overFocus), page);
+    Deliver(c.focus, WM_MOUSEWHEEL, down, MAKELPARAM(overFocus.x, overFocus.y));
+    EXPECT_EQ(ScrollPosition(page), 0) << "the wheel over the focus window scrolled the preview";
+
+    RECT pageRect = {};
+    ::GetWindowRect(page, &pageRect);
+    const POINT overPage = {(pageRect.left + pageRect.right) / 2, (pageRect.top + pageRect.bottom) / 2};
+    ASSERT_EQ(::WindowFromPoint(overPage), page) << "the page is not under the pointer";
+    Deliver(c.focus, WM_MOUSEWHEEL, down, MAKELPARAM(overPage.x, overPage.y));
+    EXPECT_GT(ScrollPosition(page), 0);
+    EXPECT_EQ(::GetFocus(), c.focus) << "the wheel moved the keyboard focus";
+  }
 }
 
 // A message that fits has no bar, and each new message is shown from its top.

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "app/export/SaveJob.h"
 #include "app/export/tests/win32/DovecotOnLoopback.h"
 #include "app/shell/CEmlToPstPropertySheet.h"
 #include "app/shell/CMainFrame.h"
 #include "app/shell/CPstDestinationSelectionPage.h"
 #include "app/shell/CZephodeListView.h"
 #include "app/shell/MailboxTreeItem.h"
+#include "app/shell/ShellBars.h"
 #include "app/shell/ShellMessages.h"
 #include "app/shell/tests/win32/ProgramWindowCalls.h"
 #include "app/shell/tests/win32/RootInRegistry.h"
@@ -31,6 +33,8 @@ constexpr int kExistingPath = 1115;
 constexpr int kSaveInOffice365 = 1127;
 constexpr int kEmailId = 1190;
 constexpr int kPassword = 1191;
+constexpr int kSaveInEml = 1129;
+constexpr int kDestinationPath = 1114;
 
 // What the frame's flags were while the save start's walks let messages
 // run, seen by a timer that fires during the walks.
@@ -163,6 +167,62 @@ TEST_F(FrameSaveStart, TheWalksHoldTheListAndAFolderAskedForLoadsAfterThem) {
   PumpFor(1000);
   EXPECT_EQ(frame_->m_pListView->GetFolderName(), CString(L"B")) << "the folder asked for never loaded";
   ::DestroyWindow(lookout);
+}
+
+// Between the frame and the save thread: a Cancel clicked on the progress
+// dialog while the thread waits in its word that it is done, past its last
+// gate, and the outcome its finish gives, taken in place of the finish
+// dialog.
+struct CancelAsTheSaveEnds {
+  WNDPROC frameProc = nullptr;
+  bool cancelled = false;
+  bool finished = false;
+  SaveOutcome finish;
+};
+CancelAsTheSaveEnds g_cancelAtEnd;
+
+LRESULT CALLBACK CancelAtTheSavesEnd(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == UWM_SAVE_WIZARD_DONE && SaveProgressDialog != nullptr && !g_cancelAtEnd.cancelled) {
+    g_cancelAtEnd.cancelled = true;
+    ::SendMessageW(SaveProgressDialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(SaveProgressDialog, IDCANCEL)));
+  }
+  if (message == UWM_SHOW_SAVE_FINISH) {
+    g_cancelAtEnd.finished = true;
+    g_cancelAtEnd.finish = *reinterpret_cast<const SaveOutcome*>(lParam);
+    return 0;
+  }
+  return ::CallWindowProcW(g_cancelAtEnd.frameProc, window, message, wParam, lParam);
+}
+
+// A Cancel that comes once the save has passed its last gate, the save
+// still finishing: no question, no word of a stop, and the finish counts
+// every message saved.
+TEST_F(FrameSaveStart, ACancelPastTheSavesLastGateAsksNothingAndTheFinishsCountsStand) {
+  ASSERT_TRUE(boxes_.installed());
+  const CString out = CString(TEST_OUTPUT_DIR) + L"\\frame-save-start-cancel";
+  ::CreateDirectoryW(out, nullptr);
+  g_cancelAtEnd = CancelAsTheSaveEnds();
+  g_cancelAtEnd.frameProc = reinterpret_cast<WNDPROC>(
+      ::SetWindowLongPtrW(frame_->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CancelAtTheSavesEnd)));
+  {
+    wintest::ModalDriver driver(wintest::ModalDriver::Awaited::dialog, [&](HWND sheet) {
+      ::SendMessageW(sheet, WM_COMMAND, kNext, 0);
+      const HWND page = CurrentPage(sheet);
+      ::SendMessageW(::GetDlgItem(page, kSaveInEml), BM_CLICK, 0, 0);
+      ::SetDlgItemTextW(page, kDestinationPath, out);
+      ::SendMessageW(sheet, WM_COMMAND, kNext, 0);
+    });
+    frame_->SendMessage(WM_COMMAND, kSaveCommand);
+    ASSERT_TRUE(driver.ran());
+  }
+  for (int wait = 0; wait < 600 && !g_cancelAtEnd.finished; ++wait) PumpFor(50);
+  ::SetWindowLongPtrW(frame_->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_cancelAtEnd.frameProc));
+  EXPECT_TRUE(g_cancelAtEnd.cancelled) << "the progress dialog was gone";
+  ASSERT_TRUE(g_cancelAtEnd.finished);
+  EXPECT_EQ(boxes_.calls().size(), 0u) << "Cancel asked or told " << CStringA(boxes_.calls()[0].text.c_str());
+  EXPECT_FALSE(g_cancelAtEnd.finish.stopped);
+  EXPECT_EQ(g_cancelAtEnd.finish.delivered, static_cast<int>(files_.size()));
 }
 
 // The Office 365 choice filled in and Save pressed, against the server at

@@ -7,7 +7,8 @@ namespace {
 // The stand-ins are copied beside the program, as they ship; the tests
 // register those copies for the run, as the program's set-up does: the
 // browser for the preview, CDO for the list loads and the preview's header,
-// Outlook for the PST and MSG saves.
+// Outlook for the PST and MSG saves, the text box for the application's own
+// about box.
 const std::wstring& ProgramFolder() {
   static const std::wstring folder = [] {
     wchar_t path[MAX_PATH] = {};
@@ -24,5 +25,7 @@ testing::Environment* const cdo =
     testing::AddGlobalTestEnvironment(new ComServerEnvironment(ProgramFolder().c_str(), L"CdoServer.dll"));
 testing::Environment* const outlook =
     testing::AddGlobalTestEnvironment(new ComServerEnvironment(ProgramFolder().c_str(), L"OutlookServer.dll"));
+testing::Environment* const textBox =
+    testing::AddGlobalTestEnvironment(new ComServerEnvironment(ProgramFolder().c_str(), L"TextBoxServer.dll"));
 
 }  // namespace

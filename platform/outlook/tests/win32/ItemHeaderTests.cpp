@@ -81,4 +81,15 @@ TEST(ItemHeaders, RawEightBitHeadersKeepTheCharsetTheyCameIn) {
   }
 }
 
+// A message file that begins with its mbox separator: the fields after it
+// are the headers, and the separator is none of them.
+TEST(ItemHeaders, AMessageFilesSeparatorLineIsNoTransportHeader) {
+  for (const std::string eol : {"\r\n", "\n"}) {
+    const std::string head = "From: Ann <ann@example.com>" + eol + "Subject: Minutes" + eol;
+    const StoreItem item = ItemOf("From ann@example.com Sat Jan 03 12:00:00 2015" + eol + head + eol + "body" + eol);
+    EXPECT_EQ(item.transportHeaders, std::wstring(head.begin(), head.end()));
+    EXPECT_EQ(item.subject, L"Minutes");
+  }
+}
+
 }  // namespace

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <windows.h>
+
+// The class id hosts create the text box control by.
+constexpr CLSID kTextBoxClassId = {0x8BD21D10, 0xEC42, 0x11CE, {0x9E, 0x0D, 0x00, 0xAA, 0x00, 0x60, 0x02, 0xF3}};
