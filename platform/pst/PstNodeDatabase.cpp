@@ -99,7 +99,7 @@ bool PstNodeDatabase::holdsNodeOfType(uint32_t type) const {
 // Blocks of the old content that the new content holds unchanged, at the same place,
 // are kept rather than written again: appending to a large node costs what was added.
 bool PstNodeDatabase::putNode(uint32_t id, uint32_t parent, const PstNodeContent& content,
-                              const PstNodeContent* current) {
+                              const PstNodeChanges* changes) {
   Node node;
   Node old;
   auto existing = nodes_.find(id);
@@ -108,9 +108,9 @@ bool PstNodeDatabase::putNode(uint32_t id, uint32_t parent, const PstNodeContent
   node.parent = parent;
   node.queueHead = old.queueHead;
   std::set<uint64_t> kept;
-  if (!replacing) current = nullptr;
-  if (!writeData(content.chunks, old.data, current ? &current->chunks : nullptr, kept, node.data) ||
-      !writeSubnodes(content.subnodes, old.subnodes, current, kept, node.subnodes) ||
+  if (!replacing) changes = nullptr;
+  if (!writeData(content.chunks, old.data, changes ? &changes->chunks : nullptr, kept, node.data) ||
+      !writeSubnodes(content.subnodes, old.subnodes, changes, kept, node.subnodes) ||
       (replacing && !release(old, kept)))
     return false;
   nodes_[id] = node;

@@ -57,17 +57,16 @@ bool PstNodeDatabase::readBlock(uint64_t id, PstBytes& data) {
   return true;
 }
 
-bool PstNodeDatabase::writeData(const std::vector<PstBytes>& chunks, uint64_t previous,
-                                const std::vector<PstBytes>* current, std::set<uint64_t>& kept, uint64_t& id) {
+bool PstNodeDatabase::writeData(const std::vector<PstBytes>& chunks, uint64_t previous, const std::set<size_t>* changed,
+                                std::set<uint64_t>& kept, uint64_t& id) {
   if (chunks.empty()) return writeBlock({}, false, id);
   std::vector<uint64_t> previousIds;
   if (previous != 0 && !dataBlockIds(previous, previousIds, 0)) previousIds.clear();
-  if (current && current->size() != previousIds.size()) current = nullptr;
   std::vector<uint64_t> ids(chunks.size());
   std::vector<uint64_t> sizes(chunks.size());
   for (size_t i = 0; i < chunks.size(); ++i) {
     sizes[i] = chunks[i].size();
-    if (i < previousIds.size() && sameBlock(previousIds[i], chunks[i], current ? &(*current)[i] : nullptr)) {
+    if (i < previousIds.size() && sameBlock(previousIds[i], chunks[i], changed != nullptr, changed && changed->count(i))) {
       ids[i] = previousIds[i];
       kept.insert(ids[i]);
     } else if (!writeBlock(chunks[i], false, ids[i])) {
@@ -81,10 +80,10 @@ bool PstNodeDatabase::writeData(const std::vector<PstBytes>& chunks, uint64_t pr
   return writeDataTree(ids, sizes, id);
 }
 
-bool PstNodeDatabase::sameBlock(uint64_t id, const PstBytes& chunk, const PstBytes* current) {
+bool PstNodeDatabase::sameBlock(uint64_t id, const PstBytes& chunk, bool known, bool changed) {
   auto found = blocks_.find(id);
-  if (found == blocks_.end() || found->second.size != chunk.size()) return false;
-  if (current) return *current == chunk;
+  if (found == blocks_.end() || found->second.size != chunk.size() || changed) return false;
+  if (known) return true;
   PstBytes data;
   std::string error = error_;
   bool same = readBlock(id, data) && data == chunk;
@@ -152,7 +151,7 @@ bool PstNodeDatabase::readData(uint64_t id, std::vector<PstBytes>& chunks, int d
 }
 
 bool PstNodeDatabase::writeSubnodes(const std::vector<PstSubnode>& subnodes, uint64_t previous,
-                                    const PstNodeContent* current, std::set<uint64_t>& kept, uint64_t& id) {
+                                    const PstNodeChanges* changes, std::set<uint64_t>& kept, uint64_t& id) {
   id = 0;
   if (subnodes.empty()) return true;
   std::map<uint32_t, std::pair<uint64_t, uint64_t>> before;
@@ -162,6 +161,7 @@ bool PstNodeDatabase::writeSubnodes(const std::vector<PstSubnode>& subnodes, uin
   std::sort(sorted.begin(), sorted.end(), [](auto a, auto b) { return a->id < b->id; });
   if (sorted.size() > kSubnodeLeafFanout * kSubnodeBranchFanout)
     return fail("a message has too many parts for the store file");
+  const std::set<size_t> unchanged;
   std::vector<std::pair<uint32_t, uint64_t>> leaves;
   for (size_t first = 0; first < sorted.size(); first += kSubnodeLeafFanout) {
     size_t last = std::min(sorted.size(), first + kSubnodeLeafFanout);
@@ -171,11 +171,14 @@ bool PstNodeDatabase::writeSubnodes(const std::vector<PstSubnode>& subnodes, uin
       uint64_t nested = 0;
       auto was = before.find(sorted[i]->id);
       std::pair<uint64_t, uint64_t> previousIds = was == before.end() ? std::pair<uint64_t, uint64_t>() : was->second;
-      const PstSubnode* held = current ? current->findSubnode(sorted[i]->id) : nullptr;
-      if (!writeData(sorted[i]->content.chunks, previousIds.first, held ? &held->content.chunks : nullptr, kept,
-                     data) ||
-          !writeSubnodes(sorted[i]->content.subnodes, previousIds.second, held ? &held->content : nullptr, kept,
-                         nested))
+      const std::set<size_t>* changed = nullptr;
+      if (changes) {
+        auto named = changes->subnodes.find(sorted[i]->id);
+        changed = named == changes->subnodes.end() ? &unchanged : &named->second;
+      }
+      // Nested subnodes belong to embedded messages, which a caller's changes do not describe.
+      if (!writeData(sorted[i]->content.chunks, previousIds.first, changed, kept, data) ||
+          !writeSubnodes(sorted[i]->content.subnodes, previousIds.second, nullptr, kept, nested))
         return false;
       putLittle(block, sorted[i]->id, 8);
       putLittle(block, data, 8);

@@ -135,7 +135,7 @@ TEST(PstNodeDatabase, RepeatedCommitsReuseFreedSpace) {
 
 // Rewriting a large node that grew at its end writes the changed and added blocks,
 // not the whole node again, and reads back as the new content; alike when the caller
-// gives what the node held and when the old blocks are read to compare.
+// says which chunks changed and when the old blocks are read to compare.
 TEST(PstNodeDatabase, RewrittenNodeKeepsItsUnchangedBlocks) {
   for (int round = 0; round < 4; ++round) {
     uint8_t encryption = round % 2 ? pst::kEncryptionPermute : pst::kEncryptionNone;
@@ -152,14 +152,14 @@ TEST(PstNodeDatabase, RewrittenNodeKeepsItsUnchangedBlocks) {
       ASSERT_TRUE(database.commit()) << database.error();
     }
     uintmax_t before = std::filesystem::file_size(path);
-    PstNodeContent current = content;
     content.chunks[150][9] ^= 1;
     content.chunks.push_back(PstBytes(40, 3));
     content.subnodes[0].content.chunks.back()[0] ^= 1;
+    PstNodeChanges changes{{150, 300}, {{0x3F, {299}}}};
     {
       PstNodeDatabase database;
       ASSERT_TRUE(database.open(path)) << database.error();
-      ASSERT_TRUE(database.putNode(id, 0, content, held ? &current : nullptr));
+      ASSERT_TRUE(database.putNode(id, 0, content, held ? &changes : nullptr));
       PstNodeContent read;
       ASSERT_TRUE(database.readNode(id, read)) << database.error();
       expectSameContent(content, read);
