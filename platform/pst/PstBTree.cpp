@@ -92,29 +92,47 @@ bool PstBTree::write(PstFile& file, PstAllocationMap& space, uint64_t& nextPageI
   return writeTree(file, space, nextPageId, leaves, &changed, root);
 }
 
+namespace {
+
+uint64_t firstKey(const std::vector<PstBTree::Leaf>& entries) { return entries.empty() ? 0 : entries.front().key; }
+
+}  // namespace
+
+// Above the leaves, the entries of a level are made from the pages below as asked
+// for, and only those whose pages changed are compared.
 bool PstBTree::writeTree(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, const LeafRange& leaves,
                          const std::set<uint64_t>* changed, PstBlockRef& root) {
+  dropped_.clear();
   std::vector<Level> written;
   LeafRange entries = leaves;
-  std::vector<Leaf> parents;
+  std::set<uint64_t> levelChanges;
   do {
     uint8_t level = static_cast<uint8_t>(written.size());
     written.emplace_back();
     Level old;
     if (level < levels_.size()) old = std::move(levels_[level]);
-    // Above the leaves every entry is compared: a level holds few.
-    if (!writeLevel(file, space, nextPageId, level, entries, level == 0 ? changed : nullptr, old, written.back()))
+    std::set<uint64_t> parentChanges;
+    if (!writeLevel(file, space, nextPageId, level, entries, level == 0 ? changed : &levelChanges, old,
+                    written.back(), parentChanges))
       return false;
-    parents.clear();
-    for (const Page& page : written.back()) {
-      Leaf parent{page.entries.empty() ? 0 : page.entries.front().key, {}};
-      putLittle(parent.entry, parent.key, 8);
-      putLittle(parent.entry, page.id, 8);
-      putLittle(parent.entry, page.offset, 8);
-      parents.push_back(parent);
-    }
-    entries = sliceOf(parents);
-  } while (parents.size() > 1);
+    levelChanges.swap(parentChanges);
+    entries = [&written, level](uint64_t first, uint64_t end) {
+      const Level& pages = written[level];
+      auto from = std::lower_bound(pages.begin(), pages.end(), first,
+                                   [](const Page& page, uint64_t key) { return firstKey(page.entries) < key; });
+      std::vector<Leaf> range;
+      for (auto at = from; at != pages.end() && (end == kBeyondEveryKey || firstKey(at->entries) < end); ++at) {
+        Leaf parent{firstKey(at->entries), {}};
+        putLittle(parent.entry, parent.key, 8);
+        putLittle(parent.entry, at->id, 8);
+        putLittle(parent.entry, at->offset, 8);
+        range.push_back(std::move(parent));
+      }
+      return range;
+    };
+  } while (written.back().size() > 1);
+  for (size_t level = written.size(); level < levels_.size(); ++level)
+    for (const Page& page : levels_[level]) dropped_.push_back(page.offset);
   root = {written.back().front().id, written.back().front().offset};
   levels_.swap(written);
   return true;
@@ -124,12 +142,15 @@ bool PstBTree::writeTree(PstFile& file, PstAllocationMap& space, uint64_t& nextP
 // unchanged keeps its page, the others get new pages. A range none of whose keys
 // changed is known to be unchanged without reading its entries.
 bool PstBTree::writeLevel(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t level,
-                          const LeafRange& entries, const std::set<uint64_t>* changed, Level& old, Level& written) {
+                          const LeafRange& entries, const std::set<uint64_t>* changed, Level& old, Level& written,
+                          std::set<uint64_t>& parentChanges) {
+  size_t visited = 0;
   for (size_t i = 0; i < old.size() || (i == 0 && old.empty()); ++i) {
     const bool last = i + 1 >= old.size() || old[i + 1].entries.empty();
     const uint64_t first = i == 0 ? 0 : old[i].entries.front().key;
     const uint64_t end = last ? kBeyondEveryKey : old[i + 1].entries.front().key;
     const bool kept = i < old.size() && !old[i].entries.empty();
+    visited = i + 1;
     std::vector<Leaf> range;
     if (kept && changed != nullptr && !changesWithin(*changed, first, end)) {
       written.push_back(std::move(old[i]));
@@ -137,12 +158,25 @@ bool PstBTree::writeLevel(PstFile& file, PstAllocationMap& space, uint64_t& next
       written.push_back(std::move(old[i]));
     } else {
       if (!kept) range = entries(first, end);
+      if (i < old.size()) {
+        parentChanges.insert(firstKey(old[i].entries));
+        dropped_.push_back(old[i].offset);
+      }
+      size_t before = written.size();
       if (!writePage(file, space, nextPageId, level, std::move(range), written)) return false;
+      for (size_t made = before; made < written.size(); ++made) parentChanges.insert(firstKey(written[made].entries));
     }
     // The pages after an empty one get no entries.
     if (last) break;
   }
-  if (written.empty()) return writePage(file, space, nextPageId, level, {}, written);
+  for (size_t i = visited; i < old.size(); ++i) {
+    parentChanges.insert(firstKey(old[i].entries));
+    dropped_.push_back(old[i].offset);
+  }
+  if (written.empty()) {
+    if (!writePage(file, space, nextPageId, level, {}, written)) return false;
+    parentChanges.insert(0);
+  }
   return true;
 }
 

@@ -188,13 +188,9 @@ bool PstNodeDatabase::writeTrees() {
 // the disk before the header is written, and the header on the disk before the space
 // of the old trees and replaced blocks may be used again.
 bool PstNodeDatabase::commit() {
-  std::set<uint64_t> oldPages;
-  for (const PstBTree* tree : {&nodeTree_, &blockTree_})
-    for (uint64_t offset : tree->pageOffsets()) oldPages.insert(offset);
   if (!writeTrees() || !space_.save(file_) || !file_.sync()) return fail("cannot write the store file");
   for (const PstBTree* tree : {&nodeTree_, &blockTree_})
-    for (uint64_t offset : tree->pageOffsets()) oldPages.erase(offset);
-  for (uint64_t offset : oldPages) unreferenced_.emplace_back(offset, pst::kPageSize);
+    for (uint64_t offset : tree->droppedPages()) unreferenced_.emplace_back(offset, pst::kPageSize);
   uint64_t freed = 0;
   for (const auto& run : unreferenced_) freed += alignUp(run.second, pst::kBlockAlignment);
   header_.fileEnd = space_.end();
