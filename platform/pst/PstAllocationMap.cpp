@@ -192,4 +192,3 @@ bool PstAllocationMap::save(PstFile& file) {
 }
 
 uint64_t PstAllocationMap::lastMapOffset() const { return mapOffset(maps_.size() - 1); }
-

@@ -112,8 +112,8 @@ bool PstBTree::writeTree(PstFile& file, PstAllocationMap& space, uint64_t& nextP
     Level old;
     if (level < levels_.size()) old = std::move(levels_[level]);
     std::set<uint64_t> parentChanges;
-    if (!writeLevel(file, space, nextPageId, level, entries, level == 0 ? changed : &levelChanges, old,
-                    written.back(), parentChanges))
+    if (!writeLevel(file, space, nextPageId, level, entries, level == 0 ? changed : &levelChanges, old, written.back(),
+                    parentChanges))
       return false;
     levelChanges.swap(parentChanges);
     entries = [&written, level](uint64_t first, uint64_t end) {

@@ -52,11 +52,10 @@ bool PstFolder::load(PstNodeDatabase& database, uint32_t id) {
 
 bool PstFolder::save(PstNodeDatabase& database) {
   const PstNodeContent& contents = contents_.content();
-  bool written =
-      database.putNode(id_, parent_, PstPropertyContext::build(properties_)) &&
-      database.putNode(tableId(id_, pst::kNodeHierarchyTable), 0,
-                       PstTableContext::build(hierarchyColumns_, children_)) &&
-      database.putNode(tableId(id_, pst::kNodeContentsTable), 0, contents, contents_.changes());
+  bool written = database.putNode(id_, parent_, PstPropertyContext::build(properties_)) &&
+                 database.putNode(tableId(id_, pst::kNodeHierarchyTable), 0,
+                                  PstTableContext::build(hierarchyColumns_, children_)) &&
+                 database.putNode(tableId(id_, pst::kNodeContentsTable), 0, contents, contents_.changes());
   if (written) contents_.markWritten();
   if (written && isNew_)
     written = database.putNode(tableId(id_, pst::kNodeAssociatedContentsTable), 0,

@@ -26,7 +26,6 @@ bool isBitmapPage(size_t index) {
 
 size_t itemIndex(uint32_t id) { return ((id >> 5) & 0x7FF) - 1; }
 
-
 }  // namespace
 
 size_t PstHeap::headerSize(size_t pageIndex) {

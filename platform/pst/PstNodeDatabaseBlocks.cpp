@@ -66,7 +66,8 @@ bool PstNodeDatabase::writeData(const std::vector<PstBytes>& chunks, uint64_t pr
   std::vector<uint64_t> sizes(chunks.size());
   for (size_t i = 0; i < chunks.size(); ++i) {
     sizes[i] = chunks[i].size();
-    if (i < previousIds.size() && sameBlock(previousIds[i], chunks[i], changed != nullptr, changed && changed->count(i))) {
+    if (i < previousIds.size() &&
+        sameBlock(previousIds[i], chunks[i], changed != nullptr, changed && changed->count(i))) {
       ids[i] = previousIds[i];
       kept.insert(ids[i]);
     } else if (!writeBlock(chunks[i], false, ids[i])) {

@@ -34,8 +34,8 @@ bool readRowData(const PstHeapReader& heap, const PstNodeContent& content, uint3
 constexpr size_t kInfoHeaderSize = 22;
 constexpr size_t kColumnSize = 8;
 
-bool parseRow(const PstBytes& bytes, const std::vector<PstTableLayout::Column>& columns, size_t bitmapOffset, const PstHeapReader& heap,
-              const PstNodeContent& content, PstTableRow& row) {
+bool parseRow(const PstBytes& bytes, const std::vector<PstTableLayout::Column>& columns, size_t bitmapOffset,
+              const PstHeapReader& heap, const PstNodeContent& content, PstTableRow& row) {
   for (const PstTableLayout::Column& column : columns) {
     if (column.offset + column.size > bitmapOffset || bitmapOffset + column.bit / 8 >= bytes.size()) return false;
     if (!(bytes[bitmapOffset + column.bit / 8] & (0x80 >> (column.bit % 8)))) continue;
@@ -70,7 +70,8 @@ bool PstTableContext::parse(const PstNodeContent& content, std::vector<uint32_t>
     const uint8_t* at = info.data() + kInfoHeaderSize + kColumnSize * i;
     layout.push_back(
         {static_cast<uint32_t>(getLittle(at, 4)), static_cast<uint16_t>(getLittle(at + 4, 2)), at[6], at[7]});
-    if (layout.back().tag != PstTableLayout::kRowIdTag && layout.back().tag != PstTableLayout::kRowVersionTag) columns.push_back(layout.back().tag);
+    if (layout.back().tag != PstTableLayout::kRowIdTag && layout.back().tag != PstTableLayout::kRowVersionTag)
+      columns.push_back(layout.back().tag);
   }
   size_t bitmapOffset = getLittle(info.data() + 6, 2);
   size_t rowSize = getLittle(info.data() + 8, 2);

@@ -85,8 +85,8 @@ TEST(PstBTree, ChangesRewriteOnlyTheirPath) {
       {"one removed", [](auto& e) { e.erase(8000); }, 3},
       {"appended at the end", [](auto& e) { e[4 * 6000] = 5; }, 3},
       {"inserted into a full leaf, splitting it and its parent", [](auto& e) { e[4001] = 6; }, 5},
-      {"all but the first leaf removed, the tree one level lower",
-       [](auto& e) { e.erase(e.upper_bound(40), e.end()); }, 1},
+      {"all but the first leaf removed, the tree one level lower", [](auto& e) { e.erase(e.upper_bound(40), e.end()); },
+       1},
   };
   for (const Change& change : changes) {
     change.apply(entries);
