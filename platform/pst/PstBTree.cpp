@@ -32,11 +32,6 @@ PstBTree::LeafRange sliceOf(const std::vector<PstBTree::Leaf>& leaves) {
   };
 }
 
-bool changesWithin(const std::set<uint64_t>& changed, uint64_t first, uint64_t end) {
-  auto found = changed.lower_bound(first);
-  return found != changed.end() && (end == kBeyondEveryKey || *found < end);
-}
-
 }  // namespace
 
 bool PstBTree::read(PstFile& file, const PstBlockRef& root, const std::function<void(const uint8_t* entry)>& visit,
@@ -103,21 +98,23 @@ uint64_t firstKey(const std::vector<PstBTree::Leaf>& entries) { return entries.e
 bool PstBTree::writeTree(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, const LeafRange& leaves,
                          const std::set<uint64_t>* changed, PstBlockRef& root) {
   dropped_.clear();
-  std::vector<Level> written;
   LeafRange entries = leaves;
   std::set<uint64_t> levelChanges;
-  do {
-    uint8_t level = static_cast<uint8_t>(written.size());
-    written.emplace_back();
-    Level old;
-    if (level < levels_.size()) old = std::move(levels_[level]);
+  for (size_t level = 0;; ++level) {
+    if (levels_.size() <= level) levels_.emplace_back();
     std::set<uint64_t> parentChanges;
-    if (!writeLevel(file, space, nextPageId, level, entries, level == 0 ? changed : &levelChanges, old, written.back(),
+    if (!writeLevel(file, space, nextPageId, static_cast<uint8_t>(level), entries, level == 0 ? changed : &levelChanges,
                     parentChanges))
       return false;
+    if (levels_[level].size() == 1) {
+      for (size_t above = level + 1; above < levels_.size(); ++above)
+        for (const Page& page : levels_[above]) dropped_.push_back(page.offset);
+      levels_.resize(level + 1);
+      break;
+    }
     levelChanges.swap(parentChanges);
-    entries = [&written, level](uint64_t first, uint64_t end) {
-      const Level& pages = written[level];
+    entries = [this, level](uint64_t first, uint64_t end) {
+      const Level& pages = levels_[level];
       auto from = std::lower_bound(pages.begin(), pages.end(), first,
                                    [](const Page& page, uint64_t key) { return firstKey(page.entries) < key; });
       std::vector<Leaf> range;
@@ -130,51 +127,68 @@ bool PstBTree::writeTree(PstFile& file, PstAllocationMap& space, uint64_t& nextP
       }
       return range;
     };
-  } while (written.back().size() > 1);
-  for (size_t level = written.size(); level < levels_.size(); ++level)
-    for (const Page& page : levels_[level]) dropped_.push_back(page.offset);
-  root = {written.back().front().id, written.back().front().offset};
-  levels_.swap(written);
+  }
+  root = {levels_.back().front().id, levels_.back().front().offset};
   return true;
 }
 
 // Entries fall into the key ranges of the old pages; a range whose entries are all
 // unchanged keeps its page, the others get new pages. A range none of whose keys
-// changed is known to be unchanged without reading its entries.
+// changed is known to be unchanged without reading its entries, and is not visited.
 bool PstBTree::writeLevel(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t level,
-                          const LeafRange& entries, const std::set<uint64_t>* changed, Level& old, Level& written,
+                          const LeafRange& entries, const std::set<uint64_t>* changed,
                           std::set<uint64_t>& parentChanges) {
-  size_t visited = 0;
-  for (size_t i = 0; i < old.size() || (i == 0 && old.empty()); ++i) {
-    const bool last = i + 1 >= old.size() || old[i + 1].entries.empty();
-    const uint64_t first = i == 0 ? 0 : old[i].entries.front().key;
-    const uint64_t end = last ? kBeyondEveryKey : old[i + 1].entries.front().key;
-    const bool kept = i < old.size() && !old[i].entries.empty();
-    visited = i + 1;
-    std::vector<Leaf> range;
-    if (kept && changed != nullptr && !changesWithin(*changed, first, end)) {
-      written.push_back(std::move(old[i]));
-    } else if (kept && sameEntries(range = entries(first, end), old[i].entries)) {
-      written.push_back(std::move(old[i]));
-    } else {
-      if (!kept) range = entries(first, end);
-      if (i < old.size()) {
-        parentChanges.insert(firstKey(old[i].entries));
-        dropped_.push_back(old[i].offset);
-      }
-      size_t before = written.size();
-      if (!writePage(file, space, nextPageId, level, std::move(range), written)) return false;
-      for (size_t made = before; made < written.size(); ++made) parentChanges.insert(firstKey(written[made].entries));
+  Level& pages = levels_[level];
+  auto drop = [&](const Page& page) {
+    parentChanges.insert(firstKey(page.entries));
+    dropped_.push_back(page.offset);
+  };
+  auto replace = [&](size_t index, std::vector<Leaf> range) {
+    Level made;
+    if (!range.empty() && !writePage(file, space, nextPageId, level, std::move(range), made)) return false;
+    for (const Page& page : made) parentChanges.insert(firstKey(page.entries));
+    if (made.size() == 1) {
+      pages[index] = std::move(made[0]);
+      return true;
     }
-    // The pages after an empty one get no entries.
-    if (last) break;
+    pages.erase(pages.begin() + index);
+    pages.insert(pages.begin() + index, std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
+    return true;
+  };
+  // An empty level is made again whole.
+  if (pages.size() == 1 && pages[0].entries.empty()) {
+    drop(pages[0]);
+    pages.clear();
   }
-  for (size_t i = visited; i < old.size(); ++i) {
-    parentChanges.insert(firstKey(old[i].entries));
-    dropped_.push_back(old[i].offset);
+  if (pages.empty()) {
+    if (!writePage(file, space, nextPageId, level, entries(0, kBeyondEveryKey), pages)) return false;
+    for (const Page& page : pages) parentChanges.insert(firstKey(page.entries));
+    return true;
   }
-  if (written.empty()) {
-    if (!writePage(file, space, nextPageId, level, {}, written)) return false;
+  std::vector<size_t> touched;
+  if (changed == nullptr) {
+    for (size_t i = 0; i < pages.size(); ++i) touched.push_back(i);
+  } else {
+    for (uint64_t key : *changed) {
+      auto after = std::upper_bound(pages.begin(), pages.end(), key,
+                                    [](uint64_t k, const Page& page) { return k < firstKey(page.entries); });
+      size_t index = after == pages.begin() ? 0 : static_cast<size_t>(after - pages.begin()) - 1;
+      if (touched.empty() || touched.back() != index) touched.push_back(index);
+    }
+  }
+  std::vector<std::pair<uint64_t, uint64_t>> ranges;
+  for (size_t index : touched)
+    ranges.emplace_back(index == 0 ? 0 : firstKey(pages[index].entries),
+                        index + 1 < pages.size() ? firstKey(pages[index + 1].entries) : kBeyondEveryKey);
+  // From the last, so that replacing a page leaves the places of those before it.
+  for (size_t t = touched.size(); t-- > 0;) {
+    std::vector<Leaf> range = entries(ranges[t].first, ranges[t].second);
+    if (sameEntries(range, pages[touched[t]].entries)) continue;
+    drop(pages[touched[t]]);
+    if (!replace(touched[t], std::move(range))) return false;
+  }
+  if (pages.empty()) {
+    if (!writePage(file, space, nextPageId, level, {}, pages)) return false;
     parentChanges.insert(0);
   }
   return true;

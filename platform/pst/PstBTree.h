@@ -56,7 +56,7 @@ class PstBTree {
   // The first keys of the pages written anew and of the old pages they replace go to
   // parentChanges: the entries of the level above that changed.
   bool writeLevel(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t level, const LeafRange& entries,
-                  const std::set<uint64_t>* changed, Level& old, Level& written, std::set<uint64_t>& parentChanges);
+                  const std::set<uint64_t>* changed, std::set<uint64_t>& parentChanges);
   bool writePage(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t level, std::vector<Leaf> entries,
                  Level& written);
 

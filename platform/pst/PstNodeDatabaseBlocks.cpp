@@ -81,10 +81,11 @@ bool PstNodeDatabase::writeData(const std::vector<PstBytes>& chunks, uint64_t pr
   return writeDataTree(ids, sizes, id);
 }
 
+// A caller that says what changed wrote the node's blocks itself and keeps what they hold.
 bool PstNodeDatabase::sameBlock(uint64_t id, const PstBytes& chunk, bool known, bool changed) {
+  if (known) return !changed;
   auto found = blocks_.find(id);
-  if (found == blocks_.end() || found->second.size != chunk.size() || changed) return false;
-  if (known) return true;
+  if (found == blocks_.end() || found->second.size != chunk.size()) return false;
   PstBytes data;
   std::string error = error_;
   bool same = readBlock(id, data) && data == chunk;
