@@ -127,8 +127,9 @@ bool PstNodeDatabase::removeNode(uint32_t id) {
   return true;
 }
 
-bool PstNodeDatabase::release(const Node& node, std::set<uint64_t> kept) {
-  return releaseData(node.data, 0, kept) && releaseSubnodes(node.subnodes, 0, kept);
+bool PstNodeDatabase::release(const Node& node, const std::set<uint64_t>& kept) {
+  std::set<uint64_t> seen;
+  return releaseData(node.data, 0, kept, seen) && releaseSubnodes(node.subnodes, 0, kept, seen);
 }
 
 bool PstNodeDatabase::readNode(uint32_t id, PstNodeContent& content) {

@@ -78,7 +78,14 @@ class PstNodeDatabase {
                  std::set<uint64_t>& kept, uint64_t& id);
   bool sameBlock(uint64_t id, const PstBytes& chunk, bool known, bool changed);
   bool dataBlockIds(uint64_t id, std::vector<uint64_t>& ids, int depth);
+  // The identifiers a tree block points to and its level; false when it is none.
+  bool treeEntries(uint64_t id, std::vector<uint64_t>& entries, uint8_t& level);
   bool writeDataTree(const std::vector<uint64_t>& ids, const std::vector<uint64_t>& sizes, uint64_t& id);
+  // For a node of two tree levels whose caller says what changed: a branch with no changed
+  // chunk, full before and after, is kept without being read. False when the previous data
+  // is no such tree.
+  bool writeKeepingBranches(const std::vector<PstBytes>& chunks, uint64_t previous, const std::set<size_t>& changed,
+                            std::set<uint64_t>& kept, uint64_t& id, bool& written);
   // Every tree block is read at most once per node: a damaged tree that repeats one is refused.
   bool readData(uint64_t id, std::vector<PstBytes>& chunks, int depth, std::set<uint64_t>& seen);
   bool writeSubnodes(const std::vector<PstSubnode>& subnodes, uint64_t previous, const PstNodeChanges* changes,
@@ -86,11 +93,12 @@ class PstNodeDatabase {
   // The data and nested subnode tree of each subnode the tree holds.
   bool subnodeEntries(uint64_t id, std::map<uint32_t, std::pair<uint64_t, uint64_t>>& entries, int depth);
   bool readSubnodes(uint64_t id, std::vector<PstSubnode>& subnodes, int depth, std::set<uint64_t>& seen);
-  // Drops the node's blocks but the data blocks in `kept`, which its new content holds.
-  bool release(const Node& node, std::set<uint64_t> kept);
-  // Data blocks already in `seen` are left alone.
-  bool releaseData(uint64_t id, int depth, std::set<uint64_t>& seen);
-  bool releaseSubnodes(uint64_t id, int depth, std::set<uint64_t>& seen);
+  // Drops the node's blocks but those in `kept`, which its new content holds; a kept
+  // tree block keeps everything below it.
+  bool release(const Node& node, const std::set<uint64_t>& kept);
+  // Tree blocks already in `seen` mean the tree loops.
+  bool releaseData(uint64_t id, int depth, const std::set<uint64_t>& kept, std::set<uint64_t>& seen);
+  bool releaseSubnodes(uint64_t id, int depth, const std::set<uint64_t>& kept, std::set<uint64_t>& seen);
 
   PstFile file_;
   // A file at the path of a new store, held until the new one takes its place.
