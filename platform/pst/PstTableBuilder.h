@@ -15,7 +15,7 @@
 // the heap pages and row blocks that changed, which it names in changes().
 class PstTableBuilder {
  public:
-  PstTableBuilder() = default;
+  PstTableBuilder() : PstTableBuilder({}, {}) {}
   // Columns are property tags; a row's cell whose tag is not a column is left out.
   PstTableBuilder(const std::vector<uint32_t>& columns, const std::vector<PstTableRow>& rows);
 
