@@ -25,6 +25,7 @@ uint64_t PstAllocationMap::reservedEnd(size_t index) {
 
 void PstAllocationMap::startFresh() {
   maps_.clear();
+  freeSlots_ = 0;
   newCompanions_.clear();
   freeRuns_.clear();
   end_ = pst::kFirstAllocationMap;
@@ -36,6 +37,7 @@ bool PstAllocationMap::load(PstFile& file, uint64_t lastMapOffset, uint64_t file
   maps_.clear();
   newCompanions_.clear();
   freeRuns_.clear();
+  freeSlots_ = 0;
   for (uint64_t offset = pst::kFirstAllocationMap; offset <= lastMapOffset; offset += pst::kAllocationMapSpan) {
     PstBytes page;
     if (!file.read(offset, pst::kPageSize, page) || page[pst::kPageDataSize] != pst::kPageAllocationMap) {
@@ -43,6 +45,8 @@ bool PstAllocationMap::load(PstFile& file, uint64_t lastMapOffset, uint64_t file
       return false;
     }
     page.resize(pst::kPageDataSize);
+    for (uint8_t byte : page)
+      for (int bit = 0; bit < 8; ++bit) freeSlots_ += (byte >> bit) & 1 ? 0 : 1;
     maps_.push_back({page, false});
   }
   if (maps_.empty() || fileEnd < reservedEnd(0) || fileEnd > mapOffset(maps_.size())) {
@@ -90,6 +94,7 @@ void PstAllocationMap::findFreeRuns() {
 void PstAllocationMap::addMap() {
   size_t index = maps_.size();
   maps_.push_back({PstBytes(pst::kPageDataSize, 0), true});
+  freeSlots_ += pst::kPageDataSize * 8;
   if (!companionPages(index).empty()) newCompanions_.push_back(index);
   mark(mapOffset(index), reservedEnd(index) - mapOffset(index), true);
 }
@@ -103,7 +108,9 @@ void PstAllocationMap::mark(uint64_t offset, uint64_t size, bool used) {
     uint8_t bit = static_cast<uint8_t>(0x80 >> (slot % 8));
     uint8_t before = map.bits[slot / 8];
     map.bits[slot / 8] = used ? before | bit : before & ~bit;
-    map.changed = map.changed || map.bits[slot / 8] != before;
+    if (map.bits[slot / 8] == before) continue;
+    map.changed = true;
+    freeSlots_ = used ? freeSlots_ - 1 : freeSlots_ + 1;
   }
 }
 
@@ -185,11 +192,3 @@ bool PstAllocationMap::save(PstFile& file) {
 }
 
 uint64_t PstAllocationMap::lastMapOffset() const { return mapOffset(maps_.size() - 1); }
-
-uint64_t PstAllocationMap::freeBytes() const {
-  uint64_t freeSlots = 0;
-  for (const Map& map : maps_)
-    for (uint8_t byte : map.bits)
-      for (int bit = 0; bit < 8; ++bit) freeSlots += (byte >> bit) & 1 ? 0 : 1;
-  return freeSlots * pst::kBlockAlignment;
-}

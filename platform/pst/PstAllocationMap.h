@@ -7,6 +7,7 @@
 
 #include "platform/pst/PstBytes.h"
 #include "platform/pst/PstFile.h"
+#include "platform/pst/PstLayout.h"
 
 // The allocation maps: one bit per 64 bytes of the file says whether they are in use.
 // Space is taken from runs that were free when the header was last written, or at
@@ -35,7 +36,7 @@ class PstAllocationMap {
 
   uint64_t end() const { return end_; }
   uint64_t lastMapOffset() const;
-  uint64_t freeBytes() const;
+  uint64_t freeBytes() const { return freeSlots_ * pst::kBlockAlignment; }
 
  private:
   struct Map {
@@ -57,4 +58,6 @@ class PstAllocationMap {
   // Free runs below the end, by offset.
   std::map<uint64_t, uint64_t> freeRuns_;
   uint64_t end_ = 0;
+  // Slots marked free in every map, counted as they change.
+  uint64_t freeSlots_ = 0;
 };

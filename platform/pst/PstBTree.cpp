@@ -32,11 +32,6 @@ PstBTree::LeafRange sliceOf(const std::vector<PstBTree::Leaf>& leaves) {
   };
 }
 
-bool changesWithin(const std::set<uint64_t>& changed, uint64_t first, uint64_t end) {
-  auto found = changed.lower_bound(first);
-  return found != changed.end() && (end == kBeyondEveryKey || *found < end);
-}
-
 }  // namespace
 
 bool PstBTree::read(PstFile& file, const PstBlockRef& root, const std::function<void(const uint8_t* entry)>& visit,
@@ -92,57 +87,110 @@ bool PstBTree::write(PstFile& file, PstAllocationMap& space, uint64_t& nextPageI
   return writeTree(file, space, nextPageId, leaves, &changed, root);
 }
 
+namespace {
+
+uint64_t firstKey(const std::vector<PstBTree::Leaf>& entries) { return entries.empty() ? 0 : entries.front().key; }
+
+}  // namespace
+
+// Above the leaves, the entries of a level are made from the pages below as asked
+// for, and only those whose pages changed are compared.
 bool PstBTree::writeTree(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, const LeafRange& leaves,
                          const std::set<uint64_t>* changed, PstBlockRef& root) {
-  std::vector<Level> written;
+  dropped_.clear();
   LeafRange entries = leaves;
-  std::vector<Leaf> parents;
-  do {
-    uint8_t level = static_cast<uint8_t>(written.size());
-    written.emplace_back();
-    Level old;
-    if (level < levels_.size()) old = std::move(levels_[level]);
-    // Above the leaves every entry is compared: a level holds few.
-    if (!writeLevel(file, space, nextPageId, level, entries, level == 0 ? changed : nullptr, old, written.back()))
+  std::set<uint64_t> levelChanges;
+  for (size_t level = 0;; ++level) {
+    if (levels_.size() <= level) levels_.emplace_back();
+    std::set<uint64_t> parentChanges;
+    if (!writeLevel(file, space, nextPageId, static_cast<uint8_t>(level), entries, level == 0 ? changed : &levelChanges,
+                    parentChanges))
       return false;
-    parents.clear();
-    for (const Page& page : written.back()) {
-      Leaf parent{page.entries.empty() ? 0 : page.entries.front().key, {}};
-      putLittle(parent.entry, parent.key, 8);
-      putLittle(parent.entry, page.id, 8);
-      putLittle(parent.entry, page.offset, 8);
-      parents.push_back(parent);
+    if (levels_[level].size() == 1) {
+      for (size_t above = level + 1; above < levels_.size(); ++above)
+        for (const Page& page : levels_[above]) dropped_.push_back(page.offset);
+      levels_.resize(level + 1);
+      break;
     }
-    entries = sliceOf(parents);
-  } while (parents.size() > 1);
-  root = {written.back().front().id, written.back().front().offset};
-  levels_.swap(written);
+    levelChanges.swap(parentChanges);
+    entries = [this, level](uint64_t first, uint64_t end) {
+      const Level& pages = levels_[level];
+      auto from = std::lower_bound(pages.begin(), pages.end(), first,
+                                   [](const Page& page, uint64_t key) { return firstKey(page.entries) < key; });
+      std::vector<Leaf> range;
+      for (auto at = from; at != pages.end() && (end == kBeyondEveryKey || firstKey(at->entries) < end); ++at) {
+        Leaf parent{firstKey(at->entries), {}};
+        putLittle(parent.entry, parent.key, 8);
+        putLittle(parent.entry, at->id, 8);
+        putLittle(parent.entry, at->offset, 8);
+        range.push_back(std::move(parent));
+      }
+      return range;
+    };
+  }
+  root = {levels_.back().front().id, levels_.back().front().offset};
   return true;
 }
 
 // Entries fall into the key ranges of the old pages; a range whose entries are all
 // unchanged keeps its page, the others get new pages. A range none of whose keys
-// changed is known to be unchanged without reading its entries.
+// changed is known to be unchanged without reading its entries, and is not visited.
 bool PstBTree::writeLevel(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t level,
-                          const LeafRange& entries, const std::set<uint64_t>* changed, Level& old, Level& written) {
-  for (size_t i = 0; i < old.size() || (i == 0 && old.empty()); ++i) {
-    const bool last = i + 1 >= old.size() || old[i + 1].entries.empty();
-    const uint64_t first = i == 0 ? 0 : old[i].entries.front().key;
-    const uint64_t end = last ? kBeyondEveryKey : old[i + 1].entries.front().key;
-    const bool kept = i < old.size() && !old[i].entries.empty();
-    std::vector<Leaf> range;
-    if (kept && changed != nullptr && !changesWithin(*changed, first, end)) {
-      written.push_back(std::move(old[i]));
-    } else if (kept && sameEntries(range = entries(first, end), old[i].entries)) {
-      written.push_back(std::move(old[i]));
-    } else {
-      if (!kept) range = entries(first, end);
-      if (!writePage(file, space, nextPageId, level, std::move(range), written)) return false;
+                          const LeafRange& entries, const std::set<uint64_t>* changed,
+                          std::set<uint64_t>& parentChanges) {
+  Level& pages = levels_[level];
+  auto drop = [&](const Page& page) {
+    parentChanges.insert(firstKey(page.entries));
+    dropped_.push_back(page.offset);
+  };
+  auto replace = [&](size_t index, std::vector<Leaf> range) {
+    Level made;
+    if (!range.empty() && !writePage(file, space, nextPageId, level, std::move(range), made)) return false;
+    for (const Page& page : made) parentChanges.insert(firstKey(page.entries));
+    if (made.size() == 1) {
+      pages[index] = std::move(made[0]);
+      return true;
     }
-    // The pages after an empty one get no entries.
-    if (last) break;
+    pages.erase(pages.begin() + index);
+    pages.insert(pages.begin() + index, std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
+    return true;
+  };
+  // An empty level is made again whole.
+  if (pages.size() == 1 && pages[0].entries.empty()) {
+    drop(pages[0]);
+    pages.clear();
   }
-  if (written.empty()) return writePage(file, space, nextPageId, level, {}, written);
+  if (pages.empty()) {
+    if (!writePage(file, space, nextPageId, level, entries(0, kBeyondEveryKey), pages)) return false;
+    for (const Page& page : pages) parentChanges.insert(firstKey(page.entries));
+    return true;
+  }
+  std::vector<size_t> touched;
+  if (changed == nullptr) {
+    for (size_t i = 0; i < pages.size(); ++i) touched.push_back(i);
+  } else {
+    for (uint64_t key : *changed) {
+      auto after = std::upper_bound(pages.begin(), pages.end(), key,
+                                    [](uint64_t k, const Page& page) { return k < firstKey(page.entries); });
+      size_t index = after == pages.begin() ? 0 : static_cast<size_t>(after - pages.begin()) - 1;
+      if (touched.empty() || touched.back() != index) touched.push_back(index);
+    }
+  }
+  std::vector<std::pair<uint64_t, uint64_t>> ranges;
+  for (size_t index : touched)
+    ranges.emplace_back(index == 0 ? 0 : firstKey(pages[index].entries),
+                        index + 1 < pages.size() ? firstKey(pages[index + 1].entries) : kBeyondEveryKey);
+  // From the last, so that replacing a page leaves the places of those before it.
+  for (size_t t = touched.size(); t-- > 0;) {
+    std::vector<Leaf> range = entries(ranges[t].first, ranges[t].second);
+    if (sameEntries(range, pages[touched[t]].entries)) continue;
+    drop(pages[touched[t]]);
+    if (!replace(touched[t], std::move(range))) return false;
+  }
+  if (pages.empty()) {
+    if (!writePage(file, space, nextPageId, level, {}, pages)) return false;
+    parentChanges.insert(0);
+  }
   return true;
 }
 

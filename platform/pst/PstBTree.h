@@ -37,6 +37,8 @@ class PstBTree {
              const std::set<uint64_t>& changed, PstBlockRef& root);
   // Where the pages of the tree last read or written lie.
   std::vector<uint64_t> pageOffsets() const;
+  // Where the pages lie that the last write put others in place of.
+  const std::vector<uint64_t>& droppedPages() const { return dropped_; }
 
  private:
   struct Page {
@@ -51,12 +53,15 @@ class PstBTree {
   // changed is null when any key may have changed.
   bool writeTree(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, const LeafRange& leaves,
                  const std::set<uint64_t>* changed, PstBlockRef& root);
+  // The first keys of the pages written anew and of the old pages they replace go to
+  // parentChanges: the entries of the level above that changed.
   bool writeLevel(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t level, const LeafRange& entries,
-                  const std::set<uint64_t>* changed, Level& old, Level& written);
+                  const std::set<uint64_t>* changed, std::set<uint64_t>& parentChanges);
   bool writePage(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t level, std::vector<Leaf> entries,
                  Level& written);
 
   uint8_t pageType_;
   // The pages of every level, leaves first, each level in key order.
   std::vector<Level> levels_;
+  std::vector<uint64_t> dropped_;
 };

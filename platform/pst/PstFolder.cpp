@@ -25,7 +25,8 @@ PstFolder::PstFolder(uint32_t id, uint32_t parent, const std::string& name, cons
       isNew_(true),
       changed_(true),
       hierarchyColumns_(PstColumns::hierarchy()),
-      contentsColumns_(PstColumns::contents()) {
+      contentsColumns_(PstColumns::contents()),
+      contents_(contentsColumns_, {}) {
   properties_.push_back(PstProperty::text(pst::kTagDisplayName, name));
   properties_.push_back(PstProperty::integer(pst::kTagContentCount, 0));
   properties_.push_back(PstProperty::integer(pst::kTagContentUnreadCount, 0));
@@ -36,23 +37,26 @@ PstFolder::PstFolder(uint32_t id, uint32_t parent, const std::string& name, cons
 bool PstFolder::load(PstNodeDatabase& database, uint32_t id) {
   id_ = id;
   parent_ = database.parentOf(id);
-  PstNodeContent folder, hierarchy;
+  PstNodeContent folder, hierarchy, contents;
+  std::vector<PstTableRow> rows;
   if (!database.readNode(id, folder) || !database.readNode(tableId(id, pst::kNodeHierarchyTable), hierarchy) ||
-      !database.readNode(tableId(id, pst::kNodeContentsTable), contentsWritten_))
+      !database.readNode(tableId(id, pst::kNodeContentsTable), contents))
     return false;
-  return PstPropertyContext::parse(folder, properties_) &&
-         PstTableContext::parse(hierarchy, hierarchyColumns_, children_) &&
-         PstTableContext::parse(contentsWritten_, contentsColumns_, contents_);
+  if (!PstPropertyContext::parse(folder, properties_) ||
+      !PstTableContext::parse(hierarchy, hierarchyColumns_, children_) ||
+      !PstTableContext::parse(contents, contentsColumns_, rows))
+    return false;
+  contents_ = PstTableBuilder(contentsColumns_, rows);
+  return true;
 }
 
 bool PstFolder::save(PstNodeDatabase& database) {
-  PstNodeContent contents = PstTableContext::build(contentsColumns_, contents_);
-  bool written =
-      database.putNode(id_, parent_, PstPropertyContext::build(properties_)) &&
-      database.putNode(tableId(id_, pst::kNodeHierarchyTable), 0,
-                       PstTableContext::build(hierarchyColumns_, children_)) &&
-      database.putNode(tableId(id_, pst::kNodeContentsTable), 0, contents, isNew_ ? nullptr : &contentsWritten_);
-  contentsWritten_ = written ? std::move(contents) : PstNodeContent();
+  const PstNodeContent& contents = contents_.content();
+  bool written = database.putNode(id_, parent_, PstPropertyContext::build(properties_)) &&
+                 database.putNode(tableId(id_, pst::kNodeHierarchyTable), 0,
+                                  PstTableContext::build(hierarchyColumns_, children_)) &&
+                 database.putNode(tableId(id_, pst::kNodeContentsTable), 0, contents, contents_.changes());
+  if (written) contents_.markWritten();
   if (written && isNew_)
     written = database.putNode(tableId(id_, pst::kNodeAssociatedContentsTable), 0,
                                PstTableContext::build(PstColumns::associatedContents(), {}));
@@ -85,7 +89,7 @@ void PstFolder::addMessage(uint32_t nodeId, const PstPropertyList& properties) {
   PstTableRow row{nodeId, {}};
   for (uint32_t tag : contentsColumns_)
     if (const PstProperty* property = findProperty(properties, tag)) row.cells.push_back(*property);
-  contents_.push_back(row);
+  contents_.add(row);
   setCount(pst::kTagContentCount, count(pst::kTagContentCount) + 1);
   const PstProperty* flags = findProperty(properties, pst::kTagMessageFlags);
   if (!flags || !(flags->number() & pst::kMessageRead))
@@ -94,14 +98,12 @@ void PstFolder::addMessage(uint32_t nodeId, const PstPropertyList& properties) {
 }
 
 bool PstFolder::removeMessage(uint32_t nodeId) {
-  auto row =
-      std::find_if(contents_.begin(), contents_.end(), [nodeId](const PstTableRow& each) { return each.id == nodeId; });
-  if (row == contents_.end()) return false;
-  const PstProperty* flags = findProperty(row->cells, pst::kTagMessageFlags);
+  PstTableRow row;
+  if (!contents_.remove(nodeId, row)) return false;
+  const PstProperty* flags = findProperty(row.cells, pst::kTagMessageFlags);
   if (!flags || !(flags->number() & pst::kMessageRead))
     setCount(pst::kTagContentUnreadCount, std::max(count(pst::kTagContentUnreadCount), 1u) - 1);
   setCount(pst::kTagContentCount, std::max(count(pst::kTagContentCount), 1u) - 1);
-  contents_.erase(row);
   changed_ = true;
   return true;
 }

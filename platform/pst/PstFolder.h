@@ -6,6 +6,7 @@
 
 #include "platform/pst/PstNodeDatabase.h"
 #include "platform/pst/PstProperty.h"
+#include "platform/pst/PstTableBuilder.h"
 #include "platform/pst/PstTableContext.h"
 
 // One folder while a store is open: its properties, its subfolder table and its
@@ -47,7 +48,6 @@ class PstFolder {
   std::vector<uint32_t> hierarchyColumns_;
   std::vector<PstTableRow> children_;
   std::vector<uint32_t> contentsColumns_;
-  std::vector<PstTableRow> contents_;
-  // What the contents table's node holds, so that a save compares with it in memory.
-  PstNodeContent contentsWritten_;
+  // Kept built, so that a save writes what the added rows changed.
+  PstTableBuilder contents_;
 };

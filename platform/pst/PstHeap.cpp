@@ -1,5 +1,7 @@
 #include "platform/pst/PstHeap.h"
 
+#include <algorithm>
+
 #include "platform/pst/PstLayout.h"
 
 namespace {
@@ -22,6 +24,8 @@ bool isBitmapPage(size_t index) {
   return index >= kFillLevelsInFirst && (index - kFillLevelsInFirst) % kFillLevelsInBitmap == 0;
 }
 
+size_t itemIndex(uint32_t id) { return ((id >> 5) & 0x7FF) - 1; }
+
 }  // namespace
 
 size_t PstHeap::headerSize(size_t pageIndex) {
@@ -31,23 +35,56 @@ size_t PstHeap::headerSize(size_t pageIndex) {
 
 size_t PstHeap::pageMapSize(size_t itemCount) { return 4 + 2 * (itemCount + 1); }
 
-uint32_t PstHeap::allocate(const PstBytes& item) {
+size_t PstHeap::levelPageOf(size_t pageIndex) {
+  if (pageIndex < kFillLevelsInFirst) return 0;
+  return pageIndex - (pageIndex - kFillLevelsInFirst) % kFillLevelsInBitmap;
+}
+
+uint8_t PstHeap::levelOf(size_t pageIndex) const {
+  const Page& page = pages_[pageIndex];
+  return fillLevel(pst::kMaxBlockData - headerSize(pageIndex) - page.bytes.size() - pageMapSize(page.ends.size()));
+}
+
+uint32_t PstHeap::allocate(const uint8_t* item, size_t size) {
   auto fits = [&](const Page& page, size_t index) {
-    return alignUp(headerSize(index) + page.used + item.size(), 2) + pageMapSize(page.items.size() + 1) <=
+    return alignUp(headerSize(index) + page.bytes.size() + size, 2) + pageMapSize(page.ends.size() + 1) <=
            pst::kMaxBlockData;
   };
   if (pages_.empty() || !fits(pages_.back(), pages_.size() - 1)) pages_.emplace_back();
   Page& page = pages_.back();
-  page.items.push_back(item);
-  page.used += item.size();
-  return static_cast<uint32_t>(((pages_.size() - 1) << 16) | (page.items.size() << 5));
+  page.bytes.insert(page.bytes.end(), item, item + size);
+  page.ends.push_back(static_cast<uint16_t>(page.bytes.size()));
+  dirty_.insert(pages_.size() - 1);
+  return static_cast<uint32_t>(((pages_.size() - 1) << 16) | (page.ends.size() << 5));
 }
 
 void PstHeap::replace(uint32_t id, const PstBytes& item) {
-  Page& page = pages_.at(id >> 16);
-  PstBytes& old = page.items.at(((id >> 5) & 0x7FF) - 1);
-  page.used = page.used - old.size() + item.size();
-  old = item;
+  size_t index = id >> 16;
+  Page& page = pages_.at(index);
+  size_t at = itemIndex(id);
+  size_t start = at == 0 ? 0 : page.ends.at(at - 1);
+  size_t oldSize = page.ends.at(at) - start;
+  page.bytes.erase(page.bytes.begin() + start, page.bytes.begin() + start + oldSize);
+  page.bytes.insert(page.bytes.begin() + start, item.begin(), item.end());
+  for (size_t i = at; i < page.ends.size(); ++i)
+    page.ends[i] = static_cast<uint16_t>(page.ends[i] - oldSize + item.size());
+  dirty_.insert(index);
+}
+
+void PstHeap::dropTo(const Mark& mark) {
+  for (size_t dropped = mark.pages; dropped < pages_.size(); ++dropped) dirty_.insert(levelPageOf(dropped));
+  pages_.resize(mark.pages);
+  if (mark.pages == 0) return;
+  Page& page = pages_.back();
+  if (page.ends.size() == mark.items) return;
+  page.bytes.resize(mark.items == 0 ? 0 : page.ends[mark.items - 1]);
+  page.ends.resize(mark.items);
+  dirty_.insert(pages_.size() - 1);
+}
+
+void PstHeap::setRoot(uint32_t id) {
+  root_ = id;
+  dirty_.insert(0);
 }
 
 std::vector<PstBytes> PstHeap::pages() const {
@@ -56,25 +93,37 @@ std::vector<PstBytes> PstHeap::pages() const {
   return chunks;
 }
 
+void PstHeap::update(std::vector<PstBytes>& pages, std::set<size_t>& changed) {
+  size_t count = std::max<size_t>(pages_.size(), 1);
+  for (size_t i = pages.size(); i < count; ++i) dirty_.insert(i);
+  pages.resize(count);
+  // A page whose fill level moved is listed anew in its level page.
+  for (size_t index : dirty_) {
+    if (index >= pages_.size()) continue;
+    uint8_t level = levelOf(index);
+    if (level != pages_[index].builtLevel) dirty_.insert(levelPageOf(index));
+    pages_[index].builtLevel = level;
+  }
+  for (size_t index : dirty_) {
+    if (index >= count) continue;
+    pages[index] = buildPage(index);
+    changed.insert(index);
+  }
+  dirty_.clear();
+}
+
 PstBytes PstHeap::buildPage(size_t index) const {
   static const Page empty;
   const Page& page = index < pages_.size() ? pages_[index] : empty;
   PstBytes out(headerSize(index), 0);
-  std::vector<uint16_t> offsets{static_cast<uint16_t>(out.size())};
-  for (const PstBytes& item : page.items) {
-    putBytes(out, item);
-    offsets.push_back(static_cast<uint16_t>(out.size()));
-  }
+  putBytes(out, page.bytes);
   out.resize(alignUp(out.size(), 2), 0);
   setLittle(out.data(), out.size(), 2);
-  putLittle(out, page.items.size(), 2);
+  putLittle(out, page.ends.size(), 2);
   putLittle(out, 0, 2);
-  for (uint16_t offset : offsets) putLittle(out, offset, 2);
+  putLittle(out, headerSize(index), 2);
+  for (uint16_t end : page.ends) putLittle(out, headerSize(index) + end, 2);
 
-  auto levelOf = [this](size_t i) {
-    const Page& other = pages_[i];
-    return fillLevel(pst::kMaxBlockData - headerSize(i) - other.used - pageMapSize(other.items.size()));
-  };
   auto putLevels = [&](uint8_t* at, size_t first, size_t count) {
     for (size_t i = first; i < first + count && i < pages_.size(); ++i) {
       size_t nibble = i - first;

@@ -33,38 +33,41 @@ uint32_t PstHeapTree::write(PstHeap& heap, uint8_t keySize, uint8_t valueSize, c
 }
 
 uint32_t PstHeapTree::allocateHeader(PstHeap& heap, uint8_t keySize, uint8_t valueSize) {
-  return heap.allocate({pst::kClientTree, keySize, valueSize, 0, 0, 0, 0, 0});
+  return heap.allocate(PstBytes{pst::kClientTree, keySize, valueSize, 0, 0, 0, 0, 0});
 }
 
 void PstHeapTree::write(PstHeap& heap, uint32_t headerId, uint8_t keySize, uint8_t valueSize,
                         const std::vector<PstBytes>& records, std::vector<uint32_t>* leaves) {
-  PstBytes header{pst::kClientTree, keySize, valueSize, 0, 0, 0, 0, 0};
-  uint32_t root = 0;
+  std::vector<Child> children;
+  size_t perItem = pst::kHeapMaxItem / (keySize + valueSize);
+  for (size_t first = 0; first < records.size(); first += perItem) {
+    PstBytes item;
+    for (size_t i = first; i < records.size() && i < first + perItem; ++i) putBytes(item, records[i]);
+    children.push_back({getLittle(records[first].data(), keySize), heap.allocate(item)});
+    if (leaves != nullptr) leaves->push_back(children.back().id);
+  }
+  writeAbove(heap, headerId, keySize, valueSize, std::move(children));
+}
+
+void PstHeapTree::writeAbove(PstHeap& heap, uint32_t headerId, uint8_t keySize, uint8_t valueSize,
+                             std::vector<Child> children) {
   uint8_t levels = 0;
-  std::vector<PstBytes> level = records;
-  size_t entrySize = keySize + valueSize;
-  while (!level.empty()) {
-    size_t perItem = pst::kHeapMaxItem / entrySize;
-    std::vector<PstBytes> parents;
-    for (size_t first = 0; first < level.size(); first += perItem) {
+  size_t perItem = pst::kHeapMaxItem / (keySize + 4);
+  while (children.size() > 1) {
+    std::vector<Child> parents;
+    for (size_t first = 0; first < children.size(); first += perItem) {
       PstBytes item;
-      for (size_t i = first; i < level.size() && i < first + perItem; ++i) putBytes(item, level[i]);
-      PstBytes parent(level[first].begin(), level[first].begin() + keySize);
-      uint32_t id = heap.allocate(item);
-      if (levels == 0 && leaves != nullptr) leaves->push_back(id);
-      putLittle(parent, id, 4);
-      parents.push_back(parent);
+      for (size_t i = first; i < children.size() && i < first + perItem; ++i) {
+        putLittle(item, children[i].firstKey, keySize);
+        putLittle(item, children[i].id, 4);
+      }
+      parents.push_back({children[first].firstKey, heap.allocate(item)});
     }
-    if (parents.size() == 1) {
-      root = static_cast<uint32_t>(getLittle(parents[0].data() + keySize, 4));
-      break;
-    }
-    level.swap(parents);
-    entrySize = keySize + 4;
+    children.swap(parents);
     ++levels;
   }
-  header[3] = levels;
-  setLittle(header.data() + 4, root, 4);
+  PstBytes header{pst::kClientTree, keySize, valueSize, levels, 0, 0, 0, 0};
+  setLittle(header.data() + 4, children.empty() ? 0 : children[0].id, 4);
   heap.replace(headerId, header);
 }
 

@@ -99,7 +99,7 @@ bool PstNodeDatabase::holdsNodeOfType(uint32_t type) const {
 // Blocks of the old content that the new content holds unchanged, at the same place,
 // are kept rather than written again: appending to a large node costs what was added.
 bool PstNodeDatabase::putNode(uint32_t id, uint32_t parent, const PstNodeContent& content,
-                              const PstNodeContent* current) {
+                              const PstNodeChanges* changes) {
   Node node;
   Node old;
   auto existing = nodes_.find(id);
@@ -108,9 +108,9 @@ bool PstNodeDatabase::putNode(uint32_t id, uint32_t parent, const PstNodeContent
   node.parent = parent;
   node.queueHead = old.queueHead;
   std::set<uint64_t> kept;
-  if (!replacing) current = nullptr;
-  if (!writeData(content.chunks, old.data, current ? &current->chunks : nullptr, kept, node.data) ||
-      !writeSubnodes(content.subnodes, old.subnodes, current, kept, node.subnodes) ||
+  if (!replacing) changes = nullptr;
+  if (!writeData(content.chunks, old.data, changes ? &changes->chunks : nullptr, kept, node.data) ||
+      !writeSubnodes(content.subnodes, old.subnodes, changes, kept, node.subnodes) ||
       (replacing && !release(old, kept)))
     return false;
   nodes_[id] = node;
@@ -127,8 +127,9 @@ bool PstNodeDatabase::removeNode(uint32_t id) {
   return true;
 }
 
-bool PstNodeDatabase::release(const Node& node, std::set<uint64_t> kept) {
-  return releaseData(node.data, 0, kept) && releaseSubnodes(node.subnodes, 0, kept);
+bool PstNodeDatabase::release(const Node& node, const std::set<uint64_t>& kept) {
+  std::set<uint64_t> seen;
+  return releaseData(node.data, 0, kept, seen) && releaseSubnodes(node.subnodes, 0, kept, seen);
 }
 
 bool PstNodeDatabase::readNode(uint32_t id, PstNodeContent& content) {
@@ -188,13 +189,9 @@ bool PstNodeDatabase::writeTrees() {
 // the disk before the header is written, and the header on the disk before the space
 // of the old trees and replaced blocks may be used again.
 bool PstNodeDatabase::commit() {
-  std::set<uint64_t> oldPages;
-  for (const PstBTree* tree : {&nodeTree_, &blockTree_})
-    for (uint64_t offset : tree->pageOffsets()) oldPages.insert(offset);
   if (!writeTrees() || !space_.save(file_) || !file_.sync()) return fail("cannot write the store file");
   for (const PstBTree* tree : {&nodeTree_, &blockTree_})
-    for (uint64_t offset : tree->pageOffsets()) oldPages.erase(offset);
-  for (uint64_t offset : oldPages) unreferenced_.emplace_back(offset, pst::kPageSize);
+    for (uint64_t offset : tree->droppedPages()) unreferenced_.emplace_back(offset, pst::kPageSize);
   uint64_t freed = 0;
   for (const auto& run : unreferenced_) freed += alignUp(run.second, pst::kBlockAlignment);
   header_.fileEnd = space_.end();

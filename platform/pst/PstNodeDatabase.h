@@ -11,6 +11,7 @@
 #include "platform/pst/PstFile.h"
 #include "platform/pst/PstHeader.h"
 #include "platform/pst/PstLayout.h"
+#include "platform/pst/PstNodeChanges.h"
 #include "platform/pst/PstNodeContent.h"
 
 // The node and block layer of a store file. New blocks and pages go after the
@@ -37,8 +38,8 @@ class PstNodeDatabase {
 
   uint32_t allocateNodeId(uint32_t type);
   // Writes the node's content and replaces whatever the node held before. A caller that
-  // keeps what the node holds passes it as `current`, sparing a read of the old blocks.
-  bool putNode(uint32_t id, uint32_t parent, const PstNodeContent& content, const PstNodeContent* current = nullptr);
+  // knows which chunks changed says so in `changes`, sparing a read of the old blocks.
+  bool putNode(uint32_t id, uint32_t parent, const PstNodeContent& content, const PstNodeChanges* changes = nullptr);
   bool readNode(uint32_t id, PstNodeContent& content);
   // Drops the node and the blocks only it used.
   bool removeNode(uint32_t id);
@@ -71,24 +72,33 @@ class PstNodeDatabase {
   bool writeBlock(const PstBytes& data, bool internal, uint64_t& id);
   bool readBlock(uint64_t id, PstBytes& data);
   // Writes the chunks, keeping each block of the previous data (0 for none) that holds
-  // the same bytes at the same place; kept blocks are added to `kept`.
-  bool writeData(const std::vector<PstBytes>& chunks, uint64_t previous, const std::vector<PstBytes>* current,
+  // the same bytes at the same place; kept blocks are added to `kept`. Without `changed`
+  // the previous blocks are read to compare.
+  bool writeData(const std::vector<PstBytes>& chunks, uint64_t previous, const std::set<size_t>* changed,
                  std::set<uint64_t>& kept, uint64_t& id);
-  bool sameBlock(uint64_t id, const PstBytes& chunk, const PstBytes* current);
+  bool sameBlock(uint64_t id, const PstBytes& chunk, bool known, bool changed);
   bool dataBlockIds(uint64_t id, std::vector<uint64_t>& ids, int depth);
+  // The identifiers a tree block points to and its level; false when it is none.
+  bool treeEntries(uint64_t id, std::vector<uint64_t>& entries, uint8_t& level);
   bool writeDataTree(const std::vector<uint64_t>& ids, const std::vector<uint64_t>& sizes, uint64_t& id);
+  // For a node of two tree levels whose caller says what changed: a branch with no changed
+  // chunk, full before and after, is kept without being read. False when the previous data
+  // is no such tree.
+  bool writeKeepingBranches(const std::vector<PstBytes>& chunks, uint64_t previous, const std::set<size_t>& changed,
+                            std::set<uint64_t>& kept, uint64_t& id, bool& written);
   // Every tree block is read at most once per node: a damaged tree that repeats one is refused.
   bool readData(uint64_t id, std::vector<PstBytes>& chunks, int depth, std::set<uint64_t>& seen);
-  bool writeSubnodes(const std::vector<PstSubnode>& subnodes, uint64_t previous, const PstNodeContent* current,
+  bool writeSubnodes(const std::vector<PstSubnode>& subnodes, uint64_t previous, const PstNodeChanges* changes,
                      std::set<uint64_t>& kept, uint64_t& id);
   // The data and nested subnode tree of each subnode the tree holds.
   bool subnodeEntries(uint64_t id, std::map<uint32_t, std::pair<uint64_t, uint64_t>>& entries, int depth);
   bool readSubnodes(uint64_t id, std::vector<PstSubnode>& subnodes, int depth, std::set<uint64_t>& seen);
-  // Drops the node's blocks but the data blocks in `kept`, which its new content holds.
-  bool release(const Node& node, std::set<uint64_t> kept);
-  // Data blocks already in `seen` are left alone.
-  bool releaseData(uint64_t id, int depth, std::set<uint64_t>& seen);
-  bool releaseSubnodes(uint64_t id, int depth, std::set<uint64_t>& seen);
+  // Drops the node's blocks but those in `kept`, which its new content holds; a kept
+  // tree block keeps everything below it.
+  bool release(const Node& node, const std::set<uint64_t>& kept);
+  // Tree blocks already in `seen` mean the tree loops.
+  bool releaseData(uint64_t id, int depth, const std::set<uint64_t>& kept, std::set<uint64_t>& seen);
+  bool releaseSubnodes(uint64_t id, int depth, const std::set<uint64_t>& kept, std::set<uint64_t>& seen);
 
   PstFile file_;
   // A file at the path of a new store, held until the new one takes its place.

@@ -57,17 +57,22 @@ bool PstNodeDatabase::readBlock(uint64_t id, PstBytes& data) {
   return true;
 }
 
-bool PstNodeDatabase::writeData(const std::vector<PstBytes>& chunks, uint64_t previous,
-                                const std::vector<PstBytes>* current, std::set<uint64_t>& kept, uint64_t& id) {
+bool PstNodeDatabase::writeData(const std::vector<PstBytes>& chunks, uint64_t previous, const std::set<size_t>* changed,
+                                std::set<uint64_t>& kept, uint64_t& id) {
   if (chunks.empty()) return writeBlock({}, false, id);
+  bool written = false;
+  if (changed && chunks.size() > kDataTreeFanout &&
+      !writeKeepingBranches(chunks, previous, *changed, kept, id, written))
+    return false;
+  if (written) return true;
   std::vector<uint64_t> previousIds;
   if (previous != 0 && !dataBlockIds(previous, previousIds, 0)) previousIds.clear();
-  if (current && current->size() != previousIds.size()) current = nullptr;
   std::vector<uint64_t> ids(chunks.size());
   std::vector<uint64_t> sizes(chunks.size());
   for (size_t i = 0; i < chunks.size(); ++i) {
     sizes[i] = chunks[i].size();
-    if (i < previousIds.size() && sameBlock(previousIds[i], chunks[i], current ? &(*current)[i] : nullptr)) {
+    if (i < previousIds.size() &&
+        sameBlock(previousIds[i], chunks[i], changed != nullptr, changed && changed->count(i))) {
       ids[i] = previousIds[i];
       kept.insert(ids[i]);
     } else if (!writeBlock(chunks[i], false, ids[i])) {
@@ -81,10 +86,11 @@ bool PstNodeDatabase::writeData(const std::vector<PstBytes>& chunks, uint64_t pr
   return writeDataTree(ids, sizes, id);
 }
 
-bool PstNodeDatabase::sameBlock(uint64_t id, const PstBytes& chunk, const PstBytes* current) {
+// A caller that says what changed wrote the node's blocks itself and keeps what they hold.
+bool PstNodeDatabase::sameBlock(uint64_t id, const PstBytes& chunk, bool known, bool changed) {
+  if (known) return !changed;
   auto found = blocks_.find(id);
   if (found == blocks_.end() || found->second.size != chunk.size()) return false;
-  if (current) return *current == chunk;
   PstBytes data;
   std::string error = error_;
   bool same = readBlock(id, data) && data == chunk;
@@ -107,6 +113,65 @@ bool PstNodeDatabase::dataBlockIds(uint64_t id, std::vector<uint64_t>& ids, int 
   for (size_t i = 0; i < count; ++i)
     if (!dataBlockIds(getLittle(block.data() + kTreeHeaderSize + 8 * i, 8), ids, depth + 1)) return false;
   return true;
+}
+
+bool PstNodeDatabase::treeEntries(uint64_t id, std::vector<uint64_t>& entries, uint8_t& level) {
+  PstBytes block;
+  std::string error = error_;
+  bool read = (id & pst::kInternalBlock) && readBlock(id, block) && block[0] == pst::kBlockDataTree;
+  error_ = error;
+  if (!read) return false;
+  level = block[1];
+  size_t count = std::min<size_t>(getLittle(block.data() + 2, 2), (block.size() - kTreeHeaderSize) / 8);
+  for (size_t i = 0; i < count; ++i) entries.push_back(getLittle(block.data() + kTreeHeaderSize + 8 * i, 8));
+  return true;
+}
+
+bool PstNodeDatabase::writeKeepingBranches(const std::vector<PstBytes>& chunks, uint64_t previous,
+                                           const std::set<size_t>& changed, std::set<uint64_t>& kept, uint64_t& id,
+                                           bool& written) {
+  std::vector<uint64_t> oldBranches;
+  uint8_t level = 0;
+  written = false;
+  if (!treeEntries(previous, oldBranches, level) || level != 2) return true;
+  if (chunks.size() > kDataTreeFanout * kDataTreeFanout) return fail("a value is too large for the store file");
+  // Every branch but the last is full, as writeDataTree lays them out.
+  std::vector<uint64_t> branchIds;
+  uint64_t total = 0;
+  for (size_t first = 0; first < chunks.size(); first += kDataTreeFanout) {
+    size_t last = std::min(chunks.size(), first + kDataTreeFanout);
+    size_t branch = first / kDataTreeFanout;
+    uint64_t branchTotal = 0;
+    for (size_t i = first; i < last; ++i) branchTotal += chunks[i].size();
+    total += branchTotal;
+    auto firstChanged = changed.lower_bound(first);
+    bool untouched = firstChanged == changed.end() || *firstChanged >= last;
+    if (untouched && last - first == kDataTreeFanout && branch + 1 < oldBranches.size()) {
+      branchIds.push_back(oldBranches[branch]);
+      kept.insert(oldBranches[branch]);
+      continue;
+    }
+    std::vector<uint64_t> previousIds;
+    if (branch >= oldBranches.size() || !treeEntries(oldBranches[branch], previousIds, level) || level != 1)
+      previousIds.clear();
+    PstBytes block = treeHeader(pst::kBlockDataTree, 1, last - first, static_cast<uint32_t>(branchTotal));
+    for (size_t i = first; i < last; ++i) {
+      uint64_t blockId = 0;
+      if (i - first < previousIds.size() && !changed.count(i)) {
+        blockId = previousIds[i - first];
+        kept.insert(blockId);
+      } else if (!writeBlock(chunks[i], false, blockId)) {
+        return false;
+      }
+      putLittle(block, blockId, 8);
+    }
+    branchIds.emplace_back();
+    if (!writeBlock(block, true, branchIds.back())) return false;
+  }
+  PstBytes block = treeHeader(pst::kBlockDataTree, 2, branchIds.size(), static_cast<uint32_t>(total));
+  for (uint64_t branch : branchIds) putLittle(block, branch, 8);
+  written = true;
+  return writeBlock(block, true, id);
 }
 
 // One level of the data tree holds up to a block full of identifiers; a second level covers the rest.
@@ -152,7 +217,7 @@ bool PstNodeDatabase::readData(uint64_t id, std::vector<PstBytes>& chunks, int d
 }
 
 bool PstNodeDatabase::writeSubnodes(const std::vector<PstSubnode>& subnodes, uint64_t previous,
-                                    const PstNodeContent* current, std::set<uint64_t>& kept, uint64_t& id) {
+                                    const PstNodeChanges* changes, std::set<uint64_t>& kept, uint64_t& id) {
   id = 0;
   if (subnodes.empty()) return true;
   std::map<uint32_t, std::pair<uint64_t, uint64_t>> before;
@@ -162,6 +227,7 @@ bool PstNodeDatabase::writeSubnodes(const std::vector<PstSubnode>& subnodes, uin
   std::sort(sorted.begin(), sorted.end(), [](auto a, auto b) { return a->id < b->id; });
   if (sorted.size() > kSubnodeLeafFanout * kSubnodeBranchFanout)
     return fail("a message has too many parts for the store file");
+  const std::set<size_t> unchanged;
   std::vector<std::pair<uint32_t, uint64_t>> leaves;
   for (size_t first = 0; first < sorted.size(); first += kSubnodeLeafFanout) {
     size_t last = std::min(sorted.size(), first + kSubnodeLeafFanout);
@@ -171,11 +237,23 @@ bool PstNodeDatabase::writeSubnodes(const std::vector<PstSubnode>& subnodes, uin
       uint64_t nested = 0;
       auto was = before.find(sorted[i]->id);
       std::pair<uint64_t, uint64_t> previousIds = was == before.end() ? std::pair<uint64_t, uint64_t>() : was->second;
-      const PstSubnode* held = current ? current->findSubnode(sorted[i]->id) : nullptr;
-      if (!writeData(sorted[i]->content.chunks, previousIds.first, held ? &held->content.chunks : nullptr, kept,
-                     data) ||
-          !writeSubnodes(sorted[i]->content.subnodes, previousIds.second, held ? &held->content : nullptr, kept,
-                         nested))
+      const std::set<size_t>* changed = nullptr;
+      if (changes) {
+        auto named = changes->subnodes.find(sorted[i]->id);
+        changed = named == changes->subnodes.end() ? &unchanged : &named->second;
+      }
+      // A subnode the caller does not name keeps its blocks whole, unread.
+      if (changed == &unchanged && was != before.end()) {
+        for (uint64_t keptId : {previousIds.first, previousIds.second})
+          if (keptId != 0) kept.insert(keptId);
+        putLittle(block, sorted[i]->id, 8);
+        putLittle(block, previousIds.first, 8);
+        putLittle(block, previousIds.second, 8);
+        continue;
+      }
+      // Nested subnodes belong to embedded messages, which a caller's changes do not describe.
+      if (!writeData(sorted[i]->content.chunks, previousIds.first, changed, kept, data) ||
+          !writeSubnodes(sorted[i]->content.subnodes, previousIds.second, nullptr, kept, nested))
         return false;
       putLittle(block, sorted[i]->id, 8);
       putLittle(block, data, 8);
@@ -244,9 +322,10 @@ bool PstNodeDatabase::readSubnodes(uint64_t id, std::vector<PstSubnode>& subnode
 }
 
 // A tree block still used by another node keeps what it points to.
-bool PstNodeDatabase::releaseData(uint64_t id, int depth, std::set<uint64_t>& seen) {
+bool PstNodeDatabase::releaseData(uint64_t id, int depth, const std::set<uint64_t>& kept, std::set<uint64_t>& seen) {
+  if (kept.count(id)) return true;
   if (!(id & pst::kInternalBlock)) {
-    if (!seen.count(id)) forget(id);
+    forget(id);
     return true;
   }
   PstBytes block;
@@ -254,12 +333,13 @@ bool PstNodeDatabase::releaseData(uint64_t id, int depth, std::set<uint64_t>& se
   if (!forget(id)) return true;
   size_t count = std::min<size_t>(getLittle(block.data() + 2, 2), (block.size() - kTreeHeaderSize) / 8);
   for (size_t i = 0; i < count; ++i)
-    if (!releaseData(getLittle(block.data() + kTreeHeaderSize + 8 * i, 8), depth + 1, seen)) return false;
+    if (!releaseData(getLittle(block.data() + kTreeHeaderSize + 8 * i, 8), depth + 1, kept, seen)) return false;
   return true;
 }
 
-bool PstNodeDatabase::releaseSubnodes(uint64_t id, int depth, std::set<uint64_t>& seen) {
-  if (id == 0) return true;
+bool PstNodeDatabase::releaseSubnodes(uint64_t id, int depth, const std::set<uint64_t>& kept,
+                                      std::set<uint64_t>& seen) {
+  if (id == 0 || kept.count(id)) return true;
   PstBytes block;
   if (depth > kMaxDepth || !seen.insert(id).second || !readBlock(id, block)) return false;
   if (!forget(id)) return true;
@@ -268,9 +348,9 @@ bool PstNodeDatabase::releaseSubnodes(uint64_t id, int depth, std::set<uint64_t>
   size_t count = std::min<size_t>(getLittle(block.data() + 2, 2), (block.size() - kTreeHeaderSize) / entrySize);
   for (size_t i = 0; i < count; ++i) {
     const uint8_t* entry = block.data() + kTreeHeaderSize + entrySize * i;
-    bool released = leaf ? releaseData(getLittle(entry + 8, 8), 0, seen) &&
-                               releaseSubnodes(getLittle(entry + 16, 8), depth + 1, seen)
-                         : releaseSubnodes(getLittle(entry + 8, 8), depth + 1, seen);
+    bool released = leaf ? releaseData(getLittle(entry + 8, 8), 0, kept, seen) &&
+                               releaseSubnodes(getLittle(entry + 16, 8), depth + 1, kept, seen)
+                         : releaseSubnodes(getLittle(entry + 8, 8), depth + 1, kept, seen);
     if (!released) return false;
   }
   return true;

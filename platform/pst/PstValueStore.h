@@ -10,17 +10,20 @@
 // heap items, the rest as subnodes of the same node.
 class PstValueStore {
  public:
-  PstValueStore(PstHeap& heap, PstNodeContent& content) : heap_(heap), content_(content) {}
+  // Subnodes made here take identifiers from the index given on.
+  PstValueStore(PstHeap& heap, PstNodeContent& content, uint32_t nextSubnode = 1)
+      : heap_(heap), content_(content), nextSubnode_(nextSubnode) {}
 
   // The heap or subnode identifier now holding the value.
   uint32_t store(const PstBytes& value);
   // The next identifier for a subnode of this node.
   uint32_t newSubnodeId();
+  uint32_t nextSubnodeIndex() const { return nextSubnode_; }
 
   static bool load(const PstHeapReader& heap, const PstNodeContent& content, uint32_t id, PstBytes& value);
 
  private:
   PstHeap& heap_;
   PstNodeContent& content_;
-  uint32_t nextSubnode_ = 1;
+  uint32_t nextSubnode_;
 };

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -122,6 +123,15 @@ const std::vector<Sample>& smallSamples() {
   return all;
 }
 
+// What this process has handed to write calls so far, as the system counts it.
+double bytesWritten() {
+  std::ifstream io("/proc/self/io");
+  std::string line;
+  while (std::getline(io, line))
+    if (line.rfind("wchar:", 0) == 0) return std::stod(line.substr(6));
+  return 0;
+}
+
 // 100,000 messages into one folder, committed as a save commits them: items a second over the first
 // and over the last 10,000, which stay close only while an item's cost does not grow with the folder.
 void BM_PstFolderOf100000(benchmark::State& state) {
@@ -137,19 +147,36 @@ void BM_PstFolderOf100000(benchmark::State& state) {
       return;
     }
     std::vector<Clock::time_point> marks{Clock::now()};
+    std::vector<double> written{bytesWritten()};
+    std::vector<std::clock_t> processorTimes{std::clock()};
     for (int item = 1; item <= kItems; ++item) {
       if (!store.addMessage(inbox, toPst(smallSamples()[item % kMessages])) || (item % 64 == 0 && !store.commit())) {
         state.SkipWithError(store.error().c_str());
         return;
       }
-      if (item % kStretch == 0) marks.push_back(Clock::now());
+      if (item % kStretch == 0) {
+        marks.push_back(Clock::now());
+        written.push_back(bytesWritten());
+        processorTimes.push_back(std::clock());
+      }
     }
     store.commit();
     auto rate = [&](size_t stretch) {
       return kStretch / std::chrono::duration<double>(marks[stretch] - marks[stretch - 1]).count();
     };
+    auto bytesPerItem = [&](size_t stretch) { return (written[stretch] - written[stretch - 1]) / kStretch; };
+    // The processor's time apart from waits for the disk, which a busy machine stretches.
+    auto processorPerItem = [&](size_t stretch) {
+      return 1e6 * static_cast<double>(processorTimes[stretch] - processorTimes[stretch - 1]) / CLOCKS_PER_SEC /
+             kStretch;
+    };
     state.counters["first_10000_per_s"] = rate(1);
     state.counters["last_10000_per_s"] = rate(marks.size() - 1);
+    state.counters["first_to_last"] = rate(1) / rate(marks.size() - 1);
+    state.counters["first_10000_B_per_item"] = bytesPerItem(1);
+    state.counters["last_10000_B_per_item"] = bytesPerItem(marks.size() - 1);
+    state.counters["first_10000_cpu_us_per_item"] = processorPerItem(1);
+    state.counters["last_10000_cpu_us_per_item"] = processorPerItem(marks.size() - 1);
     state.counters["store_MB"] = static_cast<double>(std::filesystem::file_size(directory / "folder.pst")) / 1e6;
   }
   state.SetItemsProcessed(state.iterations() * kItems);

@@ -38,6 +38,15 @@ size_t newPages(const std::vector<uint64_t>& before, const std::vector<uint64_t>
   });
 }
 
+// The pages a write lets go of are the old ones the tree no longer holds, each once.
+void expectDroppedAreTheReplaced(const std::vector<uint64_t>& before, const PstBTree& tree) {
+  std::set<uint64_t> gone(before.begin(), before.end());
+  for (uint64_t offset : tree.pageOffsets()) gone.erase(offset);
+  std::vector<uint64_t> dropped = tree.droppedPages();
+  std::sort(dropped.begin(), dropped.end());
+  EXPECT_EQ(dropped, std::vector<uint64_t>(gone.begin(), gone.end()));
+}
+
 // A tree of 5,000 entries to be written to a file of its own, with the space and page numbers it takes.
 struct TreeOnFile {
   explicit TreeOnFile(const char* name) {
@@ -76,6 +85,8 @@ TEST(PstBTree, ChangesRewriteOnlyTheirPath) {
       {"one removed", [](auto& e) { e.erase(8000); }, 3},
       {"appended at the end", [](auto& e) { e[4 * 6000] = 5; }, 3},
       {"inserted into a full leaf, splitting it and its parent", [](auto& e) { e[4001] = 6; }, 5},
+      {"all but the first leaf removed, the tree one level lower", [](auto& e) { e.erase(e.upper_bound(40), e.end()); },
+       1},
   };
   for (const Change& change : changes) {
     change.apply(entries);
@@ -83,6 +94,7 @@ TEST(PstBTree, ChangesRewriteOnlyTheirPath) {
     ASSERT_TRUE(tree.write(file, space, nextPageId, leavesOf(entries), root)) << change.name;
     EXPECT_LE(newPages(before, tree.pageOffsets()), change.maxNewPages) << change.name;
     EXPECT_EQ(readBack(file, root), entries) << change.name;
+    expectDroppedAreTheReplaced(before, tree);
   }
 }
 
@@ -125,9 +137,11 @@ TEST(PstBTree, ChangedKeysAreAllItReadsAgain) {
   for (const Change& change : changes) {
     change.apply(entries);
     asked = 0;
+    std::vector<uint64_t> before = tree.pageOffsets();
     ASSERT_TRUE(tree.write(file, space, nextPageId, range, change.changed, root)) << change.name;
     EXPECT_LE(asked, change.changed.size() * (perLeaf + 1)) << change.name;
     EXPECT_EQ(readBack(file, root), entries) << change.name;
+    expectDroppedAreTheReplaced(before, tree);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/pst/PstCrc.h"
 #include "platform/pst/PstLayout.h"
 #include "platform/pst/PstNodeDatabase.h"
+#include "platform/pst/tests/PstFileAudit.h"
 #include "platform/pst/tests/PstTestFiles.h"
 
 namespace {
@@ -133,45 +134,64 @@ TEST(PstNodeDatabase, RepeatedCommitsReuseFreedSpace) {
   }
 }
 
+struct GrownNode {
+  const char* name;
+  size_t chunks;
+  // The chunk changed, and how many blocks the rewrite may add when told what changed.
+  size_t changedChunk;
+  size_t maxNewBlocks;
+};
+
+// A node of one data tree level, and one of two whose earlier branches are kept whole.
+const GrownNode kGrownNodes[] = {
+    {"one tree level", 300, 150, 20},
+    {"two tree levels", 2100, 2050, 3},
+};
+
 // Rewriting a large node that grew at its end writes the changed and added blocks,
 // not the whole node again, and reads back as the new content; alike when the caller
-// gives what the node held and when the old blocks are read to compare.
+// says which chunks changed and when the old blocks are read to compare. A subnode
+// the caller does not name is kept as it was.
 TEST(PstNodeDatabase, RewrittenNodeKeepsItsUnchangedBlocks) {
-  for (int round = 0; round < 4; ++round) {
-    uint8_t encryption = round % 2 ? pst::kEncryptionPermute : pst::kEncryptionNone;
-    bool held = round >= 2;
-    SCOPED_TRACE(round);
-    std::string path = testPath("grown.pst");
-    uint32_t id = pst::makeNodeId(pst::kNodeContentsTable, 7);
-    PstNodeContent content = contentOf(300, pst::kMaxBlockData, 0, 0, 1);
-    content.subnodes.push_back({0x3F, contentOf(300, pst::kMaxBlockData, 0, 0, 2)});
-    {
-      PstNodeDatabase database;
-      ASSERT_TRUE(database.create(path, encryption));
-      ASSERT_TRUE(database.putNode(id, 0, content));
-      ASSERT_TRUE(database.commit()) << database.error();
-    }
-    uintmax_t before = std::filesystem::file_size(path);
-    PstNodeContent current = content;
-    content.chunks[150][9] ^= 1;
-    content.chunks.push_back(PstBytes(40, 3));
-    content.subnodes[0].content.chunks.back()[0] ^= 1;
-    {
-      PstNodeDatabase database;
-      ASSERT_TRUE(database.open(path)) << database.error();
-      ASSERT_TRUE(database.putNode(id, 0, content, held ? &current : nullptr));
-      PstNodeContent read;
-      ASSERT_TRUE(database.readNode(id, read)) << database.error();
-      expectSameContent(content, read);
-      ASSERT_TRUE(database.commit()) << database.error();
-    }
-    EXPECT_LT(std::filesystem::file_size(path) - before, 20 * pst::kMaxBlockData);
+  for (const GrownNode& grown : kGrownNodes) {
+    for (int round = 0; round < 4; ++round) {
+      uint8_t encryption = round % 2 ? pst::kEncryptionPermute : pst::kEncryptionNone;
+      bool held = round >= 2;
+      SCOPED_TRACE(std::string(grown.name) + ", round " + std::to_string(round));
+      std::string path = testPath("grown.pst");
+      uint32_t id = pst::makeNodeId(pst::kNodeContentsTable, 7);
+      PstNodeContent content = contentOf(grown.chunks, pst::kMaxBlockData, 0, 0, 1);
+      content.subnodes.push_back({0x3F, contentOf(300, pst::kMaxBlockData, 0, 0, 2)});
+      content.subnodes.push_back({0x5F, contentOf(2, pst::kMaxBlockData, 0, 0, 3)});
+      {
+        PstNodeDatabase database;
+        ASSERT_TRUE(database.create(path, encryption));
+        ASSERT_TRUE(database.putNode(id, 0, content));
+        ASSERT_TRUE(database.commit()) << database.error();
+      }
+      uintmax_t before = std::filesystem::file_size(path);
+      content.chunks[grown.changedChunk][9] ^= 1;
+      content.chunks.push_back(PstBytes(40, 3));
+      content.subnodes[0].content.chunks.back()[0] ^= 1;
+      PstNodeChanges changes{{grown.changedChunk, grown.chunks}, {{0x3F, {299}}}};
+      {
+        PstNodeDatabase database;
+        ASSERT_TRUE(database.open(path)) << database.error();
+        ASSERT_TRUE(database.putNode(id, 0, content, held ? &changes : nullptr));
+        PstNodeContent read;
+        ASSERT_TRUE(database.readNode(id, read)) << database.error();
+        expectSameContent(content, read);
+        ASSERT_TRUE(database.commit()) << database.error();
+      }
+      EXPECT_LT(std::filesystem::file_size(path) - before, (held ? grown.maxNewBlocks : 20) * pst::kMaxBlockData);
 
-    PstNodeDatabase reopened;
-    ASSERT_TRUE(reopened.open(path)) << reopened.error();
-    PstNodeContent read;
-    ASSERT_TRUE(reopened.readNode(id, read)) << reopened.error();
-    expectSameContent(content, read);
+      PstNodeDatabase reopened;
+      ASSERT_TRUE(reopened.open(path)) << reopened.error();
+      PstNodeContent read;
+      ASSERT_TRUE(reopened.readNode(id, read)) << reopened.error();
+      expectSameContent(content, read);
+      EXPECT_EQ(auditStoreFile(path), "");
+    }
   }
 }
 

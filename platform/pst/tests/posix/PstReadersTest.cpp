@@ -44,6 +44,24 @@ TEST(PstReaders, CrowdedFolderReadsBackWhole) {
   EXPECT_EQ(checkExport(path, messages), "");
 }
 
+// A folder saved as a save saves it, a commit every 64 messages, keeps every message
+// while its tables grow past heap pages, row blocks and leaves of the row index.
+TEST(PstReaders, FolderCommittedInBatchesReadsBackWhole) {
+  std::string path = scratchDirectory("batches") + "/batches.pst";
+  std::vector<CorpusMessage> messages = PstTestCorpus::crowdedFolder({"Inbox"}, 1000, "batch");
+  PstStore store;
+  ASSERT_TRUE(store.create(path, "Batches")) << store.error();
+  std::string error;
+  for (size_t first = 0; first < messages.size(); first += 64) {
+    std::vector<CorpusMessage> batch(messages.begin() + first,
+                                     messages.begin() + std::min(messages.size(), first + 64));
+    ASSERT_TRUE(writeMessages(store, batch, error)) << error;
+    ASSERT_TRUE(store.commit()) << store.error();
+  }
+  EXPECT_EQ(checkExport(path, messages), "");
+  EXPECT_EQ(auditStoreFile(path), "");
+}
+
 // Cyrillic and Japanese subjects, some behind a prefix, keep their first character in every reader.
 TEST(PstReaders, SubjectsReadBackWhole) {
   std::string path = scratchDirectory("subjects") + "/subjects.pst";
