@@ -1,4 +1,5 @@
 #pragma once
+#include <afxpriv.h>
 #include <afxwin.h>
 
 #include "ui/bars/CDovoToolBar.h"
@@ -93,6 +94,15 @@ class CDovoFrameHooks : public FrameBase {
   CDovoDockManager m_dockManager;
 
  protected:
+  // Print preview: the dock manager takes the library's bars out and back,
+  // and what the base notes of them is not kept, so that it never shows
+  // them again.
+  void SetBarsPreviewMode(BOOL preview, CPrintPreviewState* state) {
+    m_dockManager.SetPrintPreviewMode(preview, state);
+    const DWORD barStates = state != nullptr ? state->dwStates : 0;
+    FrameBase::OnSetPreviewMode(preview, state);
+    if (state != nullptr) state->dwStates = barStates;
+  }
   // Shift+F1's help mode, with the toolbars' buttons still lit under the
   // mouse while the frame holds it; `running` is set meanwhile.
   void RunContextHelp(BOOL& running) {

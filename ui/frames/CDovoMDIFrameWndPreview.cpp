@@ -7,12 +7,7 @@
 void CDovoMDIFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
   // The MDI tab window is no pane of the frame: the base leaves it shown.
   if (m_wndClientArea.IsMDITabbedMode()) m_wndClientArea.SetPrintPreviewMode(bPreview);
-  m_dockManager.SetPrintPreviewMode(bPreview, pState);
-  // The dock manager hides and shows the library's bars: what the base
-  // notes of them is not kept, so that it never shows them again.
-  const DWORD barStates = pState->dwStates;
-  CMDIFrameWnd::OnSetPreviewMode(bPreview, pState);
-  pState->dwStates = barStates;
+  SetBarsPreviewMode(bPreview, pState);
   AdjustDockingLayout(nullptr);
   RecalcLayout(TRUE);
   if (m_Impl.m_pRibbonBar != nullptr && m_Impl.m_pRibbonBar->IsPrintPreviewEnabled()) {

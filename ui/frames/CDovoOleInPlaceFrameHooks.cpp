@@ -127,10 +127,7 @@ BOOL CDovoOleInPlaceFrameHooks<InPlaceBase>::LoadFrame(UINT nIDResource, DWORD d
 
 template <class InPlaceBase>
 void CDovoOleInPlaceFrameHooks<InPlaceBase>::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
-  this->m_dockManager.SetPrintPreviewMode(bPreview, pState);
-  const DWORD barStates = pState != nullptr ? pState->dwStates : 0;
-  InPlaceBase::OnSetPreviewMode(bPreview, pState);
-  if (pState != nullptr) pState->dwStates = barStates;
+  this->SetBarsPreviewMode(bPreview, pState);
   this->RecalcLayout(TRUE);
 }
 
