@@ -159,6 +159,9 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   // The caption follows the system's small caption and the look's buttons;
   // the frame's least size follows the caption.
   virtual void RecalcCaptionHeight();
+  // A new look reaches what the floating bar holds: the message goes to
+  // the hosted bar's descendants.
+  virtual void SendLookChangeToBars(UINT message, WPARAM wParam, LPARAM lParam);
   // 3 pixels on each side around a toolbar, else 4; none while maximized.
   virtual void CalcBorderSize(CRect& borders) const;
   virtual void GetCaptionRect(CRect& caption) const;

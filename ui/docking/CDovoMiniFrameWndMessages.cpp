@@ -21,6 +21,10 @@ BOOL CDovoMiniFrameWnd::PreTranslateMessage(MSG* msg) {
   return CMiniFrameWnd::PreTranslateMessage(msg);
 }
 
+void CDovoMiniFrameWnd::SendLookChangeToBars(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (CWnd* bar = GetFirstControlBar()) bar->SendMessageToDescendants(message, wParam, lParam, TRUE, FALSE);
+}
+
 LRESULT CDovoMiniFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == DOVO_WM_CHECKEMPTYMINIFRAME) {
     if (GetBarCount() != 0) return 0;
@@ -38,6 +42,7 @@ LRESULT CDovoMiniFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
   }
   if (message == DOVO_WM_CHANGEVISUALMANAGER) {
     RecalcCaptionHeight();
+    SendLookChangeToBars(message, wParam, lParam);
     // The new look may want another shadow, or none.
     m_pShadow.reset();
     ShowShadow(IsWindowVisible());

@@ -96,6 +96,9 @@ class CDovoMultiMiniFrameWnd : public CDovoMiniFrameWnd {
   // The pane that had the focus last; the frame hands the focus back to it.
   HWND m_hLastFocusedPane = nullptr;
 
+  // Every pane's descendants hear of a new look.
+  void SendLookChangeToBars(UINT message, WPARAM wParam, LPARAM lParam) override;
+
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

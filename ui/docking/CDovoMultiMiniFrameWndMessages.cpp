@@ -2,21 +2,20 @@
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
 
+void CDovoMultiMiniFrameWnd::SendLookChangeToBars(UINT message, WPARAM wParam, LPARAM lParam) {
+  const CObList& panes = GetControlBars();
+  for (POSITION position = panes.GetHeadPosition(); position != nullptr;) {
+    auto* pane = dynamic_cast<CDovoDockingControlBar*>(panes.GetNext(position));
+    if (pane != nullptr && pane->GetSafeHwnd() != nullptr) {
+      pane->SendMessageToDescendants(message, wParam, lParam, TRUE, FALSE);
+    }
+  }
+}
+
 LRESULT CDovoMultiMiniFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == DOVO_WM_CHECKEMPTYMINIFRAME) {
     CheckEmpty();
     return 0;
-  }
-  if (message == DOVO_WM_CHANGEVISUALMANAGER) {
-    const LRESULT result = CDovoMiniFrameWnd::WindowProc(message, wParam, lParam);
-    const CObList& panes = GetControlBars();
-    for (POSITION position = panes.GetHeadPosition(); position != nullptr;) {
-      auto* pane = dynamic_cast<CDovoDockingControlBar*>(panes.GetNext(position));
-      if (pane != nullptr && pane->GetSafeHwnd() != nullptr) {
-        pane->SendMessageToDescendants(message, wParam, lParam, TRUE, FALSE);
-      }
-    }
-    return result;
   }
   switch (message) {
     case WM_CREATE: {

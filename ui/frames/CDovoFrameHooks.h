@@ -1,6 +1,8 @@
 #pragma once
+#include <afxpriv.h>
 #include <afxwin.h>
 
+#include "ui/bars/CDovoToolBar.h"
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/frames/CDovoFrameImpl.h"
 
@@ -92,6 +94,31 @@ class CDovoFrameHooks : public FrameBase {
   CDovoDockManager m_dockManager;
 
  protected:
+  // Print preview: the dock manager takes the library's bars out and back,
+  // and what the base notes of them is not kept, so that it never shows
+  // them again.
+  void SetBarsPreviewMode(BOOL preview, CPrintPreviewState* state) {
+    m_dockManager.SetPrintPreviewMode(preview, state);
+    const DWORD barStates = state != nullptr ? state->dwStates : 0;
+    FrameBase::OnSetPreviewMode(preview, state);
+    if (state != nullptr) state->dwStates = barStates;
+  }
+  // Shift+F1's help mode, with the toolbars' buttons still lit under the
+  // mouse while the frame holds it; `running` is set meanwhile.
+  void RunContextHelp(BOOL& running) {
+    const HWND window = this->m_hWnd;
+    running = TRUE;
+    if (!this->m_bHelpMode && this->CanEnterHelpMode()) CDovoToolBar::SetMouseHook(TRUE);
+    this->OnContextHelp();
+    // A frame closed from within the help mode is gone with its members.
+    if (!::IsWindow(window)) {
+      CDovoToolBar::SetMouseHook(FALSE);
+      return;
+    }
+    if (!this->m_bHelpMode) CDovoToolBar::SetMouseHook(FALSE);
+    running = FALSE;
+  }
+
   // For the top-level frames: the frame implementation sees every message
   // first for the caption and non-client area that the look may draw.
   LRESULT CaptionWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

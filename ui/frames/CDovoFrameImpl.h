@@ -131,6 +131,10 @@ class CDovoFrameImpl {
   BOOL RouteMouseButton(UINT message, CPoint screenPoint, HWND target);
   BOOL RouteMouseMove(CPoint screenPoint);
   BOOL RouteMouseWheel(WPARAM wParam, LPARAM lParam);
+  // A command from a shortcut key is counted for personalized menus; an
+  // open menu takes it as Escape, or the user tool of that command runs.
+  // TRUE when it is used up.
+  BOOL RouteShortcutCommand(WPARAM wParam);
   // Escape the routing left: leaves full screen, or ends a drag of a
   // docking frame or a slider. TRUE when the key is used up.
   BOOL RouteEscape();

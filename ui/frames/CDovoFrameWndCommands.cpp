@@ -1,33 +1,10 @@
 #include "ui/bars/CDovoToolBar.h"
-#include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/frames/CDovoFrameWnd.h"
-
-namespace {
-
-// The notification code of a command that comes from a shortcut key.
-constexpr WORD kFromAccelerator = 1;
-
-// Runs the user tool of the command; TRUE when the command is a tool's,
-// whether the tool started or not.
-BOOL RunUserTool(UINT command) {
-  CDovoUserToolsManager* tools = CDovoUserToolsManager::s_instance;
-  if (tools == nullptr || tools->FindTool(command) == nullptr) return FALSE;
-  tools->InvokeTool(command);
-  return TRUE;
-}
-
-}  // namespace
 
 BOOL CDovoFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   // Help on the ribbon element with the keyboard focus, rather than on the frame.
   if (LOWORD(wParam) == ID_HELP && m_Impl.ShowRibbonElementHelp()) return TRUE;
-  if (HIWORD(wParam) == kFromAccelerator) {
-    const UINT command = LOWORD(wParam);
-    CDovoToolBar::AddCommandUsage(command);
-    // An open menu, or the backstage view, takes the key as Escape instead.
-    if (m_Impl.RouteKeyDown(VK_ESCAPE, nullptr)) return TRUE;
-    if (RunUserTool(command)) return TRUE;
-  }
+  if (m_Impl.RouteShortcutCommand(wParam)) return TRUE;
   // The commands of customized buttons do not run while they are customized.
   if (CDovoToolBar::IsCustomizeMode()) return FALSE;
   return CFrameWnd::OnCommand(wParam, lParam);

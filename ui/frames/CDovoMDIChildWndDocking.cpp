@@ -124,12 +124,7 @@ void CDovoMDIChildWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pStat
   if (auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(AfxGetMainWnd())) {
     frame->m_pPrintPreviewChild = bPreview ? this : nullptr;
   }
-  m_dockManager.SetPrintPreviewMode(bPreview, pState);
-  // The dock manager hides and shows the library's bars: what the base
-  // notes of them is not kept, so that it never shows them again.
-  const DWORD barStates = pState->dwStates;
-  CMDIChildWnd::OnSetPreviewMode(bPreview, pState);
-  pState->dwStates = barStates;
+  SetBarsPreviewMode(bPreview, pState);
   AdjustDockingLayout(nullptr);
   RecalcLayout(TRUE);
 }

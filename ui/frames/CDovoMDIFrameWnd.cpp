@@ -8,6 +8,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/ActiveLibraryFrame.h"
+#include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoWorkspace.h"
 #include "ui/frames/InPlaceActiveItem.h"
@@ -17,6 +18,9 @@
 IMPLEMENT_DYNCREATE(CDovoMDIFrameWnd, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CDovoMDIFrameWnd, CMDIFrameWnd)
+ON_WM_CREATE()
+ON_COMMAND(ID_CONTEXT_HELP, OnContextHelp)
+ON_COMMAND(ID_WINDOW_NEW, OnWindowNew)
 ON_WM_ACTIVATE()
 ON_WM_ACTIVATEAPP()
 ON_WM_DESTROY()
@@ -46,6 +50,32 @@ CDovoMDIFrameWnd::CDovoMDIFrameWnd() {
   }
 }
 
+BOOL CDovoMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
+  m_Impl.m_pDockManager = &m_dockManager;
+  m_Impl.ApplyStoredPlacement(cs);
+  return CMDIFrameWnd::PreCreateWindow(cs);
+}
+
+BOOL CDovoMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+  m_Impl.m_nIDDefaultResource = nIDResource;
+  m_Impl.BeforeFrameLoad();
+  if (!CMDIFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext)) return FALSE;
+  m_Impl.AfterFrameLoad();
+  if (m_Impl.m_pMenuBar != nullptr) {
+    // A bar made with the window took the frame's menu off it before the
+    // base could note it: without children the bar goes back to that menu.
+    if (m_hMenuDefault == nullptr) m_hMenuDefault = m_Impl.m_hDefaultMenu;
+    m_Impl.m_hDefaultMenu = m_hMenuDefault;
+  }
+  return TRUE;
+}
+
+int CDovoMDIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
+  CDovoFrameWnd::GetFrameList().AddTail(this);
+  return 0;
+}
+
 void CDovoMDIFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
   CMDIFrameWnd::OnActivate(nState, pWndOther, bMinimized);
   if (nState == WA_INACTIVE) {
@@ -65,6 +95,8 @@ void CDovoMDIFrameWnd::OnActivateApp(BOOL bActive, DWORD dwThreadID) {
 
 void CDovoMDIFrameWnd::OnDestroy() {
   ActiveLibraryFrame::OnDeactivated(this);
+  CList<CFrameWnd*, CFrameWnd*>& frames = CDovoFrameWnd::GetFrameList();
+  if (POSITION position = frames.Find(this)) frames.RemoveAt(position);
   if (m_hAccelTable != nullptr) {
     ::DestroyAcceleratorTable(m_hAccelTable);
     m_hAccelTable = nullptr;

@@ -20,6 +20,14 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   // Lets the desktop's requests for the children's taskbar images through
   // the privilege filter.
   CDovoMDIFrameWnd();
+  // The frame implementation docks through the frame's dock manager and
+  // gives the window the stored placement.
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  // The resource becomes the frame's default one, with the toolbars'
+  // stored size read first and the workspace's state loaded after; a menu
+  // bar takes the frame's default menu.
+  BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                 CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
   // Makes the MDI client and, with m_bDoSubclass, hands it to the client
   // area object.
   BOOL CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindowMenu) override;
@@ -69,6 +77,10 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
     (void)rectNew;
   }
 
+  // Help on the ribbon element with the focus comes first; a shortcut's
+  // command first closes an open menu, which then takes it, or runs the
+  // user tool of that command; nothing runs while toolbars are customized.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   // Ctrl+F4 first ends what holds the mouse (a tab being dragged), then
   // reaches the MDI client's own keys and the accelerators.
   BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -93,6 +105,24 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   // Called before a popup shows: the bar's Window menu gets the MDI
   // client's list of children at its end.
   BOOL ShowPopupMenu(CDovoPopupMenu* pMenuPopup);
+  // A command of the application's that shows a window manager, listed at
+  // the Window menu's end in place of the client's "More Windows..." item;
+  // 0 for none. With m_bShowWindowsDlgAlways it is listed even while the
+  // client lists every child itself.
+  UINT m_uiWindowsDlgMenuId = 0;
+  CString m_strWindowsDlgMenuText;
+  BOOL m_bShowWindowsDlgAlways = FALSE;
+
+  // --- Context help and print preview ---
+  // Help asked for with no topic while the help mode runs starts it again;
+  // any other request goes to the help file.
+  void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
+  void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F) override;
+  // Set while Shift+F1's help mode runs.
+  BOOL m_bContextHelp = FALSE;
+  // The MDI tabs step aside for the preview, and the library's bars leave
+  // and come back through the dock manager.
+  void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     return CaptionWindowProc(message, wParam, lParam);
@@ -161,6 +191,14 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   BOOL IsHiddenTabbedBar(HWND bar) const;
 
  protected:
+  // Listed with the library's frames from here to WM_DESTROY, the frame
+  // hears of every new look.
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  // Shift+F1's help mode, with the toolbars' buttons lit under the mouse.
+  afx_msg void OnContextHelp();
+  // Another window of the active child's document, maximized when the
+  // active child was.
+  afx_msg void OnWindowNew();
   afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
   // Floating frames belong to the active application only.
   afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);

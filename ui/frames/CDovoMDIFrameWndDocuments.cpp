@@ -65,6 +65,18 @@ BOOL CDovoMDIFrameWnd::IsHiddenTabbedBar(HWND bar) const {
   return std::find(m_hiddenTabbedBars.begin(), m_hiddenTabbedBars.end(), bar) != m_hiddenTabbedBars.end();
 }
 
+void CDovoMDIFrameWnd::OnWindowNew() {
+  BOOL maximized = FALSE;
+  CMDIChildWnd* old = MDIGetActive(&maximized);
+  // The new child takes the restored size, not the whole client.
+  if (old != nullptr && maximized) old->ShowWindow(SW_RESTORE);
+  CMDIFrameWnd::OnWindowNew();
+  if (old == nullptr) return;
+  old->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+  CMDIChildWnd* created = MDIGetActive();
+  if (maximized && created != nullptr) created->ShowWindow(SW_MAXIMIZE);
+}
+
 CDovoMDIChildWnd* CDovoMDIFrameWnd::CreateNewWindow(LPCTSTR documentName, CObject* /*object*/) {
   if (GetMDIClientMode(nullptr)) {
     OnWindowNew();

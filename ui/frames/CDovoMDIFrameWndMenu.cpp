@@ -1,3 +1,4 @@
+#include "ui/bars/CDovoToolBar.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/frames/InPlaceActiveItem.h"
 #include "ui/menus/CDovoMenuBar.h"
@@ -42,4 +43,11 @@ BOOL CDovoMDIFrameWnd::OnSetMenu(HMENU hmenu) {
 HMENU CDovoMDIFrameWnd::GetWindowMenuPopup(HMENU hMenuBar) {
   m_hmenuWindow = CMDIFrameWnd::GetWindowMenuPopup(hMenuBar);
   return m_hmenuWindow;
+}
+
+BOOL CDovoMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) == ID_HELP && m_Impl.ShowRibbonElementHelp()) return TRUE;
+  if (m_Impl.RouteShortcutCommand(wParam)) return TRUE;
+  if (CDovoToolBar::IsCustomizeMode()) return FALSE;
+  return CMDIFrameWnd::OnCommand(wParam, lParam);
 }

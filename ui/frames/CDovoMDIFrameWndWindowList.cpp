@@ -24,6 +24,8 @@ BOOL IsWindowMenu(CDovoPopupMenu& popup) {
 
 // The client's items are the children and its "More Windows..." item.
 BOOL IsClientItem(UINT command) { return command >= AFX_IDM_FIRST_MDICHILD && command != static_cast<UINT>(-1); }
+// The client lists nine children and then this item.
+constexpr UINT kMoreWindowsCommand = AFX_IDM_FIRST_MDICHILD + 9;
 
 }  // namespace
 
@@ -33,10 +35,16 @@ BOOL CDovoMDIFrameWnd::ShowPopupMenu(CDovoPopupMenu* pMenuPopup) {
     return OnShowPopupMenu(pMenuPopup);
   }
   BOOL separated = FALSE;
+  BOOL moreWindows = FALSE;
   const int count = ::GetMenuItemCount(m_hmenuWindow);
   for (int position = 0; position < count; ++position) {
     const UINT command = ::GetMenuItemID(m_hmenuWindow, position);
     if (!IsClientItem(command)) continue;
+    // The application's window manager stands in for the client's list of the others.
+    if (command == kMoreWindowsCommand && m_uiWindowsDlgMenuId != 0) {
+      moreWindows = TRUE;
+      continue;
+    }
     if (!separated) {
       pMenuPopup->InsertSeparator();
       separated = TRUE;
@@ -46,6 +54,11 @@ BOOL CDovoMDIFrameWnd::ShowPopupMenu(CDovoPopupMenu* pMenuPopup) {
     CDovoToolbarMenuButton item(command, nullptr, -1, text);
     if ((::GetMenuState(m_hmenuWindow, position, MF_BYPOSITION) & MF_CHECKED) != 0) item.m_nStyle |= TBBS_CHECKED;
     pMenuPopup->InsertItem(item);
+  }
+  if (m_uiWindowsDlgMenuId != 0 && (moreWindows || m_bShowWindowsDlgAlways)) {
+    // Personalized menus never hide it.
+    if (!CDovoToolBar::m_basicCommands.IsEmpty()) CDovoToolBar::AddBasicCommand(m_uiWindowsDlgMenuId);
+    pMenuPopup->InsertItem(CDovoToolbarMenuButton(m_uiWindowsDlgMenuId, nullptr, -1, m_strWindowsDlgMenuText));
   }
   return OnShowPopupMenu(pMenuPopup);
 }

@@ -14,10 +14,10 @@ struct CDovoMDITabOptions {
   int m_nTabStyle = 3;
   // The tab window's close-buttons mode; 0 none.
   int m_nTabCloseButtons = 0;
-  // A close button at the end of the strip.
-  BOOL m_bTabCloseButton = TRUE;
   // The children's icons on their tabs.
   BOOL m_bTabIcons = FALSE;
+  // A close button at the end of the strip.
+  BOOL m_bTabCloseButton = TRUE;
   // Tab tooltips are asked of the tab window's parent and the frame.
   BOOL m_bTabCustomTooltips = FALSE;
   BOOL m_bAutoColor = FALSE;
@@ -26,8 +26,12 @@ struct CDovoMDITabOptions {
   BOOL m_bTabsSwapByDrag = TRUE;
   // The look's border size for MDI tab windows; -1 keeps the window's own.
   int m_nTabBorderSize;
+  // A frame drawn round the children's area.
+  BOOL m_bWndAreaBorder = TRUE;
   // With no close-buttons mode: a close button on the active tab.
   BOOL m_bActiveTabCloseButton = FALSE;
+  // A new tab group takes an emptied, hidden one instead of a new window.
+  BOOL m_bReuseRemovedTabGroups = FALSE;
   BOOL m_bActiveTabBoldFont = TRUE;
   BOOL m_bLargeTabFont = FALSE;
 };

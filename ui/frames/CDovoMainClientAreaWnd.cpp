@@ -30,7 +30,7 @@ CDovoTabWnd* CDovoMainClientAreaWnd::CreateTabGroup(CDovoTabWnd* tabWnd) {
   auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
   BOOL reused = FALSE;
   BOOL made = FALSE;
-  if (tabWnd == nullptr && m_bReuseRemovedTabGroups && m_bTabGroups && !m_lstRemovedTabGroups.IsEmpty()) {
+  if (tabWnd == nullptr && m_options.m_bReuseRemovedTabGroups && m_bTabGroups && !m_lstRemovedTabGroups.IsEmpty()) {
     CDovoTabWnd* removed = m_lstRemovedTabGroups.RemoveTail();
     if (removed->GetSafeHwnd() != nullptr) {
       tabWnd = removed;
@@ -62,6 +62,7 @@ CDovoTabWnd* CDovoMainClientAreaWnd::CreateTabGroup(CDovoTabWnd* tabWnd) {
 void CDovoMainClientAreaWnd::ApplyMDITabOptions(CDovoTabWnd& tabWnd) {
   tabWnd.ModifyTabStyle(m_options.m_nTabStyle);
   tabWnd.SetLocation(m_options.m_nTabLocation);
+  tabWnd.SetStripCloseButton(m_options.m_bTabCloseButton);
   int closeButtons = m_options.m_nTabCloseButtons;
   if (closeButtons == 0 && m_options.m_bActiveTabCloseButton) closeButtons = 1;
   tabWnd.SetCloseOnTabMode(closeButtons);
@@ -75,6 +76,10 @@ void CDovoMainClientAreaWnd::ApplyMDITabOptions(CDovoTabWnd& tabWnd) {
   tabWnd.SetHideWhenNoTabs(TRUE);
   tabWnd.EnableWindowLayout(FALSE);
   tabWnd.AutoDestroyWindow(FALSE);
+  tabWnd.SetWndAreaBorder(m_options.m_bWndAreaBorder, TRUE);
+  // The children cover the windows area and paint it themselves.
+  tabWnd.EnableBackgroundErase(FALSE);
+  tabWnd.SetStripOutline(TRUE);
   tabWnd.SetDrawFlag(TRUE, FALSE);
   tabWnd.SetBoldActiveTab(m_options.m_bActiveTabBoldFont);
   tabWnd.EnableActivateLastVisible(TRUE);
@@ -106,6 +111,11 @@ void CDovoMainClientAreaWnd::EnableMDITabs(BOOL enable, const CDovoMDITabOptions
   RecalcParentLayout();
   if (m_wndTab.GetSafeHwnd() != nullptr) m_wndTab.RedrawWindow(nullptr, nullptr, kRedrawAll);
   RedrawWindow(nullptr, nullptr, kRedrawAll);
+}
+
+void CDovoMainClientAreaWnd::SetPrintPreviewMode(BOOL preview) {
+  m_bTabsOn = !preview;
+  if (m_wndTab.GetSafeHwnd() != nullptr) m_wndTab.ShowWindow(preview ? SW_HIDE : SW_SHOWNOACTIVATE);
 }
 
 void CDovoMainClientAreaWnd::RestoreScrollBars() {

@@ -25,6 +25,9 @@ class CDovoMainClientAreaWnd : public CWnd {
   // Switches the MDI tabs on or off with the options given.
   void EnableMDITabs(BOOL enable, const CDovoMDITabOptions& options);
   BOOL IsMDITabbedMode() const { return m_bMDITabs; }
+  // The MDI tabs step aside while a print preview fills the frame, and come
+  // back after it.
+  void SetPrintPreviewMode(BOOL preview);
   // Tabs follow the children: a hidden child loses its tab, a shown child
   // without one gets one at the end, labels follow the window texts.
   void UpdateTabs(BOOL setActiveTabVisible = FALSE);
@@ -96,7 +99,6 @@ class CDovoMainClientAreaWnd : public CWnd {
   CList<CDovoTabWnd*, CDovoTabWnd*> m_lstTabGroups{10};
   // Emptied groups, hidden; owned, and taken again with reuse on.
   CList<CDovoTabWnd*, CDovoTabWnd*> m_lstRemovedTabGroups{10};
-  BOOL m_bReuseRemovedTabGroups = FALSE;
   // Set while a splitter resizes two groups: layout requests wait.
   BOOL m_bResizingGroups = FALSE;
   // The focus is in the MDI area; the tab windows draw their active tab for it.

@@ -8,7 +8,6 @@
 #include "ui/bars/CDovoBaseControlBar.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/controls/DovoToolTipRelay.h"
-#include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoOleCntrFrameWnd.h"
 #include "ui/frames/CDovoOleIPFrameWnd.h"
@@ -48,18 +47,6 @@ constexpr WORD kCharacterTaken = 2;
 UINT KeyOfCharacter(UINT character) {
   const auto single = static_cast<UINT_PTR>(static_cast<WORD>(character));
   return static_cast<UINT>(reinterpret_cast<UINT_PTR>(::CharUpperW(reinterpret_cast<LPWSTR>(single))));
-}
-
-// The notification code of a command that comes from a shortcut key.
-constexpr WORD kFromAccelerator = 1;
-
-// Runs the user tool of the command; TRUE when the command is a tool's,
-// whether the tool started or not.
-BOOL RunUserTool(UINT command) {
-  CDovoUserToolsManager* tools = CDovoUserToolsManager::s_instance;
-  if (tools == nullptr || tools->FindTool(command) == nullptr) return FALSE;
-  tools->InvokeTool(command);
-  return TRUE;
 }
 
 BOOL IsBarCommand(UINT id) { return id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR || id == ID_VIEW_REBAR; }
@@ -140,10 +127,7 @@ BOOL CDovoOleInPlaceFrameHooks<InPlaceBase>::LoadFrame(UINT nIDResource, DWORD d
 
 template <class InPlaceBase>
 void CDovoOleInPlaceFrameHooks<InPlaceBase>::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
-  this->m_dockManager.SetPrintPreviewMode(bPreview, pState);
-  const DWORD barStates = pState != nullptr ? pState->dwStates : 0;
-  InPlaceBase::OnSetPreviewMode(bPreview, pState);
-  if (pState != nullptr) pState->dwStates = barStates;
+  this->SetBarsPreviewMode(bPreview, pState);
   this->RecalcLayout(TRUE);
 }
 
@@ -157,18 +141,7 @@ void CDovoOleInPlaceFrameHooks<InPlaceBase>::PlacePrintPreviewView() {
 
 template <class InPlaceBase>
 void CDovoOleInPlaceFrameHooks<InPlaceBase>::EnterContextHelp() {
-  const HWND window = this->m_hWnd;
-  m_bContextHelp = TRUE;
-  // The toolbars track the mouse themselves while the frame holds the capture.
-  if (!this->m_bHelpMode && this->CanEnterHelpMode()) CDovoToolBar::SetMouseHook(TRUE);
-  this->OnContextHelp();
-  // A frame closed from within the help mode is gone with its members.
-  if (!::IsWindow(window)) {
-    CDovoToolBar::SetMouseHook(FALSE);
-    return;
-  }
-  if (!this->m_bHelpMode) CDovoToolBar::SetMouseHook(FALSE);
-  m_bContextHelp = FALSE;
+  this->RunContextHelp(m_bContextHelp);
 }
 
 template <class InPlaceBase>
@@ -191,12 +164,7 @@ void CDovoOleInPlaceFrameHooks<InPlaceBase>::HtmlHelp(DWORD_PTR dwData, UINT nCm
 
 template <class InPlaceBase>
 BOOL CDovoOleInPlaceFrameHooks<InPlaceBase>::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == kFromAccelerator) {
-    const UINT command = LOWORD(wParam);
-    CDovoToolBar::AddCommandUsage(command);
-    if (this->m_Impl.RouteKeyDown(VK_ESCAPE, nullptr)) return TRUE;
-    if (RunUserTool(command)) return TRUE;
-  }
+  if (this->m_Impl.RouteShortcutCommand(wParam)) return TRUE;
   if (CDovoToolBar::IsCustomizeMode()) return FALSE;
   return InPlaceBase::OnCommand(wParam, lParam);
 }

@@ -60,6 +60,16 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   // Not redrawn: the next paint shows it.
   void SetDrawFrame(BOOL bDraw) { m_drawFrame = bDraw; }
   BOOL IsDrawFrame() const { return m_drawFrame; }
+  // The same frame round the windows area, drawn again at once with `redraw`.
+  void SetWndAreaBorder(BOOL border, BOOL redraw = TRUE);
+  // The strip's close button for the active tab's window; the strip is laid out again.
+  void SetStripCloseButton(BOOL closeButton);
+  BOOL HasStripCloseButton() const { return m_closeButton; }
+  // FALSE leaves the background to the windows under the tab window, as
+  // the MDI client's children cover its windows area.
+  void EnableBackgroundErase(BOOL enable) { m_noBackgroundErase = !enable; }
+  // A top strip gets an outline along its left, top and right edges.
+  void SetStripOutline(BOOL outline) { m_stripOutline = outline; }
 
   // Tabs that do not fit are hidden instead of scrolled, and the right
   // button lists every tab. Flat tabs need scroll buttons for it.

@@ -33,6 +33,19 @@ void CDovoTabWnd::SetLocation(int location) {
   CDovoBaseTabWnd::SetLocation(location == LOCATION_TOP ? LOCATION_TOP : LOCATION_BOTTOM);
 }
 
+void CDovoTabWnd::SetWndAreaBorder(BOOL border, BOOL redraw) {
+  if (m_drawFrame == border) return;
+  m_drawFrame = border;
+  if (!redraw || GetSafeHwnd() == nullptr) return;
+  Invalidate(TRUE);
+  UpdateWindow();
+}
+
+void CDovoTabWnd::SetStripCloseButton(BOOL closeButton) {
+  m_closeButton = closeButton;
+  RecalcLayoutIfCreated();
+}
+
 void CDovoTabWnd::SetCloseOnTab(BOOL bCloseOnTab) { SetCloseOnTabMode(bCloseOnTab ? 1 : 0); }
 
 void CDovoTabWnd::SetCloseOnTabMode(int mode) {

@@ -9,6 +9,7 @@
 #include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoFrameWnd.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoUserTool.h"
 
@@ -33,20 +34,23 @@ constexpr UINT kFirstTool = 0x9000;
 
 // A library frame that notes the commands that reach its handlers. It
 // deletes itself with its window.
-class RoutedCommandFrame : public CDovoFrameWnd {
+template <class Frame>
+class RoutedCommandFrame : public Frame {
  public:
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
     if (nCode == CN_COMMAND && pHandlerInfo == nullptr) m_routed.push_back(nID);
-    return CDovoFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    return Frame::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
   }
   std::vector<UINT> m_routed;
 };
 
+// The single-document frame and the MDI frame take commands alike.
+template <class Frame>
 class FrameWndCommandTest : public testing::Test {
  protected:
   void SetUp() override {
     ShortcutNotingTool::s_invoked.clear();
-    m_frame = new RoutedCommandFrame;
+    m_frame = new RoutedCommandFrame<Frame>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 600, 400)));
     m_window = m_frame->GetSafeHwnd();
     CDovoUserTool* tool = m_tools.CreateNewTool();
@@ -72,15 +76,18 @@ class FrameWndCommandTest : public testing::Test {
   void Command(UINT command, WORD code) { m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(command, code), 0); }
 
   CDovoUserToolsManager m_tools{0x8FFF, kFirstTool, kFirstTool + 3, RUNTIME_CLASS(ShortcutNotingTool)};
-  RoutedCommandFrame* m_frame = nullptr;
+  RoutedCommandFrame<Frame>* m_frame = nullptr;
   HWND m_window = nullptr;
   HWND m_menuWindow = nullptr;
   UINT m_toolCommand = 0;
 };
 
+using Frames = testing::Types<CDovoFrameWnd, CDovoMDIFrameWnd>;
+TYPED_TEST_SUITE(FrameWndCommandTest, Frames);
+
 // A shortcut of a user tool runs the tool; from a menu, or a shortcut of
 // another command, the command takes the frame's way.
-TEST_F(FrameWndCommandTest, AShortcutOfAUserToolRunsTheTool) {
+TYPED_TEST(FrameWndCommandTest, AShortcutOfAUserToolRunsTheTool) {
   const struct {
     const char* what;
     UINT command;
@@ -92,30 +99,30 @@ TEST_F(FrameWndCommandTest, AShortcutOfAUserToolRunsTheTool) {
                {"other shortcut", kOpenCommand, 1, {kOpenCommand}, {}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    m_frame->m_routed.clear();
+    this->m_frame->m_routed.clear();
     ShortcutNotingTool::s_invoked.clear();
-    Command(c.command != 0 ? c.command : m_toolCommand, c.code);
-    EXPECT_EQ(m_frame->m_routed, c.routed);
+    this->Command(c.command != 0 ? c.command : this->m_toolCommand, c.code);
+    EXPECT_EQ(this->m_frame->m_routed, c.routed);
     EXPECT_EQ(ShortcutNotingTool::s_invoked, c.tools);
   }
 }
 
 // While a menu is open a shortcut only closes it.
-TEST_F(FrameWndCommandTest, AShortcutWhileAMenuIsOpenOnlyClosesTheMenu) {
-  OpenMenu();
-  Command(kOpenCommand, 1);
-  EXPECT_TRUE(m_frame->m_routed.empty());
-  EXPECT_FALSE(::IsWindow(m_menuWindow) && ::IsWindowVisible(m_menuWindow));
+TYPED_TEST(FrameWndCommandTest, AShortcutWhileAMenuIsOpenOnlyClosesTheMenu) {
+  this->OpenMenu();
+  this->Command(kOpenCommand, 1);
+  EXPECT_TRUE(this->m_frame->m_routed.empty());
+  EXPECT_FALSE(::IsWindow(this->m_menuWindow) && ::IsWindowVisible(this->m_menuWindow));
 }
 
 // While toolbars are customized no command of the frame runs.
-TEST_F(FrameWndCommandTest, NoCommandRunsWhileToolbarsAreCustomized) {
+TYPED_TEST(FrameWndCommandTest, NoCommandRunsWhileToolbarsAreCustomized) {
   CDovoToolBar::m_bCustomizeMode = TRUE;
-  Command(kOpenCommand, 0);
-  EXPECT_TRUE(m_frame->m_routed.empty());
+  this->Command(kOpenCommand, 0);
+  EXPECT_TRUE(this->m_frame->m_routed.empty());
   CDovoToolBar::m_bCustomizeMode = FALSE;
-  Command(kOpenCommand, 0);
-  EXPECT_EQ(m_frame->m_routed, std::vector<UINT>{kOpenCommand});
+  this->Command(kOpenCommand, 0);
+  EXPECT_EQ(this->m_frame->m_routed, std::vector<UINT>{kOpenCommand});
 }
 
 // Counts the look changes its window hears.
@@ -133,21 +140,21 @@ class LookNoting : public Window {
 
 // A new look reaches the floating frames and the bars, which the frame's
 // own repaint would leave in the old colours.
-TEST_F(FrameWndCommandTest, ANewLookReachesTheFloatingFramesAndTheBars) {
+TYPED_TEST(FrameWndCommandTest, ANewLookReachesTheFloatingFramesAndTheBars) {
   auto* miniFrame = new LookNoting<CDovoMiniFrameWnd>;
-  ASSERT_TRUE(miniFrame->Create(L"Floating", WS_POPUP, CRect(620, 120, 760, 170), m_frame));
-  m_frame->GetDockManager()->AddMiniFrame(miniFrame);
+  ASSERT_TRUE(miniFrame->Create(L"Floating", WS_POPUP, CRect(620, 120, 760, 170), this->m_frame));
+  this->m_frame->GetDockManager()->AddMiniFrame(miniFrame);
   LookNoting<CDovoToolBar> bar;
-  ASSERT_TRUE(bar.Create(m_frame));
-  m_frame->AddControlBar(&bar);
+  ASSERT_TRUE(bar.Create(this->m_frame));
+  this->m_frame->AddControlBar(&bar);
 
-  m_frame->SendMessage(DOVO_WM_CHANGEVISUALMANAGER);
+  this->m_frame->SendMessage(DOVO_WM_CHANGEVISUALMANAGER);
   EXPECT_EQ(miniFrame->m_lookChanges, 1);
   EXPECT_EQ(bar.m_lookChanges, 1);
 
-  m_frame->RemoveControlBarFromDockManager(&bar, FALSE);
+  this->m_frame->RemoveControlBarFromDockManager(&bar, FALSE);
   bar.DestroyWindow();
-  m_frame->GetDockManager()->RemoveMiniFrame(miniFrame);
+  this->m_frame->GetDockManager()->RemoveMiniFrame(miniFrame);
   // It deletes itself with its window.
   miniFrame->DestroyWindow();
 }

@@ -318,16 +318,19 @@ TEST_F(MDIChildNonClientTest, ANewTitleKeepsTheLooksCaption) {
 }
 
 // The child is one of the library's frames while it lives: a new look
-// reaches it.
+// reaches it as it reaches the MDI frame.
 TEST_F(MDIChildNonClientTest, ANewLookReachesEveryLiveChild) {
   m_look->m_setWindowRegion = TRUE;
   CDovoMDIChildWnd* child = Open();
   CFrameWnd* const listed = child;
   m_look->clear();
   CDovoVisualManager::NotifyFrames();
-  EXPECT_EQ(m_look->count("OnSetWindowRegion"), 1);
+  EXPECT_EQ(m_look->count("OnSetWindowRegion"), 2) << "the MDI frame's region and the child's";
   child->MDIDestroy();
   EXPECT_EQ(CDovoFrameWnd::GetFrameList().Find(listed), nullptr) << "a child that is gone hears no more";
+  m_look->clear();
+  CDovoVisualManager::NotifyFrames();
+  EXPECT_EQ(m_look->count("OnSetWindowRegion"), 1) << "the MDI frame's alone";
 }
 
 // In the frame's full screen an ordinary child may grow to the full-screen

@@ -8,10 +8,14 @@
 #include <memory>
 
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/frames/CDovoFrameWnd.h"
+#include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonStatusBar.h"
 
 namespace {
@@ -30,9 +34,59 @@ class CountingToolBar : public CDovoToolBar {
     if (message == DOVO_WM_CHANGEVISUALMANAGER) m_lookChanges++;
     return CDovoToolBar::WindowProc(message, wParam, lParam);
   }
+  void OnLookChanged() override {
+    m_relaidOut++;
+    CDovoToolBar::OnLookChanged();
+  }
   int m_updates = 0;
   int m_lookChanges = 0;
+  int m_relaidOut = 0;
 };
+
+// A document and its view, for the windows ID_WINDOW_NEW opens on it.
+class NoteDocument : public CDocument {
+  DECLARE_DYNCREATE(NoteDocument)
+};
+
+IMPLEMENT_DYNCREATE(NoteDocument, CDocument)
+
+class NoteView : public CView {
+  DECLARE_DYNCREATE(NoteView)
+
+ protected:
+  void OnDraw(CDC*) override {}
+};
+
+IMPLEMENT_DYNCREATE(NoteView, CView)
+
+// What the help mode looked like while it ran, and how often it ran.
+struct HelpSeen {
+  int runs = 0;
+  BOOL contextHelp = FALSE;
+  BOOL helpMode = FALSE;
+  BOOL hook = FALSE;
+  // Asked on the first run: help without a topic, as a command without
+  // one gives, after the help mode ended.
+  bool askAgain = false;
+};
+
+CDovoMDIFrameWnd* g_helpFrame = nullptr;
+HelpSeen g_help;
+
+// Once the help mode waits for a click, notes its state and leaves it with
+// Escape, or first asks for help without a topic.
+void CALLBACK LookAndLeave(HWND, UINT, UINT_PTR, DWORD) {
+  g_help.runs++;
+  g_help.contextHelp = g_helpFrame->m_bContextHelp;
+  g_help.helpMode = g_helpFrame->m_bHelpMode;
+  g_help.hook = CDovoToolBar::IsMouseHookInstalled();
+  if (g_help.askAgain && g_help.runs == 1) {
+    g_helpFrame->ExitHelpMode();
+    g_helpFrame->WinHelp(0);
+    return;
+  }
+  ::PostMessage(g_helpFrame->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0);
+}
 
 // The check state an update handler gives, and whether it let routing go on.
 class NotedCmdUI : public CCmdUI {
@@ -60,10 +114,17 @@ class MDIFrameHandlersTest : public testing::Test {
     }
     ASSERT_TRUE(m_floating.FloatControlBar(CRect(300, 300, 400, 340)));
     ASSERT_NE(FloatingFrame(), nullptr);
+    // What the floating toolbar holds, as a combo box button holds its combo.
+    m_content = std::make_unique<wintest::TestWindow>(m_floating.GetSafeHwnd(), RECT{0, 0, 4, 4},
+                                                      [this](HWND w, UINT m, WPARAM wp, LPARAM lp) {
+                                                        if (m == DOVO_WM_CHANGEVISUALMANAGER) m_contentLookChanges++;
+                                                        return ::DefWindowProcW(w, m, wp, lp);
+                                                      });
     m_frame->RecalcLayout();
     wintest::pumpPendingMessages();
   }
   void TearDown() override {
+    m_content.reset();
     if (::IsWindow(m_frameHandle)) ::DestroyWindow(m_frameHandle);
     wintest::pumpPendingMessages();
   }
@@ -84,8 +145,47 @@ class MDIFrameHandlersTest : public testing::Test {
   std::unique_ptr<CWinApp> m_ownApp;
   CDovoMDIFrameWnd* m_frame = nullptr;  // deletes itself with its window
   HWND m_frameHandle = nullptr;
+  // Runs what asks for the help mode with the timer that looks at it.
+  void RunHelp(const std::function<void()>& ask, bool askAgain) {
+    g_helpFrame = m_frame;
+    g_help = {};
+    g_help.askAgain = askAgain;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, LookAndLeave);
+    ASSERT_NE(timer, 0u);
+    ask();
+    ::KillTimer(nullptr, timer);
+    g_helpFrame = nullptr;
+  }
+  // A document open in a child of the frame, maximized or not, and the
+  // window ID_WINDOW_NEW opens on it.
+  struct NewWindow {
+    BOOL oldMaximized = FALSE;
+    BOOL newMaximized = FALSE;
+    bool differs = false;
+  };
+  NewWindow OpenNewWindow(BOOL maximized) {
+    CWinApp* application = AfxGetApp();
+    CWnd* const mainWindow = application->m_pMainWnd;
+    application->m_pMainWnd = m_frame;
+    CMultiDocTemplate notes(0, RUNTIME_CLASS(NoteDocument), RUNTIME_CLASS(CDovoMDIChildWnd), RUNTIME_CLASS(NoteView));
+    CDocument* document = notes.OpenDocumentFile(nullptr);
+    NewWindow result;
+    if (document != nullptr) {
+      CMDIChildWnd* old = m_frame->MDIGetActive();
+      if (maximized) old->ShowWindow(SW_MAXIMIZE);
+      m_frame->SendMessage(WM_COMMAND, ID_WINDOW_NEW);
+      CMDIChildWnd* created = m_frame->MDIGetActive();
+      result = {old->IsZoomed(), created->IsZoomed(), created != old};
+      document->OnCloseDocument();
+    }
+    application->m_pMainWnd = mainWindow;
+    return result;
+  }
+
   CountingToolBar m_docked;
   CountingToolBar m_floating;
+  std::unique_ptr<wintest::TestWindow> m_content;
+  int m_contentLookChanges = 0;
 };
 
 struct HandlerRow {
@@ -132,12 +232,83 @@ TEST_F(MDIFrameHandlersTest, EachHandlerDoesWhatTheFrameAsksOfIt) {
          EXPECT_EQ(t.m_frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0), 0);
          EXPECT_GT(t.m_floating.m_updates, before);
        }},
-      {"ZURE_CHANGEVISUALMANAGER: the docked bars hear of the new look",
+      {"ZURE_CHANGEVISUALMANAGER: the docked bars and what the floating bar holds hear of the new look",
        [](MDIFrameHandlersTest& t) {
          const int docked = t.m_docked.m_lookChanges;
+         const int content = t.m_contentLookChanges;
          EXPECT_EQ(t.m_frame->SendMessage(DOVO_WM_CHANGEVISUALMANAGER), 0);
          EXPECT_GT(t.m_docked.m_lookChanges, docked);
+         EXPECT_EQ(t.m_contentLookChanges, content + 1) << "through the floating frame, once";
        }},
+      {"WM_CREATE: the frame is one of the library's frames, which a look switch reaches, floating bars too",
+       [](MDIFrameHandlersTest& t) {
+         EXPECT_NE(CDovoFrameWnd::GetFrameList().Find(t.m_frame), nullptr);
+         const int docked = t.m_docked.m_lookChanges;
+         const int content = t.m_contentLookChanges;
+         const int relaidOut = t.m_floating.m_relaidOut;
+         CDovoVisualManager::SetDefaultManager(RUNTIME_CLASS(CDovoVisualManager));
+         EXPECT_GT(t.m_docked.m_lookChanges, docked);
+         EXPECT_GT(t.m_contentLookChanges, content);
+         EXPECT_GT(t.m_floating.m_relaidOut, relaidOut) << "a toolbar takes a new look through its own step";
+       }},
+      {"WM_EXITSIZEMOVE: the frame lays out what moved under it",
+       [](MDIFrameHandlersTest& t) {
+         const auto placed = [&t] {
+           CRect client;
+           t.m_frame->m_wndClientArea.GetWindowRect(client);
+           t.m_frame->ScreenToClient(client);
+           return client;
+         };
+         const CRect laidOut = placed();
+         // Moved behind the layout's back, as a drag of the frame's border may leave it.
+         t.m_frame->m_wndClientArea.SetWindowPos(nullptr, 5, 5, 50, 50, SWP_NOZORDER | SWP_NOACTIVATE);
+         EXPECT_EQ(t.m_frame->SendMessage(WM_EXITSIZEMOVE), 0);
+         EXPECT_EQ(placed(), laidOut);
+       }},
+      {"ID_CONTEXT_HELP: the help mode runs with the toolbars' hook and ends without it",
+       [](MDIFrameHandlersTest& t) {
+         t.RunHelp([&t] { t.m_frame->SendMessage(WM_COMMAND, ID_CONTEXT_HELP); }, false);
+         EXPECT_EQ(g_help.runs, 1);
+         EXPECT_TRUE(g_help.contextHelp);
+         EXPECT_TRUE(g_help.helpMode);
+         EXPECT_TRUE(g_help.hook) << "the toolbars track the mouse while the frame holds it";
+         EXPECT_FALSE(t.m_frame->m_bContextHelp);
+         EXPECT_FALSE(t.m_frame->m_bHelpMode);
+         EXPECT_FALSE(CDovoToolBar::IsMouseHookInstalled());
+       }},
+      {"WinHelp without a topic while the help mode runs: the help mode starts again",
+       [](MDIFrameHandlersTest& t) {
+         t.RunHelp([&t] { t.m_frame->SendMessage(WM_COMMAND, ID_CONTEXT_HELP); }, true);
+         EXPECT_EQ(g_help.runs, 2);
+         EXPECT_TRUE(g_help.helpMode) << "the second run is a help mode of its own";
+         EXPECT_TRUE(g_help.hook);
+         EXPECT_FALSE(t.m_frame->m_bContextHelp);
+         EXPECT_FALSE(CDovoToolBar::IsMouseHookInstalled());
+       }},
+      {"ID_WINDOW_NEW: the new window of the document is maximized when the active one was",
+       [](MDIFrameHandlersTest& t) {
+         for (const BOOL maximized : {TRUE, FALSE}) {
+           SCOPED_TRACE(maximized ? "maximized" : "restored");
+           const NewWindow opened = t.OpenNewWindow(maximized);
+           EXPECT_TRUE(opened.differs);
+           EXPECT_EQ(opened.newMaximized, maximized);
+           EXPECT_FALSE(opened.oldMaximized && opened.newMaximized) << "only the active child is maximized";
+         }
+       }},
+      {"DIDAZARADU_CREATE and DIDAZARADU_DELETE: a user toolbar is made floating and goes again",
+       [](MDIFrameHandlersTest& t) {
+         t.m_frame->m_Impl.SetUserToolbarRange(0xE830, 0xE832, L"UserToolbars");
+         auto* bar = reinterpret_cast<CDovoToolBar*>(
+             t.m_frame->SendMessage(DOVO_WM_CREATE, 0, reinterpret_cast<LPARAM>(L"Mailboxes")));
+         ASSERT_NE(bar, nullptr);
+         EXPECT_EQ(bar->GetDlgCtrlID(), 0xE830);
+         EXPECT_NE(bar->GetParentMiniFrame(), nullptr) << "it floats";
+         EXPECT_EQ(t.m_frame->m_Impl.m_listUserDefinedToolbars.GetCount(), 1);
+         EXPECT_TRUE(t.m_frame->SendMessage(DOVO_WM_DELETE, 0, reinterpret_cast<LPARAM>(bar)));
+         EXPECT_TRUE(t.m_frame->m_Impl.m_listUserDefinedToolbars.IsEmpty());
+       }},
+      {"DIDAZARADU_POPUPMENU: a toolbar may show its own menu",
+       [](MDIFrameHandlersTest& t) { EXPECT_TRUE(t.m_frame->SendMessage(DOVO_WM_POPUPMENU)); }},
       {"ID_VIEW_TOOLBAR: hides the shown bar of its id and shows it again, the update checks it",
        [](MDIFrameHandlersTest& t) {
          EXPECT_EQ(t.UpdateOf(ID_VIEW_TOOLBAR), 1);
@@ -186,6 +357,18 @@ TEST_F(MDIFrameHandlersTest, EachHandlerDoesWhatTheFrameAsksOfIt) {
     row.run(*this);
     wintest::pumpPendingMessages();
   }
+  CDovoVisualManager::SetDefaultManager(nullptr);
+}
+
+// The last handler: the frame's windows go, the floating frames after the
+// docked bars, and the frame leaves the library's frames.
+TEST_F(MDIFrameHandlersTest, WMDestroyTakesTheBarsAndFloatingFramesAndLeavesTheFrameList) {
+  const HWND floatingFrame = FloatingFrame()->GetSafeHwnd();
+  CFrameWnd* const listed = m_frame;
+  ::DestroyWindow(m_frameHandle);
+  EXPECT_FALSE(::IsWindow(floatingFrame));
+  EXPECT_EQ(m_docked.GetSafeHwnd(), nullptr);
+  EXPECT_EQ(CDovoFrameWnd::GetFrameList().Find(listed), nullptr);
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/menus/CDovoMenuBar.h"
+#include "ui/menus/CDovoPopupMenu.h"
 
 namespace {
 
@@ -199,6 +201,75 @@ TEST_F(MDIFrameWndTest, TheBarsHideAndComeBackExactlyAsTheyWere) {
   EXPECT_FALSE(m_frame->ShowControlBars(TRUE));
   shown.DestroyWindow();
   hidden.DestroyWindow();
+}
+
+// The bar's Window menu gets the MDI client's list after a separator; a
+// window-manager command takes the place of "More Windows...", or stands
+// at the end in any case when it is to show always.
+TEST_F(MDIFrameWndTest, TheWindowMenuListsTheChildrenAndTheWindowManagerInPlaceOfMoreWindows) {
+  constexpr UINT kManager = 0xE900;
+  constexpr UINT kFirstChild = AFX_IDM_FIRST_MDICHILD;
+  constexpr UINT kMoreWindows = AFX_IDM_FIRST_MDICHILD + 9;
+  constexpr UINT kSeparator = 0;
+  const struct {
+    const char* what;
+    UINT manager;
+    BOOL always;
+    BOOL moreWindows;
+    BOOL personalized;
+    std::vector<UINT> items;
+  } cases[] = {
+      {"no window manager", 0, FALSE, TRUE, FALSE, {ID_WINDOW_CASCADE, kSeparator, kFirstChild, kMoreWindows}},
+      {"the manager for More Windows",
+       kManager,
+       FALSE,
+       TRUE,
+       FALSE,
+       {ID_WINDOW_CASCADE, kSeparator, kFirstChild, kManager}},
+      {"every child listed: no manager", kManager, FALSE, FALSE, FALSE, {ID_WINDOW_CASCADE, kSeparator, kFirstChild}},
+      {"the manager always", kManager, TRUE, FALSE, FALSE, {ID_WINDOW_CASCADE, kSeparator, kFirstChild, kManager}},
+      {"personalized menus keep it",
+       kManager,
+       FALSE,
+       TRUE,
+       TRUE,
+       {ID_WINDOW_CASCADE, kSeparator, kFirstChild, kManager}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HMENU windowPopup = ::CreatePopupMenu();
+    ::AppendMenuW(windowPopup, MF_STRING, ID_WINDOW_CASCADE, L"&Cascade");
+    ::AppendMenuW(windowPopup, MF_STRING | MF_CHECKED, kFirstChild, L"&1 Mailbox");
+    if (c.moreWindows) ::AppendMenuW(windowPopup, MF_STRING, kMoreWindows, L"&More Windows...");
+    m_frame->m_hmenuWindow = windowPopup;
+    m_frame->m_uiWindowsDlgMenuId = c.manager;
+    m_frame->m_strWindowsDlgMenuText = L"&Windows...";
+    m_frame->m_bShowWindowsDlgAlways = c.always;
+    if (c.personalized) CDovoToolBar::m_basicCommands.AddTail(ID_WINDOW_CASCADE);
+
+    CDovoPopupMenu popup;
+    popup.InsertItem(CDovoToolbarMenuButton(ID_WINDOW_CASCADE, nullptr, -1, L"&Cascade"));
+    EXPECT_TRUE(m_frame->ShowPopupMenu(&popup));
+    std::vector<UINT> items;
+    for (int i = 0; i < popup.GetMenuItemCount(); i++) {
+      const CDovoToolbarMenuButton* item = popup.GetMenuItem(i);
+      items.push_back((item->m_nStyle & TBBS_SEPARATOR) != 0 ? kSeparator : item->m_nID);
+      if (item->m_nID == kFirstChild) {
+        EXPECT_NE(item->m_nStyle & TBBS_CHECKED, 0u) << "the active child keeps its check";
+      }
+      if (item->m_nID == kManager) {
+        EXPECT_EQ(std::wstring(item->m_strText.GetString()), L"&Windows...");
+      }
+    }
+    EXPECT_EQ(items, c.items);
+    if (c.personalized) {
+      EXPECT_TRUE(CDovoToolBar::IsBasicCommand(kManager));
+      CDovoToolBar::m_basicCommands.RemoveAll();
+    }
+    EXPECT_FALSE(CDovoToolBar::IsBasicCommand(kManager));
+    m_frame->m_hmenuWindow = nullptr;
+    ::DestroyMenu(windowPopup);
+  }
 }
 
 }  // namespace

@@ -597,10 +597,11 @@ TEST_F(DamagedStateTest, FuzzedValuesEitherLoadWholeOrOpenNothing) {
 TEST_F(DamagedStateTest, FuzzedTabGroupValuesEitherLoadWholeOrOpenNothing) {
   // Emptied groups are taken again: without reuse every load would leave
   // its groups hidden behind, and the rounds would slow down.
-  client().m_bReuseRemovedTabGroups = TRUE;
+  const Bytes whole = SavedBy(&DamagedStateTest::ArrangeGroups);
+  client().m_options.m_bReuseRemovedTabGroups = TRUE;
   // Fewer rounds: every byte's cut is tried already, and a round of four
   // documents in two groups takes longer.
-  FuzzState(SavedBy(&DamagedStateTest::ArrangeGroups), 4, 150);
+  FuzzState(whole, 4, 150);
 }
 
 void DamagedStateTest::FuzzState(const Bytes& whole, size_t savedChildren, int rounds) {

@@ -251,6 +251,27 @@ TEST_F(MDITabGroupsTest, MovingTheLastTabOutRemovesTheGroupAndGivesItsSpaceToANe
   EXPECT_FALSE(client().MoveTabToGroup(right, &client().m_wndTab, 0)) << "not a group";
 }
 
+// With reuse in the options a new group takes the window of an emptied
+// one; without, it gets a window of its own.
+TEST_F(MDITabGroupsTest, ANewGroupTakesAnEmptiedOneWhenTheOptionsSaySo) {
+  for (const BOOL reuse : {TRUE, FALSE}) {
+    SCOPED_TRACE(reuse ? "reused" : "made anew");
+    CDovoMDITabOptions options;
+    options.m_bReuseRemovedTabGroups = reuse;
+    client().EnableMDITabbedGroups(TRUE, options);
+    ArrangeTwoGroups();
+    CDovoTabWnd* left = Groups().front();
+    CDovoTabWnd* right = Groups().back();
+    ASSERT_TRUE(client().MoveTabToGroup(right, left, -1));
+    ASSERT_EQ(Groups(), std::vector<CDovoTabWnd*>{left});
+    DropActiveTab(left, ScreenWindowArea(left).CenterPoint());
+    ASSERT_EQ(Groups().size(), 2u);
+    EXPECT_EQ(Groups().back() == right, reuse != FALSE);
+    client().CloseAllWindows(nullptr);
+    wintest::pumpPendingMessages();
+  }
+}
+
 TEST_F(MDITabGroupsTest, GroupsShareTheLengthByTheirSizesAndNoneIsSmallerThanTheMinimum) {
   ArrangeTwoGroups();
   CDovoTabWnd* third = client().CreateNewTabGroup(Groups().back(), ScreenWindowArea(Groups().back()), TRUE);
@@ -531,12 +552,25 @@ TEST_F(MDITabGroupsTest, TwoGroupsAreDrawnWithTheSplitterBetweenThem) {
   EXPECT_EQ(left->GetResizeMode(), CDovoTabWnd::kResizeRight);
   // The splitter strip lies between the left group's windows area and its right edge.
   EXPECT_GT(WindowRect(left).right, ScreenWindowArea(left).right);
-  // Each group shows its active child's page over the whole windows area.
+  // Each group shows its active child's page over the whole windows area,
+  // painted: the picture holds the page's own drawing, its text among it,
+  // not what was drawn there before.
+  const CRect frame = WindowRect(m_frame);
   for (CDovoTabWnd* group : Groups()) {
     CWnd* page = group->GetActiveWnd()->GetDlgItem(AFX_IDW_PANE_FIRST);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->IsWindowVisible());
     EXPECT_EQ(WindowRect(page), ScreenWindowArea(group));
+    const wintest::MemoryCanvas own = wintest::captureClient(page->GetSafeHwnd());
+    ASSERT_TRUE(own.valid());
+    const CRect band(0, 0, own.size().cx, 20);
+    EXPECT_GT(own.countPixels(::GetSysColor(COLOR_WINDOWTEXT), band), 20) << "the page's text";
+    const CPoint origin(WindowRect(page).left - frame.left, WindowRect(page).top - frame.top);
+    int differing = 0;
+    for (int y = 0; y < own.size().cy; y += 3) {
+      for (int x = 0; x < own.size().cx; x++) differing += shot.pixel(origin.x + x, origin.y + y) != own.pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
   }
 }
 

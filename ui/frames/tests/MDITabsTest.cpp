@@ -13,6 +13,7 @@
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/frames/CDovoTabToolTipInfo.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 
 namespace {
@@ -421,6 +422,77 @@ TEST_F(MDITabsTest, CustomTabTooltipsAreAskedOfTheFrame) {
     const std::vector<std::wstring> tips = TabToolTips(tabWnd, 1);
     EXPECT_NE(std::find(tips.begin(), tips.end(), tip), tips.end()) << testing::PrintToString(tips);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The buttons the strip shows, left to right.
+std::vector<HWND> ShownStripButtons(CDovoTabWnd& tabWnd) {
+  std::vector<HWND> shown;
+  for (HWND child = ::GetWindow(tabWnd.GetSafeHwnd(), GW_CHILD); child != nullptr;
+       child = ::GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t className[32] = {};
+    ::GetClassNameW(child, className, 32);
+    CRect rect;
+    ::GetWindowRect(child, rect);
+    if (std::wstring(className) == L"Button" && !rect.IsRectEmpty()) shown.push_back(child);
+  }
+  return shown;
+}
+
+// The options reach the MDI tab window whole: the strip's close button and
+// the frame round the children's area follow them, and the MDI tab window
+// always gets the outline of a top strip and leaves its background to the
+// children.
+TEST_F(MDITabsTest, TheOptionsGiveTheStripItsCloseButtonAndTheChildrenTheirFrame) {
+  Open(L"Inbox");
+  Open(L"Sent");
+  COLORREF dark, black, highlight, face, darkShadow, light;
+  CBrush* faceBrush = nullptr;
+  CBrush* blackBrush = nullptr;
+  CDovoVisualManager::GetInstance()->GetTabFrameColors(&tabs(), dark, black, highlight, face, darkShadow, light,
+                                                       faceBrush, blackBrush);
+  ASSERT_NE(dark, face);
+  const struct {
+    const char* what;
+    BOOL closeButton;
+    BOOL areaBorder;
+    const char* picture;
+  } cases[] = {
+      {"the defaults", TRUE, TRUE, TEST_OUTPUT_DIR "/mdi-tab-options-default.png"},
+      {"no close button, no border", FALSE, FALSE, TEST_OUTPUT_DIR "/mdi-tab-options-plain.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDovoMDITabOptions options;
+    options.m_bTabCloseButton = c.closeButton;
+    options.m_bWndAreaBorder = c.areaBorder;
+    client().EnableMDITabs(TRUE, options);
+    EXPECT_EQ(ShownStripButtons(tabs()).size(), c.closeButton ? 3u : 2u) << "scroll left and right, and close";
+    m_frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    EXPECT_TRUE(wintest::savePng(wintest::captureWindow(m_frameHandle), c.picture));
+    const wintest::MemoryCanvas shot = wintest::captureClient(tabs().GetSafeHwnd());
+    ASSERT_TRUE(shot.valid());
+    CRect area;
+    tabs().GetWndArea(area);
+    EXPECT_EQ(shot.pixel(0, area.CenterPoint().y), c.areaBorder ? dark : face) << "the frame's left edge";
+    CRect strip;
+    tabs().GetTabsRect(strip);
+    EXPECT_EQ(shot.pixel(0, strip.CenterPoint().y), dark) << "the strip's outline";
+  }
+  // Without tabs the strip is hidden and the tab window leaves what lies
+  // under it unerased.
+  CRect client;
+  tabs().GetClientRect(client);
+  wintest::MemoryCanvas ground(client.Size());
+  const COLORREF mark = RGB(1, 2, 3);
+  ::SetBkColor(ground.dc(), mark);
+  ::ExtTextOutW(ground.dc(), 0, 0, ETO_OPAQUE, client, nullptr, 0, nullptr);
+  tabs().RemoveAllTabs();
+  EXPECT_TRUE(tabs().SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(ground.dc())));
+  EXPECT_EQ(ground.pixel(client.CenterPoint().x, client.CenterPoint().y), mark);
 }
 
 }  // namespace
