@@ -82,7 +82,9 @@ void CDovoRibbonCategory::ApplyCustomization(const CDovoRibbonCustomCategory& cu
   }
   const auto recordOf = [&customCategory](const CDovoRibbonPanel& panel) -> const CDovoRibbonCustomPanel* {
     const auto found = std::find_if(customCategory.m_arPanels.begin(), customCategory.m_arPanels.end(),
-                                    [&panel](const auto& record) { return record.m_nKey == panel.m_nCustomKey; });
+                                    [&panel](const auto& record) {
+                                      return record.m_nKey == CDovoRibbonCustomPanel::RecordKey(panel);
+                                    });
     return found != customCategory.m_arPanels.end() ? &*found : nullptr;
   };
   const auto dropped = [&recordOf](const auto& panel) {

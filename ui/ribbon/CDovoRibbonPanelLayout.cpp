@@ -41,6 +41,16 @@ CSize CDovoRibbonPanel::GetCaptionSize(CDC* pDC) {
   return size;
 }
 
+void CDovoRibbonPanel::StretchTo(int nRight) {
+  m_rect.right = nRight;
+  CRect launch = m_btnLaunch.GetRect();
+  if (!launch.IsRectEmpty()) {
+    launch.OffsetRect(nRight - 1 - launch.right, 0);
+    m_btnLaunch.SetRect(launch);
+  }
+  if (m_bShowCaption) m_rectCaption.right = nRight;
+}
+
 void CDovoRibbonPanel::Collapse(CDC* pDC) {
   for (const auto& element : m_arElements) element->SetRect(CRect(0, 0, 0, 0));
   m_rect.right = m_rect.left + m_btnDefault.GetRegularSize(pDC).cx;

@@ -52,12 +52,6 @@ class RibbonCustomizeRibbonPageTest : public CustomizationRibbonTest {
   void SetUp() override {
     CustomizationRibbonTest::SetUp();
     m_ribbon.EnableCustomization();
-    // A designed ribbon's groups carry their own keys; the user's come after.
-    for (CDovoRibbonCategory* category : Categories()) {
-      for (int index = 0; index < category->GetPanelCount(); ++index)
-        category->GetPanel(index)->m_nCustomKey = index + 1;
-    }
-    m_ribbon.SetNextPanelKey(100);
   }
   void TearDown() override {
     CloseSheet();
