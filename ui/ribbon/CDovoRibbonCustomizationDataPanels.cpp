@@ -131,9 +131,8 @@ void CDovoRibbonCustomizationData::RemoveCustomPanel(const CDovoRibbonPanel& pan
   CDovoRibbonCustomCategory* custom = category != nullptr ? FindCustomCategory(category->m_nKey) : nullptr;
   if (custom == nullptr) return;
   auto& panels = custom->m_arPanels;
-  const auto found = std::find_if(panels.begin(), panels.end(), [&](const CDovoRibbonCustomPanel& record) {
-    return record.m_nKey == recordKey;
-  });
+  const auto found = std::find_if(panels.begin(), panels.end(),
+                                  [&](const CDovoRibbonCustomPanel& record) { return record.m_nKey == recordKey; });
   if (found != panels.end()) panels.erase(found);
 }
 
