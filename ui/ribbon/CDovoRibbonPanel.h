@@ -214,7 +214,7 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   // Added in the customization dialog and not applied yet.
   BOOL m_bIsNew = FALSE;
   // Every element compact, no caption: the quick access toolbar's overflow.
-  BOOL m_bFloatyMode = FALSE;
+  BOOL m_bAllCompactMode = FALSE;
   // One row layout at the work area's width, the last element as tall as its row.
   BOOL m_bIsQATPopup = FALSE;
   BOOL m_bMenuImageColumn = FALSE;
