@@ -244,6 +244,7 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   std::vector<std::unique_ptr<CDovoBaseRibbonElement>> m_arHiddenElements;
 
  private:
+  // Resized by the screen's scale, over the button face as every strip of the ribbon draws.
   static void ScaleForDPI(CDovoToolBarImages& strip);
   BOOL PanelsFit(int nWidth);
   void ResetSteps();
@@ -256,7 +257,7 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   BOOL IsPanelHidden(const CDovoRibbonPanel& panel) const;
   // The panel's width at its current step.
   static int StepWidth(const CDovoRibbonPanel& panel);
-  // Takes the panel in at the position, as the category's own.
+  // Attaches a panel AddPanel made; a customization copy marks it and its elements the user's.
   CDovoRibbonPanel* InsertPanel(std::unique_ptr<CDovoRibbonPanel> pPanel, int nInsertAt);
   void UpdateScrollButtons();
   CRect InnerRect() const;

@@ -76,8 +76,7 @@ TEST(RibbonCategoryPanelsTest, AddPanelMakesTheClassGivenAtThePositionGiven) {
   CDovoRibbonCategory* home = bar.AddCategory(L"Home");
   home->AddPanel(L"Last");
   const HICON icon = MakeIcon(16, RGB(200, 0, 0));
-  CDovoRibbonPanel* made =
-      home->AddPanel(L"Main\nM", icon, RUNTIME_CLASS(CDovoRibbonMainPanel), TRUE, 0);
+  CDovoRibbonPanel* made = home->AddPanel(L"Main\nM", icon, RUNTIME_CLASS(CDovoRibbonMainPanel), TRUE, 0);
   ASSERT_NE(made, nullptr);
   EXPECT_TRUE(made->IsKindOf(RUNTIME_CLASS(CDovoRibbonMainPanel)));
   EXPECT_EQ(home->GetPanel(0), made);
