@@ -199,6 +199,34 @@ TEST(RibbonCategoryPanelsTest, CleaningUpSizesDropsAPendingCollapse) {
   EXPECT_FALSE(panel->IsCollapsed());
 }
 
+// A panel the user hid takes no room: the others keep their widest step in
+// a width that holds only them, and the arrows count only what shows.
+TEST(RibbonCategoryPanelsTest, AHiddenPanelTakesNoRoomInTheFitOrTheMinimalWidth) {
+  FixedTextMeasure measure;
+  ScreenDC dc;
+  CDovoRibbonBar bar;
+  CDovoRibbonCategory* home = bar.AddCategory(L"Home");
+  for (int index = 0; index < 3; ++index) {
+    CDovoRibbonPanel* panel = home->AddPanel(L"Panel");
+    for (UINT id = 1; id <= 3; ++id) panel->Add(LargeButton(id));
+  }
+  constexpr int kGap = 2;
+  home->m_rect = CRect(0, 0, 2000, 120);
+  home->RecalcLayout(dc.get());
+  const int allThree = home->GetMinWidth(dc.get());
+  CDovoRibbonPanel* hidden = home->GetPanel(1);
+  const int widest = hidden->GetWidths().front() + 2 * hidden->m_nXMargin + kGap;
+
+  bar.GetCustomizationData().ShowPanel(*hidden, FALSE);
+  EXPECT_EQ(home->GetMinWidth(dc.get()), allThree - kGap - hidden->GetMinWidth(dc.get()));
+  home->m_rect = CRect(0, 0, 2 * widest + 8, 120);
+  home->RecalcLayout(dc.get());
+  EXPECT_EQ(home->GetPanel(0)->GetCurrentStep(), 0);
+  EXPECT_EQ(home->GetPanel(2)->GetCurrentStep(), 0);
+  EXPECT_TRUE(hidden->GetRect().IsRectEmpty());
+  EXPECT_TRUE(home->GetScrollRight().GetRect().IsRectEmpty());
+}
+
 // Strips of the standard sizes grow with the screen's scale; a small strip
 // of another size was drawn for its screen and stays.
 TEST(RibbonCategoryPanelsTest, StandardImageSizesAreScaledWithTheScreen) {
