@@ -352,7 +352,7 @@ class CDovoBaseRibbonElement : public CDovoBaseAccessibleObject {
   BOOL m_bCompactMode = FALSE;
   BOOL m_bIntermediateMode = FALSE;
   // It stands in a panel whose elements all show compact.
-  BOOL m_bFloatyMode = FALSE;
+  BOOL m_bAllCompactMode = FALSE;
   // A copy shown on the quick access toolbar.
   BOOL m_bQuickAccessMode = FALSE;
   BOOL m_bIsOnStatusBar = FALSE;

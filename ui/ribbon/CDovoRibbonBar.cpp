@@ -135,7 +135,7 @@ CDovoRibbonMainPanel* CDovoRibbonBar::AddMainCategory(LPCTSTR lpszName, UINT uiS
                                    sizeLargeImage);
   auto panel = std::make_unique<CDovoRibbonMainPanel>(lpszName, m_pMainCategory.get());
   CDovoRibbonMainPanel* mainPanel = panel.get();
-  m_pMainCategory->AddPanel(std::move(panel));
+  m_pMainCategory->AttachPanel(std::move(panel));
   return mainPanel;
 }
 
@@ -147,7 +147,7 @@ CDovoRibbonBackstageViewPanel* CDovoRibbonBar::AddBackstageCategory(LPCTSTR lpsz
   m_pBackstageCategory->CommonConstruct(this, lpszName, uiSmallImagesResID, 0, sizeSmallImage, CSize(32, 32));
   auto panel = std::make_unique<CDovoRibbonBackstageViewPanel>(lpszName, m_pBackstageCategory.get());
   CDovoRibbonBackstageViewPanel* backstagePanel = panel.get();
-  m_pBackstageCategory->AddPanel(std::move(panel));
+  m_pBackstageCategory->AttachPanel(std::move(panel));
   return backstagePanel;
 }
 
@@ -274,7 +274,7 @@ CDovoRibbonPanel* CDovoRibbonBar::FindPanelByKey(int nCategoryKey, int nPanelKey
     if (nCategoryKey != -1 && category->m_nKey != nCategoryKey) continue;
     for (int index = 0; index < category->GetPanelCount(); ++index) {
       CDovoRibbonPanel* panel = category->GetPanel(index);
-      if (panel->m_nCustomKey == nPanelKey) return panel;
+      if (panel->m_nID == nPanelKey) return panel;
     }
   }
   return nullptr;

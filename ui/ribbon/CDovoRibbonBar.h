@@ -174,8 +174,10 @@ class CDovoRibbonBar : public CDovoControlBar {
   // was built otherwise; saved customization of another version loses its settings.
   int GetCustomizationVersion() const { return m_nCustomizationVersion; }
   void SetCustomizationVersion(int nVersion) { m_nCustomizationVersion = nVersion; }
-  // The own key the next panel the user makes takes; above every key a user's panel has.
+  // The ID the next panel takes, designed or the user's; above every ID a panel has.
   int GetNextPanelKey() const { return m_nNextPanelKey; }
+  // The ID of a new panel; the counter moves on.
+  int TakeNextPanelKey() { return m_nNextPanelKey++; }
   void SetNextPanelKey(int nKey) { m_nNextPanelKey = nKey; }
   // FALSE for an invisible category, one not in the bar, the application
   // button's or the backstage view's. On a minimized bar the category opens

@@ -43,7 +43,7 @@ CDovoRibbonCategory* FindCategoryByKey(const CDovoRibbonBar& bar, int nKey) {
 
 BOOL HasPanelWithKey(const CDovoRibbonCategory& category, int nKey) {
   for (int index = 0; index < category.GetPanelCount(); ++index) {
-    if (category.GetPanel(index)->m_nCustomKey == nKey) return TRUE;
+    if (category.GetPanel(index)->m_nID == nKey) return TRUE;
   }
   return FALSE;
 }
@@ -143,7 +143,7 @@ void CDovoRibbonBar::ApplyCustomization(const CDovoRibbonCustomizationData& data
     std::unique_ptr<CDovoRibbonPanel> panel = entry.second.CreatePanel(*this, *category);
     if (panel == nullptr) continue;
     panel->SetKeys(panelTips.Next());
-    category->AddPanel(std::move(panel));
+    category->AttachPanel(std::move(panel));
   }
 
   // A category the customization hides shows no panels.

@@ -15,11 +15,6 @@ namespace {
 constexpr int kExtraPaddingWidth = 24;
 constexpr int kExtraPaddingHeight = 10;
 
-void PadCategory(CDovoRibbonCategory& category, const CSize& padding) {
-  category.GetTab().SetPadding(padding);
-  for (int index = 0; index < category.GetPanelCount(); ++index) category.GetPanel(index)->SetPadding(padding);
-}
-
 BOOL IsFrameMaximized(const CWnd* frame) { return frame != nullptr && frame->IsZoomed(); }
 
 // A child has a system menu the caption buttons stand for when it has the style, or when an object
@@ -41,9 +36,9 @@ BOOL CanClose(CMenu& systemMenu) {
 
 void CDovoRibbonBar::SetExtraPadding(BOOL bOn) {
   m_sizePadding = bOn ? CSize(kExtraPaddingWidth, kExtraPaddingHeight) : CSize(0, 0);
-  for (const auto& category : m_arCategories) PadCategory(*category, m_sizePadding);
-  if (m_pMainCategory != nullptr) PadCategory(*m_pMainCategory, m_sizePadding);
-  if (m_pBackstageCategory != nullptr) PadCategory(*m_pBackstageCategory, m_sizePadding);
+  for (const auto& category : m_arCategories) category->SetPadding(m_sizePadding);
+  if (m_pMainCategory != nullptr) m_pMainCategory->SetPadding(m_sizePadding);
+  if (m_pBackstageCategory != nullptr) m_pBackstageCategory->SetPadding(m_sizePadding);
   if (m_pMainButton != nullptr) m_pMainButton->SetPadding(m_sizePadding);
   m_QAToolbar.SetPadding(m_sizePadding);
   m_TabElements.SetPadding(m_sizePadding);

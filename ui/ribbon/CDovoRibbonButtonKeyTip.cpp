@@ -10,7 +10,7 @@ CRect CDovoRibbonButton::GetKeyTipRect(CDC* pDC, BOOL bIsMenu) {
   // In a panel the tips line up on the panel's bottom edge above its caption, and the
   // small buttons of its rows above and across its middle line.
   const CDovoRibbonPanel* panel = m_pParentPanel;
-  if (panel == nullptr || IsMenuMode() || (m_bQuickAccessMode && m_bFloatyMode) || IsDefaultPanelButton() ||
+  if (panel == nullptr || IsMenuMode() || (m_bQuickAccessMode && m_bAllCompactMode) || IsDefaultPanelButton() ||
       panel->GetRect().IsRectEmpty()) {
     panel = nullptr;
   }
@@ -26,11 +26,11 @@ CRect CDovoRibbonButton::GetKeyTipRect(CDC* pDC, BOOL bIsMenu) {
     } else {
       corner = CPoint(m_rect.left + m_szMargin.cx - size.cx, m_rect.top - 1);
     }
-  } else if (IsDefaultPanelButton() && !m_bQuickAccessMode && !m_bFloatyMode) {
+  } else if (IsDefaultPanelButton() && !m_bQuickAccessMode && !m_bAllCompactMode) {
     corner = CPoint(centre.x - size.cx / 2, m_rect.bottom);
   } else if (IsMainButton()) {
     corner = CPoint(centre.x - size.cx / 2, centre.y - size.cy / 2);
-  } else if (m_bIsLargeImage || m_bFloatyMode) {
+  } else if (m_bIsLargeImage || m_bAllCompactMode) {
     if (m_bTextAlwaysOnRight) {
       corner.y = m_rect.bottom - size.cy - 4;
       if (!bIsMenu) corner.x = m_rect.left + GetImageSize(RibbonImageLarge).cx - size.cx + 4;

@@ -1,7 +1,9 @@
 #include "ui/ribbon/CDovoRibbonCategory.h"
 
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonMainPanel.h"
 
 IMPLEMENT_DYNCREATE(CDovoRibbonCategory, CDovoBaseAccessibleObject)
 
@@ -14,19 +16,88 @@ void CDovoRibbonCategory::CommonConstruct(CDovoRibbonBar* pParentRibbonBar, LPCT
   m_LargeImages.SetImageSize(sizeLargeImage);
   if (uiSmallImagesResID != 0) m_SmallImages.Load(uiSmallImagesResID);
   if (uiLargeImagesResID != 0) m_LargeImages.Load(uiLargeImagesResID);
+  // Only the standard sizes are scaled; a strip of a size of its own was drawn for its screen.
+  if (dovoGlobalData.m_dpiScale != 1.0) {
+    if (sizeSmallImage == CSize(16, 16)) ScaleForDPI(m_SmallImages);
+    if (sizeLargeImage == CSize(32, 32)) ScaleForDPI(m_LargeImages);
+  }
 }
 
-CDovoRibbonPanel* CDovoRibbonCategory::AddPanel(LPCTSTR lpszName) {
-  m_arPanels.push_back(std::make_unique<CDovoRibbonPanel>(lpszName, this));
-  return m_arPanels.back().get();
+void CDovoRibbonCategory::ScaleForDPI(CDovoToolBarImages& strip) {
+  strip.SetTransparentColor(dovoGlobalData.m_colorFace);
+  strip.SmoothResize(dovoGlobalData.m_dpiScale);
 }
 
-CDovoRibbonPanel* CDovoRibbonCategory::AddPanel(std::unique_ptr<CDovoRibbonPanel> pPanel) {
+namespace {
+
+// An object of the class, or a plain panel without one; null when the class is not a panel's.
+std::unique_ptr<CDovoRibbonPanel> MakePanel(CRuntimeClass* pRTI) {
+  if (pRTI == nullptr) return std::make_unique<CDovoRibbonPanel>();
+  CObject* made = pRTI->CreateObject();
+  if (made == nullptr) return nullptr;
+  if (!made->IsKindOf(RUNTIME_CLASS(CDovoRibbonPanel))) {
+    delete made;
+    return nullptr;
+  }
+  return std::unique_ptr<CDovoRibbonPanel>(static_cast<CDovoRibbonPanel*>(made));
+}
+
+}  // namespace
+
+CDovoRibbonPanel* CDovoRibbonCategory::AddPanel(LPCTSTR lpszName, HICON hIcon, CRuntimeClass* pRTI,
+                                                BOOL bAutoDestroyIcon, int nInsertAt) {
+  std::unique_ptr<CDovoRibbonPanel> panel = MakePanel(pRTI);
+  if (panel == nullptr) return nullptr;
+  panel->SetNameAndImage(lpszName, hIcon, bAutoDestroyIcon, nullptr, -1);
+  return InsertPanel(std::move(panel), nInsertAt);
+}
+
+CDovoRibbonPanel* CDovoRibbonCategory::AddPanel(LPCTSTR lpszName, CDovoToolBarImages* pImages, int nImageIndex,
+                                                CRuntimeClass* pRTI, int nInsertAt) {
+  std::unique_ptr<CDovoRibbonPanel> panel = MakePanel(pRTI);
+  if (panel == nullptr) return nullptr;
+  panel->SetNameAndImage(lpszName, nullptr, TRUE, pImages, nImageIndex);
+  return InsertPanel(std::move(panel), nInsertAt);
+}
+
+CDovoRibbonPanel* CDovoRibbonCategory::InsertPanel(std::unique_ptr<CDovoRibbonPanel> pPanel, int nInsertAt) {
+  CDovoRibbonPanel* panel = AttachPanel(std::move(pPanel), nInsertAt);
+  if (m_bIsCustomCopy) {
+    panel->m_bIsUserCreated = TRUE;
+    for (int index = 0; index < panel->GetCount(); ++index) panel->GetElement(index)->SetCustom();
+  }
+  return panel;
+}
+
+CDovoRibbonPanel* CDovoRibbonCategory::AttachPanel(std::unique_ptr<CDovoRibbonPanel> pPanel, int nInsertAt) {
   if (pPanel == nullptr) return nullptr;
-  // The customization knows a panel by its category.
+  // The customization knows a panel by its ID within its category: a copy by
+  // its source's, a panel rebuilt from its record by the record's.
+  if (m_pParentRibbonBar != nullptr && pPanel->GetSourcePanel() == nullptr && pPanel->m_nID < 1) {
+    pPanel->m_nID = m_pParentRibbonBar->TakeNextPanelKey();
+  }
   pPanel->SetParentCategory(this);
-  m_arPanels.push_back(std::move(pPanel));
-  return m_arPanels.back().get();
+  pPanel->GetDefaultButton().SetParentCategory(this);
+  pPanel->GetLaunchButton().SetParentCategory(this);
+  const int count = GetPanelCount();
+  const int index = nInsertAt < 0 || nInsertAt > count ? count : nInsertAt;
+  CDovoRibbonPanel* panel = pPanel.get();
+  m_arPanels.insert(m_arPanels.begin() + index, std::move(pPanel));
+  m_nLastCategoryWidth = -1;
+  m_nMinWidth = -1;
+  return panel;
+}
+
+CDovoRibbonPanel* CDovoRibbonCategory::FindCustomPanel(const CDovoRibbonPanel* pOriginal) const {
+  for (const auto& panel : m_arPanels) {
+    if (panel->GetSourcePanel() == pOriginal && !panel->m_bPendingDelete) return panel.get();
+  }
+  return nullptr;
+}
+
+CDovoRibbonMainPanel* CDovoRibbonCategory::GetMainPanel() const {
+  if (m_arPanels.size() != 1) return nullptr;
+  return dynamic_cast<CDovoRibbonMainPanel*>(m_arPanels.front().get());
 }
 
 CDovoRibbonPanel* CDovoRibbonCategory::GetPanel(int nIndex) const {
@@ -99,7 +170,10 @@ void CDovoRibbonCategory::SetName(LPCTSTR lpszName) {
 }
 
 CString CDovoRibbonCategory::GetDisplayName() const {
-  const CString name = GetName();
+  CString name;
+  if (m_pParentRibbonBar == nullptr || !m_pParentRibbonBar->GetCustomizationData().GetCategoryName(*this, name)) {
+    name = GetName();
+  }
   return name.IsEmpty() ? CString(L" ") : name;
 }
 

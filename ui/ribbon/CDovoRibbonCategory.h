@@ -14,6 +14,7 @@ class CDovoBaseRibbonElement;
 class CDovoRibbonBar;
 class CDovoRibbonCustomCategory;
 class CDovoRibbonCmdUI;
+class CDovoRibbonMainPanel;
 class CDovoRibbonPanelMenu;
 class CDovoRibbonPanelMenuBar;
 
@@ -63,7 +64,8 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   // Each '&' goes and the character after it joins the tab's key tip; a
   // line break instead gives the key tip the text after it.
   void SetName(LPCTSTR lpszName);
-  // The name, a single space for none, so that a tab and caption always have a height.
+  // The name the user gave it in the customization, else its own; a single
+  // space for none, so that a tab and caption always have a height.
   CString GetDisplayName() const;
   BOOL IsVisible() const { return m_bIsVisible; }
   BOOL m_bIsVisible = TRUE;
@@ -86,10 +88,21 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   // An editable copy made for the customization pages.
   BOOL IsCustomCopy() const { return m_bIsCustomCopy; }
   BOOL m_bIsCustomCopy = FALSE;
-  // The category owns its panels, left to right.
-  CDovoRibbonPanel* AddPanel(LPCTSTR lpszName);
-  // A panel of a class of its own, made with this category as its parent.
-  CDovoRibbonPanel* AddPanel(std::unique_ptr<CDovoRibbonPanel> pPanel);
+  // The category owns its panels, left to right; nInsertAt -1 appends. A
+  // panel takes the next panel ID of the bar. With a runtime class that is
+  // not a panel's, nothing is added and the result is null.
+  CDovoRibbonPanel* AddPanel(LPCTSTR lpszName, HICON hIcon = nullptr, CRuntimeClass* pRTI = nullptr,
+                             BOOL bAutoDestroyIcon = TRUE, int nInsertAt = -1);
+  // The collapsed button shows image nImageIndex of the strip, not owned.
+  CDovoRibbonPanel* AddPanel(LPCTSTR lpszName, CDovoToolBarImages* pImages, int nImageIndex,
+                             CRuntimeClass* pRTI = nullptr, int nInsertAt = -1);
+  // A panel made elsewhere; it takes a panel ID unless it is a copy of
+  // another panel or has one already, and is marked nothing.
+  CDovoRibbonPanel* AttachPanel(std::unique_ptr<CDovoRibbonPanel> pPanel, int nInsertAt = -1);
+  // The first copy of the original not marked removed; null for none.
+  CDovoRibbonPanel* FindCustomPanel(const CDovoRibbonPanel* pOriginal) const;
+  // The application menu's panel when it is the category's only one; null otherwise.
+  CDovoRibbonMainPanel* GetMainPanel() const;
   int GetPanelCount() const { return static_cast<int>(m_arPanels.size()); }
   CDovoRibbonPanel* GetPanel(int nIndex) const;
   // -1 when the panel is not one of its own.
@@ -139,6 +152,13 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   void CleanUpSizes();
   // Passed to the panels and the hidden elements.
   void OnChangeVisualManager();
+  // Passed to the panels and the hidden elements; the next layout starts afresh.
+  virtual void OnRTLChanged(BOOL bIsRTL);
+  // Added to the regular size of the tab, of every element and of the panels' own buttons.
+  void SetPadding(const CSize& sizePadding);
+  // The panels one below another across the full width, none collapsed.
+  void SetStackedLayout(BOOL bStacked = TRUE) { m_bStackedLayout = bStacked; }
+  BOOL IsStackedLayout() const { return m_bStackedLayout; }
   // The copy the customization pages edit: the panels and tab, without the images.
   CDovoRibbonCategory* CreateCustomCopy();
   // The panels, tab, key tip, both image strips, identity and state of src.
@@ -211,6 +231,11 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   BOOL FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) override;
 
  protected:
+  // The panels side by side, scrolled by the offset.
+  virtual void ReposPanels(CDC* pDC);
+  // The panels one below another across the full width.
+  virtual void ReposPanelsStacked(CDC* pDC);
+
   CDovoRibbonTab m_Tab;
   CDovoRibbonBar* m_pParentRibbonBar;
   std::vector<std::unique_ptr<CDovoRibbonPanel>> m_arPanels;
@@ -219,12 +244,21 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   std::vector<std::unique_ptr<CDovoBaseRibbonElement>> m_arHiddenElements;
 
  private:
+  // Resized by the screen's scale, over the button face as every strip of the ribbon draws.
+  static void ScaleForDPI(CDovoToolBarImages& strip);
   BOOL PanelsFit(int nWidth);
   void ResetSteps();
   void ReduceDefault(int nWidth);
   // FALSE when the order was used up or abandoned before the panels fit.
   BOOL ReduceInOrder(int nWidth);
-  void ReposPanels(CDC* pDC);
+  // The panels in the order they show: the user's, unless the category keeps its own.
+  std::vector<CDovoRibbonPanel*> PanelsInShownOrder() const;
+  // The user's customization hides the panel.
+  BOOL IsPanelHidden(const CDovoRibbonPanel& panel) const;
+  // The panel's width at its current step.
+  static int StepWidth(const CDovoRibbonPanel& panel);
+  // Attaches a panel AddPanel made; a customization copy marks it and its elements the user's.
+  CDovoRibbonPanel* InsertPanel(std::unique_ptr<CDovoRibbonPanel> pPanel, int nInsertAt);
   void UpdateScrollButtons();
   CRect InnerRect() const;
   int PanelGap() const;
@@ -239,6 +273,7 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   int m_nLastCategoryWidth = -1;
   int m_nLastCategoryOffsetY = 0;
   int m_nMinWidth = -1;
+  BOOL m_bStackedLayout = FALSE;
   BOOL m_bIsActive = FALSE;
   BOOL m_bMouseIsCaptured = FALSE;
   DWORD m_dwActivationTime = 0;

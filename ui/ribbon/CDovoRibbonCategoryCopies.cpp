@@ -81,8 +81,9 @@ void CDovoRibbonCategory::ApplyCustomization(const CDovoRibbonCustomCategory& cu
     m_nContextColor = m_pParentRibbonBar != nullptr ? m_pParentRibbonBar->GetContextColor(m_uiContextID) : 0;
   }
   const auto recordOf = [&customCategory](const CDovoRibbonPanel& panel) -> const CDovoRibbonCustomPanel* {
-    const auto found = std::find_if(customCategory.m_arPanels.begin(), customCategory.m_arPanels.end(),
-                                    [&panel](const auto& record) { return record.m_nKey == panel.m_nCustomKey; });
+    const auto found = std::find_if(
+        customCategory.m_arPanels.begin(), customCategory.m_arPanels.end(),
+        [&panel](const auto& record) { return record.m_nKey == CDovoRibbonCustomPanel::RecordKey(panel); });
     return found != customCategory.m_arPanels.end() ? &*found : nullptr;
   };
   const auto dropped = [&recordOf](const auto& panel) {

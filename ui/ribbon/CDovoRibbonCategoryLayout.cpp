@@ -38,12 +38,37 @@ int CDovoRibbonCategory::GetMaxHeight(CDC* pDC) {
 
 int CDovoRibbonCategory::GetMinWidth(CDC* pDC) {
   int width = 2;
-  for (const auto& panel : m_arPanels) width += PanelGap() + panel->GetMinWidth(pDC);
+  for (const auto& panel : m_arPanels) {
+    // A hidden panel takes no room, or the arrows would scroll to a gap.
+    if (!IsPanelHidden(*panel)) width += PanelGap() + panel->GetMinWidth(pDC);
+  }
   return width;
 }
 
+BOOL CDovoRibbonCategory::IsPanelHidden(const CDovoRibbonPanel& panel) const {
+  return m_pParentRibbonBar != nullptr && m_pParentRibbonBar->GetCustomizationData().IsPanelHidden(panel);
+}
+
+std::vector<CDovoRibbonPanel*> CDovoRibbonCategory::PanelsInShownOrder() const {
+  std::vector<CDovoRibbonPanel*> panels;
+  for (const auto& panel : m_arPanels) panels.push_back(panel.get());
+  if (m_bFixedOrder || m_pParentRibbonBar == nullptr) return panels;
+  std::vector<CDovoRibbonPanel*> sorted;
+  m_pParentRibbonBar->GetCustomizationData().SortByCustomOrder(panels, sorted);
+  return sorted;
+}
+
+int CDovoRibbonCategory::StepWidth(const CDovoRibbonPanel& panel) {
+  const std::vector<int>& widths = panel.GetWidths();
+  const int step = std::min(panel.GetCurrentStep(), static_cast<int>(widths.size()) - 1);
+  return step >= 0 ? widths[static_cast<size_t>(step)] : 0;
+}
+
 void CDovoRibbonCategory::CleanUpSizes() {
-  for (const auto& panel : m_arPanels) panel->CleanUpSizes();
+  for (const auto& panel : m_arPanels) {
+    panel->CleanUpSizes();
+    panel->SetCollapseRequest(FALSE);
+  }
   m_nLastCategoryWidth = -1;
   m_nMinWidth = -1;
 }
@@ -51,6 +76,18 @@ void CDovoRibbonCategory::CleanUpSizes() {
 void CDovoRibbonCategory::OnChangeVisualManager() {
   for (const auto& panel : m_arPanels) panel->OnChangeVisualManager();
   for (const auto& element : m_arHiddenElements) element->OnChangeVisualManager();
+}
+
+void CDovoRibbonCategory::OnRTLChanged(BOOL bIsRTL) {
+  for (const auto& panel : m_arPanels) panel->OnRTLChanged(bIsRTL);
+  for (const auto& element : m_arHiddenElements) element->OnRTLChanged(bIsRTL);
+  m_nLastCategoryWidth = -1;
+}
+
+void CDovoRibbonCategory::SetPadding(const CSize& sizePadding) {
+  m_Tab.SetPadding(sizePadding);
+  for (const auto& panel : m_arPanels) panel->SetPadding(sizePadding);
+  for (const auto& element : m_arHiddenElements) element->SetPadding(sizePadding);
 }
 
 void CDovoRibbonCategory::ResetSteps() {
@@ -61,6 +98,7 @@ void CDovoRibbonCategory::ResetSteps() {
 BOOL CDovoRibbonCategory::PanelsFit(int nWidth) {
   int sum = 0;
   for (const auto& panel : m_arPanels) {
+    if (IsPanelHidden(*panel)) continue;
     const int steps = static_cast<int>(panel->GetWidths().size());
     const int step = std::min(panel->GetCurrentStep(), steps - 1);
     const BOOL collapse =
@@ -107,14 +145,25 @@ void CDovoRibbonCategory::ReduceDefault(int nWidth) {
 
 void CDovoRibbonCategory::RecalcLayout(CDC* pDC) {
   if (m_rect.IsRectEmpty()) return;
+  if (m_pParentMenuBar != nullptr) CleanUpSizes();
   const int height = GetMaxHeight(pDC);
   for (const auto& panel : m_arPanels) {
+    // The user tools may have changed since the table was built; the table then goes with them.
+    if (panel->UpdateUserTools()) panel->CleanUpSizes();
     if (!panel->GetWidths().empty()) continue;
     panel->RecalcWidths(pDC, height);
     m_nLastCategoryWidth = -1;
   }
   m_nMinWidth = -1;
   if (m_arPanels.empty()) return;
+  if (m_bStackedLayout) {
+    ReposPanelsStacked(pDC);
+    CWnd* bar = m_pParentRibbonBar;
+    if (bar != nullptr && bar->GetSafeHwnd() != nullptr) {
+      bar->RedrawWindow(m_rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+    return;
+  }
   m_nMinWidth = GetMinWidth(pDC);
   BOOL laidOut = FALSE;
   if (m_pParentRibbonBar != nullptr && m_pParentRibbonBar->GetHideFlags() != 0 && m_pParentMenuBar == nullptr) {
@@ -149,11 +198,13 @@ void CDovoRibbonCategory::ReposPanels(CDC* pDC) {
   const CRect inner = InnerRect();
   const BOOL collapseAll = m_nMinWidth >= inner.Width();
   int x = inner.left - m_nScrollOffset;
-  for (const auto& panel : m_arPanels) {
+  for (CDovoRibbonPanel* panel : PanelsInShownOrder()) {
+    if (IsPanelHidden(*panel)) {
+      panel->Reposition(pDC, CRect(0, 0, 0, 0));
+      continue;
+    }
     if (collapseAll || panel->IsAlwaysCollapsed()) panel->ForceCollapse();
-    const std::vector<int>& widths = panel->GetWidths();
-    const int step = std::min(panel->GetCurrentStep(), static_cast<int>(widths.size()) - 1);
-    const int width = step >= 0 ? widths[static_cast<size_t>(step)] : 0;
+    const int width = StepWidth(*panel);
     panel->Reposition(pDC, CRect(x, inner.top, x + width + 2 * panel->m_nXMargin, inner.bottom));
     x = panel->GetRect().right + PanelGap();
     // Scrolled out of view.
@@ -162,6 +213,30 @@ void CDovoRibbonCategory::ReposPanels(CDC* pDC) {
     }
     if ((collapseAll || panel->IsAlwaysCollapsed()) && !panel->UpdateNeverCollapse()) panel->SetCollapseRequest(TRUE);
     panel->GetDefaultButton().SetText(panel->GetDisplayName());
+  }
+  for (const auto& panel : m_arPanels) panel->OnAfterChangeRect(pDC);
+}
+
+void CDovoRibbonCategory::ReposPanelsStacked(CDC* pDC) {
+  ResetSteps();
+  const int spacing = CDovoVisualManager::GetInstance()->GetRibbonPanelMargin(this);
+  CRect inner = m_rect;
+  inner.DeflateRect(4, 2 * spacing, 4, 8);
+  int y = inner.top;
+  for (const auto& panel : m_arPanels) {
+    const int steps = static_cast<int>(panel->GetWidths().size());
+    while (StepWidth(*panel) + 2 * panel->m_nXMargin > inner.Width() && panel->GetCurrentStep() + 1 < steps) {
+      panel->SetCurrentStep(panel->GetCurrentStep() + 1);
+    }
+    // A stacked panel never collapses.
+    if (panel->GetCurrentStep() == steps - 1) panel->SetCurrentStep(0);
+    const int height = panel->GetHeight(pDC) + static_cast<int>(16 * dovoGlobalData.m_dpiScale + 0.5);
+    panel->Reposition(pDC, CRect(inner.left, y, inner.right, y + height));
+    panel->StretchTo(inner.right);
+    y = panel->GetRect().bottom + 8;
+    if (panel->GetRect().bottom <= inner.top + 2 * spacing || panel->GetRect().top >= inner.bottom - 8) {
+      panel->Reposition(pDC, CRect(0, 0, 0, 0));
+    }
   }
   for (const auto& panel : m_arPanels) panel->OnAfterChangeRect(pDC);
 }

@@ -90,7 +90,7 @@ CDovoRibbonPanel* CDovoRibbonConstructor::CreatePanel(CDovoRibbonCategory& categ
                                                       const CDovoBaseRibbonInfo::XPanel& info) {
   CDovoRibbonBar* bar = category.GetParentRibbonBar();
   if (bar == nullptr) return category.AddPanel(info.m_strName);
-  return category.AddPanel(std::make_unique<CDovoRibbonPanel>(info.m_strName, &bar->GetPanelImages(), info.m_nIndex));
+  return category.AddPanel(info.m_strName, &bar->GetPanelImages(), info.m_nIndex);
 }
 
 CDovoRibbonCategory* CDovoRibbonConstructor::CreateCategory(CDovoRibbonBar& bar,

@@ -27,6 +27,7 @@ std::unique_ptr<CDovoRibbonCategory> CDovoRibbonCustomCategory::CreateCategory(C
   category->m_bIsVisible = m_uiContextID == 0;
   category->m_bIsCustom = TRUE;
   if (m_uiContextID != 0) category->m_nContextColor = ribbonBar.GetContextColor(m_uiContextID);
-  for (const CDovoRibbonCustomPanel& record : m_arPanels) category->AddPanel(record.CreatePanel(ribbonBar, *category));
+  for (const CDovoRibbonCustomPanel& record : m_arPanels)
+    category->AttachPanel(record.CreatePanel(ribbonBar, *category));
   return category;
 }

@@ -9,13 +9,17 @@
 
 CDovoRibbonCustomPanel::CDovoRibbonCustomPanel(const CDovoRibbonPanel& panel, int nIndex)
     : m_uiDefaultButtonID(panel.GetDefaultButton().GetID()),
-      m_nKey(panel.m_nCustomKey),
+      m_nKey(RecordKey(panel)),
       m_strName(panel.GetName()),
       m_nIndex(nIndex) {
   if (const CDovoRibbonPanel* source = panel.GetSourcePanel()) {
     m_uiSourcePanelKey = CDovoRibbonCustomizationData::GetPanelKey(*source);
   }
   for (int index = 0; index < panel.GetCount(); ++index) m_arElements.emplace_back(*panel.GetElement(index));
+}
+
+int CDovoRibbonCustomPanel::RecordKey(const CDovoRibbonPanel& panel) {
+  return panel.m_bIsUserCreated ? panel.m_nCustomKey : panel.m_nID;
 }
 
 CDovoRibbonCustomElement* CDovoRibbonCustomPanel::FindElement(UINT uiCmdID) {
@@ -41,10 +45,11 @@ std::unique_ptr<CDovoRibbonPanel> CDovoRibbonCustomPanel::CreatePanel(CDovoRibbo
                                                         static_cast<int>(m_uiSourcePanelKey >> 16));
     std::unique_ptr<CDovoRibbonPanel> copy(source != nullptr ? source->CreateCustomCopy(&category) : nullptr);
     // It takes its record's key, or the next apply would find no panel of the record and add another copy.
-    if (copy != nullptr) copy->m_nCustomKey = m_nKey;
+    if (copy != nullptr) copy->m_nID = m_nKey;
     return copy;
   }
   auto panel = std::make_unique<CDovoRibbonPanel>(m_strName, &category);
+  panel->m_nID = m_nKey;
   panel->m_nCustomKey = m_nKey;
   panel->GetDefaultButton().SetID(m_uiDefaultButtonID);
   for (const CDovoRibbonCustomElement& record : m_arElements) {

@@ -20,6 +20,9 @@ class CDovoRibbonCustomPanel {
   CDovoRibbonCustomPanel() = default;
   // The panel's name, own key, collapsed button and elements; nIndex is its place in its category.
   CDovoRibbonCustomPanel(const CDovoRibbonPanel& panel, int nIndex);
+  // The key the record of the panel carries: the custom key of a panel the
+  // user made, the panel ID of a copy of a designed one.
+  static int RecordKey(const CDovoRibbonPanel& panel);
 
   // The record of the command; null for none.
   CDovoRibbonCustomElement* FindElement(UINT uiCmdID);

@@ -14,11 +14,11 @@ constexpr int kLargestCategoryKey = 0xFFFF;
 
 UINT CDovoRibbonCustomizationData::GetPanelKey(const CDovoRibbonPanel& panel) {
   const CDovoRibbonCategory* category = panel.GetParentCategory();
-  if (category == nullptr || panel.m_nCustomKey < 1 || panel.m_nCustomKey > kLargestOwnKey) {
+  if (category == nullptr || panel.m_nID < 1 || panel.m_nID > kLargestOwnKey) {
     return CDovoRibbonCustomPanel::kNoPanelKey;
   }
   if (category->m_nKey < 0 || category->m_nKey > kLargestCategoryKey) return CDovoRibbonCustomPanel::kNoPanelKey;
-  return (static_cast<UINT>(panel.m_nCustomKey) << 16) | static_cast<UINT>(category->m_nKey);
+  return (static_cast<UINT>(panel.m_nID) << 16) | static_cast<UINT>(category->m_nKey);
 }
 
 void CDovoRibbonCustomizationData::CopyFrom(const CDovoRibbonCustomizationData& other) {

@@ -123,16 +123,16 @@ void CDovoRibbonCustomizationData::AddCustomPanel(const CDovoRibbonPanel& panel,
 }
 
 void CDovoRibbonCustomizationData::RemoveCustomPanel(const CDovoRibbonPanel& panel) {
-  if (panel.m_nCustomKey < 1) return;
+  const int recordKey = CDovoRibbonCustomPanel::RecordKey(panel);
+  if (recordKey < 1) return;
   CompactPanelOrder(panel);
   if (m_mapCustomPanels.erase(GetPanelKey(panel)) != 0) return;
   const CDovoRibbonCategory* category = panel.GetParentCategory();
   CDovoRibbonCustomCategory* custom = category != nullptr ? FindCustomCategory(category->m_nKey) : nullptr;
   if (custom == nullptr) return;
   auto& panels = custom->m_arPanels;
-  const auto found = std::find_if(panels.begin(), panels.end(), [&](const CDovoRibbonCustomPanel& record) {
-    return record.m_nKey == panel.m_nCustomKey;
-  });
+  const auto found = std::find_if(panels.begin(), panels.end(),
+                                  [&](const CDovoRibbonCustomPanel& record) { return record.m_nKey == recordKey; });
   if (found != panels.end()) panels.erase(found);
 }
 

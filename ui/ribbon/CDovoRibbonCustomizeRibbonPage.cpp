@@ -101,8 +101,7 @@ CDovoRibbonCategory* CDovoRibbonCustomizeRibbonPage::NewTab(int nPosition, UINT 
   CDovoRibbonPanel* group = made->AddPanel(kNewGroupText);
   group->m_bIsNew = TRUE;
   group->m_bIsUserCreated = TRUE;
-  group->m_nCustomKey = m_pRibbonBar->GetNextPanelKey();
-  m_pRibbonBar->SetNextPanelKey(group->m_nCustomKey + 1);
+  group->m_nCustomKey = group->m_nID;
   m_pRibbonBar->AddCustomCategory(std::move(tab), TRUE);
   m_CustomizationData.AddCustomCategory(*made, nPosition, uiContextID);
   return made;
@@ -113,8 +112,7 @@ CDovoRibbonPanel* CDovoRibbonCustomizeRibbonPage::NewGroup(CDovoRibbonCategory& 
   CDovoRibbonPanel* group = tab.AddPanel(kNewGroupText);
   group->m_bIsNew = TRUE;
   group->m_bIsUserCreated = TRUE;
-  group->m_nCustomKey = m_pRibbonBar->GetNextPanelKey();
-  m_pRibbonBar->SetNextPanelKey(group->m_nCustomKey + 1);
+  group->m_nCustomKey = group->m_nID;
   // A tab the user made keeps its groups' records in its own.
   if (CDovoRibbonCustomCategory* record =
           IsCustomTab(tab) ? m_CustomizationData.FindCustomCategory(tab.m_nKey) : nullptr) {
@@ -147,7 +145,7 @@ CDovoRibbonPanel* CDovoRibbonCustomizeRibbonPage::AddGroupCopy(CDovoRibbonPanel&
   std::unique_ptr<CDovoRibbonPanel> copy(source.CreateCustomCopy(&tab));
   if (copy == nullptr) return nullptr;
   copy->m_bIsNew = TRUE;
-  CDovoRibbonPanel* made = tab.AddPanel(std::move(copy));
+  CDovoRibbonPanel* made = tab.AttachPanel(std::move(copy));
   m_CustomizationData.AddCustomPanel(*made, nPosition);
   return made;
 }

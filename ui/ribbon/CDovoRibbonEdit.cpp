@@ -69,7 +69,7 @@ void CDovoRibbonEdit::SetEditText(CString strText) {
 void CDovoRibbonEdit::SetWidth(int nWidth, BOOL bAllCompact) { (bAllCompact ? m_nWidthAllCompact : m_nWidth) = nWidth; }
 
 int CDovoRibbonEdit::GetEditBoxWidth() const {
-  const int width = m_bFloatyMode ? m_nWidthAllCompact : m_nWidth;
+  const int width = m_bAllCompactMode ? m_nWidthAllCompact : m_nWidth;
   const double scale = dovoGlobalData.m_dpiScale;
   if (m_bDontScaleInHighDPIMode || m_bIsSearchResult || scale <= 1.0) return width;
   return static_cast<int>(width * scale + 0.5);

@@ -42,7 +42,7 @@ BOOL CDovoRibbonEditCtrl::PreTranslateMessage(MSG* pMsg) {
         CDovoPopupMenu* active = CDovoPopupMenu::GetActiveMenu();
         CDovoRibbonPanelMenuBar* menuBar = m_edit.GetParentMenuBar();
         if (active != nullptr && (menuBar == nullptr || menuBar->GetParent() != active)) return FALSE;
-        return !m_edit.m_bFloatyMode;
+        return !m_edit.m_bAllCompactMode;
       }
       if (!m_edit.m_bIsFocused && pMsg->hwnd != GetSafeHwnd()) m_edit.OnSetFocus(FALSE);
       break;

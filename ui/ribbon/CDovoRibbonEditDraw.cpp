@@ -70,7 +70,7 @@ void CDovoRibbonEdit::OnDraw(CDC* pDC) {
 }
 
 void CDovoRibbonEdit::DrawLabelAndImage(CDC* pDC) {
-  if (m_bQuickAccessMode || m_bFloatyMode) return;
+  if (m_bQuickAccessMode || m_bAllCompactMode) return;
   int labelLeft = m_rect.left;
   const CSize image = GetImageSize(RibbonImageSmall);
   if (image.cx > 0) {

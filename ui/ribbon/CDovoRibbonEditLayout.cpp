@@ -26,7 +26,7 @@ CSize CDovoRibbonEdit::GetIntermediateSize(CDC* pDC) {
   }
   int height = textHeight + 2 * m_szMargin.cy;
   m_nLabelImageWidth = 0;
-  if (!m_bQuickAccessMode && !m_bFloatyMode) {
+  if (!m_bQuickAccessMode && !m_bAllCompactMode) {
     const CSize image = GetImageSize(RibbonImageSmall);
     if (image.cx > 0) {
       m_nLabelImageWidth += image.cx + 2 * m_szMargin.cx;

@@ -46,7 +46,7 @@ class CDovoRibbonHyperlink : public CDovoRibbonButton {
   BOOL HasMenuImage() const override { return FALSE; }
 
   // Shown as a button: on the quick access toolbar or in its overflow popup.
-  BOOL IsButtonMode() const { return m_bQuickAccessMode || m_bFloatyMode; }
+  BOOL IsButtonMode() const { return m_bQuickAccessMode || m_bAllCompactMode; }
 
  protected:
   // The text as drawn in link mode.

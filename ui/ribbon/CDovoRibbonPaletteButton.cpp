@@ -174,7 +174,7 @@ CSize CDovoRibbonPaletteButton::GetItemSize() const {
 }
 
 BOOL CDovoRibbonPaletteButton::IsButtonMode() const {
-  return m_bQuickAccessMode || m_bFloatyMode || m_bIsButtonMode || m_bIsCollapsed || m_bIsSearchResult ||
+  return m_bQuickAccessMode || m_bAllCompactMode || m_bIsButtonMode || m_bIsCollapsed || m_bIsSearchResult ||
          m_pParentGroup != nullptr || m_nIcons == 0 || m_bIsCustom;
 }
 

@@ -43,6 +43,13 @@ CDovoRibbonPanel::CDovoRibbonPanel(CDovoRibbonPaletteButton* pPaletteButton)
 
 void CDovoRibbonPanel::CommonInit(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestroyIcon, CDovoToolBarImages* pImages,
                                   int nImageIndex) {
+  SetNameAndImage(lpszName, hIcon, bAutoDestroyIcon, pImages, nImageIndex);
+  m_btnDefault.SetID(static_cast<UINT>(NextDefaultButtonID()));
+  m_btnDefault.SetParentCategory(m_pParent);
+}
+
+void CDovoRibbonPanel::SetNameAndImage(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestroyIcon,
+                                       CDovoToolBarImages* pImages, int nImageIndex) {
   m_strName = lpszName != nullptr ? lpszName : L"";
   const int nBreak = m_strName.Find(L'\n');
   if (nBreak >= 0) {
@@ -51,12 +58,17 @@ void CDovoRibbonPanel::CommonInit(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestr
   }
   m_btnDefault.SetImage(hIcon, bAutoDestroyIcon, pImages, nImageIndex);
   m_btnDefault.SetText(m_strName);
-  m_btnDefault.SetID(static_cast<UINT>(NextDefaultButtonID()));
-  m_btnDefault.SetParentCategory(m_pParent);
 }
 
 CDovoRibbonPanel::~CDovoRibbonPanel() {
   if (CDovoBaseRibbonElement* dropped = GetDroppedDown()) dropped->ClosePopupMenu();
+}
+
+CString CDovoRibbonPanel::GetDisplayName() const {
+  const CDovoRibbonBar* bar = m_pParent != nullptr ? m_pParent->GetParentRibbonBar() : nullptr;
+  CString name;
+  if (bar != nullptr && bar->GetCustomizationData().GetPanelName(*this, name)) return name;
+  return m_strName;
 }
 
 CWnd* CDovoRibbonPanel::GetParentWnd() const {

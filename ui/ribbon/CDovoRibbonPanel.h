@@ -37,11 +37,16 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   // The drop-down of a gallery, not owned.
   explicit CDovoRibbonPanel(CDovoRibbonPaletteButton* pPaletteButton);
   ~CDovoRibbonPanel() override;
+  // A panel made from its runtime class takes its name and collapsed image
+  // here, as its constructors give them.
+  void SetNameAndImage(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestroyIcon, CDovoToolBarImages* pImages,
+                       int nImageIndex);
   CDovoRibbonPanel(const CDovoRibbonPanel&) = delete;
   CDovoRibbonPanel& operator=(const CDovoRibbonPanel&) = delete;
 
-  // The name shown in the caption.
-  virtual CString GetDisplayName() const { return m_strName; }
+  // The name shown in the caption: the one the user gave it in the
+  // customization, else its own.
+  virtual CString GetDisplayName() const;
   CString GetName() const { return m_strName; }
   BOOL IsHighlighted() const { return m_bIsHighlighted; }
   // The flat look without panel backgrounds.
@@ -134,12 +139,17 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   // The width table the category picks from, widest first; the last entry of
   // a panel that may collapse is its collapsed width.
   virtual void RecalcWidths(CDC* pDC, int nHeight);
+  // Puts the application's user tools in place; FALSE when the ones there
+  // already match, so that the width table still holds.
+  BOOL UpdateUserTools();
   const std::vector<int>& GetWidths() const { return m_arWidths; }
   int GetCurrentStep() const { return m_nCurrWidthIndex; }
   void SetCurrentStep(int nStep) { m_nCurrWidthIndex = nStep; }
   // Lays the elements out in the rectangle; it may shrink it or collapse.
   virtual void Reposition(CDC* pDC, const CRect& rect);
   int GetMinWidth(CDC* pDC);
+  // Widens the laid-out panel to the right edge, its launch button and caption with it.
+  void StretchTo(int nRight);
   void ForceCollapse();
   // The next layout collapses the panel.
   void SetCollapseRequest(BOOL bSet) { m_bForceCollapse = bSet; }
@@ -193,7 +203,10 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   // How many small elements a column holds, and the most rows of the row layout.
   int m_nMaxRows = 3;
   // The panel's own key within its category, its identity for the user's
-  // customization; 0 or less takes no part.
+  // customization, given by the bar's running counter from 1 on; 0 or less
+  // takes no part.
+  int m_nID = -1;
+  // The key of the record of a panel the user made; -1 for every other panel.
   int m_nCustomKey = -1;
   BOOL m_bIsUserCreated = FALSE;
   // The user's customization dropped the panel; it goes when the customization is applied.
@@ -201,7 +214,7 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   // Added in the customization dialog and not applied yet.
   BOOL m_bIsNew = FALSE;
   // Every element compact, no caption: the quick access toolbar's overflow.
-  BOOL m_bFloatyMode = FALSE;
+  BOOL m_bAllCompactMode = FALSE;
   // One row layout at the work area's width, the last element as tall as its row.
   BOOL m_bIsQATPopup = FALSE;
   BOOL m_bMenuImageColumn = FALSE;
@@ -256,8 +269,6 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   void ForEachColumn(void (CDovoRibbonPanel::*pfnColumn)(int, int, int), int nCaptionHeight);
   void CenterColumn(int nFirst, int nLast, int nCaptionHeight);
   void JustifyColumn(int nFirst, int nLast, int nCaptionHeight);
-  // Puts the application's user tools in place; FALSE when the ones there already match.
-  BOOL UpdateUserTools();
   // Nothing the ribbon holds points at the element any more.
   void ForgetElement(CDovoBaseRibbonElement* pElement);
   BOOL IsColumnRefusal(int nIgnore) const;

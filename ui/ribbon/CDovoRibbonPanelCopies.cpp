@@ -7,6 +7,7 @@ IMPLEMENT_DYNCREATE(CDovoRibbonPanel, CDovoBaseAccessibleObject)
 void CDovoRibbonPanel::CopyFrom(const CDovoRibbonPanel& src) {
   m_strName = src.m_strName;
   m_sizePadding = src.m_sizePadding;
+  m_nID = src.m_nID;
   m_nCustomKey = src.m_nCustomKey;
   m_bIsUserCreated = src.m_bIsUserCreated;
   m_bIsNew = src.m_bIsNew;

@@ -31,7 +31,7 @@ int CDovoRibbonPanel::GetHeight(CDC* pDC) {
 }
 
 CSize CDovoRibbonPanel::GetCaptionSize(CDC* pDC) {
-  if (m_bFloatyMode) return CSize(0, 0);
+  if (m_bAllCompactMode) return CSize(0, 0);
   CString name = GetDisplayName();
   if (name.IsEmpty()) name = L" ";
   CSize size = CDovoRibbonTextMeasure::GetTextExtent(pDC, name);
@@ -39,6 +39,16 @@ CSize CDovoRibbonPanel::GetCaptionSize(CDC* pDC) {
   // Room for the square launch button.
   if (HasLaunchButton()) size.cx += size.cy + 1;
   return size;
+}
+
+void CDovoRibbonPanel::StretchTo(int nRight) {
+  m_rect.right = nRight;
+  CRect launch = m_btnLaunch.GetRect();
+  if (!launch.IsRectEmpty()) {
+    launch.OffsetRect(nRight - 1 - launch.right, 0);
+    m_btnLaunch.SetRect(launch);
+  }
+  if (m_bShowCaption) m_rectCaption.right = nRight;
 }
 
 void CDovoRibbonPanel::Collapse(CDC* pDC) {
@@ -86,22 +96,22 @@ void CDovoRibbonPanel::Reposition(CDC* pDC, const CRect& rect) {
   int availHeight = m_rect.Height() - caption.cy - m_nYMargin;
   for (const auto& element : m_arElements) {
     element->OnCalcTextSize(pDC);
-    if (m_bFloatyMode) {
+    if (m_bAllCompactMode) {
       element->SetCompactMode(TRUE);
     } else {
       element->SetInitialMode(FALSE);
     }
-    element->m_bFloatyMode = m_bFloatyMode;
+    element->m_bAllCompactMode = m_bAllCompactMode;
     element->m_nRow = -1;
   }
-  const BOOL laidOut = m_bAlignByColumn && !m_bFloatyMode
+  const BOOL laidOut = m_bAlignByColumn && !m_bAllCompactMode
                            ? RepositionColumns(pDC, m_rect, availWidth, availHeight)
                            : RepositionRows(pDC, m_rect, availWidth, availHeight, caption.cy);
   if (!laidOut) {
     Collapse(pDC);
     return;
   }
-  if (!m_bFloatyMode) FinishLayout(caption, collapsedWidth);
+  if (!m_bAllCompactMode) FinishLayout(caption, collapsedWidth);
 }
 
 BOOL CDovoRibbonPanel::RepositionColumns(CDC* pDC, const CRect& rect, int nAvailWidth, int nAvailHeight) {

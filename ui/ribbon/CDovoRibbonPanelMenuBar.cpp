@@ -66,7 +66,7 @@ void CDovoRibbonPanelMenuBar::AddElements(CDovoRibbonBar* pRibbonBar,
   m_bElementListMode = TRUE;
   m_pTopLevelRibbonBar = pRibbonBar;
   m_pPanel->m_pParentMenuBar = this;
-  m_pPanel->m_bFloatyMode = bAllCompact;
+  m_pPanel->m_bAllCompactMode = bAllCompact;
   m_pPanel->m_nXMargin = m_pPanel->m_nYMargin = 2;
   m_pPanel->RemoveAll();
   for (CDovoBaseRibbonElement* source : arElements) {
@@ -147,7 +147,7 @@ CSize CDovoRibbonPanelMenuBar::CalcPanelSize(CDC* pDC) const {
   const int xMargin = panel.m_nXMargin;
   if (m_bQATPopup) {
     panel.Reposition(pDC, CRect(0, 0, widths.front() + 2 * xMargin, 32767));
-  } else if (panel.m_bFloatyMode) {
+  } else if (panel.m_bAllCompactMode) {
     const int width = widths.size() < 3 ? widths.front() : widths[1];
     panel.Reposition(pDC, CRect(0, 0, width + 4 * xMargin, 32767));
   } else {

@@ -14,7 +14,8 @@ void CDovoRibbonPanelMenuBar::ShowRibbonContextMenu(CPoint point) {
   if (gallery != nullptr && gallery->m_pHostWnd != nullptr) return;
   // A menu opened from the quick access toolbar's overflow keeps to its own commands.
   CDovoPopupMenu* popup = GetParentMenu();
-  if (popup != nullptr && popup->m_pParentRibbonElement != nullptr && popup->m_pParentRibbonElement->m_bFloatyMode) {
+  if (popup != nullptr && popup->m_pParentRibbonElement != nullptr &&
+      popup->m_pParentRibbonElement->m_bAllCompactMode) {
     return;
   }
   StopRepeat();

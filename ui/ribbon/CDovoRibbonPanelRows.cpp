@@ -20,7 +20,7 @@ BOOL CDovoRibbonPanel::RepositionRows(CDC* pDC, const CRect& rect, int nAvailWid
     if (recorded != m_mapWidths.end()) rowLimit = recorded->second;
   }
   int x = 0;
-  if (!m_bFloatyMode) {
+  if (!m_bAllCompactMode) {
     // Large elements stand full height at the left.
     BOOL afterLarge = FALSE;
     int lastLargeHeight = 0;
@@ -55,7 +55,7 @@ BOOL CDovoRibbonPanel::RepositionRows(CDC* pDC, const CRect& rect, int nAvailWid
       // Wider than a whole row: nothing holds it.
       if (x == rowStart) return FALSE;
       rowWidths.push_back(x);
-      y += rowHeight + (m_bFloatyMode ? m_nYMargin : 0);
+      y += rowHeight + (m_bAllCompactMode ? m_nYMargin : 0);
       ++m_nRows;
       x = rowStart;
       rowHeight = 0;
@@ -78,7 +78,7 @@ BOOL CDovoRibbonPanel::RepositionRows(CDC* pDC, const CRect& rect, int nAvailWid
     nAvailHeight = m_rect.Height() - nCaptionHeight - m_nYMargin;
   }
   if (!m_bIsQATPopup && m_nRows > 1) BalanceRows(rowWidths);
-  if (!autoHeight && !m_bFloatyMode && m_nRows > 1) {
+  if (!autoHeight && !m_bAllCompactMode && m_nRows > 1) {
     // The rows spread over the height.
     const int gap = (nAvailHeight - m_nRows * rowHeight) / (m_nRows + 1);
     if (gap > 0) {

@@ -96,7 +96,7 @@ void CDovoRibbonPanel::RecalcWidths(CDC* pDC, int nHeight) {
   int last = -1;
   UpdateUserTools();
 
-  if (m_bAlignByColumn && !m_bFloatyMode) {
+  if (m_bAlignByColumn && !m_bAllCompactMode) {
     CRect probe(0, 0, kAutoHeight, nHeight);
     do {
       Reposition(pDC, probe);
@@ -129,7 +129,7 @@ void CDovoRibbonPanel::RecalcWidths(CDC* pDC, int nHeight) {
         if (last != -1 && m_nFullWidth > last) break;
         if (m_nRows == rows && m_nFullWidth > 0) {
           // A three-row panel drops its one-row arrangement.
-          if (rows == m_nMaxRows - 1 && !m_bFloatyMode) m_arWidths.clear();
+          if (rows == m_nMaxRows - 1 && !m_bAllCompactMode) m_arWidths.clear();
           m_arWidths.push_back(m_nFullWidth);
           m_mapWidths[m_nFullWidth + m_nXMargin] = probe.Width();
           last = m_nFullWidth;

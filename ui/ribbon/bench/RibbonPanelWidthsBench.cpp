@@ -80,12 +80,12 @@ int wmain() {
   Measure("12 buttons in columns, every 4th large", columns, dc);
 
   CDovoRibbonPanel rows(L"All compact", &category);
-  rows.m_bFloatyMode = TRUE;
+  rows.m_bAllCompactMode = TRUE;
   AddButtons(rows, 30, 0);
   Measure("30 compact buttons in up to 3 rows", rows, dc);
 
   CDovoRibbonPanel toolbar(L"", &category);
-  toolbar.m_bFloatyMode = TRUE;
+  toolbar.m_bAllCompactMode = TRUE;
   toolbar.m_bIsQATPopup = TRUE;
   AddButtons(toolbar, 100, 0);
   Measure("100 commands of the toolbar's overflow", toolbar, dc);

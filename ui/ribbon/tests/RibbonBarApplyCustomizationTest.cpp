@@ -29,7 +29,7 @@ TwoTabs BuildTwoTabs(CDovoRibbonBar& ribbon) {
   ribbon.EnableCustomization();
   TwoTabs tabs{ribbon.AddCategory(L"Home"), ribbon.AddCategory(L"View"), nullptr};
   tabs.clipboard = tabs.home->AddPanel(L"Clipboard");
-  tabs.clipboard->m_nCustomKey = kClipboardKey;
+  tabs.clipboard->m_nID = kClipboardKey;
   tabs.clipboard->Add(std::make_unique<CDovoRibbonButton>(kPaste, L"Paste"));
   tabs.view->AddPanel(L"Zoom")->Add(std::make_unique<CDovoRibbonButton>(kZoom, L"Zoom"));
   return tabs;
@@ -61,7 +61,7 @@ class RibbonBarApplyCustomization : public testing::Test {
         m_dialog.GetCategoryCount() > 0 ? m_dialog.GetCategory(0) : m_dialog.AddCategory(L"Home");
     ASSERT_EQ(home->m_nKey, kHomeKey);
     CDovoRibbonPanel* mine = home->AddPanel(L"Mine");
-    mine->m_nCustomKey = ownKey;
+    mine->m_nID = mine->m_nCustomKey = ownKey;
     mine->m_bIsUserCreated = TRUE;
     mine->Add(std::make_unique<CDovoRibbonButton>(kPaste, L"My Paste"));
     m_data.AddCustomPanel(*mine, 1);
@@ -69,7 +69,7 @@ class RibbonBarApplyCustomization : public testing::Test {
 
   CDovoRibbonPanel* PanelWithKey(CDovoRibbonCategory& category, int key) {
     for (int index = 0; index < category.GetPanelCount(); ++index) {
-      if (category.GetPanel(index)->m_nCustomKey == key) return category.GetPanel(index);
+      if (category.GetPanel(index)->m_nID == key) return category.GetPanel(index);
     }
     return nullptr;
   }
@@ -224,7 +224,7 @@ TEST_F(RibbonBarApplyCustomization, APanelCopyingALostPanelIsNotMade) {
     if (panel == nullptr) continue;
     EXPECT_EQ(panel->GetSourcePanel(), m_clipboard);
     EXPECT_EQ(panel->GetParentCategory(), m_view);
-    EXPECT_EQ(panel->m_nCustomKey, 6) << "the copy is found by its record's key";
+    EXPECT_EQ(panel->m_nID, 6) << "the copy is found by its record's key";
   }
 }
 

@@ -52,7 +52,7 @@ TEST(RibbonBarCustomizationState, SavedCustomizationComesBackOnlyWholeForTheSame
     CDovoRibbonCategory* dialogHome = dialog.AddCategory(L"Home");
     ASSERT_EQ(dialogHome->m_nKey, saved.home->m_nKey);
     CDovoRibbonPanel* panel = dialogHome->AddPanel(L"My panel");
-    panel->m_nCustomKey = 4;
+    panel->m_nID = panel->m_nCustomKey = 4;
     panel->m_bIsUserCreated = TRUE;
     panel->Add(std::make_unique<CDovoRibbonButton>(kPaste, L"Paste"));
     CDovoRibbonCategory* mine = dialog.AddCategory(L"Mine");

@@ -60,7 +60,7 @@ TEST(RibbonBarItemIds, AKeyOfMinusOneFindsThePanelInAnyCategory) {
   ASSERT_TRUE(bar.LoadFromBuffer(Description()));
   CDovoRibbonCategory* view = bar.AddCategory(L"View");
   CDovoRibbonPanel* zoom = view->AddPanel(L"Zoom");
-  zoom->m_nCustomKey = 7;
+  zoom->m_nID = 7;
   EXPECT_EQ(bar.FindPanelByKey(-1, 7), zoom);
   EXPECT_EQ(bar.FindPanelByKey(view->m_nKey, 7), zoom);
   EXPECT_EQ(bar.FindPanelByKey(bar.GetCategory(0)->m_nKey, 7), nullptr);

@@ -472,6 +472,22 @@ TEST_F(RibbonBarSystemTest, WithPaddingOnAResizeKeepsTheOneButtonPanelsButton) {
   m_ribbon.SetExtraPadding(FALSE);
 }
 
+// A font set on the bar measures the panels again in it: a table kept from
+// the old font would leave the captions and buttons of the new one no room.
+TEST_F(RibbonBarSystemTest, ANewFontMeasuresThePanelsAgain) {
+  CDovoRibbonPanel* zoom = m_view->GetPanel(0);
+  m_ribbon.SetActiveCategory(m_view);
+  m_frame->RecalcLayout();
+  ASSERT_FALSE(zoom->GetWidths().empty());
+  const int plain = zoom->GetWidths().front();
+  CFont large;
+  ASSERT_TRUE(large.CreatePointFont(240, L"Tahoma"));
+  m_ribbon.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(large.GetSafeHandle()));
+  ASSERT_FALSE(zoom->GetWidths().empty());
+  EXPECT_GT(zoom->GetWidths().front(), plain);
+  m_ribbon.SendMessage(WM_SETFONT, 0);
+}
+
 // A new look measures every category again, the ones not shown too: the
 // hidden category's elements grow behind its back, and once the look has
 // changed its table holds their new width.

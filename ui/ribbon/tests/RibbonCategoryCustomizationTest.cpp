@@ -39,7 +39,8 @@ class RibbonCategoryCustomization : public testing::Test {
   }
   CDovoRibbonPanel* AddPanel(LPCTSTR name, int key, BOOL userMade, BOOL pendingDelete = FALSE) {
     CDovoRibbonPanel* panel = m_mine->AddPanel(name);
-    panel->m_nCustomKey = key;
+    panel->m_nID = key;
+    panel->m_nCustomKey = userMade ? key : -1;
     panel->m_bIsUserCreated = userMade;
     panel->m_bPendingDelete = pendingDelete;
     return panel;

@@ -26,7 +26,8 @@ class RibbonCustomizationDataTest : public testing::Test {
   }
   static CDovoRibbonPanel* AddPanel(CDovoRibbonCategory* category, LPCTSTR name, int ownKey, BOOL userMade = FALSE) {
     CDovoRibbonPanel* panel = category->AddPanel(name);
-    panel->m_nCustomKey = ownKey;
+    panel->m_nID = ownKey;
+    panel->m_nCustomKey = userMade ? ownKey : -1;
     panel->m_bIsUserCreated = userMade;
     return panel;
   }
@@ -75,7 +76,7 @@ TEST_F(RibbonCustomizationDataTest, APanelKeyIsItsOwnKeyOverItsCategorysKey) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     category->m_nKey = c.categoryKey;
-    panel->m_nCustomKey = c.ownKey;
+    panel->m_nID = c.ownKey;
     EXPECT_EQ(CDovoRibbonCustomizationData::GetPanelKey(*panel), c.expected);
   }
 }

@@ -38,7 +38,8 @@ class RibbonCustomizationDocumentTest : public testing::Test {
   }
   static CDovoRibbonPanel* AddPanel(CDovoRibbonCategory* category, LPCTSTR name, int ownKey, BOOL userMade = FALSE) {
     CDovoRibbonPanel* panel = category->AddPanel(name);
-    panel->m_nCustomKey = ownKey;
+    panel->m_nID = ownKey;
+    panel->m_nCustomKey = userMade ? ownKey : -1;
     panel->m_bIsUserCreated = userMade;
     return panel;
   }

@@ -14,6 +14,8 @@
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/grid/CDovoGridRow.h"
 #include "ui/menus/CDovoContextMenuManager.h"
+#include "ui/ribbon/CDovoRenameDlg.h"
+#include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCustomizeRibbonPage.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/tests/CustomizationRibbonTest.h"
@@ -52,12 +54,6 @@ class RibbonCustomizeRibbonPageTest : public CustomizationRibbonTest {
   void SetUp() override {
     CustomizationRibbonTest::SetUp();
     m_ribbon.EnableCustomization();
-    // A designed ribbon's groups carry their own keys; the user's come after.
-    for (CDovoRibbonCategory* category : Categories()) {
-      for (int index = 0; index < category->GetPanelCount(); ++index)
-        category->GetPanel(index)->m_nCustomKey = index + 1;
-    }
-    m_ribbon.SetNextPanelKey(100);
   }
   void TearDown() override {
     CloseSheet();
@@ -206,6 +202,52 @@ TEST_F(RibbonCustomizeRibbonPageTest, RemoveHidesDesignedGroupsAndDeletesTheUser
   for (int index = 0; index < m_home->GetPanelCount(); ++index) {
     EXPECT_FALSE(m_home->GetPanel(index)->m_bIsUserCreated) << "the user's group went on OK";
   }
+}
+
+// Remove, Up and Rename on a designed ribbon's tab and groups show on the
+// bar once the sheet closes with OK: the hidden group leaves no gap, the
+// moved one stands first, and the tab and caption carry the new names.
+TEST_F(RibbonCustomizeRibbonPageTest, RemoveMoveAndRenameShowOnTheBar) {
+  CDovoRibbonPanel* clipboard = m_home->GetPanel(0);
+  CDovoRibbonPanel* font = m_home->GetPanel(1);
+  CDovoRibbonPanel* styles = m_home->AddPanel(L"Styles");
+  styles->Add(std::make_unique<CDovoRibbonButton>(kRuler, L"Styles"));
+  m_ribbon.ForceRecalcLayout();
+  const int firstLeft = clipboard->GetRect().left;
+  ASSERT_FALSE(font->GetRect().IsRectEmpty());
+  const int gap = font->GetRect().left - clipboard->GetRect().right;
+
+  const auto rename = [this](LPCTSTR name) {
+    wintest::ModalDriver typing(wintest::ModalDriver::Awaited::dialog, [name](HWND dialog) {
+      ::SetDlgItemText(dialog, CDovoRenameDlg::kNameEditId, name);
+      wintest::ModalDriver::pressDialogButton(IDOK)(dialog);
+    });
+    Click(Page::kRename);
+    EXPECT_TRUE(typing.ran());
+  };
+  RunModal(IDOK, [&] {
+    SelectRight(font);
+    Click(Page::kRemove);
+    SelectRight(styles);
+    Click(Page::kUp);
+    SelectRight(clipboard);
+    rename(L"Edit");
+    SelectRight(m_home);
+    rename(L"Start");
+  });
+
+  EXPECT_TRUE(font->GetRect().IsRectEmpty()) << "a hidden group takes no place";
+  EXPECT_EQ(styles->GetRect().left, firstLeft) << "the group moved up stands first";
+  EXPECT_EQ(clipboard->GetRect().left, styles->GetRect().right + gap) << "no gap where the hidden group stood";
+  EXPECT_EQ(std::wstring(clipboard->GetDisplayName().GetString()), L"Edit");
+  EXPECT_EQ(std::wstring(clipboard->GetDefaultButton().GetText().GetString()), L"Edit");
+  EXPECT_EQ(std::wstring(m_home->GetDisplayName().GetString()), L"Start");
+  EXPECT_EQ(std::wstring(m_home->GetName().GetString()), L"Home") << "the designed name stays underneath";
+
+  m_ribbon.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  const wintest::MemoryCanvas shown = wintest::captureClient(m_ribbon.GetSafeHwnd());
+  ASSERT_TRUE(shown.valid());
+  EXPECT_TRUE(wintest::savePng(shown, TEST_OUTPUT_DIR "/ribbon-customized-on-screen.png"));
 }
 
 // The first designed tab of a context cannot leave it upwards; a tab the

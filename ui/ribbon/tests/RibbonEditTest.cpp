@@ -101,7 +101,7 @@ TEST(RibbonEditSizeTest, TheLabelWidensTheElementButNotItsCompactOrQuickAccessSi
   EXPECT_EQ(edit.GetIntermediateSize(dc.get()).cx, 80 + label);
   EXPECT_EQ(edit.GetLabelWidth(), label);
   EXPECT_EQ(edit.GetCompactSize(dc.get()).cx, 80);
-  edit.m_bFloatyMode = TRUE;
+  edit.m_bAllCompactMode = TRUE;
   edit.SetWidth(40, TRUE);
   EXPECT_EQ(edit.GetIntermediateSize(dc.get()).cx, 40);
 }

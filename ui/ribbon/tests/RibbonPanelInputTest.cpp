@@ -139,6 +139,25 @@ TEST(RibbonPanelUserToolsTest, TheToolsButtonsFollowTheEntryAndStayWhileTheListI
   EXPECT_EQ(tools.Tool(0)->GetData(), 0u);
 }
 
+// The category's layout puts a tool added since the panel was measured in
+// place, and measures the panel again with it.
+TEST(RibbonPanelUserToolsTest, TheCategoryLayoutTakesInAToolAddedSinceTheLastMeasure) {
+  ToolsPanel tools;
+  ScreenDC dc;
+  CDovoRibbonCategory& home = *tools.bar().GetCategory(0);
+  home.m_rect = CRect(0, 0, 1200, 120);
+  home.RecalcLayout(dc.get());
+  ASSERT_EQ(tools.panel().GetCount(), 4);
+  const int widest = tools.panel().GetWidths().front();
+
+  tools.tools().CreateNewTool()->m_label = L"Three";
+  home.RecalcLayout(dc.get());
+  ASSERT_EQ(tools.panel().GetCount(), 5);
+  EXPECT_EQ(tools.Tool(2)->GetText(), CString(L"Three"));
+  EXPECT_GT(tools.panel().GetWidths().front(), widest) << "the width table counts the new button";
+  EXPECT_FALSE(tools.Tool(2)->GetRect().IsRectEmpty());
+}
+
 // Nothing keeps pointing at a tool's button once the list changed and the button went.
 TEST(RibbonPanelUserToolsTest, ARebuildDropsTheCopiesAndTheHotElementOfTheOldButtons) {
   ToolsPanel tools;

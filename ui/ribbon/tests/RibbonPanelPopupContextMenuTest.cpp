@@ -139,7 +139,7 @@ TEST_F(RibbonPanelPopupContextMenuTest, PopupsThatKeepTheMenuAwayShowNone) {
                {Keep::FloatyToolbar, TRUE}, {Keep::CompactOwner, FALSE}, {Keep::LeftButtonHeld, FALSE}};
   for (const auto& c : cases) {
     m_ribbon.m_shown.clear();
-    m_owner->m_bFloatyMode = c.keep == Keep::CompactOwner;
+    m_owner->m_bAllCompactMode = c.keep == Keep::CompactOwner;
     CDovoRibbonPanelMenu* popup = Open();
     ASSERT_NE(nullptr, popup);
     CDovoRibbonPanelMenuBar* bar = popup->GetRibbonBar();
