@@ -126,7 +126,7 @@ TEST_F(RibbonBarLookQuestions, AnOpenBackstageViewKeepsTheLooksBandUnderTheTabs)
   const int closedHeight = m_ribbon.CalcFixedLayout(FALSE, TRUE).cy;
   for (const BOOL scenic : {FALSE, TRUE}) {
     SCOPED_TRACE(scenic ? "scenic" : "classic");
-    m_ribbon.m_bScenicLook = scenic;
+    m_ribbon.SetScenicLook(scenic);
     m_ribbon.SetBackstageViewActive(TRUE);
     std::vector<int> heights;
     for (const int band : {1, 5}) {
@@ -148,7 +148,7 @@ TEST_F(RibbonBarLookQuestions, AnOpenBackstageViewKeepsTheLooksBandUnderTheTabs)
     EXPECT_EQ(heights[1] - heights[0], 4);
     EXPECT_LT(heights[1], closedHeight);
     m_ribbon.SetBackstageViewActive(FALSE);
-    m_ribbon.m_bScenicLook = FALSE;
+    m_ribbon.SetScenicLook(FALSE);
     LayOut();
   }
 }
@@ -204,7 +204,7 @@ TEST_F(RibbonBarLookQuestions, TheEmptyTabRowDragsTheFrameWhenTheLookPutsTheTabs
 
 // The scenic label in the look's capitals looks the same as a label written in capitals.
 TEST_F(RibbonBarLookQuestions, TheScenicLabelIsShownInCapitalsWhenTheLookAsksForThem) {
-  m_ribbon.m_bScenicLook = TRUE;
+  m_ribbon.SetScenicLook(TRUE);
   m_mainButton.SetRect(CRect(0, 0, 60, 24));
   const auto draw = [this](const CString& label, BOOL upperCase) {
     m_look.m_upperCase = upperCase;
@@ -263,7 +263,7 @@ TEST(RibbonBarLookPictures, TheBackstageBarInTheClassicAndTheScenicLook) {
     {
       CDovoRibbonBar ribbon;
       ASSERT_TRUE(wintest::CreateRibbonWindow(ribbon, frame));
-      ribbon.m_bScenicLook = look.scenic;
+      ribbon.SetScenicLook(look.scenic);
       CDovoRibbonMainButton button(&ribbon);
       button.SetScenicText(L"File");
       ribbon.SetApplicationButton(&button, CSize(40, 40));

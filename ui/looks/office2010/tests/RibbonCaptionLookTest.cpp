@@ -100,7 +100,7 @@ TEST_F(RibbonCaptionLookTest, TheApplicationButtonDrawsTheWholeSkinInTheFrameOfI
   CDovoRibbonBar bar;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    bar.m_bScenicLook = c.scenic;
+    bar.SetScenicLook(c.scenic);
     ApplicationButton button(&bar, kButton);
     button.SetState(c.hot, c.focused, c.pressed, c.dropped);
     wintest::MemoryCanvas canvas(kButtonCanvas);
@@ -369,7 +369,7 @@ TEST(RibbonCaptionTitleTest, TheTitleKeepsTheSchemesCentringAndTheDefaultColourB
     TextRecordingLook look;
     look.m_bNcTextCenter = c.textCenter;
     RibbonFrame frame(look);
-    frame.ribbon().m_bScenicLook = c.scenic;
+    frame.ribbon().SetScenicLook(c.scenic);
     frame.frame().wnd().SetWindowText(L"Mailbox Viewer");
     if (c.maximized) frame.frame().wnd().ShowWindow(SW_MAXIMIZE);
     wintest::MemoryCanvas canvas(kCaptionCanvas);
@@ -393,7 +393,7 @@ TEST(RibbonCaptionTitleTest, AScenicBarShowsTheFrameIconAndTheTitleStartsAfterIt
     SCOPED_TRACE(c.name);
     TextRecordingLook look;
     RibbonFrame frame(look);
-    frame.ribbon().m_bScenicLook = c.scenic;
+    frame.ribbon().SetScenicLook(c.scenic);
     frame.ribbon().m_dwHideFlags = c.hideFlags;
     frame.ribbon().m_sizeMainButton = CSize(20, 20);
     frame.frame().wnd().SetIcon(::LoadIcon(nullptr, IDI_APPLICATION), FALSE);
@@ -412,7 +412,7 @@ TEST(RibbonCaptionTitleTest, UnderCompositionTheFrameIconMovesTwoPixelsDown) {
     if (composition) dovoGlobalData.m_pfnDwmIsCompositionEnabled = &CompositionOn;
     TextRecordingLook look;
     RibbonFrame frame(look);
-    frame.ribbon().m_bScenicLook = TRUE;
+    frame.ribbon().SetScenicLook(TRUE);
     frame.frame().wnd().SetIcon(::LoadIcon(nullptr, IDI_APPLICATION), FALSE);
     wintest::MemoryCanvas canvas(kCaptionCanvas);
     CRect title = kCaption;
