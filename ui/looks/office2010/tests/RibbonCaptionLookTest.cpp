@@ -527,6 +527,15 @@ TEST(RibbonBackstageBandTest, TheBandRunsFromTheButtonColourToTheMenuLightUnderA
     EXPECT_EQ(canvas.pixel(band.right, band.top), RGB(0, 0, 0)) << "the line keeps to the band";
     EXPECT_EQ(canvas.pixel(band.left, band.top - 1), RGB(0, 0, 0));
   }
+  // The band as wide as a ribbon, in the skin's colour and in a chosen one, for a person to look at.
+  StyledLook look;
+  look.m_clrMenuLight = kMenuLight;
+  wintest::MemoryCanvas canvas(SIZE{600, 20});
+  Dc(canvas).FillSolidRect(0, 0, 600, 20, RGB(255, 255, 255));
+  look.OnDrawRibbonTabsSeparator(&Dc(canvas), CRect(0, 2, 600, 8));
+  look.SetMainButtonColor(RGB(180, 30, 90));
+  look.OnDrawRibbonTabsSeparator(&Dc(canvas), CRect(0, 12, 600, 18));
+  EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/ribbon-backstage-band.png"));
 }
 
 }  // namespace
