@@ -7,14 +7,13 @@
 #include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "testing/win32/win32/MessagePump.h"
-#include "ui/looks/core/CDovoVisualManager.h"
-#include "ui/looks/office2010/CDovoVisualManager2010.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonQuickAccessCustomizeButton.h"
 #include "ui/ribbon/tests/RibbonLayoutMeasures.h"
+#include "ui/ribbon/tests/RibbonTestSupport.h"
 
 namespace {
 
@@ -93,24 +92,14 @@ TEST_F(RibbonBarCaptionToolbar, TabRowElementsFollowTheFramesUpdateHandlers) {
 
 // Unless the bar is told, the look says whether it is scenic; once told, the bar keeps its own setting.
 TEST(RibbonBarScenicLook, TheLookDecidesUntilTheBarIsTold) {
-  const struct {
-    const char* name;
-    CRuntimeClass* look;
-    BOOL lookScenic;
-  } looks[] = {{"classic", RUNTIME_CLASS(CDovoVisualManager), FALSE},
-               {"office2010", RUNTIME_CLASS(CDovoVisualManager2010), TRUE}};
-  for (const auto& look : looks) {
-    SCOPED_TRACE(look.name);
-    SandboxedApplication application;
-    CDovoVisualManager::SetDefaultManager(look.look);
+  ribbontest::ForClassicAndScenicLooks([](const char* /*name*/, BOOL lookScenic) {
     CDovoRibbonBar ribbon;
-    EXPECT_EQ(ribbon.IsScenicLook(), look.lookScenic);
+    EXPECT_EQ(ribbon.IsScenicLook(), lookScenic);
     for (const BOOL told : {TRUE, FALSE}) {
       ribbon.SetScenicLook(told);
       EXPECT_EQ(ribbon.IsScenicLook(), told);
     }
-    CDovoVisualManager::SetDefaultManager(nullptr);
-  }
+  });
 }
 
 }  // namespace

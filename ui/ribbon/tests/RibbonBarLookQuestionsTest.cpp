@@ -14,7 +14,6 @@
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
 #include "ui/foundation/CDovoGlobalData.h"
-#include "ui/looks/office2010/CDovoVisualManager2010.h"
 #include "ui/ribbon/CDovoRibbonBackstageViewPanel.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
@@ -22,6 +21,7 @@
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
+#include "ui/ribbon/tests/RibbonTestSupport.h"
 
 namespace {
 
@@ -247,23 +247,13 @@ TEST_F(RibbonBarLookQuestions, AButtonsGroupKeepsTheLooksMarginOnBothSides) {
 // The bar with its application button and its backstage view open, in the classic look and the scenic 2010
 // look, for a person to look at; the scenic bar shows the look's band under its tabs.
 TEST(RibbonBarLookPictures, TheBackstageBarInTheClassicAndTheScenicLook) {
-  const struct {
-    const char* name;
-    CRuntimeClass* look;
-    BOOL scenic;
-  } looks[] = {{"classic", RUNTIME_CLASS(CDovoVisualManager), FALSE},
-               {"office2010", RUNTIME_CLASS(CDovoVisualManager2010), TRUE}};
-  for (const auto& look : looks) {
-    SCOPED_TRACE(look.name);
-    SandboxedApplication application;
-    CDovoVisualManager::SetDefaultManager(look.look);
+  ribbontest::ForClassicAndScenicLooks([](const char* name, BOOL scenic) {
     auto* frame = new CFrameWnd;  // deletes itself with its window
     ASSERT_TRUE(frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     const HWND window = frame->GetSafeHwnd();
     {
       CDovoRibbonBar ribbon;
       ASSERT_TRUE(wintest::CreateRibbonWindow(ribbon, frame));
-      ribbon.SetScenicLook(look.scenic);
       CDovoRibbonMainButton button(&ribbon);
       button.SetScenicText(L"File");
       ribbon.SetApplicationButton(&button, CSize(40, 40));
@@ -275,16 +265,15 @@ TEST(RibbonBarLookPictures, TheBackstageBarInTheClassicAndTheScenicLook) {
       wintest::pumpPendingMessages();
       const wintest::MemoryCanvas canvas = wintest::captureClient(ribbon.GetSafeHwnd());
       ASSERT_TRUE(canvas.valid());
-      EXPECT_TRUE(wintest::savePng(canvas, std::string(TEST_OUTPUT_DIR "/ribbon-backstage-") + look.name + ".png"));
+      EXPECT_TRUE(wintest::savePng(canvas, std::string(TEST_OUTPUT_DIR "/ribbon-backstage-") + name + ".png"));
       const int band = ribbon.GetCaptionRect().bottom + ribbon.GetTabsHeight();
       const COLORREF shadow = dovoGlobalData.m_colorBarShadow;
-      if (look.scenic) {
+      if (scenic) {
         for (int y = band; y < band + 3; ++y) EXPECT_EQ(canvas.pixel(400, y), shadow) << y;
       }
       ::DestroyWindow(window);
     }
-    CDovoVisualManager::SetDefaultManager(nullptr);
-  }
+  });
 }
 
 }  // namespace
