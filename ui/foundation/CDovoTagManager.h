@@ -1,6 +1,7 @@
 #pragma once
 #include <afxwin.h>
 
+#include <memory>
 #include <vector>
 
 #include "ui/foundation/CDovoControlRendererParams.h"
@@ -15,15 +16,29 @@ class CDovoToolTipStyle;
 // the remaining text. Readers cut what they read out of the buffer, so the
 // next read of a name finds the next item; a reader that fails leaves its
 // out value as it was, so callers preset their defaults.
+//
+// The text is kept once: a manager holds the pieces of it that are left,
+// and an item taken out as a manager of its own reads its value in place.
+// Copies share the text, so a reader that descends item by item copies
+// nothing of what lies below.
 class CDovoTagManager : public CObject {
  public:
   explicit CDovoTagManager(LPCTSTR buffer = nullptr);
+  CDovoTagManager(const CDovoTagManager& other);
+  CDovoTagManager& operator=(const CDovoTagManager& other);
 
   void SetBuffer(LPCTSTR buffer);
-  const CString& GetBuffer() const { return m_buffer; }
+  // What is left of the text, as one string.
+  CString GetBuffer() const;
+  BOOL IsEmpty() const { return m_pieces.empty(); }
   BOOL LoadFromResource(LPCTSTR resourceName, LPCTSTR resourceType);
 
   BOOL ExcludeTag(LPCTSTR tag, CString& value, BOOL characterList = FALSE);
+  // The same, with the value, trimmed, left in the text for `item` to read, and, when asked for, the
+  // whole item with its tags as `wholeItem`.
+  BOOL ExcludeTag(LPCTSTR tag, CDovoTagManager& item, CDovoTagManager* wholeItem = nullptr);
+  // What is left of the other manager's text goes after what is left of this one's.
+  void Append(const CDovoTagManager& other);
   BOOL ReadString(LPCTSTR tag, CString& value);
   BOOL ReadEntityString(LPCTSTR tag, CString& value);
   BOOL ReadBool(LPCTSTR tag, BOOL& value);
@@ -99,13 +114,40 @@ class CDovoTagManager : public CObject {
   // are the value's own business, kept out of the lookups.
   CDovoTagManager(LPCTSTR buffer, BOOL recordLookups);
 
+  // A stretch [begin, end) of the text that is still there.
+  struct Piece {
+    int begin;
+    int end;
+  };
+  // A character of what is left: its piece and its index in the text; past the end at the piece count.
+  struct Position {
+    size_t piece;
+    int at;
+  };
+
   template <typename Value, typename Parser>
   BOOL ReadTrimmed(LPCTSTR tag, Value& value, Parser parse);
-  BOOL CutTag(LPCTSTR tag, CString& value, BOOL characterList);
-  int FindClosingTag(int valueStart, const CString& openTag, const CString& closeTag) const;
+  // Finds the item and takes it out of what is left; its value, trimmed, stays in the text as `value`.
+  BOOL CutTag(LPCTSTR tag, CDovoTagManager& value, CDovoTagManager* wholeItem);
+  Position Start() const;
+  BOOL AtEnd(const Position& position) const { return position.piece >= m_pieces.size(); }
+  void Advance(Position& position) const;
+  // Moves to the next `character` at or after the position; FALSE, at the end, when there is none.
+  BOOL Seek(Position& position, wchar_t character) const;
+  wchar_t CharAt(const Position& position) const { return m_text->GetString()[position.at]; }
+  // TRUE when the pattern starts at the position, which `after` then passes; the pattern may run over pieces.
+  BOOL MatchesAt(Position position, const CString& pattern, Position* after) const;
+  BOOL Find(const CString& pattern, Position& found, Position& after) const;
+  BOOL FindClosingTag(Position valueStart, const CString& openTag, const CString& closeTag, Position& close,
+                      Position& after) const;
+  // The pieces from `from` up to `to`, as a manager on the same text.
+  void TakeRange(const Position& from, const Position& to, CDovoTagManager& part) const;
+  void RemoveRange(const Position& from, const Position& to);
+  void TrimPieces();
   static void ApplyCharacterList(CString& value);
   static COLORREF AdaptColor(COLORREF color);
 
-  CString m_buffer;
+  std::shared_ptr<const CString> m_text;
+  std::vector<Piece> m_pieces;
   BOOL m_recordLookups = TRUE;
 };

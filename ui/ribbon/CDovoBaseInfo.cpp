@@ -14,12 +14,13 @@ void CDovoBaseInfo::XBase::ToTag(CString& strOut) const {
   CDovoTagManager::AppendItem(strOut, CDovoTagManager::WriteItem(L"ELEMENT_NAME", m_strElementName));
 }
 
-std::unique_ptr<CDovoBaseInfo::XBase> CDovoBaseInfo::XBase::CreateFromTag(const CString& strText, Factory factory) {
-  CDovoTagManager tags(strText);
+std::unique_ptr<CDovoBaseInfo::XBase> CDovoBaseInfo::XBase::CreateFromTag(const CDovoTagManager& text,
+                                                                          Factory factory) {
+  CDovoTagManager tags(text);
   CString name;
   if (!tags.ReadString(L"ELEMENT_NAME", name) || name.IsEmpty()) return nullptr;
   std::unique_ptr<XBase> element = factory(name);
-  if (element != nullptr) element->FromTag(strText);
+  if (element != nullptr) element->FromTag(text);
   return element;
 }
 

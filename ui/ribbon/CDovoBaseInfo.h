@@ -5,6 +5,8 @@
 
 #include "ui/foundation/CDovoToolBarImages.h"
 
+class CDovoTagManager;
+
 // A document kept as tag text: a ribbon description or a ribbon
 // customization. Its header carries the format's version and a stamp the
 // application sets; the part selector says which parts of a ribbon
@@ -20,7 +22,8 @@ class CDovoBaseInfo {
     using Factory = std::unique_ptr<XBase> (*)(const CString& strElementName);
 
     virtual ~XBase();
-    virtual BOOL FromTag(const CString& strText) = 0;
+    // Reads the object's items from its part of the text, in place.
+    virtual BOOL FromTag(const CDovoTagManager& text) = 0;
     // Writes the element name; each derived object writes its items after it.
     virtual void ToTag(CString& strOut) const;
 
@@ -28,7 +31,7 @@ class CDovoBaseInfo {
 
     // The object the factory makes for the text's element name, read from
     // the same text; null for no name or a name the factory does not know.
-    static std::unique_ptr<XBase> CreateFromTag(const CString& strText, Factory factory);
+    static std::unique_ptr<XBase> CreateFromTag(const CDovoTagManager& text, Factory factory);
 
    protected:
     explicit XBase(const CString& strElementName);

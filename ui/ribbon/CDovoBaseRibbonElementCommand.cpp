@@ -1,7 +1,7 @@
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
-#include "ui/frames/CDovoFrameWnd.h"
+#include "ui/frames/CDovoFullScreenImpl.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/ribbon/CDovoBaseRibbonElement.h"
@@ -10,22 +10,17 @@
 #include "ui/ribbon/CDovoRibbonCmdUI.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
+#include "ui/ribbon/RibbonFrameFullScreen.h"
 
 namespace {
 
 BOOL IsNoCommand(UINT nID) { return nID == 0 || nID == static_cast<UINT>(-1); }
 
-CDovoFullScreenImpl* FullScreenOf(CWnd* frame) {
-  if (auto* single = dynamic_cast<CDovoFrameWnd*>(frame)) return &single->m_Impl.m_FullScreen;
-  if (auto* multiple = dynamic_cast<CDovoMDIFrameWnd*>(frame)) return &multiple->m_Impl.m_FullScreen;
-  return nullptr;
-}
-
 // A command given from the ribbon in full screen brings the frame back
 // first; the full-screen command itself does that on its own.
 void LeaveFullScreenFor(UINT nID, const CDovoRibbonBar* bar) {
   if (bar == nullptr) return;
-  CDovoFullScreenImpl* fullScreen = FullScreenOf(dovoGlobalUtils.GetTopLevelFrame(*bar));
+  CDovoFullScreenImpl* fullScreen = RibbonFrameFullScreen(dovoGlobalUtils.GetTopLevelFrame(*bar));
   if (fullScreen != nullptr && fullScreen->IsFullScreen() && nID != fullScreen->m_uiFullScreenCmd) {
     fullScreen->ToggleFullScreen();
   }

@@ -44,7 +44,7 @@ class CDovoBaseRibbonInfo : public CDovoBaseInfo {
   // null for a name of no kind.
   static std::unique_ptr<XBase> CreateBaseFromName(const CString& strElementName);
   // The object the text's "ELEMENT_NAME" names, read from the same text.
-  static std::unique_ptr<XBase> CreateBaseFromTag(const CString& strText);
+  static std::unique_ptr<XBase> CreateBaseFromTag(const CDovoTagManager& text);
 
  protected:
   CDovoBaseRibbonInfo(UINT uiVersion, DWORD dwParts) : CDovoBaseInfo(uiVersion, dwParts) {}

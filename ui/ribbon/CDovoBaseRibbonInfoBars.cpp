@@ -10,7 +10,7 @@ namespace {
 // place (what it pointed to goes).
 template <typename Kind>
 void ReadOwned(CDovoTagManager& tags, LPCTSTR tag, std::unique_ptr<Kind>& object) {
-  CString content;
+  CDovoTagManager content;
   if (!tags.ExcludeTag(tag, content)) return;
   object = std::make_unique<Kind>();
   object->FromTag(content);
@@ -32,12 +32,12 @@ void WriteEmbedded(CString& out, LPCTSTR tag, const CDovoBaseInfo::XBase& object
 
 }  // namespace
 
-BOOL CDovoBaseRibbonInfo::XRibbonBar::FromTag(const CString& strText) {
-  CDovoTagManager tags(strText);
+BOOL CDovoBaseRibbonInfo::XRibbonBar::FromTag(const CDovoTagManager& text) {
+  CDovoTagManager tags(text);
   ReadOwned(tags, L"BUTTON_MAIN", m_btnMain);
   ReadOwned(tags, L"CATEGORY_MAIN", m_MainCategory);
   ReadOwned(tags, L"CATEGORY_BACKSTAGE", m_BackstageCategory);
-  CString block;
+  CDovoTagManager block;
   if (tags.ExcludeTag(L"QAT_ELEMENTS", block)) m_QAT.FromTag(block);
   if (tags.ExcludeTag(L"TAB_ELEMENTS", block)) m_TabElements.FromTag(block);
   ReadList(tags, L"CONTEXTS", L"CONTEXT", m_arContexts);
@@ -79,9 +79,9 @@ void CDovoBaseRibbonInfo::XRibbonBar::ToTag(CString& strOut) const {
   WriteList(strOut, L"CONTEXTS", L"CONTEXT", m_arContexts);
 }
 
-BOOL CDovoBaseRibbonInfo::XStatusBar::XElementList::FromTag(const CString& strText) {
-  CDovoTagManager tags(strText);
-  CString content;
+BOOL CDovoBaseRibbonInfo::XStatusBar::XElementList::FromTag(const CDovoTagManager& text) {
+  CDovoTagManager tags(text);
+  CDovoTagManager content;
   while (tags.ExcludeTag(L"ELEMENT", content)) {
     std::unique_ptr<XBase> made = CreateBaseFromTag(content);
     if (dynamic_cast<XElement*>(made.get()) == nullptr) continue;
@@ -107,9 +107,9 @@ void CDovoBaseRibbonInfo::XStatusBar::XElementList::ToTag(CString& strOut) const
   }
 }
 
-BOOL CDovoBaseRibbonInfo::XStatusBar::FromTag(const CString& strText) {
-  CDovoTagManager tags(strText);
-  CString block;
+BOOL CDovoBaseRibbonInfo::XStatusBar::FromTag(const CDovoTagManager& text) {
+  CDovoTagManager tags(text);
+  CDovoTagManager block;
   if (tags.ExcludeTag(L"ELEMENTS_EXTENDED", block)) m_ExElements.FromTag(block);
   if (tags.ExcludeTag(L"ELEMENTS", block)) m_Elements.FromTag(block);
   ReadImage(tags, L"IMAGE", m_Images);

@@ -10,7 +10,7 @@
 class CDovoBaseRibbonInfo::XRibbonBar : public CDovoBaseInfo::XBase {
  public:
   XRibbonBar() : XBase(L"RibbonBar") {}
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   BOOL m_bToolTip = TRUE;
@@ -36,7 +36,7 @@ class CDovoBaseRibbonInfo::XRibbonBar : public CDovoBaseInfo::XBase {
 class CDovoBaseRibbonInfo::XStatusBar : public CDovoBaseInfo::XBase {
  public:
   struct XElementList {
-    BOOL FromTag(const CString& strText);
+    BOOL FromTag(const CDovoTagManager& text);
     void ToTag(CString& strOut) const;
 
     CDovoRibbonInfoElements m_arElements;
@@ -45,7 +45,7 @@ class CDovoBaseRibbonInfo::XStatusBar : public CDovoBaseInfo::XBase {
   };
 
   XStatusBar() : XBase(L"StatusBar") {}
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   XElementList m_Elements;

@@ -4,8 +4,8 @@
 
 using namespace ribboninfo;
 
-BOOL CDovoBaseRibbonInfo::XElementButtonHyperlink::FromTag(const CString& strText) {
-  OwnItems own(strText);
+BOOL CDovoBaseRibbonInfo::XElementButtonHyperlink::FromTag(const CDovoTagManager& text) {
+  OwnItems own(text);
   own.Tags().ReadString(L"LINK", m_strLink);
   return XElementButton::FromTag(own.Rest());
 }
@@ -19,8 +19,8 @@ void CDovoBaseRibbonInfo::XElementButtonLaunch::ToTag(CString& strOut) const {
   if (m_ID.m_Value != 0) XElementButton::ToTag(strOut);
 }
 
-BOOL CDovoBaseRibbonInfo::XElementButtonMain::FromTag(const CString& strText) {
-  OwnItems own(strText);
+BOOL CDovoBaseRibbonInfo::XElementButtonMain::FromTag(const CDovoTagManager& text) {
+  OwnItems own(text);
   ReadImage(own.Tags(), L"IMAGE", m_Image);
   ReadImage(own.Tags(), L"IMAGE_SCENIC", m_ImageScenic);
   return XElementButton::FromTag(own.Rest());
@@ -32,9 +32,9 @@ void CDovoBaseRibbonInfo::XElementButtonMain::ToTag(CString& strOut) const {
   WriteImage(strOut, L"IMAGE_SCENIC", m_ImageScenic);
 }
 
-BOOL CDovoBaseRibbonInfo::XElementButtonCommand::FromTag(const CString& strText) {
-  OwnItems(strText).Tags().ReadBool(L"MENU_MODE", m_bIsMenuMode);
-  return XElementButton::FromTag(strText);
+BOOL CDovoBaseRibbonInfo::XElementButtonCommand::FromTag(const CDovoTagManager& text) {
+  OwnItems(text).Tags().ReadBool(L"MENU_MODE", m_bIsMenuMode);
+  return XElementButton::FromTag(text);
 }
 
 void CDovoBaseRibbonInfo::XElementButtonCommand::ToTag(CString& strOut) const {
@@ -42,8 +42,8 @@ void CDovoBaseRibbonInfo::XElementButtonCommand::ToTag(CString& strOut) const {
   WriteBool(strOut, L"MENU_MODE", m_bIsMenuMode, FALSE);
 }
 
-BOOL CDovoBaseRibbonInfo::XElementStatusPane::FromTag(const CString& strText) {
-  OwnItems own(strText);
+BOOL CDovoBaseRibbonInfo::XElementStatusPane::FromTag(const CDovoTagManager& text) {
+  OwnItems own(text);
   CDovoTagManager& tags = own.Tags();
   tags.ReadEntityString(L"ALMOST_LARGE_TEXT", m_strAlmostLargeText);
   tags.ReadBool(L"STATIC", m_bIsStatic);

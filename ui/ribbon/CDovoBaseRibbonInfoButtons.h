@@ -6,7 +6,7 @@
 class CDovoBaseRibbonInfo::XElementButtonHyperlink : public CDovoBaseRibbonInfo::XElementButton {
  public:
   XElementButtonHyperlink() : XElementButton(L"Button_Hyperlink") {}
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   // Kept as written: a link is never entity-translated.
@@ -24,7 +24,7 @@ class CDovoBaseRibbonInfo::XElementButtonLaunch : public CDovoBaseRibbonInfo::XE
 class CDovoBaseRibbonInfo::XElementButtonMain : public CDovoBaseRibbonInfo::XElementButton {
  public:
   XElementButtonMain() : XElementButton(L"Button_Main") {}
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   XImage m_Image;
@@ -34,7 +34,7 @@ class CDovoBaseRibbonInfo::XElementButtonMain : public CDovoBaseRibbonInfo::XEle
 class CDovoBaseRibbonInfo::XElementButtonCommand : public CDovoBaseRibbonInfo::XElementButton {
  public:
   XElementButtonCommand() : XElementButton(L"Button_Command") {}
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   BOOL m_bIsMenuMode = FALSE;
@@ -43,7 +43,7 @@ class CDovoBaseRibbonInfo::XElementButtonCommand : public CDovoBaseRibbonInfo::X
 class CDovoBaseRibbonInfo::XElementStatusPane : public CDovoBaseRibbonInfo::XElementButton {
  public:
   XElementStatusPane() : XElementButton(L"StatusPane") {}
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   CString m_strAlmostLargeText;

@@ -29,8 +29,8 @@ CString FormatCollapseOrder(const std::vector<int>& order) {
 
 }  // namespace
 
-BOOL CDovoBaseRibbonInfo::XQAT::FromTag(const CString& strText) {
-  CDovoTagManager tags(strText);
+BOOL CDovoBaseRibbonInfo::XQAT::FromTag(const CDovoTagManager& text) {
+  CDovoTagManager tags(text);
   CString content;
   while (tags.ExcludeTag(L"ITEM", content)) {
     XQATItem item;
@@ -59,10 +59,10 @@ void CDovoBaseRibbonInfo::XQAT::ToTag(CString& strOut) const {
   CDovoTagManager::AppendTag(strOut, L"ITEMS", items);
 }
 
-BOOL CDovoBaseRibbonInfo::XPanel::FromTag(const CString& strText) {
-  CDovoTagManager tags(strText);
+BOOL CDovoBaseRibbonInfo::XPanel::FromTag(const CDovoTagManager& text) {
+  CDovoTagManager tags(text);
   ReadElements(tags, L"ELEMENTS", m_arElements);
-  CString launch;
+  CDovoTagManager launch;
   if (tags.ExcludeTag(L"BUTTON_LAUNCH", launch)) m_btnLaunch.FromTag(launch);
   tags.ReadBool(L"JUSTIFY_COLUMNS", m_bJustifyColumns);
   tags.ReadBool(L"CENTER_COLUMN_VERT", m_bCenterColumnVert);
@@ -87,8 +87,8 @@ void CDovoBaseRibbonInfo::XPanel::ToTag(CString& strOut) const {
   WriteElements(strOut, L"ELEMENTS", m_arElements);
 }
 
-BOOL CDovoBaseRibbonInfo::XCategory::FromTag(const CString& strText) {
-  CDovoTagManager tags(strText);
+BOOL CDovoBaseRibbonInfo::XCategory::FromTag(const CDovoTagManager& text) {
+  CDovoTagManager tags(text);
   ReadList(tags, L"PANELS", L"PANEL", m_arPanels);
   ReadElements(tags, L"ELEMENTS", m_arElements);
   tags.ReadEntityString(L"NAME", m_strName);
@@ -113,8 +113,8 @@ void CDovoBaseRibbonInfo::XCategory::ToTag(CString& strOut) const {
   WriteRaw(strOut, L"COLLAPSE_ORDER", FormatCollapseOrder(m_arCollapseOrder));
 }
 
-BOOL CDovoBaseRibbonInfo::XCategoryMain::FromTag(const CString& strText) {
-  CDovoTagManager tags(strText);
+BOOL CDovoBaseRibbonInfo::XCategoryMain::FromTag(const CDovoTagManager& text) {
+  CDovoTagManager tags(text);
   ReadElements(tags, L"ELEMENTS", m_arElements);
   CString block;
   if (tags.ExcludeTag(L"RECENT_FILE_LIST", block)) {
@@ -158,8 +158,8 @@ void CDovoBaseRibbonInfo::XCategoryMain::ToTag(CString& strOut) const {
   CDovoTagManager::AppendTag(strOut, L"SEARCH_COMMAND", search);
 }
 
-BOOL CDovoBaseRibbonInfo::XCategoryBackstage::FromTag(const CString& strText) {
-  CDovoTagManager tags(strText);
+BOOL CDovoBaseRibbonInfo::XCategoryBackstage::FromTag(const CDovoTagManager& text) {
+  CDovoTagManager tags(text);
   ReadElements(tags, L"ELEMENTS", m_arElements);
   tags.ReadEntityString(L"NAME", m_strName);
   ReadImage(tags, L"IMAGE_SMALL", m_SmallImages);
@@ -174,8 +174,8 @@ void CDovoBaseRibbonInfo::XCategoryBackstage::ToTag(CString& strOut) const {
   WriteElements(strOut, L"ELEMENTS", m_arElements);
 }
 
-BOOL CDovoBaseRibbonInfo::XContext::FromTag(const CString& strText) {
-  CDovoTagManager tags(strText);
+BOOL CDovoBaseRibbonInfo::XContext::FromTag(const CDovoTagManager& text) {
+  CDovoTagManager tags(text);
   ReadList(tags, L"CATEGORIES", L"CATEGORY", m_arCategories);
   ReadId(tags, L"ID", m_ID);
   tags.ReadEntityString(L"TEXT", m_strText);

@@ -15,7 +15,7 @@ class CDovoBaseRibbonInfo::XQAT : public CDovoBaseInfo::XBase {
   };
 
   XQAT() : XBase(L"QAT") {}
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   std::vector<XQATItem> m_arItems;
@@ -25,7 +25,7 @@ class CDovoBaseRibbonInfo::XQAT : public CDovoBaseInfo::XBase {
 class CDovoBaseRibbonInfo::XPanel : public CDovoBaseInfo::XBase {
  public:
   XPanel() : XBase(L"Panel") {}
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   CString m_strName;
@@ -42,7 +42,7 @@ class CDovoBaseRibbonInfo::XPanel : public CDovoBaseInfo::XBase {
 class CDovoBaseRibbonInfo::XCategory : public CDovoBaseInfo::XBase {
  public:
   XCategory() : XBase(L"Category") {}
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   CString m_strName;
@@ -59,7 +59,7 @@ class CDovoBaseRibbonInfo::XCategory : public CDovoBaseInfo::XBase {
 class CDovoBaseRibbonInfo::XCategoryMain : public CDovoBaseInfo::XBase {
  public:
   XCategoryMain() : XBase(L"Category_Main") {}
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   CString m_strName;
@@ -80,7 +80,7 @@ class CDovoBaseRibbonInfo::XCategoryMain : public CDovoBaseInfo::XBase {
 class CDovoBaseRibbonInfo::XCategoryBackstage : public CDovoBaseInfo::XBase {
  public:
   XCategoryBackstage() : XBase(L"Category_Backstage") {}
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   CString m_strName;
@@ -92,7 +92,7 @@ class CDovoBaseRibbonInfo::XCategoryBackstage : public CDovoBaseInfo::XBase {
 class CDovoBaseRibbonInfo::XContext : public CDovoBaseInfo::XBase {
  public:
   XContext() : XBase(L"Context") {}
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   XID m_ID;

@@ -5,8 +5,8 @@
 
 using namespace ribboninfo;
 
-BOOL CDovoBaseRibbonInfo::XElementEdit::FromTag(const CString& strText) {
-  OwnItems own(strText);
+BOOL CDovoBaseRibbonInfo::XElementEdit::FromTag(const CDovoTagManager& text) {
+  OwnItems own(text);
   CDovoTagManager& tags = own.Tags();
   tags.ReadInt(L"WIDTH", m_nWidth);
   tags.ReadInt(L"WIDTH_FLOATY", m_nWidthFloaty);
@@ -47,8 +47,8 @@ void CDovoBaseRibbonInfo::XElementEdit::ToTag(CString& strOut) const {
   WriteText(strOut, L"VALUE", m_strValue);
 }
 
-BOOL CDovoBaseRibbonInfo::XElementComboBox::FromTag(const CString& strText) {
-  OwnItems own(strText);
+BOOL CDovoBaseRibbonInfo::XElementComboBox::FromTag(const CDovoTagManager& text) {
+  OwnItems own(text);
   CDovoTagManager& tags = own.Tags();
   tags.ReadBool(L"CALCULATOR_MODE", m_bCalculatorMode);
   if (m_bCalculatorMode) {
@@ -100,8 +100,8 @@ void CDovoBaseRibbonInfo::XElementComboBox::ToTag(CString& strOut) const {
   CDovoTagManager::AppendTag(strOut, L"ITEMS", list);
 }
 
-BOOL CDovoBaseRibbonInfo::XElementFontComboBox::FromTag(const CString& strText) {
-  OwnItems own(strText);
+BOOL CDovoBaseRibbonInfo::XElementFontComboBox::FromTag(const CDovoTagManager& text) {
+  OwnItems own(text);
   CDovoTagManager& tags = own.Tags();
   tags.ReadInt(L"FONT_TYPE", m_nFontType);
   int number = 0;

@@ -8,7 +8,7 @@
 class CDovoBaseRibbonInfo::XElementEdit : public CDovoBaseRibbonInfo::XElementButton {
  public:
   XElementEdit() : XElementEdit(L"Edit") {}
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   int m_nWidth = 0;
@@ -28,7 +28,7 @@ class CDovoBaseRibbonInfo::XElementEdit : public CDovoBaseRibbonInfo::XElementBu
 class CDovoBaseRibbonInfo::XElementComboBox : public CDovoBaseRibbonInfo::XElementEdit {
  public:
   XElementComboBox() : XElementComboBox(L"ComboBox") {}
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   BOOL m_bAllowEdit = FALSE;
@@ -47,7 +47,7 @@ class CDovoBaseRibbonInfo::XElementComboBox : public CDovoBaseRibbonInfo::XEleme
 class CDovoBaseRibbonInfo::XElementFontComboBox : public CDovoBaseRibbonInfo::XElementComboBox {
  public:
   XElementFontComboBox() : XElementComboBox(L"ComboBox_Font") { m_bAllowEdit = TRUE; }
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   int m_nFontType = 7;

@@ -4,8 +4,8 @@
 
 using namespace ribboninfo;
 
-BOOL CDovoBaseRibbonInfo::XElement::FromTag(const CString& strText) {
-  CDovoTagManager tags(strText);
+BOOL CDovoBaseRibbonInfo::XElement::FromTag(const CDovoTagManager& text) {
+  CDovoTagManager tags(text);
   ReadId(tags, L"ID", m_ID);
   tags.ReadEntityString(L"TEXT", m_strText);
   tags.ReadEntityString(L"TOOLTIP", m_strToolTip);
@@ -29,8 +29,8 @@ void CDovoBaseRibbonInfo::XElement::ToTag(CString& strOut) const {
   WriteBool(strOut, L"ALWAYS_LARGE", m_bIsAlwaysLarge, FALSE);
 }
 
-BOOL CDovoBaseRibbonInfo::XElementSeparator::FromTag(const CString& strText) {
-  CDovoTagManager(strText).ReadBool(L"HORIZ", m_bIsHoriz);
+BOOL CDovoBaseRibbonInfo::XElementSeparator::FromTag(const CDovoTagManager& text) {
+  CDovoTagManager(text).ReadBool(L"HORIZ", m_bIsHoriz);
   return TRUE;
 }
 
@@ -39,8 +39,8 @@ void CDovoBaseRibbonInfo::XElementSeparator::ToTag(CString& strOut) const {
   WriteBool(strOut, L"HORIZ", m_bIsHoriz, FALSE);
 }
 
-BOOL CDovoBaseRibbonInfo::XElementGroup::FromTag(const CString& strText) {
-  CDovoTagManager tags(strText);
+BOOL CDovoBaseRibbonInfo::XElementGroup::FromTag(const CDovoTagManager& text) {
+  CDovoTagManager tags(text);
   ReadElements(tags, L"ELEMENTS", m_arButtons);
   ReadImage(tags, L"IMAGE", m_Images);
   return TRUE;
@@ -52,8 +52,8 @@ void CDovoBaseRibbonInfo::XElementGroup::ToTag(CString& strOut) const {
   WriteElements(strOut, L"ELEMENTS", m_arButtons);
 }
 
-BOOL CDovoBaseRibbonInfo::XElementButton::FromTag(const CString& strText) {
-  CDovoTagManager tags(strText);
+BOOL CDovoBaseRibbonInfo::XElementButton::FromTag(const CDovoTagManager& text) {
+  CDovoTagManager tags(text);
   ReadElements(tags, L"ELEMENTS", m_arSubItems);
   tags.ReadInt(L"INDEX_SMALL", m_nSmallImageIndex);
   tags.ReadInt(L"INDEX_LARGE", m_nLargeImageIndex);
@@ -62,7 +62,7 @@ BOOL CDovoBaseRibbonInfo::XElementButton::FromTag(const CString& strText) {
   int type = 0;
   tags.ReadInt(L"QAT_TYPE", type);
   m_QATType = ClampChoice(type, 2);
-  return XElement::FromTag(tags.GetBuffer());
+  return XElement::FromTag(tags);
 }
 
 void CDovoBaseRibbonInfo::XElementButton::ToTag(CString& strOut) const {

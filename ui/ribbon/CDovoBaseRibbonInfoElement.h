@@ -13,7 +13,7 @@ class CDovoBaseRibbonInfo::XElement : public CDovoBaseInfo::XBase {
   // element kind.
   static std::unique_ptr<XElement> CreateFromName(const CString& strElementName);
 
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   XID m_ID;
@@ -35,7 +35,7 @@ using CDovoRibbonInfoElements = std::vector<std::unique_ptr<CDovoBaseRibbonInfo:
 class CDovoBaseRibbonInfo::XElementSeparator : public CDovoBaseRibbonInfo::XElement {
  public:
   XElementSeparator() : XElement(L"Separator") {}
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   BOOL m_bIsHoriz = FALSE;
@@ -44,7 +44,7 @@ class CDovoBaseRibbonInfo::XElementSeparator : public CDovoBaseRibbonInfo::XElem
 class CDovoBaseRibbonInfo::XElementGroup : public CDovoBaseRibbonInfo::XElement {
  public:
   XElementGroup() : XElement(L"Group") {}
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   XImage m_Images;
@@ -54,7 +54,7 @@ class CDovoBaseRibbonInfo::XElementGroup : public CDovoBaseRibbonInfo::XElement 
 class CDovoBaseRibbonInfo::XElementButton : public CDovoBaseRibbonInfo::XElement {
  public:
   XElementButton() : XElementButton(L"Button") {}
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   int m_nSmallImageIndex = -1;

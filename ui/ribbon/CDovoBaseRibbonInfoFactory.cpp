@@ -90,6 +90,6 @@ std::unique_ptr<CDovoBaseInfo::XBase> CDovoBaseRibbonInfo::CreateBaseFromName(co
   return XElement::CreateFromName(strElementName);
 }
 
-std::unique_ptr<CDovoBaseInfo::XBase> CDovoBaseRibbonInfo::CreateBaseFromTag(const CString& strText) {
-  return XBase::CreateFromTag(strText, CreateBaseFromName);
+std::unique_ptr<CDovoBaseInfo::XBase> CDovoBaseRibbonInfo::CreateBaseFromTag(const CDovoTagManager& text) {
+  return XBase::CreateFromTag(text, CreateBaseFromName);
 }

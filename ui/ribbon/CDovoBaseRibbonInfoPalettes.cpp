@@ -4,8 +4,8 @@
 
 using namespace ribboninfo;
 
-BOOL CDovoBaseRibbonInfo::XElementButtonPalette::FromTag(const CString& strText) {
-  OwnItems own(strText);
+BOOL CDovoBaseRibbonInfo::XElementButtonPalette::FromTag(const CDovoTagManager& text) {
+  OwnItems own(text);
   CDovoTagManager& tags = own.Tags();
   CString groups;
   if (tags.ExcludeTag(L"GROUPS", groups)) {
@@ -58,8 +58,8 @@ void CDovoBaseRibbonInfo::XElementButtonPalette::ToTag(CString& strOut) const {
   if (!m_Images.m_ID.IsEmpty()) WriteImage(strOut, L"IMAGE", m_Images);
 }
 
-BOOL CDovoBaseRibbonInfo::XElementButtonColor::FromTag(const CString& strText) {
-  OwnItems own(strText);
+BOOL CDovoBaseRibbonInfo::XElementButtonColor::FromTag(const CDovoTagManager& text) {
+  OwnItems own(text);
   CDovoTagManager& tags = own.Tags();
   CString block;
   if (tags.ExcludeTag(L"AUTOMATIC_BTN", block)) {

@@ -16,7 +16,7 @@ class CDovoBaseRibbonInfo::XElementButtonPalette : public CDovoBaseRibbonInfo::X
   };
 
   XElementButtonPalette() : XElementButtonPalette(L"Button_Palette") {}
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   BOOL m_bIsButtonMode = TRUE;
@@ -38,7 +38,7 @@ class CDovoBaseRibbonInfo::XElementButtonColor : public CDovoBaseRibbonInfo::XEl
     m_sizeIcon = CSize(22, 22);
     m_nIconsInRow = 5;
   }
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   COLORREF m_clrColor = 0;

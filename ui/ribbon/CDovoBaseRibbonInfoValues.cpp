@@ -4,8 +4,8 @@
 
 using namespace ribboninfo;
 
-BOOL CDovoBaseRibbonInfo::XElementSlider::FromTag(const CString& strText) {
-  CDovoTagManager tags(strText);
+BOOL CDovoBaseRibbonInfo::XElementSlider::FromTag(const CDovoTagManager& text) {
+  CDovoTagManager tags(text);
   UINT style = m_dwStyle;
   tags.ReadUInt(L"STYLE", style);
   m_dwStyle = style;
@@ -15,7 +15,7 @@ BOOL CDovoBaseRibbonInfo::XElementSlider::FromTag(const CString& strText) {
   tags.ReadInt(L"POS", m_nPos);
   m_nPos = ClampPosition(m_nPos, m_nMin, m_nMax);
   tags.ReadBool(L"ZOOM_BUTTONS", m_bZoomButtons);
-  return XElement::FromTag(tags.GetBuffer());
+  return XElement::FromTag(tags);
 }
 
 void CDovoBaseRibbonInfo::XElementSlider::ToTag(CString& strOut) const {
@@ -28,8 +28,8 @@ void CDovoBaseRibbonInfo::XElementSlider::ToTag(CString& strOut) const {
   WriteBool(strOut, L"ZOOM_BUTTONS", m_bZoomButtons, FALSE);
 }
 
-BOOL CDovoBaseRibbonInfo::XElementProgressBar::FromTag(const CString& strText) {
-  CDovoTagManager tags(strText);
+BOOL CDovoBaseRibbonInfo::XElementProgressBar::FromTag(const CDovoTagManager& text) {
+  CDovoTagManager tags(text);
   tags.ReadInt(L"WIDTH", m_nWidth);
   tags.ReadInt(L"HEIGHT", m_nHeight);
   tags.ReadInt(L"MIN", m_nMin);
@@ -38,7 +38,7 @@ BOOL CDovoBaseRibbonInfo::XElementProgressBar::FromTag(const CString& strText) {
   m_nPos = ClampPosition(m_nPos, m_nMin, m_nMax);
   tags.ReadBool(L"INFINITE", m_bInfinite);
   tags.ReadBool(L"VERTICAL", m_bVertical);
-  return XElement::FromTag(tags.GetBuffer());
+  return XElement::FromTag(tags);
 }
 
 void CDovoBaseRibbonInfo::XElementProgressBar::ToTag(CString& strOut) const {

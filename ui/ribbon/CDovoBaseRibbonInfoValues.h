@@ -8,7 +8,7 @@
 class CDovoBaseRibbonInfo::XElementSlider : public CDovoBaseRibbonInfo::XElement {
  public:
   XElementSlider() : XElement(L"Slider") {}
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   DWORD m_dwStyle = 0;
@@ -22,7 +22,7 @@ class CDovoBaseRibbonInfo::XElementSlider : public CDovoBaseRibbonInfo::XElement
 class CDovoBaseRibbonInfo::XElementProgressBar : public CDovoBaseRibbonInfo::XElement {
  public:
   XElementProgressBar() : XElement(L"Progress") {}
-  BOOL FromTag(const CString& strText) override;
+  BOOL FromTag(const CDovoTagManager& text) override;
   void ToTag(CString& strOut) const override;
 
   int m_nWidth = 100;

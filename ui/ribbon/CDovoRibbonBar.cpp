@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "ui/controls/CDovoTooltipManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBackstageViewPanel.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonKeyTip.h"
@@ -29,6 +31,7 @@ IMPLEMENT_DYNAMIC(CDovoRibbonBar, CDovoControlBar)
 
 BEGIN_MESSAGE_MAP(CDovoRibbonBar, CDovoControlBar)
 ON_WM_CREATE()
+ON_WM_DESTROY()
 ON_WM_SIZE()
 ON_WM_CANCELMODE()
 ON_WM_TIMER()
@@ -74,11 +77,16 @@ int CDovoRibbonBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     frame->GetWindowText(title);
     SetWindowText(title);
   }
-  m_wndToolTip.Create(this, TTS_ALWAYSTIP);
-  AddToolTipTools();
+  CreateRibbonToolTip();
   LoadBackstageCloseImage();
   RecalcLayout();
   return 0;
+}
+
+void CDovoRibbonBar::OnDestroy() {
+  CDovoTooltipManager::DeleteToolTip(m_pToolTip);
+  RemoveKeyTipWindows();
+  CDovoControlBar::OnDestroy();
 }
 
 void CDovoRibbonBar::OnSize(UINT nType, int cx, int cy) {
@@ -290,4 +298,8 @@ void CDovoRibbonBar::SetApplicationButton(CDovoRibbonMainButton* pButton, CSize 
 LRESULT CDovoRibbonBar::OnPostRecalcLayout(WPARAM, LPARAM) {
   if (CFrameWnd* frame = GetParentFrame()) frame->RecalcLayout(TRUE);
   return 0;
+}
+
+BOOL CDovoRibbonBar::IsScenicLook() const {
+  return m_bScenicLookSet ? m_bScenicLook : CDovoVisualManager::GetInstance()->IsRibbonScenicLook();
 }

@@ -51,13 +51,18 @@ class CDovoRibbonBar : public CDovoControlBar {
 
   // The caption is drawn on the frame's glass.
   BOOL IsTransparentCaption() const { return m_bIsTransparentCaption; }
-  // The bar's own scenic setting: flat panels and a plain caption.
-  virtual BOOL IsScenicLook() const { return m_bScenicLook; }
+  // Flat panels and a plain caption: the look decides until the bar is told.
+  virtual BOOL IsScenicLook() const;
+  void SetScenicLook(BOOL bScenicLook = TRUE) {
+    m_bScenicLook = bScenicLook;
+    m_bScenicLookSet = TRUE;
+  }
   // The quick access toolbar sits in the caption, not below the ribbon.
   BOOL IsQuickAccessToolbarOnTop() const { return m_bQuickAccessToolbarOnTop; }
   // Only the flag: callers lay the bar out again.
   void SetQuickAccessToolbarOnTop(BOOL bOnTop) { m_bQuickAccessToolbarOnTop = bOnTop; }
-  // The quick access toolbar in the caption, its customize button's area and its number of elements.
+  // The quick access toolbar, its customize button and its number of elements, as the last layout left
+  // them: the looks frame the toolbar in the caption by them.
   CRect GetQuickAccessToolbarLocation() const { return m_rectQAT; }
   CRect GetQATCustomizeRect() const { return m_rectQATCustomize; }
   int GetQATElementCount() const { return m_nQATElements; }
@@ -73,8 +78,7 @@ class CDovoRibbonBar : public CDovoControlBar {
   DWORD m_dwHideFlags = 0;
   int m_nTabSeparatorPercentage = 0;
   BOOL m_bIsTransparentCaption = FALSE;
-  BOOL m_bScenicLook = FALSE;
-  BOOL m_bQuickAccessToolbarOnTop = FALSE;
+  BOOL m_bQuickAccessToolbarOnTop = TRUE;
   CRect m_rectQAT;
   CRect m_rectQATCustomize;
   int m_nQATElements = 0;
@@ -459,6 +463,12 @@ class CDovoRibbonBar : public CDovoControlBar {
   // edit menu's own IDs stand for cut, copy, paste and select all.
   BOOL DrawMenuItemImage(CDC* pDC, const CDovoToolbarMenuButton* pMenuItem, const CRect& rectImage);
   void PopTooltip();
+  // The bar's tooltip control; null before creation or when the tooltip manager could not make one.
+  CToolTipCtrl* GetToolTipCtrl() const { return m_pToolTip; }
+  // A library tooltip about to show the element's tip takes its description, the prompt when it applies
+  // to the element, the bar's fixed widths and the screen position, (-1, -1) for the system's; other controls
+  // are left as they are.
+  void SetupToolTip(CToolTipCtrl* pToolTip, CDovoBaseRibbonElement* pElement, CPoint ptLocation);
   // The tooltip's two tools follow the layout: the caption row on glass has a tool of its own.
   void UpdateToolTipsRect();
   // Tooltips at all, and the elements' descriptions in them.
@@ -516,6 +526,8 @@ class CDovoRibbonBar : public CDovoControlBar {
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  // The tooltip and the key tip windows go before the bar's window.
+  afx_msg void OnDestroy();
   afx_msg void OnSize(UINT nType, int cx, int cy);
   afx_msg void OnCancelMode();
   afx_msg void OnTimer(UINT_PTR nIDEvent);
@@ -587,6 +599,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   void UpdateCaptionButtonTips();
   // At creation: the caption buttons take their system commands and the bar.
   void InitCaptionButtons();
+  // The tooltip manager makes the bar's tooltip anew, with its two tools.
+  void CreateRibbonToolTip();
   // The two tools of a new tooltip control, both answered by the bar.
   void AddToolTipTools();
   // The categories in the order their tabs show.
@@ -606,6 +620,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   void DrawBackstageCommands(CDC* pDC);
 
   int m_nInputMode = 0;
+  BOOL m_bScenicLook = FALSE;
+  BOOL m_bScenicLookSet = FALSE;
   int m_nCaptionHeight = 0;
   int m_nTabsHeight = 0;
   int m_nCategoryHeight = 0;
@@ -674,7 +690,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   // One image, loaded at creation; the close button draws it.
   CDovoToolBarImages m_BackstageCloseImage;
   int m_nBackstageHorzOffset = 0;
-  CDovoToolTipCtrl m_wndToolTip;
+  // Made and deleted by the tooltip manager, so the application's choice of tooltip applies.
+  CToolTipCtrl* m_pToolTip = nullptr;
   BOOL m_bToolTip = TRUE;
   BOOL m_bToolTipDescr = TRUE;
   BOOL m_bTooltipPrompt = FALSE;

@@ -2,12 +2,14 @@
 #include <memory>
 
 #include "ui/foundation/CDovoLocalResource.h"
+#include "ui/frames/CDovoFullScreenImpl.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBackstagePagePrint.h"
 #include "ui/ribbon/CDovoRibbonBackstageViewPanel.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
+#include "ui/ribbon/RibbonFrameFullScreen.h"
 
 namespace {
 
@@ -24,6 +26,9 @@ BOOL CDovoRibbonBar::ShowBackstageView(CRuntimeClass* pPageClass) {
   const auto* panel = dynamic_cast<const CDovoRibbonBackstageViewPanel*>(m_pBackstageCategory->GetPanel(0));
   const int page = panel != nullptr ? panel->FindViewByClass(pPageClass, TRUE) : -1;
   if (page < 0) return FALSE;
+  // The view opens over the frame as the user last saw it, not over a full screen.
+  CDovoFullScreenImpl* fullScreen = RibbonFrameFullScreen(GetParentFrame());
+  if (fullScreen != nullptr && fullScreen->IsFullScreen()) fullScreen->ToggleFullScreen();
   m_nBackstagePageToOpen = page;
   m_pMainButton->ShowMainMenu();
   m_nBackstagePageToOpen = -1;

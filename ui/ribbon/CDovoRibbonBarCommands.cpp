@@ -42,7 +42,9 @@ BOOL IsNavigationKey(WPARAM key) {
 }  // namespace
 
 BOOL CDovoRibbonBar::PreTranslateMessage(MSG* pMsg) {
-  if (m_wndToolTip.GetSafeHwnd() != nullptr && IsRelayedToToolTip(pMsg->message)) m_wndToolTip.RelayEvent(pMsg);
+  if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != nullptr && IsRelayedToToolTip(pMsg->message)) {
+    m_pToolTip->RelayEvent(pMsg);
+  }
   LeaveRibbonEditOnPress(*this, *pMsg);
   if (pMsg->message != WM_KEYDOWN) return CDovoControlBar::PreTranslateMessage(pMsg);
 
@@ -99,7 +101,10 @@ void CDovoRibbonBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) 
   CDovoRibbonCmdUI state;
   state.m_pOther = this;
   if (m_pActiveCategory != nullptr) m_pActiveCategory->OnUpdateCmdUI(&state, pTarget, bDisableIfNoHndler);
-  if (!IsBackstageViewActive()) m_QAToolbar.OnUpdateCmdUI(&state, pTarget, bDisableIfNoHndler);
+  if (!IsBackstageViewActive()) {
+    m_QAToolbar.OnUpdateCmdUI(&state, pTarget, bDisableIfNoHndler);
+    m_TabElements.OnUpdateCmdUI(&state, pTarget, bDisableIfNoHndler);
+  }
   CDovoControlBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
 }
 

@@ -163,8 +163,8 @@ void CDovoRibbonBar::ShowKeyTips(BOOL bRepos) {
     }
   }
   // The tips must not cover the tooltip the user reads.
-  if (m_wndToolTip.GetSafeHwnd() != nullptr && m_wndToolTip.IsWindowVisible()) {
-    m_wndToolTip.SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != nullptr && m_pToolTip->IsWindowVisible()) {
+    m_pToolTip->SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "ui/ribbon/CDovoRibbonBarLayoutRows.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
+#include "ui/ribbon/CDovoRibbonQuickAccessCustomizeButton.h"
 #include "ui/ribbon/CDovoRibbonTextMeasure.h"
 
 namespace {
@@ -210,6 +211,10 @@ void CDovoRibbonBar::LayOutQuickAccessToolbar(CDC& dc, LayoutRows& rows) {
     m_QAToolbar.SetRect(CRect(0, 0, 0, 0));
   }
   m_QAToolbar.OnAfterChangeRect(&dc);
+  m_rectQAT = m_QAToolbar.GetRect();
+  const CDovoBaseRibbonElement* customize = m_QAToolbar.GetCustomizeButton();
+  m_rectQATCustomize = customize != nullptr ? customize->GetRect() : CRect(0, 0, 0, 0);
+  m_nQATElements = m_QAToolbar.GetCount();
 }
 
 void CDovoRibbonBar::LayOutActiveCategory(CDC& dc, LayoutRows& rows) {

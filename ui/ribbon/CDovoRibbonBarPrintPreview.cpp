@@ -16,6 +16,13 @@ constexpr UINT kCategoryName = 17091;
 constexpr UINT kPrintPanelName = 17092;
 constexpr UINT kZoomPanelName = 17093;
 constexpr UINT kPreviewPanelName = 17094;
+// The library's image strips of the category: eight 16 x 16 and six 32 x 32 images.
+constexpr UINT kSmallImages = 17090;
+constexpr UINT kLargeImages = 17089;
+// The small images the panels show when collapsed.
+constexpr int kPrintPanelImage = 4;
+constexpr int kZoomPanelImage = 6;
+constexpr int kPreviewPanelImage = 5;
 // The one/two pages button's captions, when the program has them.
 constexpr UINT kOnePageCaption = 61505;
 constexpr UINT kTwoPagesCaption = 61506;
@@ -63,17 +70,20 @@ CDovoRibbonCategory* CDovoRibbonBar::AddPrintPreviewCategory() {
   if (!m_bPrintPreviewEnabled) return nullptr;
   CDovoLocalResource libraryResources;
   auto category = std::make_unique<CDovoRibbonCategory>(this);
-  category->SetName(LoadText(kCategoryName));
+  category->CommonConstruct(this, LoadText(kCategoryName), kSmallImages, kLargeImages, CSize(16, 16), CSize(32, 32));
   category->m_bIsVisible = FALSE;
   category->m_bIsPrintPreview = TRUE;
+  const auto addPanel = [&category](UINT name, int image) -> CDovoRibbonPanel& {
+    return *category->AddPanel(std::make_unique<CDovoRibbonPanel>(LoadText(name), &category->GetSmallImages(), image));
+  };
 
-  CDovoRibbonPanel& print = *category->AddPanel(LoadText(kPrintPanelName));
+  CDovoRibbonPanel& print = addPanel(kPrintPanelName, kPrintPanelImage);
   AddButton(print, AFX_ID_PREVIEW_PRINT, 4, 0);
-  CDovoRibbonPanel& zoom = *category->AddPanel(LoadText(kZoomPanelName));
+  CDovoRibbonPanel& zoom = addPanel(kZoomPanelName, kZoomPanelImage);
   AddButton(zoom, AFX_ID_PREVIEW_ZOOMIN, 6, 1);
   AddButton(zoom, AFX_ID_PREVIEW_ZOOMOUT, 7, 2);
   AddButton(zoom, AFX_ID_PREVIEW_NUMPAGE, 1, 4);
-  CDovoRibbonPanel& preview = *category->AddPanel(LoadText(kPreviewPanelName));
+  CDovoRibbonPanel& preview = addPanel(kPreviewPanelName, kPreviewPanelImage);
   AddButton(preview, AFX_ID_PREVIEW_NEXT, 2, -1);
   AddButton(preview, AFX_ID_PREVIEW_PREV, 3, -1);
   preview.Add(std::make_unique<CDovoRibbonSeparator>(FALSE));

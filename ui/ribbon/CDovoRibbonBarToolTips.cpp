@@ -1,5 +1,10 @@
+#include <algorithm>
+
+#include "ui/controls/CDovoToolTipCtrl.h"
+#include "ui/controls/CDovoTooltipManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonButton.h"
 
 namespace {
 
@@ -15,7 +20,7 @@ constexpr UINT kGlassCaptionTool = 2;
 BOOL CDovoRibbonBar::OnNeedTipText(UINT /*id*/, NMHDR* pNMH, LRESULT* pResult) {
   *pResult = 0;
   if (!m_bToolTip) return TRUE;
-  if (m_wndToolTip.GetSafeHwnd() == nullptr || pNMH->hwndFrom != m_wndToolTip.GetSafeHwnd() ||
+  if (m_pToolTip == nullptr || m_pToolTip->GetSafeHwnd() == nullptr || pNMH->hwndFrom != m_pToolTip->GetSafeHwnd() ||
       CDovoPopupMenu::GetActiveMenu() != nullptr) {
     return FALSE;
   }
@@ -31,8 +36,6 @@ BOOL CDovoRibbonBar::OnNeedTipText(UINT /*id*/, NMHDR* pNMH, LRESULT* pResult) {
   if (!GetCustomToolTipText(element, text)) text = element->GetToolTipText();
   if (text.IsEmpty()) return TRUE;
 
-  m_wndToolTip.SetDescription(m_bToolTipDescr ? element->GetDescription() : CString());
-  m_wndToolTip.SetFixedWidth(m_nTooltipWidthRegular, m_nTooltipWidthLargeImage);
   // A panel element's tip goes below the ribbon, so it hides none of the panel.
   CPoint location(-1, -1);
   if (element->GetParentPanel() != nullptr) {
@@ -42,32 +45,49 @@ BOOL CDovoRibbonBar::OnNeedTipText(UINT /*id*/, NMHDR* pNMH, LRESULT* pResult) {
     ClientToScreen(rect);
     location = CPoint(rect.left, window.bottom);
   }
-  m_wndToolTip.SetLocation(location);
+  SetupToolTip(m_pToolTip, element, location);
   if (m_nKeyboardNavLevel >= 0) {
-    m_wndToolTip.SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    m_pToolTip->SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   reinterpret_cast<NMTTDISPINFOW*>(pNMH)->lpszText = const_cast<LPWSTR>(static_cast<LPCWSTR>(text));
   return TRUE;
 }
 
+void CDovoRibbonBar::SetupToolTip(CToolTipCtrl* pToolTip, CDovoBaseRibbonElement* pElement, CPoint ptLocation) {
+  auto* libraryTip = dynamic_cast<CDovoToolTipCtrl*>(pToolTip);
+  if (libraryTip == nullptr || pElement == nullptr) return;
+  if (m_bToolTipDescr) libraryTip->SetDescription(pElement->GetDescription());
+  auto* button = dynamic_cast<CDovoRibbonButton*>(pElement);
+  const auto& commands = m_arTooltipPromptCommands;
+  const BOOL prompted =
+      m_bTooltipPrompt && button != nullptr &&
+      (commands.empty() || std::find(commands.begin(), commands.end(), button->GetID()) != commands.end());
+  libraryTip->SetRibbonButton(button, prompted ? m_strTooltipPrompt : CString());
+  libraryTip->SetFixedWidth(m_nTooltipWidthRegular, m_nTooltipWidthLargeImage);
+  libraryTip->SetLocation(ptLocation);
+}
+
 LRESULT CDovoRibbonBar::OnUpdateToolTips(WPARAM wParam, LPARAM /*lParam*/) {
   if ((wParam & kRibbonTooltipType) == 0) return 0;
-  if (m_wndToolTip.GetSafeHwnd() != nullptr) m_wndToolTip.DestroyWindow();
-  m_wndToolTip.Create(this, TTS_ALWAYSTIP);
-  AddToolTipTools();
+  CreateRibbonToolTip();
   UpdateToolTipsRect();
   return 0;
 }
 
+void CDovoRibbonBar::CreateRibbonToolTip() {
+  if (!CDovoTooltipManager::CreateToolTip(m_pToolTip, this, kRibbonTooltipType)) return;
+  AddToolTipTools();
+}
+
 void CDovoRibbonBar::AddToolTipTools() {
-  if (m_wndToolTip.GetSafeHwnd() == nullptr) return;
-  m_wndToolTip.SetMaxTipWidth(kMaxTipWidth);
-  m_wndToolTip.AddTool(this, LPSTR_TEXTCALLBACK, CRect(0, 0, 0, 0), kBarTool);
-  m_wndToolTip.AddTool(this, LPSTR_TEXTCALLBACK, CRect(0, 0, 0, 0), kGlassCaptionTool);
+  if (m_pToolTip == nullptr || m_pToolTip->GetSafeHwnd() == nullptr) return;
+  m_pToolTip->SetMaxTipWidth(kMaxTipWidth);
+  m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, CRect(0, 0, 0, 0), kBarTool);
+  m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, CRect(0, 0, 0, 0), kGlassCaptionTool);
 }
 
 void CDovoRibbonBar::UpdateToolTipsRect() {
-  if (m_wndToolTip.GetSafeHwnd() == nullptr) return;
+  if (m_pToolTip == nullptr || m_pToolTip->GetSafeHwnd() == nullptr) return;
   CRect bar;
   GetClientRect(bar);
   CRect caption(0, 0, 0, 0);
@@ -78,10 +98,10 @@ void CDovoRibbonBar::UpdateToolTipsRect() {
     caption = m_rectCaption;
     caption.right = m_rectCaptionButtons.left - 1;
   }
-  m_wndToolTip.SetToolRect(this, kBarTool, bar);
-  m_wndToolTip.SetToolRect(this, kGlassCaptionTool, caption);
+  m_pToolTip->SetToolRect(this, kBarTool, bar);
+  m_pToolTip->SetToolRect(this, kGlassCaptionTool, caption);
 }
 
 void CDovoRibbonBar::PopTooltip() {
-  if (m_wndToolTip.GetSafeHwnd() != nullptr) m_wndToolTip.SendMessage(TTM_POP);
+  if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != nullptr) m_pToolTip->SendMessage(TTM_POP);
 }

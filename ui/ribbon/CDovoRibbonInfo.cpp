@@ -55,7 +55,7 @@ BOOL CDovoRibbonInfo::FromTag(const CString& strText) {
     ReadSize(sizeItems, L"IMAGE_LARGE", m_sizeImageLarge);
     ReadSize(sizeItems, L"IMAGE_SBGROUP", m_sizeImageStatusGroup);
   }
-  CString part;
+  CDovoTagManager part;
   if ((GetParts() & PartRibbonBar) != 0 && parts.ExcludeTag(L"RIBBON_BAR", part) && m_RibbonBar.FromTag(part)) {
     SizeRibbonBarImages();
   }

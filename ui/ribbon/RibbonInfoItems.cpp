@@ -55,11 +55,16 @@ void ReadImage(CDovoTagManager& tags, LPCTSTR tag, CDovoBaseInfo::XImage& image)
   if (tags.ExcludeTag(tag, content)) image.FromTag(content);
 }
 
-OwnItems::OwnItems(const CString& text) : m_tags(text) { m_hasSubItems = m_tags.ExcludeTag(L"ELEMENTS", m_subItems); }
+OwnItems::OwnItems(const CDovoTagManager& text) : m_tags(text) {
+  CDovoTagManager value;
+  m_hasSubItems = m_tags.ExcludeTag(L"ELEMENTS", value, &m_subItems);
+}
 
-CString OwnItems::Rest() const {
-  if (!m_hasSubItems) return m_tags.GetBuffer();
-  return L"<ELEMENTS>" + m_subItems + L"</ELEMENTS>" + m_tags.GetBuffer();
+CDovoTagManager OwnItems::Rest() const {
+  if (!m_hasSubItems) return m_tags;
+  CDovoTagManager rest = m_subItems;
+  rest.Append(m_tags);
+  return rest;
 }
 
 int ClampChoice(int value, int last) { return std::min(std::max(value, 0), last); }

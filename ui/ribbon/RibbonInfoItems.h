@@ -29,10 +29,9 @@ void ReadImage(CDovoTagManager& tags, LPCTSTR tag, CDovoBaseInfo::XImage& image)
 // kind; other items are skipped, so nothing reaches a list as the wrong kind.
 template <typename Kind>
 void ReadList(CDovoTagManager& tags, LPCTSTR blockTag, LPCTSTR itemTag, std::vector<std::unique_ptr<Kind>>& list) {
-  CString block;
-  if (!tags.ExcludeTag(blockTag, block)) return;
-  CDovoTagManager items(block);
-  CString content;
+  CDovoTagManager items;
+  if (!tags.ExcludeTag(blockTag, items)) return;
+  CDovoTagManager content;
   while (items.ExcludeTag(itemTag, content)) {
     std::unique_ptr<CDovoBaseInfo::XBase> made = CDovoBaseRibbonInfo::CreateBaseFromTag(content);
     if (dynamic_cast<Kind*>(made.get()) != nullptr) list.emplace_back(static_cast<Kind*>(made.release()));
@@ -44,13 +43,14 @@ void ReadList(CDovoTagManager& tags, LPCTSTR blockTag, LPCTSTR itemTag, std::vec
 // What is left, with the block put back, is for the base part.
 class OwnItems {
  public:
-  explicit OwnItems(const CString& text);
+  explicit OwnItems(const CDovoTagManager& text);
   CDovoTagManager& Tags() { return m_tags; }
-  CString Rest() const;
+  CDovoTagManager Rest() const;
 
  private:
   CDovoTagManager m_tags;
-  CString m_subItems;
+  // The "ELEMENTS" item whole, with its tags.
+  CDovoTagManager m_subItems;
   BOOL m_hasSubItems = FALSE;
 };
 

@@ -26,6 +26,68 @@ TEST(TagManagerTest, ItemsOfTheSameNameNest) {
   EXPECT_TRUE(tags.GetBuffer().IsEmpty());
 }
 
+// An item taken out as a manager reads its value in place: what it finds, and what it and its parent have
+// left, are what reading copies of the text would give, a name that comes together once an item between
+// its halves is cut out too.
+TEST(TagManagerTest, AnItemReadInPlaceGivesWhatACopyWould) {
+  const struct {
+    const wchar_t* text;
+    const wchar_t* first;  // cut from the parent before the item is taken
+    const wchar_t* item;
+    const wchar_t* inner;  // read from the item
+    const wchar_t* innerValue;
+    const wchar_t* itemLeft;
+    const wchar_t* parentLeft;
+  } cases[] = {
+      {L"<A> <B>1</B><C>2</C> </A><D>3</D>", L"D", L"A", L"C", L"2", L"<B>1</B>", L""},
+      {L"<A><I<X>0</X>D>9</ID></A>", L"X", L"A", L"ID", L"9", L"", L""},
+      {L"<A><B><A>1</A></B></A>rest", L"Z", L"A", L"A", L"1", L"<B></B>", L"rest"},
+      {L"x<A>\r\n<B>v</B>\t</A>y", L"B", L"A", L"B", nullptr, L"", L"xy"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(CStringA(c.text).GetString());
+    Tags parent(c.text);
+    CString skipped;
+    parent.ExcludeTag(c.first, skipped);
+    Tags copy(parent.GetBuffer());
+    CString copied;
+    ASSERT_TRUE(copy.ExcludeTag(c.item, copied));
+
+    Tags item;
+    Tags whole;
+    ASSERT_TRUE(parent.ExcludeTag(c.item, item, &whole));
+    EXPECT_EQ(item.GetBuffer(), copied);
+    EXPECT_EQ(parent.GetBuffer(), CString(c.parentLeft));
+    EXPECT_EQ(parent.GetBuffer(), copy.GetBuffer());
+    const CString wholeText = whole.GetBuffer();
+    EXPECT_EQ(wholeText.Left(CString(c.item).GetLength() + 2), L"<" + CString(c.item) + L">");
+    EXPECT_EQ(wholeText.Right(CString(c.item).GetLength() + 3), L"</" + CString(c.item) + L">");
+    CString value;
+    EXPECT_EQ(item.ReadString(c.inner, value), c.innerValue != nullptr);
+    if (c.innerValue != nullptr) {
+      EXPECT_EQ(value, CString(c.innerValue));
+    }
+    EXPECT_EQ(item.GetBuffer(), CString(c.itemLeft));
+  }
+}
+
+TEST(TagManagerTest, TheWholeItemAndAnAppendedRestReadAsOneText) {
+  Tags tags(L"<NAME>n</NAME><ELEMENTS> <E>1</E> </ELEMENTS><ID>7</ID>");
+  Tags value;
+  Tags whole;
+  ASSERT_TRUE(tags.ExcludeTag(L"ELEMENTS", value, &whole));
+  EXPECT_EQ(value.GetBuffer(), CString(L"<E>1</E>"));
+  EXPECT_EQ(whole.GetBuffer(), CString(L"<ELEMENTS> <E>1</E> </ELEMENTS>"));
+  whole.Append(tags);
+  EXPECT_EQ(whole.GetBuffer(), CString(L"<ELEMENTS> <E>1</E> </ELEMENTS><NAME>n</NAME><ID>7</ID>"));
+  Tags other(L"<X>2</X>");
+  whole.Append(other);
+  int x = 0;
+  EXPECT_TRUE(whole.ReadInt(L"X", x));
+  EXPECT_EQ(x, 2);
+  EXPECT_EQ(tags.GetBuffer(), CString(L"<NAME>n</NAME><ID>7</ID>")) << "the appended manager keeps its own";
+}
+
 TEST(TagManagerTest, AMissingOrUnclosedItemChangesNothing) {
   for (const wchar_t* text : {L"<B>1</B>", L"<A>1", L"<A>1</B>", L""}) {
     SCOPED_TRACE(CStringA(text).GetString());

@@ -22,6 +22,9 @@ CRect ClientRectOf(CWnd& window, CWnd& parent) {
 using FrameRibbonLayout = RibbonFrameTest;
 
 TEST_F(FrameRibbonLayout, TheRibbonTakesTheCaptionRowAndTheStatusBarTheBottom) {
+  // The quick access toolbar in a row of its own below the ribbon.
+  m_ribbon.SetQuickAccessToolbarOnTop(FALSE);
+  m_frame->RecalcLayout();
   EXPECT_TRUE(impl().HasRibbonCaption());
   EXPECT_EQ(m_frame->GetStyle() & WS_CAPTION, 0u) << "the frame keeps no caption of its own";
   CRect window;
@@ -51,6 +54,8 @@ TEST_F(FrameRibbonLayout, TheRibbonTakesTheCaptionRowAndTheStatusBarTheBottom) {
 }
 
 TEST_F(FrameRibbonLayout, CtrlF1MinimizesAndRestoresTheRibbonUnlessTheBackstageIsOpen) {
+  m_ribbon.SetQuickAccessToolbarOnTop(FALSE);
+  m_frame->RecalcLayout();
   const int fullHeight = ClientRectOf(m_ribbon, *m_frame).Height();
   // The quick access toolbar's row below the tabs stays.
   const int tabsOnly =

@@ -172,8 +172,8 @@ TEST(BaseInfoImages, OnlyALoadedImageIsWrittenBack) {
 class NamedElement : public CDovoBaseInfo::XBase {
  public:
   NamedElement() : XBase(L"Named") {}
-  BOOL FromTag(const CString& strText) override {
-    CDovoTagManager(strText).ReadString(L"TEXT", m_text);
+  BOOL FromTag(const CDovoTagManager& text) override {
+    CDovoTagManager(text).ReadString(L"TEXT", m_text);
     return TRUE;
   }
   void ToTag(CString& strOut) const override {
@@ -189,8 +189,8 @@ std::unique_ptr<CDovoBaseInfo::XBase> MakeKnownElement(const CString& name) {
 }
 
 TEST(BaseInfoElements, TheFactoryMakesTheNamedKindAndItReadsTheSameText) {
-  const std::unique_ptr<CDovoBaseInfo::XBase> made =
-      CDovoBaseInfo::XBase::CreateFromTag(L"<ELEMENT_NAME>Named</ELEMENT_NAME><TEXT>Paste</TEXT>", MakeKnownElement);
+  const std::unique_ptr<CDovoBaseInfo::XBase> made = CDovoBaseInfo::XBase::CreateFromTag(
+      CDovoTagManager(L"<ELEMENT_NAME>Named</ELEMENT_NAME><TEXT>Paste</TEXT>"), MakeKnownElement);
   ASSERT_NE(made, nullptr);
   EXPECT_STREQ(static_cast<NamedElement&>(*made).m_text.GetString(), L"Paste");
   CString written;
@@ -199,7 +199,7 @@ TEST(BaseInfoElements, TheFactoryMakesTheNamedKindAndItReadsTheSameText) {
 
   for (const wchar_t* text :
        {L"<TEXT>Paste</TEXT>", L"<ELEMENT_NAME></ELEMENT_NAME>", L"<ELEMENT_NAME>Other</ELEMENT_NAME>"}) {
-    EXPECT_EQ(CDovoBaseInfo::XBase::CreateFromTag(text, MakeKnownElement), nullptr) << text;
+    EXPECT_EQ(CDovoBaseInfo::XBase::CreateFromTag(CDovoTagManager(text), MakeKnownElement), nullptr) << text;
   }
 }
 

@@ -30,7 +30,6 @@ class MouseRibbon : public CDovoRibbonBar {
   using CDovoRibbonBar::m_pHighlighted;
   using CDovoRibbonBar::m_pPressed;
   using CDovoRibbonBar::m_rectCaptionButtons;
-  using CDovoRibbonBar::m_wndToolTip;
   using CDovoRibbonBar::OnCommand;
   using CDovoRibbonBar::OnUpdateCmdUI;
 };
@@ -125,7 +124,7 @@ TEST_F(RibbonBarInputTest, APressOnTheCaptionOutsideTheElementsStartsTheFrameMov
 }
 
 TEST_F(RibbonBarInputTest, ADoubleClickOnTheSystemIconClosesTheFrameAndElsewhereOnTheCaptionSizesIt) {
-  m_ribbon.m_bScenicLook = TRUE;
+  m_ribbon.SetScenicLook(TRUE);
   m_ribbon.m_rectCaptionButtons = CRect(500, 0, 600, m_ribbon.GetCaptionHeight());
   const CPoint onIcon(2, 2);
   const CPoint onButtons(550, OnCaption().y);
@@ -313,7 +312,7 @@ TEST_F(RibbonBarInputTest, MouseMessagesButNotDoubleClicksReachTheToolTip) {
   static std::vector<UINT> relayed;
   static WNDPROC original = nullptr;
   relayed.clear();
-  const HWND tip = m_ribbon.m_wndToolTip.GetSafeHwnd();
+  const HWND tip = m_ribbon.GetToolTipCtrl()->GetSafeHwnd();
   ASSERT_NE(nullptr, tip);
   original = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
       tip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -391,7 +391,7 @@ TEST_F(RibbonBarLayoutTest, TheApplicationButtonStandsAtTheLeftAndTheTabsFollowI
     Make(TRUE);
     CDovoRibbonCategory* home = AddWithPanel(L"Home");
     CDovoRibbonMainButton button;
-    m_ribbon->m_bScenicLook = c.scenic;
+    m_ribbon->SetScenicLook(c.scenic);
     m_ribbon->SetApplicationButton(&button, CSize(40, 40));
     LayOut(500);
     EXPECT_EQ(button.GetRect(), c.expected);

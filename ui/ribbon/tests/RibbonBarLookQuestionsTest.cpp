@@ -14,7 +14,6 @@
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
 #include "ui/foundation/CDovoGlobalData.h"
-#include "ui/looks/office2010/CDovoVisualManager2010.h"
 #include "ui/ribbon/CDovoRibbonBackstageViewPanel.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
@@ -22,6 +21,7 @@
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
+#include "ui/ribbon/tests/RibbonTestSupport.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ TEST_F(RibbonBarLookQuestions, AnOpenBackstageViewKeepsTheLooksBandUnderTheTabs)
   const int closedHeight = m_ribbon.CalcFixedLayout(FALSE, TRUE).cy;
   for (const BOOL scenic : {FALSE, TRUE}) {
     SCOPED_TRACE(scenic ? "scenic" : "classic");
-    m_ribbon.m_bScenicLook = scenic;
+    m_ribbon.SetScenicLook(scenic);
     m_ribbon.SetBackstageViewActive(TRUE);
     std::vector<int> heights;
     for (const int band : {1, 5}) {
@@ -148,7 +148,7 @@ TEST_F(RibbonBarLookQuestions, AnOpenBackstageViewKeepsTheLooksBandUnderTheTabs)
     EXPECT_EQ(heights[1] - heights[0], 4);
     EXPECT_LT(heights[1], closedHeight);
     m_ribbon.SetBackstageViewActive(FALSE);
-    m_ribbon.m_bScenicLook = FALSE;
+    m_ribbon.SetScenicLook(FALSE);
     LayOut();
   }
 }
@@ -204,7 +204,7 @@ TEST_F(RibbonBarLookQuestions, TheEmptyTabRowDragsTheFrameWhenTheLookPutsTheTabs
 
 // The scenic label in the look's capitals looks the same as a label written in capitals.
 TEST_F(RibbonBarLookQuestions, TheScenicLabelIsShownInCapitalsWhenTheLookAsksForThem) {
-  m_ribbon.m_bScenicLook = TRUE;
+  m_ribbon.SetScenicLook(TRUE);
   m_mainButton.SetRect(CRect(0, 0, 60, 24));
   const auto draw = [this](const CString& label, BOOL upperCase) {
     m_look.m_upperCase = upperCase;
@@ -247,23 +247,13 @@ TEST_F(RibbonBarLookQuestions, AButtonsGroupKeepsTheLooksMarginOnBothSides) {
 // The bar with its application button and its backstage view open, in the classic look and the scenic 2010
 // look, for a person to look at; the scenic bar shows the look's band under its tabs.
 TEST(RibbonBarLookPictures, TheBackstageBarInTheClassicAndTheScenicLook) {
-  const struct {
-    const char* name;
-    CRuntimeClass* look;
-    BOOL scenic;
-  } looks[] = {{"classic", RUNTIME_CLASS(CDovoVisualManager), FALSE},
-               {"office2010", RUNTIME_CLASS(CDovoVisualManager2010), TRUE}};
-  for (const auto& look : looks) {
-    SCOPED_TRACE(look.name);
-    SandboxedApplication application;
-    CDovoVisualManager::SetDefaultManager(look.look);
+  ribbontest::ForClassicAndScenicLooks([](const char* name, BOOL scenic) {
     auto* frame = new CFrameWnd;  // deletes itself with its window
     ASSERT_TRUE(frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     const HWND window = frame->GetSafeHwnd();
     {
       CDovoRibbonBar ribbon;
       ASSERT_TRUE(wintest::CreateRibbonWindow(ribbon, frame));
-      ribbon.m_bScenicLook = look.scenic;
       CDovoRibbonMainButton button(&ribbon);
       button.SetScenicText(L"File");
       ribbon.SetApplicationButton(&button, CSize(40, 40));
@@ -275,16 +265,15 @@ TEST(RibbonBarLookPictures, TheBackstageBarInTheClassicAndTheScenicLook) {
       wintest::pumpPendingMessages();
       const wintest::MemoryCanvas canvas = wintest::captureClient(ribbon.GetSafeHwnd());
       ASSERT_TRUE(canvas.valid());
-      EXPECT_TRUE(wintest::savePng(canvas, std::string(TEST_OUTPUT_DIR "/ribbon-backstage-") + look.name + ".png"));
+      EXPECT_TRUE(wintest::savePng(canvas, std::string(TEST_OUTPUT_DIR "/ribbon-backstage-") + name + ".png"));
       const int band = ribbon.GetCaptionRect().bottom + ribbon.GetTabsHeight();
       const COLORREF shadow = dovoGlobalData.m_colorBarShadow;
-      if (look.scenic) {
+      if (scenic) {
         for (int y = band; y < band + 3; ++y) EXPECT_EQ(canvas.pixel(400, y), shadow) << y;
       }
       ::DestroyWindow(window);
     }
-    CDovoVisualManager::SetDefaultManager(nullptr);
-  }
+  });
 }
 
 }  // namespace

@@ -3,11 +3,27 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "testing/win32/ui/RibbonDock.h"
+#include "ui/controls/CDovoToolTipCtrl.h"
+#include "ui/controls/CDovoTooltipManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/ribbon/CDovoRibbonKeyTip.h"
 #include "ui/ribbon/tests/RibbonLayoutMeasures.h"
 #include "ui/ribbon/tests/TwoCategoryRibbonTest.h"
+
+// The library's tooltip as the tooltip manager makes it for the ribbon, with what it was told to show.
+class PromptTip : public CDovoToolTipCtrl {
+  DECLARE_DYNCREATE(PromptTip)
+
+ public:
+  CString Prompt() const { return m_strPrompt; }
+  CDovoBaseRibbonElement* Element() const { return m_pRibbonButton; }
+  CString Description() const { return m_strDescription; }
+};
+
+IMPLEMENT_DYNCREATE(PromptTip, CDovoToolTipCtrl)
 
 namespace {
 
@@ -16,7 +32,7 @@ constexpr UINT kRibbonTooltipType = 0x200;
 // Reaches the bar's tooltip control, and may give tips of its own.
 class TipRibbon : public CDovoRibbonBar {
  public:
-  CToolTipCtrl& Tip() { return m_wndToolTip; }
+  CToolTipCtrl& Tip() { return *GetToolTipCtrl(); }
   using CDovoRibbonBar::m_bIsTransparentCaption;
   BOOL GetCustomToolTipText(CDovoBaseRibbonElement* /*pElement*/, CString& strText) override {
     if (m_customText.IsEmpty()) return FALSE;
@@ -29,6 +45,7 @@ class TipRibbon : public CDovoRibbonBar {
 class RibbonBarToolTip : public testing::Test {
  protected:
   void SetUp() override {
+    m_tooltips.SetTooltipParams(kRibbonTooltipType, RUNTIME_CLASS(PromptTip));
     m_frame = new CFrameWnd;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
@@ -71,6 +88,8 @@ class RibbonBarToolTip : public testing::Test {
   }
 
   SandboxedApplication m_application;
+  // The application's choice of tooltip for the ribbon, current while the test runs.
+  CDovoTooltipManager m_tooltips;
   TipRibbon m_ribbon;
   CDovoRibbonCategory* m_home = nullptr;
   CDovoRibbonButton* m_paste = nullptr;
@@ -166,6 +185,55 @@ TEST_F(RibbonBarToolTip, APanelElementsTipGoesBelowTheRibbonATabsWhereTheTooltip
   m_home->GetTab().m_bIsTruncated = TRUE;
   ASSERT_NE(TipTextAt(m_home->GetTab().GetRect().CenterPoint(), tip), nullptr);
   EXPECT_FALSE(ShowsAtTheBarsPlace());
+}
+
+}  // namespace
+
+namespace {
+
+// The tooltip comes from the tooltip manager, and a button's tip shows the bar's prompt when the prompt
+// applies to its command.
+TEST_F(RibbonBarToolTip, TheManagersTooltipShowsThePromptOfThePromptedCommands) {
+  auto* tip = dynamic_cast<PromptTip*>(m_ribbon.GetToolTipCtrl());
+  ASSERT_NE(tip, nullptr) << "made by the tooltip manager as the application chose";
+  m_paste->SetToolTipText(L"Paste");
+  m_paste->SetDescription(L"Puts the clipboard in");
+  const CPoint onPaste = m_paste->GetRect().CenterPoint();
+  const std::vector<UINT> otherCommand = {0xE123};
+  const std::vector<UINT> pasteCommand = {0xE125};
+  const struct {
+    const char* what;
+    BOOL on;
+    const std::vector<UINT>* commands;
+    const wchar_t* prompt;
+  } cases[] = {{"for every command", TRUE, nullptr, L"Press F1 for help."},
+               {"for the button's command", TRUE, &pasteCommand, L"Press F1 for help."},
+               {"for another command", TRUE, &otherCommand, L""},
+               {"prompt off", FALSE, nullptr, L""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_ribbon.SetTooltipPrompt(c.on, L"Press F1 for help.", c.commands);
+    ASSERT_NE(TipTextAt(onPaste, tip->GetSafeHwnd()), nullptr);
+    EXPECT_EQ(tip->Element(), m_paste);
+    EXPECT_EQ(tip->Prompt(), CString(c.prompt));
+    EXPECT_EQ(tip->Description(), CString(L"Puts the clipboard in"));
+  }
+}
+
+// Gone with the bar's window: the tooltip and the key tips, which are windows of their own on the desktop.
+TEST_F(RibbonBarToolTip, DestroyingTheBarTakesItsTooltipAndKeyTipsWithIt) {
+  m_home->GetTab().SetKeys(L"h");
+  m_frame->SetFocus();
+  m_ribbon.ShowKeyTipsForLevel(nullptr, FALSE);
+  ASSERT_GT(m_ribbon.GetKeyTipCount(), 0);
+  const HWND keyTip = m_ribbon.GetKeyTip(0)->GetSafeHwnd();
+  ASSERT_TRUE(::IsWindow(keyTip));
+  const HWND tip = m_ribbon.GetToolTipCtrl()->GetSafeHwnd();
+  m_ribbon.DestroyWindow();
+  EXPECT_FALSE(::IsWindow(keyTip));
+  EXPECT_FALSE(::IsWindow(tip));
+  EXPECT_EQ(m_ribbon.GetKeyTipCount(), 0);
+  EXPECT_EQ(m_ribbon.GetToolTipCtrl(), nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonColorButton.h"
 #include "ui/ribbon/CDovoRibbonComboBox.h"
+#include "ui/foundation/CDovoTagManager.h"
 #include "ui/ribbon/CDovoRibbonConstructor.h"
 #include "ui/ribbon/CDovoRibbonEdit.h"
 #include "ui/ribbon/CDovoRibbonInfo.h"
@@ -47,7 +48,8 @@ CString TwoPanels() {
 // A description read into the bar's part only, as the bar's loads read it.
 std::unique_ptr<CDovoBaseRibbonElement> CreateFrom(const CString& elementText) {
   CDovoRibbonInfo info;
-  const std::unique_ptr<CDovoBaseInfo::XBase> read = CDovoBaseRibbonInfo::CreateBaseFromTag(elementText);
+  const std::unique_ptr<CDovoBaseInfo::XBase> read =
+      CDovoBaseRibbonInfo::CreateBaseFromTag(CDovoTagManager(elementText));
   auto* element = dynamic_cast<CDovoBaseRibbonInfo::XElement*>(read.get());
   if (element == nullptr) return nullptr;
   CDovoRibbonConstructor constructor(info);

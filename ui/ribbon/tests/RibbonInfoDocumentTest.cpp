@@ -162,9 +162,9 @@ TEST(RibbonInfoDocument, ASecondReadAppendsToTheListsAndReplacesTheOwnedBlocks) 
 
 TEST(RibbonInfoDocument, AQuickAccessItemWithoutACommandStaysVisible) {
   Info::XQAT qat;
-  qat.FromTag(
+  qat.FromTag(CDovoTagManager(
       L"<ITEMS><ITEM><VISIBLE>FALSE</VISIBLE></ITEM><ITEM><ID><VALUE>200</VALUE></ID><VISIBLE>FALSE</VISIBLE></ITEM>"
-      L"</ITEMS><QAT_TOP>FALSE</QAT_TOP>");
+      L"</ITEMS><QAT_TOP>FALSE</QAT_TOP>"));
   ASSERT_EQ(qat.m_arItems.size(), 2u);
   EXPECT_TRUE(qat.m_arItems[0].m_ID.IsEmpty());
   EXPECT_TRUE(qat.m_arItems[0].m_bVisible);

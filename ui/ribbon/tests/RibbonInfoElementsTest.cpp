@@ -25,7 +25,7 @@ class UnformattedTags : public testing::Test {
   void TearDown() override { CDovoTagManager::s_formatOutput = m_formatted; }
 
   static std::unique_ptr<Info::XElement> Read(const CString& text) {
-    std::unique_ptr<CDovoBaseInfo::XBase> made = Info::CreateBaseFromTag(text);
+    std::unique_ptr<CDovoBaseInfo::XBase> made = Info::CreateBaseFromTag(CDovoTagManager(text));
     if (dynamic_cast<Info::XElement*>(made.get()) == nullptr) return nullptr;
     return std::unique_ptr<Info::XElement>(static_cast<Info::XElement*>(made.release()));
   }

@@ -51,7 +51,7 @@ class RibbonMainButtonImageTest : public RibbonElementTest {
     PutOnRibbon(m_button, CRect(0, 0, 40, 40));
   }
   void TearDown() override {
-    m_ribbon.m_bScenicLook = FALSE;
+    m_ribbon.SetScenicLook(FALSE);
     RibbonElementTest::TearDown();
   }
 
@@ -67,7 +67,7 @@ TEST_F(RibbonMainButtonImageTest, ANewImageReplacesTheOldOneAndTheScenicLookPref
   EXPECT_EQ(CSize(20, 18), m_button.GetImageSize(CDovoBaseRibbonElement::RibbonImageLarge));
   m_button.SetScenicImage(scenic);
   EXPECT_EQ(CSize(20, 18), m_button.GetImageSize(CDovoBaseRibbonElement::RibbonImageLarge));
-  m_ribbon.m_bScenicLook = TRUE;
+  m_ribbon.SetScenicLook(TRUE);
   EXPECT_EQ(CSize(16, 14), m_button.GetImageSize(CDovoBaseRibbonElement::RibbonImageLarge));
   m_button.SetScenicImage(nullptr);
   EXPECT_EQ(CSize(20, 18), m_button.GetImageSize(CDovoBaseRibbonElement::RibbonImageLarge));
@@ -89,7 +89,7 @@ TEST_F(RibbonMainButtonImageTest, OnlyAScenicLabelIsMeasuredAndItsSizeIsTheImage
   } cases[] = {{FALSE, CSize(0, 0), CSize(20, 18)}, {TRUE, label, label}};
   for (const auto& test : cases) {
     SCOPED_TRACE(test.scenic ? "scenic" : "plain");
-    m_ribbon.m_bScenicLook = test.scenic;
+    m_ribbon.SetScenicLook(test.scenic);
     m_button.OnCalcTextSize(&dc);
     EXPECT_EQ(test.text, m_button.GetTextSize());
     EXPECT_EQ(test.image, m_button.GetImageSize(CDovoBaseRibbonElement::RibbonImageLarge));
@@ -110,7 +110,7 @@ TEST_F(RibbonMainButtonImageTest, TheImageSitsTopLeftAndTheScenicOneCentredBesid
   EXPECT_EQ(20 * 18, plain.countPixels(kRed, CRect(10, 10, 30, 28)));
   EXPECT_EQ(20 * 18, plain.countPixels(kRed, CRect(0, 0, 60, 60)));
 
-  m_ribbon.m_bScenicLook = TRUE;
+  m_ribbon.SetScenicLook(TRUE);
   wintest::MemoryCanvas canvas(CSize(60, 60));
   m_button.DrawImage(CDC::FromHandle(canvas.dc()), CDovoBaseRibbonElement::RibbonImageLarge, rect);
   wintest::savePng(canvas, TEST_OUTPUT_DIR "/main-button-scenic-image.png");
@@ -125,7 +125,7 @@ TEST_F(RibbonMainButtonImageTest, AScenicLabelIsWhiteOverAGreyShadowInPlaceOfThe
   const SolidBitmap image(CSize(20, 18), kRed);
   m_button.SetImage(image);
   m_button.SetScenicText(L"File");
-  m_ribbon.m_bScenicLook = TRUE;
+  m_ribbon.SetScenicLook(TRUE);
   m_button.SetRect(CRect(0, 0, 60, 24));
   wintest::MemoryCanvas canvas(CSize(60, 24));
   CDC* dc = CDC::FromHandle(canvas.dc());

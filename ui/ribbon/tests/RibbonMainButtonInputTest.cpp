@@ -11,7 +11,7 @@ class RibbonMainButtonInputTest : public RibbonElementTest {};
 TEST_F(RibbonMainButtonInputTest, ADoubleClickClosesTheFrameExceptInTheScenicLook) {
   for (const BOOL scenic : {FALSE, TRUE}) {
     SCOPED_TRACE(scenic ? "scenic" : "not scenic");
-    m_ribbon.m_bScenicLook = scenic;
+    m_ribbon.SetScenicLook(scenic);
     CDovoRibbonMainButton button(&m_ribbon);
     PutOnRibbon(button, CRect(0, 0, 40, 40));
     button.OnLButtonDblClk(CPoint(20, 20));

@@ -7,6 +7,10 @@
 
 #include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/ui/SandboxedApplication.h"
+#include "testing/win32/win32/MemoryCanvas.h"
+#include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
@@ -93,6 +97,34 @@ TEST_F(RibbonPrintPreviewTest, TheCategoryHoldsThePreviewCommandsInThreePanels) 
   const auto* separator = dynamic_cast<CDovoRibbonSeparator*>(preview->GetElement(2));
   ASSERT_NE(separator, nullptr);
   EXPECT_FALSE(separator->IsHorizontal());
+}
+
+// The library's own strips: eight small and six large images; a collapsed panel shows one of the small ones.
+TEST_F(RibbonPrintPreviewTest, TheCategoryTakesTheLibrarysImageStrips) {
+  CDovoRibbonCategory* category = m_ribbon.AddPrintPreviewCategory();
+  ASSERT_NE(category, nullptr);
+  EXPECT_EQ(category->GetSmallImages().GetCount(), 8);
+  EXPECT_EQ(category->GetSmallImages().GetImageSize(), CSize(16, 16));
+  EXPECT_EQ(category->GetLargeImages().GetCount(), 6);
+  EXPECT_EQ(category->GetLargeImages().GetImageSize(), CSize(32, 32));
+  const int panelImages[] = {4, 6, 5};
+  for (int panel = 0; panel < 3; ++panel) {
+    SCOPED_TRACE(panel);
+    const CDovoRibbonDefaultPanelButton& collapsed = category->GetPanel(panel)->GetDefaultButton();
+    EXPECT_EQ(collapsed.m_pImages, &category->GetSmallImages());
+    EXPECT_EQ(collapsed.GetImageIndex(FALSE), panelImages[panel]);
+  }
+
+  // The tab as the preview shows it, for a person to look at; the printer's light grey body is in the Print button.
+  m_ribbon.SetPrintPreviewMode(TRUE);
+  m_ribbon.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  wintest::pumpPendingMessages();
+  const wintest::MemoryCanvas canvas = wintest::captureClient(m_ribbon.GetSafeHwnd());
+  ASSERT_TRUE(canvas.valid());
+  EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/ribbon-print-preview-tab.png"));
+  const CRect print = PreviewButton(AFX_ID_PREVIEW_PRINT)->GetRect();
+  ASSERT_FALSE(print.IsRectEmpty());
+  EXPECT_GT(canvas.countPixels(RGB(201, 201, 209), print), 20);
 }
 
 TEST_F(RibbonPrintPreviewTest, TheModeShowsThePreviewCategoryAloneAndLeavingGivesTheOthersBack) {

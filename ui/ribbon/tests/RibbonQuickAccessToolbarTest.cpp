@@ -58,6 +58,7 @@ class RibbonQuickAccessToolbarTest : public testing::Test {
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
     ASSERT_TRUE(wintest::CreateRibbonWindow(m_ribbon, m_frame));
+    m_ribbon.SetQuickAccessToolbarOnTop(FALSE);
     CDovoRibbonPanel* panel = m_ribbon.AddCategory(L"&Home")->AddPanel(L"Commands");
     for (int index = 0; index < kCommands; ++index) {
       CString text;

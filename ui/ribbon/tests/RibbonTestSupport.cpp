@@ -1,5 +1,11 @@
 #include "ui/ribbon/tests/RibbonTestSupport.h"
 
+#include <gtest/gtest.h>
+
+#include "testing/win32/ui/SandboxedApplication.h"
+#include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/looks/office2010/CDovoVisualManager2010.h"
+
 namespace ribbontest {
 
 HICON MakeIcon(int side, COLORREF colour) {
@@ -22,6 +28,22 @@ HICON MakeIcon(int side, COLORREF colour) {
   ::DeleteObject(mask);
   ::DeleteObject(colourBitmap);
   return icon;
+}
+
+void ForClassicAndScenicLooks(const std::function<void(const char* name, BOOL scenic)>& test) {
+  const struct {
+    const char* name;
+    CRuntimeClass* look;
+    BOOL scenic;
+  } looks[] = {{"classic", RUNTIME_CLASS(CDovoVisualManager), FALSE},
+               {"office2010", RUNTIME_CLASS(CDovoVisualManager2010), TRUE}};
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.name);
+    SandboxedApplication application;
+    CDovoVisualManager::SetDefaultManager(look.look);
+    test(look.name, look.scenic);
+    CDovoVisualManager::SetDefaultManager(nullptr);
+  }
 }
 
 }  // namespace ribbontest

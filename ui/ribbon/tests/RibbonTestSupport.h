@@ -1,6 +1,8 @@
 #pragma once
 #include <afxwin.h>
 
+#include <functional>
+
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/ribbon/CDovoRibbonTextMeasure.h"
 
@@ -57,5 +59,9 @@ class ScreenDC {
  private:
   HDC m_dc;
 };
+
+// Runs the test under the classic look and under the 2010 one, which is scenic, each the current look of
+// an application of its own for the call.
+void ForClassicAndScenicLooks(const std::function<void(const char* name, BOOL scenic)>& test);
 
 }  // namespace ribbontest

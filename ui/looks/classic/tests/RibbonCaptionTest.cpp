@@ -113,7 +113,7 @@ TEST_F(RibbonCaptionTest, TheIconPushesTheTitleRightWhenNothingElseMarksTheCapti
     frame.SetIcon();
     CDovoRibbonBar& bar = frame.bar();
     bar.m_dwHideFlags = test.hideFlags;
-    bar.m_bScenicLook = test.scenic;
+    bar.SetScenicLook(test.scenic);
     bar.m_bQuickAccessToolbarOnTop = TRUE;
     bar.m_rectQAT = CRect(30, 4, 60, 26);
     bar.m_nQATElements = test.toolbarElements;
@@ -215,7 +215,7 @@ TEST_F(RibbonCaptionTest, ApplicationButtonTakesBarColoursByState) {
     for (const BOOL scenic : {FALSE, TRUE}) {
       SCOPED_TRACE(std::string(test.name) + (scenic ? ", scenic" : ""));
       CDovoRibbonBar bar;
-      bar.m_bScenicLook = scenic;
+      bar.SetScenicLook(scenic);
       CDovoRibbonApplicationButton button(&bar);
       button.SetRect(CRect(0, 0, 40, 40));
       button.m_bIsHighlighted = test.hot;
@@ -265,7 +265,7 @@ TEST_F(RibbonCaptionTest, PlainScreensDrawTheApplicationButtonWithGdiInBarColour
   for (const BOOL scenic : {FALSE, TRUE}) {
     SCOPED_TRACE(scenic ? "scenic" : "round");
     CDovoRibbonBar bar;
-    bar.m_bScenicLook = scenic;
+    bar.SetScenicLook(scenic);
     CDovoRibbonApplicationButton button(&bar);
     button.SetRect(CRect(0, 0, 40, 40));
     EmfRecording recording([&](CDC& dc) { m_look->OnFillRibbonMainButton(&dc, &button); });

@@ -215,7 +215,7 @@ void DrawRibbonCaptionIn(LookCall& c, HWND frame) {
   bar.m_nQATElements = 3;
   bar.m_rectQAT = CRect(c.rect.left + 4, c.rect.top + 2, c.rect.left + 24, c.rect.bottom - 2);
   bar.m_rectQATCustomize = CRect(bar.m_rectQAT.right, bar.m_rectQAT.top, bar.m_rectQAT.right + 6, bar.m_rectQAT.bottom);
-  bar.m_bScenicLook = c.hot;
+  bar.SetScenicLook(c.hot);
   CRect text(c.rect.left + 36, c.rect.top, c.rect.right, c.rect.bottom);
   c.look.OnDrawRibbonCaption(c.dc, &bar, c.rect, text);
   bar.Detach();
@@ -831,7 +831,7 @@ const std::vector<LookOperation>& LookOperations() {
       {"OnFillRibbonMainButton", L::kAll,
        [](LookCall& c) {
          CDovoRibbonBar bar;
-         bar.m_bScenicLook = c.disabled;
+         bar.SetScenicLook(c.disabled);
          CDovoRibbonApplicationButton button(&bar);
          SetRibbonState(button, c);
          button.m_bIsDroppedDown = c.checked;

@@ -135,7 +135,7 @@ TEST(RibbonPartsLookTest, TheApplicationButtonShowsHotPressedAndOpen) {
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     CDovoRibbonBar bar;
-    bar.m_bScenicLook = test.scenic;
+    bar.SetScenicLook(test.scenic);
     CDovoRibbonApplicationButton button(&bar);
     button.SetRect(kRect);
     button.m_bIsHighlighted = test.hot;
@@ -288,7 +288,7 @@ TEST(RibbonPartsLookTest, ARibbonPopupsImageColumnFollowsWhatItShows) {
     for (const Case& test : cases) {
       SCOPED_TRACE(test.name);
       CDovoRibbonBar ribbon;
-      ribbon.m_bScenicLook = test.scenic;
+      ribbon.SetScenicLook(test.scenic);
       CDovoRibbonPanelMenu popup;
       popup.GetRibbonBar()->*test.flag = TRUE;
       popup.GetRibbonBar()->m_pTopLevelRibbonBar = &ribbon;

@@ -100,7 +100,7 @@ TEST_F(RibbonCaptionLookTest, TheApplicationButtonDrawsTheWholeSkinInTheFrameOfI
   CDovoRibbonBar bar;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    bar.m_bScenicLook = c.scenic;
+    bar.SetScenicLook(c.scenic);
     ApplicationButton button(&bar, kButton);
     button.SetState(c.hot, c.focused, c.pressed, c.dropped);
     wintest::MemoryCanvas canvas(kButtonCanvas);
@@ -369,7 +369,7 @@ TEST(RibbonCaptionTitleTest, TheTitleKeepsTheSchemesCentringAndTheDefaultColourB
     TextRecordingLook look;
     look.m_bNcTextCenter = c.textCenter;
     RibbonFrame frame(look);
-    frame.ribbon().m_bScenicLook = c.scenic;
+    frame.ribbon().SetScenicLook(c.scenic);
     frame.frame().wnd().SetWindowText(L"Mailbox Viewer");
     if (c.maximized) frame.frame().wnd().ShowWindow(SW_MAXIMIZE);
     wintest::MemoryCanvas canvas(kCaptionCanvas);
@@ -393,7 +393,7 @@ TEST(RibbonCaptionTitleTest, AScenicBarShowsTheFrameIconAndTheTitleStartsAfterIt
     SCOPED_TRACE(c.name);
     TextRecordingLook look;
     RibbonFrame frame(look);
-    frame.ribbon().m_bScenicLook = c.scenic;
+    frame.ribbon().SetScenicLook(c.scenic);
     frame.ribbon().m_dwHideFlags = c.hideFlags;
     frame.ribbon().m_sizeMainButton = CSize(20, 20);
     frame.frame().wnd().SetIcon(::LoadIcon(nullptr, IDI_APPLICATION), FALSE);
@@ -412,7 +412,7 @@ TEST(RibbonCaptionTitleTest, UnderCompositionTheFrameIconMovesTwoPixelsDown) {
     if (composition) dovoGlobalData.m_pfnDwmIsCompositionEnabled = &CompositionOn;
     TextRecordingLook look;
     RibbonFrame frame(look);
-    frame.ribbon().m_bScenicLook = TRUE;
+    frame.ribbon().SetScenicLook(TRUE);
     frame.frame().wnd().SetIcon(::LoadIcon(nullptr, IDI_APPLICATION), FALSE);
     wintest::MemoryCanvas canvas(kCaptionCanvas);
     CRect title = kCaption;
@@ -527,6 +527,15 @@ TEST(RibbonBackstageBandTest, TheBandRunsFromTheButtonColourToTheMenuLightUnderA
     EXPECT_EQ(canvas.pixel(band.right, band.top), RGB(0, 0, 0)) << "the line keeps to the band";
     EXPECT_EQ(canvas.pixel(band.left, band.top - 1), RGB(0, 0, 0));
   }
+  // The band as wide as a ribbon, in the skin's colour and in a chosen one, for a person to look at.
+  StyledLook look;
+  look.m_clrMenuLight = kMenuLight;
+  wintest::MemoryCanvas canvas(SIZE{600, 20});
+  Dc(canvas).FillSolidRect(0, 0, 600, 20, RGB(255, 255, 255));
+  look.OnDrawRibbonTabsSeparator(&Dc(canvas), CRect(0, 2, 600, 8));
+  look.SetMainButtonColor(RGB(180, 30, 90));
+  look.OnDrawRibbonTabsSeparator(&Dc(canvas), CRect(0, 12, 600, 18));
+  EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/ribbon-backstage-band.png"));
 }
 
 }  // namespace
