@@ -74,7 +74,7 @@ CDovoRibbonCategory* CDovoRibbonBar::AddPrintPreviewCategory() {
   category->m_bIsVisible = FALSE;
   category->m_bIsPrintPreview = TRUE;
   const auto addPanel = [&category](UINT name, int image) -> CDovoRibbonPanel& {
-    return *category->AddPanel(std::make_unique<CDovoRibbonPanel>(LoadText(name), &category->GetSmallImages(), image));
+    return *category->AddPanel(LoadText(name), &category->GetSmallImages(), image);
   };
 
   CDovoRibbonPanel& print = addPanel(kPrintPanelName, kPrintPanelImage);
