@@ -219,7 +219,8 @@ class CDovoBaseRibbonElement : public CDovoBaseAccessibleObject {
   virtual void OnRTLChanged(BOOL /*bIsRTL*/) {}
   virtual void OnAddToParentButton(CDovoBaseRibbonElement* /*pButton*/) {}
   virtual BOOL IsWithoutParentBar() const { return m_pRibbonBar == nullptr; }
-  virtual void OnHighlightMenuItem(int /*nIndex*/) {}
+  // The keys moved the highlight of the popup this element opened to pHighlighted.
+  virtual void OnHighlightMenuItem(CDovoBaseRibbonElement* /*pHighlighted*/) {}
   // The user highlights this row of the element's open list, -1 for none:
   // the frame hears of it. Its answer; 0 without a ribbon or frame.
   virtual LRESULT NotifyHighlightListItem(int nIndex);
@@ -230,11 +231,11 @@ class CDovoBaseRibbonElement : public CDovoBaseAccessibleObject {
   virtual CDovoBaseRibbonElement* GetLastTabStop();
   virtual void GetItemIDsList(CList<UINT, UINT>& lstItems) const;
 
-  // --- Command-button mode of the application menu and the backstage list ---
+  // --- Command-button mode: a command of the application menu or of the backstage view's list ---
   virtual BOOL IsCommandButtonMode() const { return m_bIsCommandButtonMode; }
   virtual void SetCommandButtonMode(BOOL bSet = TRUE) { m_bIsCommandButtonMode = bSet; }
   // The page a backstage command shows instead of firing; null for none.
-  virtual CDovoBaseRibbonElement* GetAttachedElement() { return nullptr; }
+  virtual CDovoBaseRibbonElement* GetAttachedElement() const { return nullptr; }
 
   // --- Notification target ---
   // The explicit receiver, else the frame that holds the ribbon.
@@ -319,9 +320,7 @@ class CDovoBaseRibbonElement : public CDovoBaseAccessibleObject {
   static CWnd* GetLastClosedPopupHolder() { return s_pLastClosedPopupHolder; }
   static void ResetLastClosedPopupHolder() { s_pLastClosedPopupHolder = nullptr; }
 
-  // A command of the backstage view's command list, and the popup option its panel copies into it at layout.
-  BOOL IsBackstageViewMode() const { return m_bBackstageViewMode; }
-  void SetBackstageViewMode(BOOL bSet = TRUE) { m_bBackstageViewMode = bSet; }
+  // The popup option its panel copies into it at layout.
   BOOL HasPanelPopupOption() const { return m_bPanelPopupOption; }
 
   // Text without mnemonic marks: "&&" stays as one '&', single ones go.
@@ -390,6 +389,7 @@ class CDovoBaseRibbonElement : public CDovoBaseAccessibleObject {
   BOOL m_bIsStretchInPanel = FALSE;
   int m_nGlowSize = 10;
   BOOL m_bIsCommandButtonMode = FALSE;
+  // Added to the horizontal margin in command-button mode; the application menu sets it for commands with sub-items.
   int m_nCommandButtonMargin = 0;
   // Not owned.
   CWnd* m_pNotifyWnd = nullptr;
@@ -405,12 +405,13 @@ class CDovoBaseRibbonElement : public CDovoBaseAccessibleObject {
   // One of the command buttons at the bottom of the application menu, or a
   // child of a buttons group that is one.
   BOOL m_bApplicationMenuCommand = FALSE;
-  BOOL m_bBackstageViewMode = FALSE;
   BOOL m_bPanelPopupOption = FALSE;
   // An extra item of a gallery's popup that stands above its icons.
   BOOL m_bIsOnPaletteTop = FALSE;
 
  protected:
+  // A customization list row's text: after the image column, 3 pixels in from either side.
+  static void DrawListRowText(CDC* pDC, const CString& strText, int nTextOffset, CRect rect);
   // The shortcut of the command in the frame's accelerators; empty for none.
   CString FindShortcutText() const;
   // The key tip a popup menu item shows: its mnemonic when its own tip is shorter than two.

@@ -164,11 +164,14 @@ void CDovoBaseRibbonElement::OnDrawOnList(CDC* pDC, CString strText, int nTextOf
   } else if (m_bDrawDefaultIcon) {
     CDovoVisualManager::GetInstance()->OnDrawDefaultRibbonImage(pDC, column, FALSE, FALSE, FALSE);
   }
-  CRect text = rect;
-  text.left += nTextOffset;
-  text.DeflateRect(3, 0);
-  pDC->DrawText(strText, text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  DrawListRowText(pDC, strText, nTextOffset, rect);
   m_bIsDisabled = wasDisabled;
+}
+
+void CDovoBaseRibbonElement::DrawListRowText(CDC* pDC, const CString& strText, int nTextOffset, CRect rect) {
+  rect.left += nTextOffset;
+  rect.DeflateRect(3, 0);
+  pDC->DrawText(strText, rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
 
 void CDovoBaseRibbonElement::GetElementsByID(UINT uiCmdID, std::vector<CDovoBaseRibbonElement*>& arElements) {

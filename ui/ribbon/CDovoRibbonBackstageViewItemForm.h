@@ -38,6 +38,9 @@ class CDovoRibbonBackstageViewItemForm : public CDovoBaseRibbonElement {
   // it there, as tall as the view reaches; an empty rectangle hides it.
   void OnAfterChangeRect(CDC* pDC) override;
   BOOL CanBeAddedToQAT() const override { return FALSE; }
+  // Its dialog takes the keyboard itself, from Right or Tab on its command:
+  // the arrows among the commands never land on the page.
+  BOOL IsTabStop() const override { return FALSE; }
   // The form's settings; its dialog stays with the form it was made for.
   void CopyFrom(const CDovoBaseRibbonElement& src) override;
   // The watermark takes the new look's accent colour.

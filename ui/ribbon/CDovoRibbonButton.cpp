@@ -80,7 +80,7 @@ void CDovoRibbonButton::AddSubItem(std::unique_ptr<CDovoBaseRibbonElement> item,
   item->m_pParentCategory = m_pParentCategory;
   item->SetPadding(m_sizePadding);
   item->m_bIsMenuMode = !item->HasLargeMode();
-  if (IsBackstageViewMode()) item->SetBackstageViewMode();
+  if (IsCommandButtonMode()) item->SetCommandButtonMode();
   CDovoBaseRibbonElement* added = item.get();
   if (nIndex < 0 || nIndex >= GetSubItemCount()) {
     m_arSubItems.push_back(std::move(item));

@@ -67,7 +67,7 @@ class CDovoRibbonButton : public CDovoBaseRibbonElement {
   BOOL IsLargeLayout() const { return m_bIsLargeImage; }
   // Where a two-line text breaks: the index of the blank, -1 for one line.
   int GetLineBreak() const { return m_nWrapIndex; }
-  virtual int GetTextOffset() const { return IsBackstageViewMode() ? m_szMargin.cx / 3 : m_szMargin.cx; }
+  virtual int GetTextOffset() const { return IsCommandButtonMode() ? m_szMargin.cx / 3 : m_szMargin.cx; }
   virtual void SetMargin(const CSize& sizeMargin) { m_szMargin = sizeMargin; }
   CSize GetMargin() const { return m_szMargin; }
 
@@ -76,14 +76,16 @@ class CDovoRibbonButton : public CDovoBaseRibbonElement {
   virtual BOOL IsMainButton() const { return FALSE; }
   // Shown in a classic menu with an image column.
   virtual BOOL HasMenuImage() const { return TRUE; }
+  // Its drop-down may keep the classic menu's image column.
+  virtual BOOL CanUseDefaultMenuLook() const { return TRUE; }
 
   // --- Sub-items and the menu ---
   // Application-menu commands open their sub-items as a panel, not a menu;
   // a backstage command's one sub-item is the page it shows.
   BOOL HasMenu() const override {
-    return (m_hMenu != nullptr || !m_arSubItems.empty()) && !m_bApplicationMenuCommand && !IsBackstageViewMode();
+    return (m_hMenu != nullptr || !m_arSubItems.empty()) && !m_bApplicationMenuCommand && !IsCommandButtonMode();
   }
-  BOOL HasSubItems() const { return !m_arSubItems.empty(); }
+  BOOL HasSubItems() const override { return !m_arSubItems.empty(); }
   CDovoBaseRibbonElement* GetFirstSubItem() const override {
     return m_arSubItems.empty() ? nullptr : m_arSubItems.front().get();
   }
@@ -174,13 +176,15 @@ class CDovoRibbonButton : public CDovoBaseRibbonElement {
   BOOL m_bAlwaysShowDescription = FALSE;
 
   // The page a backstage command opens: its first sub-item, or null.
-  CDovoBaseRibbonElement* GetBackstageAttachedView() const {
-    return IsBackstageViewMode() && !m_arSubItems.empty() ? m_arSubItems.front().get() : nullptr;
+  CDovoBaseRibbonElement* GetAttachedElement() const override {
+    return IsCommandButtonMode() && !m_arSubItems.empty() ? m_arSubItems.front().get() : nullptr;
   }
 
  protected:
   // The extra width a buttons group gives its first, middle and last buttons.
   int GetGroupExtraWidth() const;
+  // The margins beside a small image; a command button's are wider.
+  CSize GetSmallLayoutMargin() const;
   BOOL HasIcons() const { return m_hIcon != nullptr || m_hIconSmall != nullptr; }
   // The size an own icon is drawn at.
   CSize GetNominalIconSize(BOOL bLarge) const;
@@ -188,6 +192,9 @@ class CDovoRibbonButton : public CDovoBaseRibbonElement {
   // The image from the group's strip, or else from the category's.
   BOOL DrawStripImage(CDC* pDC, RibbonImageType type, const CRect& rectImage);
   CSize MeasureTwoLineText(CDC* pDC, const CString& strText);
+  // A backstage command with a page speaks in the look's font for it: the
+  // font it replaced, null when the DC's font stays.
+  CFont* SelectBackstageCommandFont(CDC* pDC) const;
   // The large image the two-line text stands under: the category's, or the
   // customization's for the customization's buttons; (0, 0) for one line.
   CSize GetTextBlockImageSize() const;

@@ -7,7 +7,9 @@
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
+#include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 #include "ui/ribbon/CDovoRibbonTextMeasure.h"
+#include "ui/ribbon/RibbonUnscaledImages.h"
 
 namespace {
 
@@ -113,6 +115,10 @@ void CDovoRibbonButton::OnDraw(CDC* pDC) {
   }
   if (fallbackImage) {
     look->OnDrawDefaultRibbonImage(pDC, rectImage, m_bIsDisabled, m_bIsPressed, m_bIsHighlighted);
+  } else if (IsMenuMode() && !large && !(m_pParentMenu != nullptr && m_pParentMenu->IsMainPanel())) {
+    // A menu's small images keep their size, as the classic menus beside it do.
+    const RibbonUnscaledImages unscaled;
+    DrawImage(pDC, type, rectImage);
   } else {
     DrawImage(pDC, type, rectImage);
   }
@@ -138,6 +144,12 @@ void CDovoRibbonButton::OnDraw(CDC* pDC) {
   OnDrawBorder(pDC);
 }
 
+CFont* CDovoRibbonButton::SelectBackstageCommandFont(CDC* pDC) const {
+  if (GetAttachedElement() == nullptr) return nullptr;
+  CFont* font = CDovoVisualManager::GetInstance()->GetBackstageCommandFont();
+  return font != nullptr ? pDC->SelectObject(font) : nullptr;
+}
+
 CRect CDovoRibbonButton::PlaceImage(CSize sizeImage, BOOL bLarge, BOOL bDrawText) const {
   CRect inner = m_rect;
   inner.DeflateRect(m_szMargin);
@@ -160,8 +172,13 @@ CRect CDovoRibbonButton::PlaceImage(CSize sizeImage, BOOL bLarge, BOOL bDrawText
 
 void CDovoRibbonButton::DrawTextBesideImage(CDC* pDC, const CRect& rectImage, CSize sizeImage, CRect& rectMenuArrow) {
   CRect rectText = m_rect;
-  rectText.left = rectImage.right;
-  if (sizeImage != CSize(0, 0)) rectText.left += GetTextOffset();
+  if (m_nTextOffset > 0) {
+    // A menu with an image column starts every text at the same place.
+    rectText.left = m_rect.left + m_nTextOffset + 3 * m_szMargin.cx;
+  } else {
+    rectText.left = rectImage.right;
+    if (sizeImage != CSize(0, 0)) rectText.left += GetTextOffset();
+  }
   UINT format = DT_SINGLELINE | DT_END_ELLIPSIS;
   const BOOL description = m_bAlwaysShowDescription && !m_strDescription.IsEmpty();
   CFont* oldFont = nullptr;
@@ -170,6 +187,7 @@ void CDovoRibbonButton::DrawTextBesideImage(CDC* pDC, const CRect& rectImage, CS
     rectText.top += std::max<int>(0, (m_rect.Height() - m_sizeTextRight.cy) / 2);
   } else {
     format |= DT_VCENTER;
+    oldFont = SelectBackstageCommandFont(pDC);
   }
   // Glass draws the text itself; a disabled button tells it the colour.
   const COLORREF colour = CDovoToolBarImages::IsDrawingOnGlass() && m_bIsDisabled

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
+#include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 #include "ui/ribbon/CDovoRibbonSeparator.h"
 
 namespace {
@@ -35,7 +37,7 @@ void CDovoRibbonButton::OnMouseMove(CPoint point) {
 }
 
 void CDovoRibbonButton::OnLButtonUp(CPoint point) {
-  if (!m_bIsPressed && !(IsMenuMode() && !IsBackstageViewMode())) return;
+  if (!m_bIsPressed && !(IsMenuMode() && !IsCommandButtonMode())) return;
   if (m_bIsDisabled || !m_bIsHighlighted) return;
   const BOOL inCommandPart = m_rectCommand.PtInRect(point);
   if (!m_bIsDroppedDown) {
@@ -47,7 +49,7 @@ void CDovoRibbonButton::OnLButtonUp(CPoint point) {
 
 void CDovoRibbonButton::OnClick(CPoint point) {
   // A backstage command with a page shows it rather than sending anything.
-  if (GetBackstageAttachedView() != nullptr) {
+  if (GetAttachedElement() != nullptr) {
     if (m_pParentPanel != nullptr) m_pParentPanel->OnSelectElement(this);
     return;
   }
@@ -62,7 +64,7 @@ void CDovoRibbonButton::OnClick(CPoint point) {
 BOOL CDovoRibbonButton::OnKey(BOOL bIsMenuKey) {
   if (m_bIsDisabled) return FALSE;
   if (m_rect.IsRectEmpty()) return CDovoBaseRibbonElement::OnKey(bIsMenuKey);
-  if (GetBackstageAttachedView() != nullptr) {
+  if (GetAttachedElement() != nullptr) {
     if (m_pParentPanel != nullptr) m_pParentPanel->OnSelectElement(this);
     return TRUE;
   }
@@ -107,7 +109,21 @@ BOOL CDovoRibbonButton::OnShowPopupMenu() {
   for (const auto& item : m_arSubItems) items.push_back(item.get());
   auto menu = std::make_unique<CDovoRibbonPanelMenu>(bar, items);
   menu->SetParentRibbonElement(this);
-  menu->GetRibbonBar()->m_bIsMenuMode = TRUE;
+  CDovoRibbonPanelMenuBar* menuBar = menu->GetRibbonBar();
+  menuBar->m_bIsMenuMode = TRUE;
+  // Classic menu items keep their image column; the application menu's own sub-menus have none.
+  menuBar->m_bHasImageColumn =
+      CanUseDefaultMenuLook() &&
+      std::all_of(m_arSubItems.begin(), m_arSubItems.end(), [](const auto& item) { return item->m_bIsMenuMode; });
+  const CDovoRibbonPanel* sourcePanel = m_pOriginal != nullptr ? m_pOriginal->GetParentPanel() : nullptr;
+  if (sourcePanel != nullptr && sourcePanel->IsMainPanel()) menuBar->m_bHasImageColumn = FALSE;
+  CRect preferred;
+  if (m_pParentPanel != nullptr && m_pParentPanel->GetPreferredMenuLocation(preferred)) {
+    window->ClientToScreen(&preferred);
+    at = CPoint(rightToLeft ? preferred.right : preferred.left, preferred.top);
+    menuBar->SetPreferredSize(preferred.Size());
+    menuBar->m_bHasImageColumn = FALSE;
+  }
   if (!menu->Create(owner, at.x, at.y, nullptr)) return FALSE;
   // From here the menu goes with its window.
   menu->m_bAutoDelete = TRUE;

@@ -20,7 +20,7 @@ CRect CDovoRibbonButton::GetKeyTipRect(CDC* pDC, BOOL bIsMenu) {
     corner.y = bottom - size.cy / 2;
     middle = (panel->GetRect().top + bottom) / 2;
   }
-  if (IsBackstageViewMode()) {
+  if (IsCommandButtonMode()) {
     if (!HasSubItems()) {
       corner = CPoint(m_rect.left + m_szMargin.cx + size.cx / 2, centre.y - size.cy);
     } else {

@@ -31,6 +31,10 @@ CSize CDovoRibbonButton::GetNominalIconSize(BOOL bLarge) const {
   return CSize(Scaled(side), Scaled(side));
 }
 
+CSize CDovoRibbonButton::GetSmallLayoutMargin() const {
+  return IsCommandButtonMode() ? CSize(m_nCommandButtonMargin + 15, 5) : kSmallLayoutMargin;
+}
+
 int CDovoRibbonButton::GetGroupExtraWidth() const {
   switch (m_nGroupPosition) {
     case 0:
@@ -48,7 +52,8 @@ int CDovoRibbonButton::GetGroupExtraWidth() const {
 
 CSize CDovoRibbonButton::GetRegularSize(CDC* pDC) {
   if (m_bQuickAccessMode) return GetCompactSize(pDC);
-  if (!HasLargeMode()) return GetIntermediateSize(pDC);
+  // A search's result lists as a menu item with its small image.
+  if (!HasLargeMode() || m_bIsSearchResult) return GetIntermediateSize(pDC);
   const CSize imageLarge = GetImageSize(RibbonImageLarge);
   if (IsMainButton()) return imageLarge + m_sizePadding;
 
@@ -83,7 +88,7 @@ CSize CDovoRibbonButton::GetRegularSize(CDC* pDC) {
 
 CSize CDovoRibbonButton::GetIntermediateSize(CDC* pDC) {
   if (m_bQuickAccessMode) return GetCompactSize(pDC);
-  SetMargin(IsBackstageViewMode() ? CSize(15, 5) : kSmallLayoutMargin);
+  SetMargin(GetSmallLayoutMargin());
   CSize image = GetImageSize(RibbonImageSmall);
   image.cy = std::max<int>(image.cy, 16);
   CSize size;
@@ -91,7 +96,7 @@ CSize CDovoRibbonButton::GetIntermediateSize(CDC* pDC) {
   if (HasMenu()) size.cx += GetDropDownImageWidth();
   if (m_bIsMenuMode) size.cx += kMenuLookExtra;
   size.cy = std::max(m_sizeTextRight.cy, image.cy) + 2 * m_szMargin.cy;
-  if (GetBackstageAttachedView() != nullptr) size.cy += 10;
+  if (GetAttachedElement() != nullptr) size.cy += 10;
   return size + m_sizePadding;
 }
 
@@ -103,7 +108,7 @@ CSize CDovoRibbonButton::GetCompactSize(CDC* /*pDC*/) {
     SetMargin(dovoGlobalData.m_dpiScale == 1.0 ? CSize(3, 3) : CSize(3, 2));
     if (image == CSize(0, 0)) image = CSize(Scaled(16), Scaled(16));
   } else {
-    SetMargin(IsBackstageViewMode() ? CSize(15, 5) : kSmallLayoutMargin);
+    SetMargin(GetSmallLayoutMargin());
     extra = GetGroupExtraWidth() + (m_bIsMenuMode ? kMenuLookExtra : 0);
   }
   int menuPart = 0;
@@ -128,6 +133,7 @@ void CDovoRibbonButton::OnCalcTextSize(CDC* pDC) {
   if (m_sizeTextRight != CSize(0, 0) && m_sizeTextBottom != CSize(0, 0)) return;
 
   const CString display = GetDisplayText();
+  CFont* replacedFont = SelectBackstageCommandFont(pDC);
   if (!m_bAlwaysShowDescription || m_strDescription.IsEmpty()) {
     m_sizeTextRight = CDovoRibbonTextMeasure::GetTextExtent(pDC, display);
   } else {
@@ -147,6 +153,7 @@ void CDovoRibbonButton::OnCalcTextSize(CDC* pDC) {
     m_sizeTextRight.cy = title.cy + std::min<int>(2 * title.cy, wrappedHeight) + 2 * m_szMargin.cy;
   }
   m_sizeTextBottom = MeasureTwoLineText(pDC, m_strText);
+  if (replacedFont != nullptr) pDC->SelectObject(replacedFont);
 }
 
 CSize CDovoRibbonButton::MeasureTwoLineText(CDC* pDC, const CString& strText) {
@@ -196,7 +203,7 @@ void CDovoRibbonButton::OnAfterChangeRect(CDC* pDC) {
     m_bIsLargeImage = TRUE;
     return;
   }
-  if (m_bQuickAccessMode) {
+  if (m_bQuickAccessMode || m_bIsSearchResult) {
     m_bIsLargeImage = FALSE;
     return;
   }
@@ -214,6 +221,6 @@ void CDovoRibbonButton::OnAfterChangeRect(CDC* pDC) {
   if (m_bIsLargeImage) {
     SetMargin(kLargeLayoutMargin);
   } else if (m_szMargin == kLargeLayoutMargin) {
-    SetMargin(IsBackstageViewMode() ? CSize(15, 5) : kSmallLayoutMargin);
+    SetMargin(GetSmallLayoutMargin());
   }
 }

@@ -46,7 +46,7 @@ void CDovoRibbonButton::SetParentRibbonBar(CDovoRibbonBar* pRibbonBar) {
 void CDovoRibbonButton::SetParentMenu(CDovoRibbonPanelMenuBar* pMenuBar) {
   CDovoBaseRibbonElement::SetParentMenu(pMenuBar);
   // A backstage command's page shows in the command's own popup.
-  if (IsBackstageViewMode() && !m_arSubItems.empty()) m_arSubItems.front()->SetParentMenu(pMenuBar);
+  if (IsCommandButtonMode() && !m_arSubItems.empty()) m_arSubItems.front()->SetParentMenu(pMenuBar);
 }
 
 void CDovoRibbonButton::SetCustom() {

@@ -210,7 +210,7 @@ void CDovoRibbonConstructor::ConstructCategoryBackstage(CDovoRibbonBar& bar,
     if (elementInfo->GetElementName() != L"Button_Command") continue;
     std::unique_ptr<CDovoBaseRibbonElement> element = CreateElement(*elementInfo);
     if (element == nullptr) continue;
-    element->SetBackstageViewMode();
+    element->SetCommandButtonMode();
     panel->Insert(std::move(element), -1);
   }
 }

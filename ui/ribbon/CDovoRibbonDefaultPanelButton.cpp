@@ -8,6 +8,8 @@
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
 
+IMPLEMENT_DYNCREATE(CDovoRibbonDefaultPanelButton, CDovoRibbonButton)
+
 CString CDovoRibbonDefaultPanelButton::GetToolTipText() const { return m_rect.IsRectEmpty() ? CString() : m_strText; }
 
 CSize CDovoRibbonDefaultPanelButton::GetImageSize(RibbonImageType /*type*/) const {
@@ -56,6 +58,19 @@ void CDovoRibbonDefaultPanelButton::CopyFrom(const CDovoBaseRibbonElement& src) 
   m_pParentCategory = button->m_pParentCategory;
   m_pImages = button->m_pImages;
   if (m_pParentPanel != nullptr) m_strToolTip = m_pParentPanel->GetDisplayName();
+}
+
+int CDovoRibbonDefaultPanelButton::AddToListBox(CDovoRibbonCommandsListBox* pWndListBox, BOOL bDeep) {
+  const CDovoRibbonPanel* panel = GetParentPanel();
+  if (panel != nullptr && panel->IsMainPanel()) return -1;
+  return CDovoRibbonButton::AddToListBox(pWndListBox, bDeep);
+}
+
+void CDovoRibbonDefaultPanelButton::OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect,
+                                                 BOOL bIsSelected, BOOL bHighlighted) {
+  // The name alone: a panel has no image of its own in the lists.
+  DrawListRowText(pDC, strText, nTextOffset, rect);
+  CDovoVisualManager::GetInstance()->OnDrawRibbonDefaultPaneButtonIndicator(pDC, this, rect, bIsSelected, bHighlighted);
 }
 
 void CDovoRibbonDefaultPanelButton::OnDraw(CDC* pDC) {

@@ -6,6 +6,8 @@ class CDovoToolBarImages;
 // The button a collapsed panel shows in its place; it opens the panel in a
 // popup. It always has a rectangle exactly while its panel is collapsed.
 class CDovoRibbonDefaultPanelButton : public CDovoRibbonButton {
+  DECLARE_DYNCREATE(CDovoRibbonDefaultPanelButton)
+
  public:
   explicit CDovoRibbonDefaultPanelButton(CDovoRibbonPanel* pPanel = nullptr) { m_pParentPanel = pPanel; }
 
@@ -26,6 +28,13 @@ class CDovoRibbonDefaultPanelButton : public CDovoRibbonButton {
   // The collapsed form of any panel may go on the quick access toolbar.
   BOOL CanBeAddedToQAT() const override { return TRUE; }
   void CopyFrom(const CDovoBaseRibbonElement& src) override;
+  // Listed as the panel it stands for, except the application menu's.
+  int AddToListBox(CDovoRibbonCommandsListBox* pWndListBox, BOOL bDeep) override;
+  // The tree lists the panel itself, never its collapsed form as a command.
+  CDovoGridRow* AddToTree(CDovoGridCtrl* /*pGrid*/, CDovoGridRow* /*pParentRow*/) override { return nullptr; }
+  // Its name, with the look's mark of a panel entry over the row.
+  void OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect, BOOL bIsSelected,
+                    BOOL bHighlighted) override;
   void OnDraw(CDC* pDC) override;
   BOOL OnKey(BOOL bIsMenuKey) override;
   void OnLButtonDown(CPoint point) override;

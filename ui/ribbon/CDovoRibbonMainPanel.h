@@ -56,6 +56,7 @@ class CDovoRibbonMainPanel : public CDovoRibbonPanel {
   // Where the sub-menus of the commands open: over the right-hand element,
   // clear of the menu's shadow. FALSE without a right-hand element.
   BOOL GetMenuRect(CRect& rect) const;
+  BOOL GetPreferredMenuLocation(CRect& rect) const override { return GetMenuRect(rect); }
   // The height the last layout used.
   int GetContentHeight() const { return m_nContentHeight; }
 

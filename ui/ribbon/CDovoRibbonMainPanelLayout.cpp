@@ -60,6 +60,8 @@ int CDovoRibbonMainPanel::LayOutCommands(CDC* pDC, const CRect& rect, int y) {
   int widest = m_nCommandsMinWidth;
   for (int index = first; index < last; ++index) {
     CDovoBaseRibbonElement* element = GetElement(index);
+    // A command that opens more room for its sub-items keeps its text further in.
+    if (element->IsCommandButtonMode() && element->HasSubItems()) element->m_nCommandButtonMargin = 6;
     element->OnCalcTextSize(pDC);
     element->m_bIsMenuMode = TRUE;
     const CSize size = element->GetSize(pDC);

@@ -6,6 +6,7 @@
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonPaletteButton.h"
+#include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 #include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
 #include "ui/ribbon/CDovoRibbonTextMeasure.h"
@@ -134,17 +135,23 @@ void CDovoRibbonPaletteIcon::OnLButtonDown(CPoint point) {
 
 BOOL CDovoRibbonPaletteIcon::OnProcessKey(UINT nChar) {
   if (nChar != VK_SPACE || m_rectCheck.IsRectEmpty() || m_pOwner == nullptr) return FALSE;
-  m_pOwner->SetIconChecked(m_nIndex, !m_bIsCheckBoxChecked);
-  m_pOwner->OnCheckPaletteIcon(GetSourceIcon());
+  ToggleCheckBox();
   return TRUE;
+}
+
+void CDovoRibbonPaletteIcon::ToggleCheckBox() {
+  const BOOL checked = !m_bIsCheckBoxChecked;
+  SetCheckBoxChecked(checked, TRUE);
+  // Every gallery with the command shows the same check boxes.
+  m_pOwner->SetIconChecked(m_nIndex, checked);
+  m_pOwner->OnCheckPaletteIcon(GetSourceIcon());
 }
 
 void CDovoRibbonPaletteIcon::OnClick(CPoint point) {
   if (m_pOwner == nullptr || !m_pOwner->OnBeforeIconClick(this, point)) return;
   CDovoRibbonPaletteIcon* source = GetSourceIcon();
   if (m_rectCheck.PtInRect(point)) {
-    SetCheckBoxChecked(!m_bIsCheckBoxChecked, TRUE);
-    m_pOwner->OnCheckPaletteIcon(source);
+    ToggleCheckBox();
     return;
   }
   m_pOwner->OnClickPaletteIcon(source);
@@ -218,7 +225,27 @@ void CDovoRibbonPaletteIcon::DrawItem(CDC* pDC) {
 }
 
 void CDovoRibbonPaletteIcon::OnHighlight(BOOL bHighlight) {
-  if (bHighlight && !IsSpecial() && m_pOwner != nullptr && m_pParentMenu != nullptr) {
+  if (IsSpecial() || m_pOwner == nullptr) return;
+  if (bHighlight) {
     m_pOwner->NotifyHighlightListItem(m_nIndex);
+  } else if (!IsCursorOverAnotherItem()) {
+    // Off the items altogether: the frame hears that none is highlighted.
+    m_pOwner->NotifyHighlightListItem(-1);
   }
+}
+
+BOOL CDovoRibbonPaletteIcon::IsCursorOverAnotherItem() const {
+  CWnd* window = m_pParentMenu != nullptr ? m_pParentMenu : m_pOwner->GetParentWnd();
+  if (window == nullptr || window->GetSafeHwnd() == nullptr) return FALSE;
+  CPoint cursor;
+  CDovoRibbonPanelMenuBar::m_pfnGetCursorPos(&cursor);
+  window->ScreenToClient(&cursor);
+  CDovoBaseRibbonElement* hit = nullptr;
+  if (m_pParentMenu == nullptr) {
+    hit = m_pOwner->HitTest(cursor);
+  } else if (CDovoRibbonPanel* panel = m_pParentMenu->GetPanel()) {
+    hit = panel->HitTest(cursor, FALSE);
+  }
+  const auto* item = dynamic_cast<const CDovoRibbonPaletteIcon*>(hit);
+  return item != nullptr && item != this && !item->IsSpecial();
 }

@@ -48,7 +48,7 @@ class CDovoRibbonPaletteIcon : public CDovoRibbonButton {
   void OnLButtonDown(CPoint point) override;
   BOOL OnProcessKey(UINT nChar) override;
   void OnClick(CPoint point) override;
-  // In an open popup, the gallery hears which of its items the user is on.
+  // The frame hears which item the user is on, and -1 once off them all.
   void OnHighlight(BOOL bHighlight) override;
 
   // Where the check box goes inside the cell; empty without one or when the cell is too small.
@@ -73,6 +73,10 @@ class CDovoRibbonPaletteIcon : public CDovoRibbonButton {
   BOOL m_bNoNeighbourBottom = FALSE;
 
  private:
+  // Flips its check box, on every gallery with the command, and tells the gallery.
+  void ToggleCheckBox();
+  // The pointer lies on another item of the grid it shows in.
+  BOOL IsCursorOverAnotherItem() const;
   void DrawSideButton(CDC* pDC);
   void DrawItem(CDC* pDC);
 

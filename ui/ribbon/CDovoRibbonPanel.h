@@ -60,6 +60,8 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   const CDovoRibbonDefaultPanelButton& GetDefaultButton() const { return m_btnDefault; }
   // A panel drawn without a border of its own; plain panels have one.
   virtual BOOL IsBorderless() const { return FALSE; }
+  // Where the sub-menus of its elements open, in its window's client coordinates; FALSE for below them.
+  virtual BOOL GetPreferredMenuLocation(CRect& /*rect*/) const { return FALSE; }
   CDovoRibbonCategory* GetParentCategory() const { return m_pParent; }
   void SetParentCategory(CDovoRibbonCategory* pParent) { m_pParent = pParent; }
   // The menu element whose popup shows this panel, or null.

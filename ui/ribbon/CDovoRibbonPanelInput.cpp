@@ -11,6 +11,7 @@
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
 #include "ui/ribbon/RibbonFocusStep.h"
+#include "ui/ribbon/RibbonFont.h"
 
 namespace {
 
@@ -272,9 +273,15 @@ BOOL CDovoRibbonPanel::OnKey(UINT nChar) {
   }
   if (target != nullptr && target == m_pHighlighted && !press) return TRUE;
   if (target != nullptr && target != m_pHighlighted) {
+    if (m_pParentMenuBar != nullptr) m_pParentMenuBar->NotifyAccessibleFocus(target);
     SetHot(target);
     if (m_pPaletteButton != nullptr) EnsureGalleryItemVisible(target);
     ScrollPopupTo(target);
+    // The element whose popup this is follows the keys.
+    CDovoPopupMenu* popup = m_pParentMenuBar != nullptr ? m_pParentMenuBar->GetParentMenu() : nullptr;
+    if (popup != nullptr && popup->m_pParentRibbonElement != nullptr) {
+      popup->m_pParentRibbonElement->OnHighlightMenuItem(target);
+    }
   }
   if (press) {
     auto* button = dynamic_cast<CDovoRibbonButton*>(m_pHighlighted);
@@ -332,6 +339,14 @@ CDovoRibbonPanelMenu* CDovoRibbonPanel::ShowPopup(CDovoBaseRibbonElement* pEleme
   if (pElement == nullptr) pElement = &m_btnDefault;
   CWnd* parent = pElement->GetParentWnd();
   if (parent == nullptr || parent->GetSafeHwnd() == nullptr) return nullptr;
+  // A panel scrolled out of the category comes in first: the popup opens under it.
+  if (m_pParent != nullptr && !pElement->IsQATMode()) m_pParent->EnsureVisible(pElement);
+  CDovoRibbonBar* ribbon = pElement->GetTopLevelRibbonBar();
+  if (m_arWidths.empty() && m_pParent != nullptr && ribbon != nullptr && ribbon->GetSafeHwnd() != nullptr) {
+    CClientDC dc(ribbon);
+    const RibbonFont font(dc, ribbon);
+    RecalcWidths(&dc, m_pParent->GetMaxHeight(&dc));
+  }
   CRect rect = pElement->GetRect();
   parent->ClientToScreen(rect);
   const BOOL rtl = (parent->GetExStyle() & WS_EX_LAYOUTRTL) != 0;

@@ -80,6 +80,8 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   HRESULT get_accChildCount(long* pcountChildren) override;
   HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
   BOOL SetAccData(long nChild) override;
+  // The keys moved the highlight to the element: accessibility tools hear of it by its child number.
+  void NotifyAccessibleFocus(CDovoBaseRibbonElement* pElement);
 
   // The scroll bar of the backstage view; no window elsewhere.
   CScrollBar& GetVerticalScrollBar() { return m_wndScrollBarVert; }

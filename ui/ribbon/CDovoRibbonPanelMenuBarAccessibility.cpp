@@ -54,3 +54,11 @@ void CDovoRibbonPanelMenuBar::OnAccFocusTimer() {
   element->FillAccessibilityData(this, m_accessibilityRecord);
   dovoGlobalData.NotifyWinEvent(EVENT_OBJECT_FOCUS, GetSafeHwnd(), OBJID_CLIENT, child);
 }
+
+void CDovoRibbonPanelMenuBar::NotifyAccessibleFocus(CDovoBaseRibbonElement* pElement) {
+  if (!dovoGlobalData.m_accessibilitySupport || GetSafeHwnd() == nullptr) return;
+  const long child = ChildNumber(ShownVisibleElements(), pElement);
+  if (child == 0) return;
+  pElement->FillAccessibilityData(this, m_accessibilityRecord);
+  dovoGlobalData.NotifyWinEvent(EVENT_OBJECT_FOCUS, GetSafeHwnd(), OBJID_CLIENT, child);
+}

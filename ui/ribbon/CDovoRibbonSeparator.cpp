@@ -75,9 +75,6 @@ void CDovoRibbonSeparator::OnDrawOnList(CDC* pDC, CString strText, int nTextOffs
                                         BOOL /*bHighlighted*/) {
   const BOOL wasDisabled = m_bIsDisabled;
   m_bIsDisabled = FALSE;
-  CRect text = rect;
-  text.left += nTextOffset;
-  text.DeflateRect(3, 0);
-  pDC->DrawText(strText, text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  DrawListRowText(pDC, strText, nTextOffset, rect);
   m_bIsDisabled = wasDisabled;
 }

@@ -29,13 +29,15 @@ class CommandOfferingFrame : public Frame {
   }
 };
 
-// A frame that keeps the commands its ribbon's elements send it and counts
-// the element menus it is told of before they open.
+// A frame that keeps the commands its ribbon's elements send it, counts
+// the element menus it is told of before they open and keeps the rows of
+// open lists it hears highlighted.
 template <class Frame>
 class RibbonRecordingFrame : public Frame {
  public:
   std::vector<UINT> m_commands;
   int m_menusAnnounced = 0;
+  std::vector<int> m_listItemsHighlighted;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -44,6 +46,7 @@ class RibbonRecordingFrame : public Frame {
       return 0;
     }
     if (message == DOVO_WM_ON_BEFORE_SHOW_RIBBON_ITEM_MENU) ++m_menusAnnounced;
+    if (message == DOVO_WM_ON_HIGHLIGHT_RIBBON_LIST_ITEM) m_listItemsHighlighted.push_back(static_cast<int>(wParam));
     return Frame::WindowProc(message, wParam, lParam);
   }
 };

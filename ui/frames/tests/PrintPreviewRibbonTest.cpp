@@ -183,7 +183,7 @@ TEST_F(PrintPreviewRibbonTest, ABackstagePrintPageOpensInPlaceOfThePreview) {
   m_ribbon.SetBackstageMode(TRUE);
   CDovoRibbonBackstageViewPanel* panel = m_ribbon.AddBackstageCategory(L"File");
   auto print = std::make_unique<CDovoRibbonButton>(0x9003, L"Print");
-  print->SetBackstageViewMode();
+  print->SetCommandButtonMode();
   print->AddSubItem(
       std::make_unique<CDovoRibbonBackstageViewItemForm>(100, RUNTIME_CLASS(CDovoRibbonBackstagePagePrint)));
   panel->Insert(std::move(print), -1);

@@ -721,6 +721,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void OnDrawRibbonKeyTip(CDC* pDC, CDovoBaseRibbonElement* pElement, CRect rect, CString str);
   // A disabled element's key tip drawn at half opacity.
   virtual BOOL IsLayeredRibbonKeyTip() const { return FALSE; }
+  // The font of a backstage command that shows a page; null keeps the DC's font.
+  virtual CFont* GetBackstageCommandFont() { return nullptr; }
   // The marks of check boxes and radio buttons drawn as menu items.
   virtual void OnDrawRibbonCheckBoxMark(CDC* pDC, CDovoBaseRibbonElement* pElement, CRect rect, BOOL bIsDisabled,
                                         BOOL bIsPressed, BOOL bIsHighlighted);

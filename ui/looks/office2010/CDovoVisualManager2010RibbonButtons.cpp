@@ -89,7 +89,7 @@ CDovoControlRenderer& CDovoVisualManager2010::BackstageCommandSkin(BOOL bAttache
 
 COLORREF CDovoVisualManager2010::FillBackstageCommand(CDC* pDC, CDovoRibbonButton& button) {
   const ButtonState s = StateOf(button);
-  const BOOL attachedView = button.GetBackstageAttachedView() != nullptr;
+  const BOOL attachedView = button.GetAttachedElement() != nullptr;
   int frame = -1;
   COLORREF text = m_clrRibbonBsTextNormal;
   if (s.disabled) {
@@ -117,7 +117,7 @@ COLORREF CDovoVisualManager2010::OnFillRibbonButton(CDC* pDC, CDovoRibbonButton*
   if (!CanDrawImage() || pButton == nullptr || dynamic_cast<CDovoRibbonEdit*>(pButton) != nullptr) {
     return CDovoVisualManager2007::OnFillRibbonButton(pDC, pButton);
   }
-  if (pButton->IsBackstageViewMode() && !pButton->IsQATMode()) return FillBackstageCommand(pDC, *pButton);
+  if (pButton->IsCommandButtonMode() && !pButton->IsQATMode()) return FillBackstageCommand(pDC, *pButton);
   const ButtonState s = StateOf(*pButton);
   const BOOL split = !pButton->GetMenuRect().IsRectEmpty() && pButton->HasMenu();
   // Every button of a group takes the same skins, whatever its place in the group.

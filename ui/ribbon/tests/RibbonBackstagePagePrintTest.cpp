@@ -357,7 +357,7 @@ void PrintPagesTwoAndThreeTwice(CFrameWnd* frame, NumberedPagesView* view, const
   ribbon.SetBackstageMode(TRUE);
   CDovoRibbonBackstageViewPanel* panel = ribbon.AddBackstageCategory(L"File");
   auto command = std::make_unique<CDovoRibbonButton>(0x9003, L"Print");
-  command->SetBackstageViewMode();
+  command->SetCommandButtonMode();
   command->AddSubItem(
       std::make_unique<CDovoRibbonBackstageViewItemForm>(0, RUNTIME_CLASS(CDovoRibbonBackstagePagePrint)));
   panel->Insert(std::move(command), -1);

@@ -59,7 +59,7 @@ class RibbonBackstagePageRecentTest : public testing::Test {
     m_ribbon.SetBackstageMode(TRUE);
     CDovoRibbonBackstageViewPanel* panel = m_ribbon.AddBackstageCategory(L"File");
     auto command = std::make_unique<CDovoRibbonButton>(0x9003, L"Recent");
-    command->SetBackstageViewMode();
+    command->SetCommandButtonMode();
     auto form = std::make_unique<CDovoRibbonBackstageViewItemForm>(CDovoRibbonBackstagePageRecent::IDD,
                                                                    RUNTIME_CLASS(CDovoRibbonBackstagePageRecent));
     m_form = form.get();

@@ -39,7 +39,7 @@ class RecordingRibbonBar : public CDovoRibbonBar {
 // A view command: a button in backstage mode whose one sub-item is the page.
 std::unique_ptr<CDovoRibbonButton> ViewCommand(UINT id, CRuntimeClass* pageClass) {
   auto button = std::make_unique<CDovoRibbonButton>(id, L"Page");
-  button->SetBackstageViewMode();
+  button->SetCommandButtonMode();
   button->AddSubItem(std::make_unique<CDovoRibbonBackstageViewItemForm>(100, pageClass));
   return button;
 }

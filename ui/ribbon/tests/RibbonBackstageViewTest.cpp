@@ -97,7 +97,7 @@ class RibbonBackstageViewTest : public testing::Test {
                                             CRuntimeClass* pageClass = RUNTIME_CLASS(TemplatePage),
                                             LPCTSTR text = L"Print", UINT id = 0x9003) {
     auto command = std::make_unique<CDovoRibbonButton>(id, text);
-    command->SetBackstageViewMode();
+    command->SetCommandButtonMode();
     auto page =
         std::make_unique<CDovoRibbonBackstageViewItemForm>(TemplatePage::TemplateOfSize(width, height), pageClass);
     CDovoRibbonBackstageViewItemForm* added = page.get();
@@ -273,7 +273,7 @@ TEST_F(RibbonBackstageViewTest, ScrollCodesMoveTheViewWithinItsRange) {
 TEST_F(RibbonBackstageViewTest, NarrowerThanItsPagesTheViewScrollsThemSideways) {
   constexpr int kPageWidth = 900;
   auto print = std::make_unique<CDovoRibbonButton>(0x9002, L"Print");
-  print->SetBackstageViewMode();
+  print->SetCommandButtonMode();
   print->AddSubItem(std::make_unique<FixedPage>(kPageWidth));
   m_panel->Insert(std::move(print), -1);
   CDovoRibbonBackstageView* view = OpenView();

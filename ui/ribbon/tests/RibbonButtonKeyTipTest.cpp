@@ -48,13 +48,13 @@ const PlacementCase kCases[] = {
      [](CSize s, const CDovoRibbonButton&) { return CPoint(kRect.CenterPoint().x - s.cx / 2, kRect.CenterPoint().y); }},
     {"a menu item", [](CDovoRibbonButton& b) { b.m_bIsMenuMode = TRUE; }, FALSE,
      [](CSize, const CDovoRibbonButton&) { return CPoint(kRect.left + 10, kRect.CenterPoint().y); }},
-    {"a backstage command", [](CDovoRibbonButton& b) { b.SetBackstageViewMode(); }, FALSE,
+    {"a backstage command", [](CDovoRibbonButton& b) { b.SetCommandButtonMode(); }, FALSE,
      [](CSize s, const CDovoRibbonButton& b) {
        return CPoint(kRect.left + b.GetMargin().cx + s.cx / 2, kRect.CenterPoint().y - s.cy);
      }},
     {"a backstage command with a page",
      [](CDovoRibbonButton& b) {
-       b.SetBackstageViewMode();
+       b.SetCommandButtonMode();
        b.AddSubItem(std::make_unique<CDovoRibbonButton>(0x9302, L"Page"));
      },
      FALSE,

@@ -9,6 +9,7 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButtonsGroup.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonTextMeasure.h"
 #include "ui/ribbon/tests/RibbonTestSupport.h"
 
 namespace {
@@ -248,6 +249,56 @@ TEST(RibbonButtonSize, AnOwnLargeIconShowsLargeOnlyWhereItFits) {
   button->OnAfterChangeRect(dc.get());
   EXPECT_FALSE(button->IsLargeLayout());
   EXPECT_EQ(CSize(3, 3), button->GetMargin());
+}
+
+// A search's result lists as a menu item: its small image beside its text,
+// never the large layout, however much room it gets.
+TEST(RibbonButtonSize, ASearchResultCopyTakesItsIntermediateSizeAndSmallLayout) {
+  FixedTextMeasure measure;
+  ScreenDC dc;
+  CDovoRibbonCategory category;
+  auto button = LargeIconButton(L"Paste Special", category);
+  button->m_bIsSearchResult = TRUE;
+  button->OnCalcTextSize(dc.get());
+  button->SetInitialMode();
+  const CSize intermediate = button->GetIntermediateSize(dc.get());
+  EXPECT_EQ(intermediate, button->GetRegularSize(dc.get()));
+  EXPECT_LT(intermediate.cy, 32) << "the small image's height, not the large one's";
+  button->m_rect = CRect(0, 0, 120, 80);
+  button->OnAfterChangeRect(dc.get());
+  EXPECT_FALSE(button->IsLargeLayout());
+}
+
+// A command of the application menu or the backstage list sits further in:
+// its margin is 15 plus its command-button margin, and its text a third of that beyond the image.
+TEST(RibbonButtonSize, ACommandButtonsMarginsGrowByItsCommandButtonMargin) {
+  const struct {
+    const char* name;
+    BOOL commandButton;
+    int commandButtonMargin;
+    CSize margin;
+  } cases[] = {
+      {"a plain button", FALSE, 6, CSize(3, 3)},
+      {"a command button", TRUE, 0, CSize(15, 5)},
+      {"an application menu command with sub-items", TRUE, 6, CSize(21, 5)},
+  };
+  FixedTextMeasure measure;
+  ScreenDC dc;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDovoRibbonButton button(0x9001, MakeIcon(16, RGB(0, 0, 192)), L"Print", TRUE);
+    button.SetCommandButtonMode(c.commandButton);
+    button.m_nCommandButtonMargin = c.commandButtonMargin;
+    button.OnCalcTextSize(dc.get());
+    const CSize compact = button.GetCompactSize(dc.get());
+    EXPECT_EQ(c.margin, button.GetMargin());
+    EXPECT_EQ(CSize(16 + 2 * c.margin.cx, 16 + 2 * c.margin.cy), compact);
+    const CSize intermediate = button.GetIntermediateSize(dc.get());
+    EXPECT_EQ(c.margin, button.GetMargin());
+    const int offset = c.commandButton ? c.margin.cx / 3 : c.margin.cx;
+    const int text = CDovoRibbonTextMeasure::GetTextExtent(dc.get(), L"Print").cx;
+    EXPECT_EQ(16 + 2 * c.margin.cx + text + offset + 1, intermediate.cx);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/ribbon/CDovoRibbonButton.h"
+#include "ui/ribbon/CDovoRibbonButtonsGroup.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonCommandsListBox.h"
 #include "ui/ribbon/tests/RibbonElementTestSupport.h"
@@ -166,6 +167,28 @@ TEST_F(RibbonButtonSubItemsListTest, ADeepListShowsTheSubItemsThatSendACommand) 
   ASSERT_TRUE(shallow.Create(WS_CHILD | LBS_HASSTRINGS, CRect(0, 0, 200, 200), m_frame, 101));
   EXPECT_EQ(0, menu.button.AddToListBox(&shallow, FALSE));
   EXPECT_EQ(1, shallow.GetCount());
+}
+
+// Command-button mode is one state wherever it is set: a buttons group in
+// it passes it on, and a command so set shows its first sub-item as its
+// page instead of opening a menu of it.
+TEST(RibbonButtonSubItemsTest, ACommandButtonsFirstSubItemIsItsPageAndNoMenu) {
+  CDovoRibbonButtonsGroup group;
+  group.SetCommandButtonMode();
+  auto print = std::make_unique<CDovoRibbonButton>(0x9505, L"Print");
+  auto page = std::make_unique<PlainElement>(0, L"Print page");
+  CDovoBaseRibbonElement* shown = page.get();
+  print->AddSubItem(std::move(page));
+  CDovoRibbonButton* command = print.get();
+  ASSERT_TRUE(command->HasMenu()) << "a plain button with a sub-item has a menu";
+  group.AddButton(std::move(print));
+  EXPECT_TRUE(command->IsCommandButtonMode());
+  EXPECT_FALSE(command->HasMenu());
+  EXPECT_EQ(shown, command->GetAttachedElement());
+  CDovoRibbonButton copy;
+  copy.CopyFrom(*command);
+  EXPECT_TRUE(copy.IsCommandButtonMode()) << "copies keep it";
+  EXPECT_NE(nullptr, copy.GetAttachedElement());
 }
 
 }  // namespace

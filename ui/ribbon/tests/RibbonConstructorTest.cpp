@@ -131,7 +131,7 @@ TEST(RibbonConstructor, OnlyCommandsReachTheBackstage) {
   CDovoRibbonPanel* panel = bar.GetBackstageCategory()->GetPanel(0);
   ASSERT_EQ(panel->GetCount(), 1);
   EXPECT_EQ(panel->GetElement(0)->GetID(), kCopy);
-  EXPECT_TRUE(panel->GetElement(0)->IsBackstageViewMode());
+  EXPECT_TRUE(panel->GetElement(0)->IsCommandButtonMode());
 }
 
 // Where the quick access toolbar sits changes only with commands for it.

@@ -268,6 +268,49 @@ TEST_F(RibbonFloatyTest, AGalleryCheckingAnIconChecksItOnTheFloatysCopyToo) {
   floaty->SendMessage(WM_CLOSE);
 }
 
+// A tick the user puts in an icon's check box, by click or by Space, shows
+// on every gallery with the command.
+TEST_F(RibbonFloatyTest, AnIconTickedByTheUserIsTickedOnTheFloatysCopyToo) {
+  constexpr UINT kStyles = 0x9307;
+  for (const BOOL byKey : {FALSE, TRUE}) {
+    SCOPED_TRACE(byKey ? "Space" : "click");
+    CDovoRibbonPaletteButton gallery(kStyles, L"Styles", -1, -1, CSize(32, 32), 4);
+    gallery.EnableCheckBoxes();
+    gallery.SetParentRibbonBar(&m_ribbon);
+    {
+      CClientDC dc(&m_ribbon);
+      gallery.GetSize(&dc);
+      gallery.SetRect(CRect(0, 0, 4 * 40 + gallery.GetDropDownImageWidth() + 6, 48));
+      gallery.OnAfterChangeRect(&dc);
+    }
+    auto* floaty = new CDovoRibbonFloaty;
+    ASSERT_TRUE(floaty->Show(&m_ribbon, {&gallery}, CPoint(200, 200)));
+    auto* copy = dynamic_cast<CDovoRibbonPaletteButton*>(Copy(*floaty, kStyles));
+    ASSERT_NE(nullptr, copy);
+    const auto icon = [](const CDovoRibbonPaletteButton& button, int index) -> CDovoRibbonPaletteIcon* {
+      for (CDovoBaseRibbonElement* element : button.GetIcons()) {
+        auto* found = dynamic_cast<CDovoRibbonPaletteIcon*>(element);
+        if (found != nullptr && found->GetIndex() == index) return found;
+      }
+      return nullptr;
+    };
+    CDovoRibbonPaletteIcon* ticked = icon(gallery, 2);
+    ASSERT_NE(nullptr, ticked);
+    ASSERT_FALSE(ticked->GetCheckRect().IsRectEmpty());
+    if (byKey) {
+      EXPECT_TRUE(ticked->OnProcessKey(VK_SPACE));
+    } else {
+      ticked->OnClick(ticked->GetCheckRect().CenterPoint());
+    }
+    EXPECT_TRUE(ticked->IsCheckBoxChecked());
+    ASSERT_NE(nullptr, icon(*copy, 2));
+    EXPECT_TRUE(icon(*copy, 2)->IsCheckBoxChecked());
+    EXPECT_FALSE(icon(*copy, 1)->IsCheckBoxChecked());
+    floaty->SendMessage(WM_CLOSE);
+    wintest::pumpPendingMessages();
+  }
+}
+
 TEST_F(RibbonFloatyTest, TheBackstageViewClosesTheFloaty) {
   ASSERT_NE(nullptr, Open());
   m_ribbon.SetBackstageViewActive(TRUE);

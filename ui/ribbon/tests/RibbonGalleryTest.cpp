@@ -13,6 +13,8 @@
 #include "ui/ribbon/CDovoRibbonPaletteIcon.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
+#include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
+#include "ui/ribbon/tests/RibbonPopupSeams.h"
 #include "testing/win32/ui/RibbonDock.h"
 #include "ui/ribbon/tests/RibbonTestSupport.h"
 
@@ -300,6 +302,32 @@ TEST_F(RibbonGalleryPopupTest, CopiesWithOneCommandShareTheirSelectionUntilClear
   CDovoRibbonPaletteButton* third = Add(MakeGallery(8));
   ASSERT_NE(nullptr, Open(*third));
   EXPECT_EQ(0, third->GetSelectedItem()) << "Clear forgot the selection for every copy";
+}
+
+// The frame hears which icon the pointer is on, and -1 once it leaves the
+// icons, but not while it passes from one icon to the next.
+TEST_F(RibbonGalleryPopupTest, TheFrameHearsTheHighlightedIconAndMinusOneWhenThePointerLeavesThem) {
+  ribbontest::PopupSeams seams;
+  CDovoRibbonPaletteButton* gallery = Add(MakeGallery(8));
+  CDovoRibbonPanelMenu* popup = Open(*gallery);
+  ASSERT_NE(nullptr, popup);
+  const std::vector<CDovoRibbonPaletteIcon*> icons = PopupIcons(*popup);
+  ASSERT_EQ(8u, icons.size());
+  CDovoRibbonPanelMenuBar* bar = popup->GetRibbonBar();
+  CDovoRibbonPanel* panel = bar->GetPanel();
+  const auto moveTo = [&](CPoint client, BOOL inside) {
+    CPoint screen = client;
+    bar->ClientToScreen(&screen);
+    ribbontest::PopupSeams::s_cursor = screen;
+    panel->MouseMove(inside, client);
+  };
+  m_frame->m_listItemsHighlighted.clear();
+  moveTo(icons[1]->GetRect().CenterPoint(), TRUE);
+  moveTo(icons[2]->GetRect().CenterPoint(), TRUE);
+  moveTo(CPoint(-50, -50), FALSE);
+  EXPECT_EQ((std::vector<int>{1, 2, -1}), m_frame->m_listItemsHighlighted);
+  gallery->ClosePopupMenu();
+  wintest::pumpPendingMessages();
 }
 
 TEST_F(RibbonGalleryPopupTest, EitherKeyTipOpensTheDropDownAndSendsNoCommand) {

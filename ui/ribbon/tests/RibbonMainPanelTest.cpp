@@ -347,5 +347,42 @@ TEST_F(RibbonMainPanelTest, TheOpenMenuIsSavedAsAPicture) {
   AfxGetApp()->m_pRecentFileList = saved;
 }
 
+// A command's sub-menu opens over the right-hand column, at least as wide
+// as it, without the classic image column; without that column it opens
+// beside the command, and still without the image column.
+TEST_F(RibbonMainPanelTest, ACommandsSubMenuOpensOverTheRightHandColumn) {
+  for (const BOOL withRight : {TRUE, FALSE}) {
+    SCOPED_TRACE(withRight ? "with a right-hand column" : "without one");
+    m_panel->RemoveAll();
+    auto saveAs = std::make_unique<CDovoRibbonButton>(0x8302, L"&Save As...");
+    saveAs->AddSubItem(std::make_unique<CDovoRibbonButton>(0x8306, L"Mailbox"));
+    saveAs->AddSubItem(std::make_unique<CDovoRibbonButton>(0x8307, L"Folder"));
+    m_panel->Add(std::move(saveAs));
+    if (withRight) m_panel->AddToRight(std::make_unique<SizedElement>(3, CSize(200, 160)), 200);
+    CDovoRibbonMainPanel* shown = Open();
+    ASSERT_NE(shown, nullptr);
+    CDovoBaseRibbonElement* command = shown->GetElement(0);
+    ASSERT_TRUE(command->HasMenu());
+    ASSERT_TRUE(command->OnShowPopupMenu());
+    auto* subMenu = dynamic_cast<CDovoRibbonPanelMenu*>(command->m_pPopupMenu);
+    ASSERT_NE(subMenu, nullptr);
+    EXPECT_FALSE(subMenu->GetRibbonBar()->m_bHasImageColumn);
+    CRect expected = command->GetRect();
+    if (withRight) {
+      ASSERT_TRUE(shown->GetMenuRect(expected));
+      CRect window;
+      subMenu->GetRibbonBar()->GetWindowRect(window);
+      EXPECT_GE(window.Width(), expected.Width()) << "as wide as the column";
+    }
+    CWnd* popup = m_mainButton.m_pPopupMenu->GetMenuBar();
+    popup->ClientToScreen(&expected);
+    const CPoint at = withRight ? expected.TopLeft() : CPoint(expected.right, expected.top);
+    EXPECT_EQ(at, subMenu->m_ptInitialLocation);
+    command->ClosePopupMenu();
+    m_mainButton.ClosePopupMenu();
+    wintest::pumpPendingMessages();
+  }
+}
+
 }  // namespace
 }  // namespace ribbontest

@@ -11,8 +11,10 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonDefaultPanelButton.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
+#include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 #include "ui/ribbon/tests/RibbonPopupSeams.h"
 #include "testing/win32/ui/RibbonDock.h"
 #include "ui/ribbon/tests/RibbonTestSupport.h"
@@ -71,6 +73,14 @@ class RepeatButton : public CDovoRibbonButton {
 };
 IMPLEMENT_DYNCREATE(RepeatButton, CDovoRibbonButton)
 
+// A menu button that keeps which items of its open menu the keys reached.
+class HighlightWatchingButton : public CDovoRibbonButton {
+ public:
+  using CDovoRibbonButton::CDovoRibbonButton;
+  void OnHighlightMenuItem(CDovoBaseRibbonElement* pHighlighted) override { m_reached.push_back(pHighlighted); }
+  std::vector<CDovoBaseRibbonElement*> m_reached;
+};
+
 struct WinEvent {
   DWORD event;
   HWND window;
@@ -84,6 +94,27 @@ std::vector<WinEvent> g_winEvents;
 void WINAPI RecordWinEvent(DWORD event, HWND window, LONG object, LONG child) {
   g_winEvents.push_back({event, window, object, child});
 }
+
+// Accessibility support on and its events recorded in g_winEvents for the scope.
+class RecordedWinEvents {
+ public:
+  RecordedWinEvents()
+      : m_savedSupport(dovoGlobalData.m_accessibilitySupport), m_savedEntry(dovoGlobalData.m_pfnNotifyWinEvent) {
+    dovoGlobalData.m_accessibilitySupport = TRUE;
+    dovoGlobalData.m_pfnNotifyWinEvent = &RecordWinEvent;
+    g_winEvents.clear();
+  }
+  ~RecordedWinEvents() {
+    dovoGlobalData.m_accessibilitySupport = m_savedSupport;
+    dovoGlobalData.m_pfnNotifyWinEvent = m_savedEntry;
+  }
+  RecordedWinEvents(const RecordedWinEvents&) = delete;
+  RecordedWinEvents& operator=(const RecordedWinEvents&) = delete;
+
+ private:
+  const BOOL m_savedSupport;
+  const decltype(dovoGlobalData.m_pfnNotifyWinEvent) m_savedEntry;
+};
 
 // A shown frame with a ribbon and a Paste button whose menu holds Paste
 // Special and Paste Link; Paste Link has a menu of its own.
@@ -534,11 +565,7 @@ TEST_F(RibbonPanelPopupTest, AccessibleChildrenAreThePopupsElements) {
 }
 
 TEST_F(RibbonPanelPopupTest, APointerRestingOnAnElementNamesItToAccessibilityTools) {
-  const BOOL savedSupport = dovoGlobalData.m_accessibilitySupport;
-  const auto savedEntry = dovoGlobalData.m_pfnNotifyWinEvent;
-  dovoGlobalData.m_accessibilitySupport = TRUE;
-  dovoGlobalData.m_pfnNotifyWinEvent = &RecordWinEvent;
-  g_winEvents.clear();
+  const RecordedWinEvents recorded;
   CDovoRibbonPanelMenu* popup = Open();
   ASSERT_NE(nullptr, popup);
   CDovoRibbonPanelMenuBar* bar = popup->GetRibbonBar();
@@ -564,8 +591,6 @@ TEST_F(RibbonPanelPopupTest, APointerRestingOnAnElementNamesItToAccessibilityToo
   Seams::s_cursor = CPoint(-500, -500);
   bar->SendMessage(WM_TIMER, CDovoRibbonPanelMenuBar::kAccFocusTimer);
   EXPECT_EQ(expected, g_winEvents);
-  dovoGlobalData.m_accessibilitySupport = savedSupport;
-  dovoGlobalData.m_pfnNotifyWinEvent = savedEntry;
 }
 
 TEST_F(RibbonPanelPopupTest, AHeldElementRepeatsWhileThePointerStaysOnIt) {
@@ -656,6 +681,115 @@ TEST_F(RibbonPanelPopupTest, ACollapsedPanelShowsItsElementsInThePopup) {
   EXPECT_EQ(panel->GetElement(0), shown->GetElement(0)->GetOriginal());
   EXPECT_EQ(popup->GetRibbonBar(), shown->GetElement(1)->GetParentMenuBar());
   EXPECT_EQ(&m_ribbon, popup->GetRibbonBar()->GetTopLevelRibbonBar());
+  panel->GetDefaultButton().ClosePopupMenu();
+  wintest::pumpPendingMessages();
+}
+
+// Menu items keep the classic menu's image column; an item shown with its
+// large image is no menu item, and its drop-down has none.
+TEST_F(RibbonPanelPopupTest, ADropDownOfMenuItemsKeepsTheImageColumn) {
+  CDovoRibbonPanelMenu* popup = Open();
+  ASSERT_NE(nullptr, popup);
+  EXPECT_TRUE(popup->GetRibbonBar()->m_bHasImageColumn);
+  m_button->ClosePopupMenu();
+  wintest::pumpPendingMessages();
+
+  CDovoRibbonButton gallery(kPaste, L"Styles");
+  gallery.AddSubItem(std::make_unique<CDovoRibbonButton>(kPasteSpecial, L"Heading"));
+  gallery.AddSubItem(std::make_unique<CDovoRibbonButton>(kPasteLink, L"Title", ribbontest::MakeIcon(32, RGB(0, 128, 0)),
+                                                         FALSE, nullptr, TRUE));
+  gallery.SetParentRibbonBar(&m_ribbon);
+  gallery.m_rect = CRect(100, 10, 160, 40);
+  ASSERT_TRUE(gallery.OnShowPopupMenu());
+  auto* shown = dynamic_cast<CDovoRibbonPanelMenu*>(gallery.m_pPopupMenu);
+  ASSERT_NE(nullptr, shown);
+  EXPECT_FALSE(shown->GetRibbonBar()->m_bHasImageColumn);
+  gallery.ClosePopupMenu();
+  wintest::pumpPendingMessages();
+}
+
+// The keys move the highlight: accessibility tools hear the child number
+// of the item reached, and the element whose menu it is hears the item.
+TEST_F(RibbonPanelPopupTest, KeysTellAccessibilityToolsAndTheMenusOwnerWhichItemTheyReach) {
+  const RecordedWinEvents recorded;
+  auto watcher = std::make_unique<HighlightWatchingButton>(kPaste, L"Paste");
+  watcher->AddSubItem(std::make_unique<CDovoRibbonButton>(kPasteSpecial, L"Paste Special"));
+  watcher->AddSubItem(std::make_unique<CDovoRibbonButton>(kPasteLink, L"Paste Link"));
+  watcher->SetParentRibbonBar(&m_ribbon);
+  watcher->m_rect = CRect(10, 10, 60, 40);
+  ASSERT_TRUE(watcher->OnShowPopupMenu());
+  auto* popup = dynamic_cast<CDovoRibbonPanelMenu*>(watcher->m_pPopupMenu);
+  ASSERT_NE(nullptr, popup);
+  CDovoRibbonPanelMenuBar* bar = popup->GetRibbonBar();
+  CDovoRibbonPanel* panel = bar->GetPanel();
+  g_winEvents.clear();
+  popup->SendMessage(WM_KEYDOWN, VK_DOWN);
+  popup->SendMessage(WM_KEYDOWN, VK_DOWN);
+  popup->SendMessage(WM_KEYDOWN, VK_DOWN);
+  const std::vector<WinEvent> expected{{EVENT_OBJECT_FOCUS, bar->GetSafeHwnd(), OBJID_CLIENT, 1},
+                                       {EVENT_OBJECT_FOCUS, bar->GetSafeHwnd(), OBJID_CLIENT, 2},
+                                       {EVENT_OBJECT_FOCUS, bar->GetSafeHwnd(), OBJID_CLIENT, 1}};
+  EXPECT_EQ(expected, g_winEvents);
+  EXPECT_EQ((std::vector<CDovoBaseRibbonElement*>{panel->GetElement(0), panel->GetElement(1), panel->GetElement(0)}),
+            watcher->m_reached);
+
+  dovoGlobalData.m_accessibilitySupport = FALSE;
+  g_winEvents.clear();
+  popup->SendMessage(WM_KEYDOWN, VK_DOWN);
+  EXPECT_TRUE(g_winEvents.empty()) << "no accessibility support, no events";
+  EXPECT_EQ(4u, watcher->m_reached.size());
+  watcher->ClosePopupMenu();
+  wintest::pumpPendingMessages();
+}
+
+// A collapsed panel half scrolled out of its category comes back in before
+// its popup opens, so the popup hangs below its button where it shows.
+TEST_F(RibbonPanelPopupTest, ACollapsedPanelScrolledOutOfViewIsScrolledInBeforeItsPopupOpens) {
+  CDovoRibbonCategory* category = m_ribbon.AddCategory(L"Home");
+  for (int index = 0; index < 8; ++index) {
+    CDovoRibbonPanel* panel = category->AddPanel(L"Clipboard");
+    panel->Add(std::make_unique<CDovoRibbonButton>(kPasteSpecial, L"Paste Special"));
+    panel->SetAlwaysCollapsed();
+  }
+  CClientDC dc(&m_ribbon);
+  category->m_rect = CRect(0, 30, 200, 120);
+  category->RecalcLayout(&dc);
+  CDovoRibbonPanel* first = category->GetPanel(0);
+  CDovoRibbonDefaultPanelButton& button = first->GetDefaultButton();
+  ASSERT_TRUE(first->IsCollapsed());
+  ASSERT_FALSE(button.GetRect().IsRectEmpty());
+  category->Scroll(FALSE, button.GetRect().Width() / 2);
+  ASSERT_LT(button.GetRect().left, category->m_rect.left - 2) << "the button is cut at the left";
+  ASSERT_FALSE(button.GetRect().IsRectEmpty());
+
+  CDovoRibbonPanelMenu* popup = first->ShowPopup();
+  ASSERT_NE(nullptr, popup);
+  CRect shown = button.GetRect();
+  EXPECT_GE(shown.left, category->m_rect.left) << "scrolled back in";
+  m_ribbon.ClientToScreen(&shown);
+  EXPECT_EQ(CPoint(shown.left, shown.bottom), popup->m_ptInitialLocation);
+  button.ClosePopupMenu();
+  wintest::pumpPendingMessages();
+}
+
+// A panel never laid out measures its widths before its popup opens, so the
+// popup shows its elements rather than an empty square.
+TEST_F(RibbonPanelPopupTest, APanelWithoutWidthsMeasuresThemBeforeItsPopupOpens) {
+  CDovoRibbonCategory* category = m_ribbon.AddCategory(L"Home");
+  CDovoRibbonPanel* panel = category->AddPanel(L"Clipboard");
+  panel->Add(std::make_unique<CDovoRibbonButton>(kPasteSpecial, L"Paste Special"));
+  panel->Add(std::make_unique<CDovoRibbonButton>(kPasteLink, L"Paste Link"));
+  ASSERT_TRUE(panel->GetWidths().empty());
+  panel->GetDefaultButton().m_rect = CRect(10, 10, 60, 80);
+  CDovoRibbonPanelMenu* popup = panel->ShowPopup();
+  ASSERT_NE(nullptr, popup);
+  EXPECT_FALSE(panel->GetWidths().empty());
+  CRect client;
+  popup->GetRibbonBar()->GetClientRect(client);
+  EXPECT_GT(client.Width(), 20);
+  CDovoRibbonPanel* shown = popup->GetRibbonBar()->GetPanel();
+  ASSERT_EQ(2, shown->GetCount());
+  EXPECT_FALSE(shown->GetElement(1)->GetRect().IsRectEmpty());
   panel->GetDefaultButton().ClosePopupMenu();
   wintest::pumpPendingMessages();
 }

@@ -120,8 +120,8 @@ TEST_F(RibbonTreeCtrl, TabsGroupsAndCommandsNestAndStartCollapsed) {
   for (int index = 0; index < clipboard->GetSubItemsCount(); ++index) {
     commands.push_back(RowText(clipboard->GetSubItem(index)));
   }
-  EXPECT_EQ(commands, (std::vector<std::string>{"Paste", "Cut", "Copy", "Clipboard"}))
-      << "the collapsed group's button, and no separator row";
+  EXPECT_EQ(commands, (std::vector<std::string>{"Paste", "Cut", "Copy"}))
+      << "no row for the collapsed group's button, nor for a separator";
   EXPECT_EQ(CDovoRibbonTreeCtrl::ElementOf(clipboard->GetSubItem(1)), m_ribbon.FindByID(kCut));
   EXPECT_TRUE(tree->PanelRowsContainID(m_home->GetPanel(0), kCopy));
   EXPECT_FALSE(tree->PanelRowsContainID(m_home->GetPanel(0), kBold));

@@ -23,7 +23,7 @@ constexpr COLORREF kNormalText = RGB(1, 2, 3), kHotText = RGB(4, 5, 6), kDisable
 std::unique_ptr<CDovoRibbonButton> BackstageCommand(bool withPage) {
   auto button = std::make_unique<CDovoRibbonButton>();
   button->m_rect = CRect(4, 4, 64, 30);
-  button->SetBackstageViewMode();
+  button->SetCommandButtonMode();
   if (withPage) button->AddSubItem(std::make_unique<CDovoBaseRibbonElement>());
   return button;
 }

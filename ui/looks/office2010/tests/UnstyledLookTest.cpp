@@ -94,7 +94,7 @@ struct Parts {
     splitButton.m_bIsHighlighted = TRUE;
     splitButton.m_bIsCommandHighlighted = TRUE;
     backstageCommand.m_rect = kRect;
-    backstageCommand.SetBackstageViewMode();
+    backstageCommand.SetCommandButtonMode();
     backstageCommand.m_bIsHighlighted = TRUE;
     popupEdit.m_rect = popupEdit.m_rectCommand = kRect;
     popupEdit.m_bPanelPopupOption = TRUE;
