@@ -64,7 +64,7 @@ class FrameRibbonBackstageFullScreen : public RibbonFrameTest {
 TEST_F(FrameRibbonBackstageFullScreen, ShowingTheBackstageViewLeavesFullScreenFirst) {
   m_ribbon.SetBackstageMode(TRUE);
   auto page = std::make_unique<CDovoRibbonButton>(0x9002, L"Page");
-  page->SetBackstageViewMode();
+  page->SetCommandButtonMode();
   page->AddSubItem(std::make_unique<CDovoRibbonBackstageViewItemForm>(100, RUNTIME_CLASS(CDovoDialog)));
   m_ribbon.AddBackstageCategory(L"File")->Insert(std::move(page), -1);
   CDovoFullScreenImpl& fullScreen = impl().m_FullScreen;
