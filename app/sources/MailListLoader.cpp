@@ -13,6 +13,7 @@
 #include "app/sources/LineEndConverter.h"
 #include "app/sources/MailboxPath.h"
 #include "app/sources/MboxSplitter.h"
+#include "app/sources/MessageBufferPool.h"
 #include "app/sources/MessageCopyFile.h"
 #include "app/sources/MessageFileCopy.h"
 #include "app/sources/ParallelMessageReader.h"
@@ -59,10 +60,12 @@ void ReleaseLargeMessage(std::vector<BYTE>& message) {
 class MessageCopySink : public MessageSink {
  public:
   MessageCopySink(const MailListLoadInputs& inputs, const CString& mailboxPath, MessageCopyFile& copy,
-                  MessageLocatorList& locators, MailListLoadOutput& output, ParallelMessageReader& reader)
+                  MessageBufferPool& buffers, MessageLocatorList& locators, MailListLoadOutput& output,
+                  ParallelMessageReader& reader)
       : m_inputs(inputs),
         m_mailboxPath(mailboxPath),
         m_copy(copy),
+        m_buffers(buffers),
         m_locators(locators),
         m_output(output),
         m_reader(reader) {
@@ -121,8 +124,7 @@ class MessageCopySink : public MessageSink {
 
  private:
   void StartMessage() {
-    m_message.swap(m_spare);
-    m_message.clear();
+    m_message = m_buffers.Take();
     m_inMessage = true;
     if (m_converts) m_converter = std::make_unique<LineEndConverter>(m_kind);
   }
@@ -151,8 +153,7 @@ class MessageCopySink : public MessageSink {
       header.to.Empty();
       header.subject.Empty();
     }
-    ReleaseLargeMessage(message.bytes);
-    m_spare.swap(message.bytes);
+    m_buffers.GiveBack(message.bytes);
     if (!m_inputs.collectingForSave) {
       m_output.AddRow(MessageRow::ForMailboxMessage(header, message.hasAttachments, m_copy.Path(), locator));
     }
@@ -162,6 +163,7 @@ class MessageCopySink : public MessageSink {
   const MailListLoadInputs& m_inputs;
   CString m_mailboxPath;
   MessageCopyFile& m_copy;
+  MessageBufferPool& m_buffers;
   MessageLocatorList& m_locators;
   MailListLoadOutput& m_output;
   ParallelMessageReader& m_reader;
@@ -170,7 +172,6 @@ class MessageCopySink : public MessageSink {
   std::unique_ptr<LineEndConverter> m_converter;  // one per message: a CR may end one and not the next
   std::string m_converted;
   std::vector<BYTE> m_message;  // the current message, converted
-  std::vector<BYTE> m_spare;    // the bytes of a message listed, for the next
   bool m_inMessage = false;
   bool m_copyFailed = false;
   bool m_listingEnded = false;
@@ -235,7 +236,7 @@ LoadResult MailListLoader::LoadMailbox(const CString& path) {
   ListCopy();
   const bool broken = GetExtensionToken(GetFileNamePart(path)) == L".broken";
   if (!m_reader) m_reader = std::make_unique<ParallelMessageReader>();
-  MessageCopySink sink(m_inputs, path, m_copy, m_locators, m_output, *m_reader);
+  MessageCopySink sink(m_inputs, path, m_copy, m_buffers, m_locators, m_output, *m_reader);
   MboxSplitter splitter(m_inputs.clientKey, broken);
   SplitResult split = splitter.Split(mailbox, sink);
   if (split == SplitResult::ReadFailed) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/sources/CFile64.h"
+#include "app/sources/MessageBufferPool.h"
 #include "app/sources/MessageCopyFile.h"
 #include "app/sources/MessageLocatorList.h"
 #include "app/sources/MessageRow.h"
@@ -77,6 +78,7 @@ class MailListLoader {
   MailListLoadOutput& m_output;
   bool m_copyListed = false;
   MessageCopyFile m_copy;
+  MessageBufferPool m_buffers;  // for the messages of mailboxes
   // Made for the load's first mailbox.
   std::unique_ptr<ParallelMessageReader> m_reader;
   std::vector<BYTE> m_message;  // a message file's message
