@@ -18,18 +18,27 @@ void logInfo(LogBase& log, bool verbose, const char* text) {
   if (verbose) log.logInfo(text);
 }
 
+// The bytes of [begin, end) but its CRs.
+void appendWithoutCrs(std::string& out, const char* begin, const char* end) {
+  for (const char* cr;
+       (cr = static_cast<const char*>(std::memchr(begin, '\r', static_cast<size_t>(end - begin)))) != nullptr;) {
+    out.append(begin, cr);
+    begin = cr + 1;
+  }
+  out.append(begin, end);
+}
+
 // Every CR removed, then every LF written CR LF; the bytes between line
-// ends go over a line at a time.
+// feeds go over a line at a time.
 std::string withCrLfLineEnds(const char* begin, const char* end) {
   std::string out;
   out.reserve(static_cast<size_t>(end - begin) + static_cast<size_t>(end - begin) / 16);
   for (const char* c = begin; c != end;) {
-    const char* lineEnd = c;
-    while (lineEnd != end && *lineEnd != '\r' && *lineEnd != '\n') ++lineEnd;
-    out.append(c, lineEnd);
-    if (lineEnd == end) break;
-    if (*lineEnd == '\n') out.append("\r\n", 2);
-    c = lineEnd + 1;
+    const char* lineFeed = static_cast<const char*>(std::memchr(c, '\n', static_cast<size_t>(end - c)));
+    appendWithoutCrs(out, c, lineFeed != nullptr ? lineFeed : end);
+    if (lineFeed == nullptr) break;
+    out.append("\r\n", 2);
+    c = lineFeed + 1;
   }
   return out;
 }
