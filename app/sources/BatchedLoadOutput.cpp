@@ -19,6 +19,11 @@ void BatchedLoadOutput::AddRow(const MessageRow& row) {
   if (m_waiting.size() >= m_batchRows || !m_handedOver || m_clock() - m_lastHandOver >= kBatchInterval) FlushRows();
 }
 
+bool BatchedLoadOutput::TakeCopyHolder(std::function<void()> holdCopy) {
+  m_holdCopy = std::move(holdCopy);
+  return true;
+}
+
 void BatchedLoadOutput::ShowEmptyPage() {
   FlushRows();
   SendEmptyPage();
@@ -26,6 +31,7 @@ void BatchedLoadOutput::ShowEmptyPage() {
 
 void BatchedLoadOutput::FlushRows() {
   if (m_waiting.empty()) return;
+  if (m_holdCopy) m_holdCopy();
   HandOver(m_waiting);
   m_waiting.clear();
   m_handedOver = true;

@@ -23,6 +23,12 @@ class MailListLoadOutput {
   // Whether a stop was asked for, without waiting.
   virtual bool IsStopped() const = 0;
   virtual void AddRow(const MessageRow& row) = 0;
+  // An output that shows rows only in batches takes the function that makes
+  // the message copy hold the last row's message, and calls it before it
+  // shows a batch; the load then writes the copy once a batch instead of once
+  // a row. False, the default, for an output that needs the copy to hold each
+  // row's message as the row is added. Taken back with an empty function.
+  virtual bool TakeCopyHolder(std::function<void()>) { return false; }
   // A file the load made, deleted when the program closes.
   virtual void AddTemporaryFile(const CString& path) = 0;
   // The load was stopped, or a mailbox could not be opened.
