@@ -14,8 +14,10 @@ bool BatchedLoadOutput::Continue() {
   return PassGate();
 }
 
-void BatchedLoadOutput::AddRow(const MessageRow& row) {
-  m_waiting.push_back(row);
+void BatchedLoadOutput::AddRow(const MessageRow& row) { AddRow(MessageRow(row)); }
+
+void BatchedLoadOutput::AddRow(MessageRow&& row) {
+  m_waiting.push_back(std::move(row));
   if (m_waiting.size() >= m_batchRows || !m_handedOver || m_clock() - m_lastHandOver >= kBatchInterval) FlushRows();
 }
 

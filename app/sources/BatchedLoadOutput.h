@@ -24,6 +24,7 @@ class BatchedLoadOutput : public MailListLoadOutput {
 
   bool Continue() final;
   void AddRow(const MessageRow& row) final;
+  void AddRow(MessageRow&& row) final;
   bool TakeCopyHolder(std::function<void()> holdCopy) final;
   void ShowEmptyPage() final;
   // Hands over the rows waiting, if any.

@@ -23,6 +23,9 @@ class MailListLoadOutput {
   // Whether a stop was asked for, without waiting.
   virtual bool IsStopped() const = 0;
   virtual void AddRow(const MessageRow& row) = 0;
+  // The same for a row the load hands over: an output that keeps its rows
+  // takes its texts without copying them.
+  virtual void AddRow(MessageRow&& row) { AddRow(static_cast<const MessageRow&>(row)); }
   // An output that shows rows only in batches takes the function that makes
   // the message copy hold the last row's message, and calls it before it
   // shows a batch; the load then writes the copy once a batch instead of once
