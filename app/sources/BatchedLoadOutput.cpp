@@ -14,9 +14,16 @@ bool BatchedLoadOutput::Continue() {
   return PassGate();
 }
 
-void BatchedLoadOutput::AddRow(const MessageRow& row) {
-  m_waiting.push_back(row);
+void BatchedLoadOutput::AddRow(const MessageRow& row) { AddRow(MessageRow(row)); }
+
+void BatchedLoadOutput::AddRow(MessageRow&& row) {
+  m_waiting.push_back(std::move(row));
   if (m_waiting.size() >= m_batchRows || !m_handedOver || m_clock() - m_lastHandOver >= kBatchInterval) FlushRows();
+}
+
+bool BatchedLoadOutput::TakeCopyHolder(std::function<void()> holdCopy) {
+  m_holdCopy = std::move(holdCopy);
+  return true;
 }
 
 void BatchedLoadOutput::ShowEmptyPage() {
@@ -26,6 +33,7 @@ void BatchedLoadOutput::ShowEmptyPage() {
 
 void BatchedLoadOutput::FlushRows() {
   if (m_waiting.empty()) return;
+  if (m_holdCopy) m_holdCopy();
   HandOver(m_waiting);
   m_waiting.clear();
   m_handedOver = true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
 #include "app/sources/MailListLoader.h"
@@ -12,7 +13,7 @@
 // than that still hands each row over as it comes. The rows waiting go
 // before the load is held at a pause, before the empty page of a stop and
 // at the end (FlushRows), so the list holds every row read so far, in the
-// order read.
+// order read; the message copy holds the last one's message by then.
 class BatchedLoadOutput : public MailListLoadOutput {
  public:
   using Milliseconds = ULONGLONG(WINAPI*)();
@@ -23,6 +24,8 @@ class BatchedLoadOutput : public MailListLoadOutput {
 
   bool Continue() final;
   void AddRow(const MessageRow& row) final;
+  void AddRow(MessageRow&& row) final;
+  bool TakeCopyHolder(std::function<void()> holdCopy) final;
   void ShowEmptyPage() final;
   // Hands over the rows waiting, if any.
   void FlushRows();
@@ -41,6 +44,7 @@ class BatchedLoadOutput : public MailListLoadOutput {
   size_t m_batchRows;
   Milliseconds m_clock;
   std::vector<MessageRow> m_waiting;
+  std::function<void()> m_holdCopy;
   bool m_handedOver = false;  // the first row goes at once
   ULONGLONG m_lastHandOver = 0;
 };

@@ -48,21 +48,22 @@ bool CdoMessageFile::LoadStream(const CString& path) {
 }
 
 // The bytes go in as one byte array, and the stream is read from its start.
+// The array describes the caller's bytes where they lie, as an array on the
+// stack: the stream copies what is written, and a heap array of its own
+// would cost an allocation and a copy more for every message.
 bool CdoMessageFile::WriteStream(const BYTE* bytes, size_t count) {
   if (count > MAXLONG || !OpenStream() || FAILED(m_stream->put_Type(adTypeBinary))) return false;
-  VARIANT array;
-  VariantInit(&array);
-  array.vt = VT_ARRAY | VT_UI1;
-  array.parray = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(count));
-  if (array.parray == nullptr) return false;
-  void* data = nullptr;
-  HRESULT result = SafeArrayAccessData(array.parray, &data);
-  if (SUCCEEDED(result)) {
-    if (count > 0) memcpy(data, bytes, count);
-    SafeArrayUnaccessData(array.parray);
-    result = m_stream->Write(array);
-  }
-  VariantClear(&array);
+  SAFEARRAY array = {};
+  array.cDims = 1;
+  array.fFeatures = FADF_AUTO | FADF_FIXEDSIZE;
+  array.cbElements = 1;
+  array.pvData = const_cast<BYTE*>(bytes);
+  array.rgsabound[0].cElements = static_cast<ULONG>(count);
+  VARIANT data;
+  VariantInit(&data);
+  data.vt = VT_ARRAY | VT_UI1;
+  data.parray = &array;
+  HRESULT result = m_stream->Write(data);
   if (SUCCEEDED(result)) result = m_stream->put_Position(0);
   return SUCCEEDED(result);
 }

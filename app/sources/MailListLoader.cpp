@@ -13,6 +13,7 @@
 #include "app/sources/LineEndConverter.h"
 #include "app/sources/MailboxPath.h"
 #include "app/sources/MboxSplitter.h"
+#include "app/sources/MessageBufferPool.h"
 #include "app/sources/MessageCopyFile.h"
 #include "app/sources/MessageFileCopy.h"
 #include "app/sources/ParallelMessageReader.h"
@@ -59,17 +60,25 @@ void ReleaseLargeMessage(std::vector<BYTE>& message) {
 class MessageCopySink : public MessageSink {
  public:
   MessageCopySink(const MailListLoadInputs& inputs, const CString& mailboxPath, MessageCopyFile& copy,
-                  MessageLocatorList& locators, MailListLoadOutput& output, ParallelMessageReader& reader)
+                  MessageBufferPool& buffers, MessageLocatorList& locators, MailListLoadOutput& output,
+                  ParallelMessageReader& reader)
       : m_inputs(inputs),
         m_mailboxPath(mailboxPath),
         m_copy(copy),
+        m_buffers(buffers),
         m_locators(locators),
         m_output(output),
         m_reader(reader) {
     m_converts = LineEndConverter::ForClient(inputs.clientKey, m_kind);
+    m_holdsCopyLate = m_output.TakeCopyHolder([this] { HoldListedCopy(); });
   }
+  ~MessageCopySink() override {
+    if (m_holdsCopyLate) m_output.TakeCopyHolder(nullptr);
+  }
+  MessageCopySink(const MessageCopySink&) = delete;
+  MessageCopySink& operator=(const MessageCopySink&) = delete;
 
-  bool CopyFailed() const { return m_copyFailed; }
+  bool CopyFailed() const { return m_copyFailed || m_lateCopyFailed; }
 
   bool OnMessageBytes(const BYTE* bytes, size_t count) override {
     if (!m_inMessage) StartMessage();
@@ -113,16 +122,17 @@ class MessageCopySink : public MessageSink {
   // Lists the messages still queued once the split is over, those before a
   // message too large to hold included; false when the load is to stop or a
   // copy failed, and then the rest is dropped, as it is once listing ended.
+  // The copy then holds the last listed message.
   bool ListRest() {
     while (!m_listingEnded && !m_reader.IsEmpty()) ListOldest();
     m_reader.Discard();
-    return !m_listingEnded && !m_copyFailed;
+    HoldListedCopy();
+    return !m_listingEnded && !CopyFailed();
   }
 
  private:
   void StartMessage() {
-    m_message.swap(m_spare);
-    m_message.clear();
+    m_message = m_buffers.Take();
     m_inMessage = true;
     if (m_converts) m_converter = std::make_unique<LineEndConverter>(m_kind);
   }
@@ -133,35 +143,49 @@ class MessageCopySink : public MessageSink {
     return !m_listingEnded;
   }
 
+  // Writes the last message listed to the copy, unless it holds it already.
+  void HoldListedCopy() {
+    if (!m_listedUnheld) return;
+    m_listedUnheld = false;
+    if (!m_copy.Hold(m_listed)) m_lateCopyFailed = true;
+  }
+
   bool ListOneMessage() {
+    if (m_lateCopyFailed) return false;
     ParallelMessageReader::Message message;
     m_reader.TakeOldest(message);
-    // A message that cannot be copied whole is not listed as if it were.
-    if (!m_copy.Hold(message.bytes)) {
-      m_copyFailed = true;
-      return false;
+    // The sender line is looked for in the copy, which must hold the message
+    // first. A message that cannot be copied whole is not listed as if it were.
+    if (!m_holdsCopyLate || message.header.from.IsEmpty()) {
+      if (!m_copy.Hold(message.bytes)) {
+        m_copyFailed = true;
+        return false;
+      }
+      m_listedUnheld = false;
+    } else {
+      m_listed.swap(message.bytes);
+      m_listedUnheld = true;
     }
     const MessageLocator locator(m_mailboxPath, message.start, message.end);
     m_locators.Add(locator);
     if (m_output.IsStopped()) return false;
     ParsedMessageHeader& header = message.header;
-    // The sender line is looked for in the copy, which holds the message now;
-    // a copy that cannot be read as text leaves To and Subject unread.
+    // A copy that cannot be read as text leaves To and Subject unread.
     if (header.from.IsEmpty() && !FindSenderLine(m_copy.Path(), &header.from)) {
       header.to.Empty();
       header.subject.Empty();
     }
-    ReleaseLargeMessage(message.bytes);
-    m_spare.swap(message.bytes);
+    m_buffers.GiveBack(message.bytes);
     if (!m_inputs.collectingForSave) {
       m_output.AddRow(MessageRow::ForMailboxMessage(header, message.hasAttachments, m_copy.Path(), locator));
     }
-    return m_output.Continue();
+    return m_output.Continue() && !m_lateCopyFailed;
   }
 
   const MailListLoadInputs& m_inputs;
   CString m_mailboxPath;
   MessageCopyFile& m_copy;
+  MessageBufferPool& m_buffers;
   MessageLocatorList& m_locators;
   MailListLoadOutput& m_output;
   ParallelMessageReader& m_reader;
@@ -169,8 +193,11 @@ class MessageCopySink : public MessageSink {
   LineEndConverter::Kind m_kind = LineEndConverter::Kind::CrToCrLf;
   std::unique_ptr<LineEndConverter> m_converter;  // one per message: a CR may end one and not the next
   std::string m_converted;
-  std::vector<BYTE> m_message;  // the current message, converted
-  std::vector<BYTE> m_spare;    // the bytes of a message listed, for the next
+  std::vector<BYTE> m_message;    // the current message, converted
+  bool m_holdsCopyLate = false;   // the output asks for the copy before it shows rows
+  std::vector<BYTE> m_listed;     // the last message listed, when the copy is written late
+  bool m_listedUnheld = false;    // the copy does not hold it yet
+  bool m_lateCopyFailed = false;  // it could not be written when rows were to show
   bool m_inMessage = false;
   bool m_copyFailed = false;
   bool m_listingEnded = false;
@@ -235,7 +262,7 @@ LoadResult MailListLoader::LoadMailbox(const CString& path) {
   ListCopy();
   const bool broken = GetExtensionToken(GetFileNamePart(path)) == L".broken";
   if (!m_reader) m_reader = std::make_unique<ParallelMessageReader>();
-  MessageCopySink sink(m_inputs, path, m_copy, m_locators, m_output, *m_reader);
+  MessageCopySink sink(m_inputs, path, m_copy, m_buffers, m_locators, m_output, *m_reader);
   MboxSplitter splitter(m_inputs.clientKey, broken);
   SplitResult split = splitter.Split(mailbox, sink);
   if (split == SplitResult::ReadFailed) {

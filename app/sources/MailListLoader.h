@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/sources/CFile64.h"
+#include "app/sources/MessageBufferPool.h"
 #include "app/sources/MessageCopyFile.h"
 #include "app/sources/MessageLocatorList.h"
 #include "app/sources/MessageRow.h"
@@ -22,6 +23,15 @@ class MailListLoadOutput {
   // Whether a stop was asked for, without waiting.
   virtual bool IsStopped() const = 0;
   virtual void AddRow(const MessageRow& row) = 0;
+  // The same for a row the load hands over: an output that keeps its rows
+  // takes its texts without copying them.
+  virtual void AddRow(MessageRow&& row) { AddRow(static_cast<const MessageRow&>(row)); }
+  // An output that shows rows only in batches takes the function that makes
+  // the message copy hold the last row's message, and calls it before it
+  // shows a batch; the load then writes the copy once a batch instead of once
+  // a row. False, the default, for an output that needs the copy to hold each
+  // row's message as the row is added. Taken back with an empty function.
+  virtual bool TakeCopyHolder(std::function<void()>) { return false; }
   // A file the load made, deleted when the program closes.
   virtual void AddTemporaryFile(const CString& path) = 0;
   // The load was stopped, or a mailbox could not be opened.
@@ -77,6 +87,7 @@ class MailListLoader {
   MailListLoadOutput& m_output;
   bool m_copyListed = false;
   MessageCopyFile m_copy;
+  MessageBufferPool m_buffers;  // for the messages of mailboxes
   // Made for the load's first mailbox.
   std::unique_ptr<ParallelMessageReader> m_reader;
   std::vector<BYTE> m_message;  // a message file's message

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 const BYTE kFrom[] = {'F', 'r', 'o', 'm', ' '};
@@ -18,6 +22,38 @@ bool Contains(const BYTE* bytes, size_t count, const char* pattern) {
     if (std::memcmp(bytes + i, pattern, length) == 0) return true;
   }
   return false;
+}
+
+// The first index in [from, end), from 1 on, of an "F" that begins a line;
+// end when there is none. The runtime's byte search under Wine looks at one
+// byte at a time, and a mailbox is almost all bytes that start no line: the
+// search looks at sixteen at once, each beside the byte before it.
+size_t FindLineStartF(const BYTE* data, size_t from, size_t end) {
+  size_t at = std::max<size_t>(from, 1);
+#if defined(__SSE2__)
+  const __m128i letter = _mm_set1_epi8('F');
+  const __m128i lineFeed = _mm_set1_epi8('\n');
+  const __m128i carriageReturn = _mm_set1_epi8('\r');
+  for (; at + 16 <= end; at += 16) {
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at - 1));
+    const __m128i lineEnds = _mm_or_si128(_mm_cmpeq_epi8(before, lineFeed), _mm_cmpeq_epi8(before, carriageReturn));
+    const int starts = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, letter), lineEnds));
+    if (starts != 0) return at + static_cast<size_t>(__builtin_ctz(starts));
+  }
+  for (; at < end; ++at) {
+    if (data[at] == 'F' && IsLineEnd(data[at - 1])) return at;
+  }
+#else
+  while (at < end) {
+    const void* found = std::memchr(data + at, 'F', end - at);
+    if (found == nullptr) break;
+    at = static_cast<const BYTE*>(found) - data;
+    if (IsLineEnd(data[at - 1])) return at;
+    ++at;
+  }
+#endif
+  return end;
 }
 
 }  // namespace
@@ -81,19 +117,14 @@ SplitResult MboxSplitter::Split(CFile64& mailbox, MessageSink& sink) {
 
 bool MboxSplitter::FindCandidate(size_t& candidate) const {
   const BYTE* const data = m_window.data();
-  const size_t size = m_size;
-  size_t at = m_scan;
-  while (at + kFromLength <= size) {
-    const void* found = std::memchr(data + at, 'F', size - at - (kFromLength - 1));
-    if (found == nullptr) return false;
-    at = static_cast<const BYTE*>(found) - data;
-    // The file's own first line is the first message's, never a candidate.
-    const bool atLineStart = at > 0 ? IsLineEnd(data[at - 1]) : false;
-    if (atLineStart && std::memcmp(data + at, kFrom, kFromLength) == 0) {
+  if (m_size < kFromLength) return false;
+  const size_t last = m_size - (kFromLength - 1);
+  // The file's own first line is the first message's, never a candidate.
+  for (size_t at = m_scan; (at = FindLineStartF(data, at, last)) < last; ++at) {
+    if (std::memcmp(data + at, kFrom, kFromLength) == 0) {
       candidate = at;
       return true;
     }
-    ++at;
   }
   return false;
 }

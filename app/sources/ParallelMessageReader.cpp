@@ -13,9 +13,9 @@ namespace {
 
 const size_t kMessagesPerThread = 4;
 const size_t kMaxQueuedBytes = 64 << 20;
-// Past four, the readers under Wine wait on each other's allocations more
-// than they read.
-const unsigned kMaxThreads = 4;
+// Eight readers each read as fast as four did, once a message's bytes no
+// longer went through the process's one heap; more were not measured.
+const unsigned kMaxThreads = 8;
 
 }  // namespace
 
@@ -31,8 +31,12 @@ class ParallelMessageReader::Hold {
 };
 
 template <class Done>
-void ParallelMessageReader::Wait(CONDITION_VARIABLE& condition, Done done) const {
-  while (!done()) ::SleepConditionVariableSRW(&condition, &m_lock, INFINITE, 0);
+void ParallelMessageReader::Wait(CONDITION_VARIABLE& condition, unsigned& waiters, Done done) const {
+  while (!done()) {
+    ++waiters;
+    ::SleepConditionVariableSRW(&condition, &m_lock, INFINITE, 0);
+    --waiters;
+  }
 }
 
 unsigned ParallelMessageReader::DefaultThreads() {
@@ -46,7 +50,7 @@ ParallelMessageReader::ParallelMessageReader(unsigned threads)
   // Every thread holds the reader's classes before the first message, so a
   // registry changed later does not matter to this load.
   const Hold hold(m_lock);
-  Wait(m_ready, [this] { return m_started == m_threads.size(); });
+  Wait(m_ready, m_readyWaiters, [this] { return m_started == m_threads.size(); });
 }
 
 ParallelMessageReader::~ParallelMessageReader() {
@@ -64,12 +68,14 @@ bool ParallelMessageReader::HasRoom(size_t bytes) const {
 }
 
 void ParallelMessageReader::Queue(Message message) {
+  bool idleReader = false;
   {
     const Hold hold(m_lock);
     m_queuedBytes += message.bytes.size();
     m_slots.push_back({std::move(message), false});
+    idleReader = m_workWaiters > 0;
   }
-  ::WakeConditionVariable(&m_work);
+  if (idleReader) ::WakeConditionVariable(&m_work);
 }
 
 bool ParallelMessageReader::IsEmpty() const {
@@ -85,7 +91,7 @@ bool ParallelMessageReader::OldestIsRead() const {
 bool ParallelMessageReader::TakeOldest(Message& message) {
   const Hold hold(m_lock);
   if (m_slots.empty()) return false;
-  Wait(m_ready, [this] { return m_slots.front().read; });
+  Wait(m_ready, m_readyWaiters, [this] { return m_slots.front().read; });
   message = std::move(m_slots.front().message);
   m_slots.pop_front();
   --m_unclaimed;
@@ -96,7 +102,7 @@ bool ParallelMessageReader::TakeOldest(Message& message) {
 void ParallelMessageReader::Discard() {
   const Hold hold(m_lock);
   m_unclaimed = m_slots.size();
-  Wait(m_ready, [this] { return m_busy == 0; });
+  Wait(m_ready, m_readyWaiters, [this] { return m_busy == 0; });
   m_slots.clear();
   m_unclaimed = 0;
   m_queuedBytes = 0;
@@ -112,7 +118,7 @@ void ParallelMessageReader::Serve() {
     ++m_started;
     ::WakeAllConditionVariable(&m_ready);
     for (;;) {
-      Wait(m_work, [this] { return m_ending || m_unclaimed < m_slots.size(); });
+      Wait(m_work, m_workWaiters, [this] { return m_ending || m_unclaimed < m_slots.size(); });
       if (m_ending) break;
       // Slots stay where they are while others are queued or taken before them.
       Slot& slot = m_slots[m_unclaimed++];
@@ -128,7 +134,7 @@ void ParallelMessageReader::Serve() {
       ::AcquireSRWLockExclusive(&m_lock);
       slot.read = true;
       --m_busy;
-      ::WakeAllConditionVariable(&m_ready);
+      if (m_readyWaiters > 0) ::WakeAllConditionVariable(&m_ready);
     }
   }
   if (SUCCEEDED(apartment)) ::CoUninitialize();

@@ -27,7 +27,7 @@ class ParallelMessageReader {
   };
 
   // One thread fewer than the machine has cores, the load's own being the
-  // one left, at least one and at most four.
+  // one left, at least one and at most eight.
   static unsigned DefaultThreads();
 
   explicit ParallelMessageReader(unsigned threads = DefaultThreads());
@@ -55,9 +55,10 @@ class ParallelMessageReader {
 
   class Hold;
   void Serve();
-  // Waits on the condition, the lock held, until done() holds.
+  // Waits on the condition, the lock held, until done() holds, counted
+  // among its waiters meanwhile.
   template <class Done>
-  void Wait(CONDITION_VARIABLE& condition, Done done) const;
+  void Wait(CONDITION_VARIABLE& condition, unsigned& waiters, Done done) const;
 
   const size_t m_maxQueued;
   // The system's slim lock and conditions: a wait or a wake-up costs no
@@ -66,8 +67,12 @@ class ParallelMessageReader {
   mutable SRWLOCK m_lock = SRWLOCK_INIT;
   mutable CONDITION_VARIABLE m_work = CONDITION_VARIABLE_INIT;   // a slot to read, or the end
   mutable CONDITION_VARIABLE m_ready = CONDITION_VARIABLE_INIT;  // a slot read, or a thread started
-  std::deque<Slot> m_slots;                                      // in queued order; taken from the front
-  size_t m_unclaimed = 0;                                        // the index of the first slot no thread reads yet
+  // Who waits on each: a wake-up with nobody waiting is left out, since it
+  // costs the system's address lookup, shared by every thread, each time.
+  mutable unsigned m_workWaiters = 0;
+  mutable unsigned m_readyWaiters = 0;
+  std::deque<Slot> m_slots;  // in queued order; taken from the front
+  size_t m_unclaimed = 0;    // the index of the first slot no thread reads yet
   size_t m_queuedBytes = 0;
   unsigned m_busy = 0;
   unsigned m_started = 0;

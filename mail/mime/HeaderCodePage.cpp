@@ -91,7 +91,8 @@ void findCharsetNames(const char* begin, const char* end, Found found) {
 }
 
 int pageNamedInMessage(const StringBuffer& header, const HeaderMessageText& message) {
-  const uint32_t named = charsetsNamedIn(message.text, message.textEnd) | message.bodyCharsets;
+  const uint32_t named = charsetsNamedIn(message.text, message.textEnd) |
+                         (message.bodyCharsets != nullptr && *message.bodyCharsets ? (*message.bodyCharsets)() : 0);
   for (size_t i = 0; i < messageCharsetCount; ++i) {
     if ((named >> i & 1) != 0 && convertsFrom(header, messageCharsets[i].codePage)) return messageCharsets[i].codePage;
   }

@@ -3,17 +3,19 @@
 #include "mail/core/StringBuffer.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class LogBase;
 
 // The text of the message a header came with, where a charset may be named: the text the header was
 // read from (without a zero byte; null when absent) and, when that holds the header alone, the charsets
-// named in the body read apart from it (charsetsNamedIn).
+// named in the body read apart from it (charsetsNamedIn), told when asked: reading a whole message for
+// them costs more than the rest of its parse, and most headers are decided without them.
 struct HeaderMessageText {
   const char* text = nullptr;
   const char* textEnd = nullptr;
-  uint32_t bodyCharsets = 0;
+  const std::function<uint32_t()>* bodyCharsets = nullptr;
 };
 
 // The charsets a message may name for its 8-bit header, one bit each, that [begin, end) names.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "mail/core/ExtPtrArray.h"
 #include "mail/core/StringBuffer.h"
 #include "mail/mime/MimeField.h"
@@ -45,9 +48,11 @@ class MimeHeader {
 
   // Replaces the fields by those of raw header text in any line ends and character set.
   void ParseMimeHeader(const char* text, LogBase& log, bool verbose);
-  // The same for header text whose body stands apart and names bodyCharsets (charsetsNamedIn): a charset
-  // named there counts as one named in the message.
-  void parseMimeHeaderBefore(const char* text, uint32_t bodyCharsets, LogBase& log, bool verbose);
+  // The same for header text whose body stands apart and names the charsets bodyCharsets tells
+  // (charsetsNamedIn), asked only when the header's code page turns on them: a charset named there
+  // counts as one named in the message.
+  void parseMimeHeaderBefore(const char* text, const std::function<uint32_t()>& bodyCharsets, LogBase& log,
+                             bool verbose);
   // Appends the fields, encoded and folded for the charset (or the one detected when parsing), one line
   // block without a final line break. Fields whose names begin with skipPrefix are left out; with
   // contentFieldsOnly, all but Content-Type, Content-Transfer-Encoding and Content-Disposition.

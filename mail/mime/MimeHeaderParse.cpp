@@ -99,10 +99,11 @@ int decideCodePage(StringBuffer& header, const HeaderMessageText& message, LogBa
 }  // namespace
 
 void MimeHeader::ParseMimeHeader(const char* text, LogBase& log, bool verbose) {
-  parseMimeHeaderBefore(text, 0, log, verbose);
+  parseMimeHeaderBefore(text, nullptr, log, verbose);
 }
 
-void MimeHeader::parseMimeHeaderBefore(const char* text, uint32_t bodyCharsets, LogBase& log, bool verbose) {
+void MimeHeader::parseMimeHeaderBefore(const char* text, const std::function<uint32_t()>& bodyCharsets, LogBase& log,
+                                       bool verbose) {
   LogContextScope context(log, "ParseMimeHeader", verbose);
   clear();
   if (text == nullptr) return;
@@ -111,7 +112,7 @@ void MimeHeader::parseMimeHeaderBefore(const char* text, uint32_t bodyCharsets, 
   HeaderMessageText message;
   message.text = text;
   message.textEnd = text + std::strlen(text);
-  message.bodyCharsets = bodyCharsets;
+  message.bodyCharsets = &bodyCharsets;
   m_codePage = decideCodePage(header, message, log, verbose);
   if (verbose) log.logDataLong("FinalCodePageDecision", m_codePage);
 

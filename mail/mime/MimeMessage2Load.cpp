@@ -18,14 +18,27 @@ void logInfo(LogBase& log, bool verbose, const char* text) {
   if (verbose) log.logInfo(text);
 }
 
-// Every CR removed, then every LF written CR LF.
+// The bytes of [begin, end) but its CRs.
+void appendWithoutCrs(std::string& out, const char* begin, const char* end) {
+  for (const char* cr;
+       (cr = static_cast<const char*>(std::memchr(begin, '\r', static_cast<size_t>(end - begin)))) != nullptr;) {
+    out.append(begin, cr);
+    begin = cr + 1;
+  }
+  out.append(begin, end);
+}
+
+// Every CR removed, then every LF written CR LF; the bytes between line
+// feeds go over a line at a time.
 std::string withCrLfLineEnds(const char* begin, const char* end) {
   std::string out;
   out.reserve(static_cast<size_t>(end - begin) + static_cast<size_t>(end - begin) / 16);
-  for (const char* c = begin; c != end; ++c) {
-    if (*c == '\r') continue;
-    if (*c == '\n') out += '\r';
-    out += *c;
+  for (const char* c = begin; c != end;) {
+    const char* lineFeed = static_cast<const char*>(std::memchr(c, '\n', static_cast<size_t>(end - c)));
+    appendWithoutCrs(out, c, lineFeed != nullptr ? lineFeed : end);
+    if (lineFeed == nullptr) break;
+    out.append("\r\n", 2);
+    c = lineFeed + 1;
   }
   return out;
 }
@@ -90,6 +103,16 @@ class MimeText {
 const char* findHeaderEnd(MimeText& text, bool fromText, LogBase& log, bool verbose) {
   const char* received = text.begin();
   const char* receivedEnd = text.end();
+  // Text of bare line feeds has none of the carriage-return patterns looked
+  // for below, each a search of the whole text: it goes straight to the
+  // conversion its pair of line feeds leads to.
+  if (std::memchr(received, '\r', static_cast<size_t>(receivedEnd - received)) == nullptr &&
+      text.findLineFeedPair() != nullptr) {
+    if (fromText) logInfo(log, verbose, "Double CRLF not found, but found double-LF");
+    logInfo(log, verbose, "Found LFLF, converting to CRLF");
+    text.replaceWithCrLfLineEnds(received, receivedEnd);
+    return text.find("\r\n\r\n");
+  }
   const char* headerEnd = nullptr;
   if (receivedEnd - received >= 2 && received[0] == '\r' && received[1] == '\n') {
     headerEnd = received;
@@ -271,8 +294,8 @@ void MimeMessage2::parseHeaderOf(const char* begin, const char* headerEnd, const
   bool eightBit = std::any_of(header.begin(), header.end(), [](char c) { return (c & 0x80) != 0; });
   header += "\r\n\r\n";
   if (eightBit)
-    m_header.parseMimeHeaderBefore(header.c_str(), index.charsetsNamedWithin(headerEnd, textEnd(headerEnd, end)), log,
-                                   verbose);
+    m_header.parseMimeHeaderBefore(
+        header.c_str(), [&] { return index.charsetsNamedWithin(headerEnd, textEnd(headerEnd, end)); }, log, verbose);
   else
     m_header.ParseMimeHeader(header.c_str(), log, verbose);
 }

@@ -59,6 +59,14 @@ HRESULT AdoStream::Read(long count, VARIANT* bytes) {
   return S_OK;
 }
 
+HRESULT AdoStream::ReadAllInPlace(const BYTE** bytes, size_t* count) {
+  if (!m_open) return E_FAIL;
+  *bytes = m_bytes.data() + m_position;
+  *count = m_bytes.size() - m_position;
+  m_position = m_bytes.size();
+  return S_OK;
+}
+
 HRESULT AdoStream::get_Size(ADO_LONGPTR* size) {
   if (size == nullptr) return E_POINTER;
   if (!m_open) return E_FAIL;

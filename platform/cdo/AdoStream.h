@@ -39,6 +39,11 @@ class AdoStream final : public DispatchObject<_Stream, comguids::streamInterface
   HRESULT STDMETHODCALLTYPE WriteText(BSTR, StreamWriteEnum) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE Cancel() override { return E_NOTIMPL; }
 
+  // What Read(adReadAll) answers, in place of a byte array: the bytes from
+  // the position on, which then stands at the end. They stay valid until
+  // the stream is written, loaded, closed or released.
+  HRESULT ReadAllInPlace(const BYTE** bytes, size_t* count);
+
  private:
   bool m_open = false;
   // Only a binary stream takes bytes written; a new stream holds text.

@@ -1,34 +1,49 @@
 #include "platform/cdo/CdoMessage.h"
 
+#include "platform/cdo/AdoStream.h"
 #include "platform/cdo/BstrText.h"
 #include "platform/cdo/CdoBodyParts.h"
 
 #include <new>
-#include <vector>
 
 namespace {
 
 // The whole content of an ADO stream, read through its own interface so
-// that any stream implementation serves.
-HRESULT readAll(IUnknown* source, std::vector<BYTE>& bytes) {
-  _Stream* stream = nullptr;
-  HRESULT result = source->QueryInterface(comguids::streamInterface, reinterpret_cast<void**>(&stream));
+// that any stream implementation serves, and loaded into the content.
+HRESULT loadAll(_Stream* stream, CdoMessageContent& content) {
+  VARIANT bytes;
+  VariantInit(&bytes);
+  HRESULT result = stream->Read(adReadAll, &bytes);
   if (FAILED(result)) return result;
-  VARIANT content;
-  VariantInit(&content);
-  result = stream->Read(adReadAll, &content);
-  stream->Release();
-  if (FAILED(result)) return result;
-  if (content.vt != (VT_ARRAY | VT_UI1) || content.parray == nullptr) {
-    VariantClear(&content);
+  if (bytes.vt != (VT_ARRAY | VT_UI1) || bytes.parray == nullptr) {
+    VariantClear(&bytes);
     return E_UNEXPECTED;
   }
   void* data = nullptr;
-  SafeArrayAccessData(content.parray, &data);
-  bytes.assign(static_cast<BYTE*>(data), static_cast<BYTE*>(data) + content.parray->rgsabound[0].cElements);
-  SafeArrayUnaccessData(content.parray);
-  VariantClear(&content);
-  return S_OK;
+  SafeArrayAccessData(bytes.parray, &data);
+  const bool loaded = content.load(static_cast<const BYTE*>(data), bytes.parray->rgsabound[0].cElements);
+  SafeArrayUnaccessData(bytes.parray);
+  VariantClear(&bytes);
+  return loaded ? S_OK : E_OUTOFMEMORY;
+}
+
+// Our own stream hands its bytes over where they lie: a byte array of the
+// message and a copy of it would take the process's one shared heap, which
+// every thread reading messages queues for.
+HRESULT loadFrom(IUnknown* source, CdoMessageContent& content) {
+  _Stream* stream = nullptr;
+  HRESULT result = source->QueryInterface(comguids::streamInterface, reinterpret_cast<void**>(&stream));
+  if (FAILED(result)) return result;
+  if (AdoStream* own = dynamic_cast<AdoStream*>(stream)) {
+    const BYTE* bytes = nullptr;
+    size_t count = 0;
+    result = own->ReadAllInPlace(&bytes, &count);
+    if (SUCCEEDED(result) && !content.load(bytes, count)) result = E_OUTOFMEMORY;
+  } else {
+    result = loadAll(stream, content);
+  }
+  stream->Release();
+  return result;
 }
 
 }  // namespace
@@ -43,10 +58,8 @@ HRESULT CdoMessage::OpenObject(IUnknown* source, BSTR interfaceName) {
   if (source == nullptr) return E_INVALIDARG;
   if (BstrText::toUtf8(interfaceName) != "_Stream") return E_NOTIMPL;
   try {
-    std::vector<BYTE> bytes;
-    HRESULT result = readAll(source, bytes);
+    const HRESULT result = loadFrom(source, m_content);
     if (FAILED(result)) return result;
-    if (!m_content.load(bytes)) return E_OUTOFMEMORY;
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;
   }

@@ -1,5 +1,7 @@
 #include "platform/cdo/CdoMessageContent.h"
 
+#include <cstdint>
+
 #include "mail/core/DataBuffer.h"
 #include "mail/core/DateParser.h"
 #include "mail/core/ExtPtrArray.h"
@@ -62,9 +64,9 @@ Email2* bodyPartIn(Email2* entity, Email2* (Email2::*find)()) {
 CdoMessageContent::CdoMessageContent() = default;
 CdoMessageContent::~CdoMessageContent() = default;
 
-bool CdoMessageContent::load(const std::vector<BYTE>& bytes) {
+bool CdoMessageContent::load(const BYTE* bytes, size_t count) {
   DataBuffer buffer;
-  if (!buffer.appendBytes(bytes.data(), static_cast<uint32_t>(bytes.size()))) return false;
+  if (count > UINT32_MAX || !buffer.appendBytes(bytes, static_cast<uint32_t>(count))) return false;
   LayersKeptUnwrapper unwrapper;
   LogNull log;
   m_email.reset(Email2::createFromMimeObject1(buffer, true, unwrapper, log, false));

@@ -18,7 +18,8 @@ class CdoMessageContent {
   ~CdoMessageContent();
 
   // False when the bytes do not make a message.
-  bool load(const std::vector<BYTE>& bytes);
+  bool load(const BYTE* bytes, size_t count);
+  bool load(const std::vector<BYTE>& bytes) { return load(bytes.data(), bytes.size()); }
 
   std::string from() const { return addressField("From"); }
   std::string to() const { return addressField("To"); }

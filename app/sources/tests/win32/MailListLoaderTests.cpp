@@ -491,21 +491,51 @@ void ExpectSameRows(const std::vector<ListedRow>& listed, const std::vector<List
   }
 }
 
+// Four mailboxes of thirteen messages.
+std::vector<CString> ThirteenMessageFiles() {
+  const CString inbox = Fixture(L"inbox.mbox");
+  return {inbox, Fixture(L"single.mbox"), inbox, inbox};
+}
+
+// The rows of the files as a load that lists each row at once lists them.
+std::vector<ListedRow> RowsListedAtOnce(const std::vector<CString>& files) {
+  MessageLocatorList locators;
+  RecordingOutput direct;
+  EXPECT_EQ(MailListLoader(Inputs(files), locators, direct).Run(), LoadResult::Finished);
+  return direct.rows;
+}
+
 // Thirteen messages in batches of five: every row arrives once, in the order
 // of the mailboxes, as a load that lists each row at once lists them.
 TEST(MailListLoader, ALoadOfMoreRowsThanOneBatchArrivesWholeAndInOrder) {
-  const CString inbox = Fixture(L"inbox.mbox");
-  const std::vector<CString> files{inbox, Fixture(L"single.mbox"), inbox, inbox};
-  MessageLocatorList directLocators;
-  RecordingOutput direct;
-  ASSERT_EQ(MailListLoader(Inputs(files), directLocators, direct).Run(), LoadResult::Finished);
-  ASSERT_EQ(direct.rows.size(), 13u);
+  const std::vector<CString> files = ThirteenMessageFiles();
+  const std::vector<ListedRow> direct = RowsListedAtOnce(files);
+  ASSERT_EQ(direct.size(), 13u);
   MessageLocatorList locators;
   BatchReceiver batches(5, locators);
   ASSERT_EQ(MailListLoader(Inputs(files), locators, batches).Run(), LoadResult::Finished);
   batches.FlushRows();
   EXPECT_EQ(batches.batchSizes, (std::vector<size_t>{1, 5, 5, 2}));
-  ExpectSameRows(batches.list.rows, direct.rows);
+  ExpectSameRows(batches.list.rows, direct);
+}
+
+// A list that shows rows only in batches has the copy written once a batch:
+// as each batch arrives, and at the end, the copy holds the message of its
+// last row, as a load that lists each row at once has it for every row.
+TEST(MailListLoader, RowsInBatchesFindTheCopyHoldingTheLastRowsMessage) {
+  const std::vector<CString> files = ThirteenMessageFiles();
+  const std::vector<ListedRow> direct = RowsListedAtOnce(files);
+  MessageLocatorList locators;
+  BatchReceiver batches(5, locators);
+  MailListLoader loader(Inputs(files), locators, batches);
+  ASSERT_EQ(loader.Run(), LoadResult::Finished);
+  EXPECT_TRUE(test_files::Read(loader.MessageCopyPath()) == direct.back().copy) << "the copy ends as the last";
+  batches.FlushRows();
+  ASSERT_EQ(batches.batchSizes, (std::vector<size_t>{1, 5, 5, 2}));
+  ASSERT_EQ(batches.list.rows.size(), direct.size());
+  for (const size_t last : {0u, 5u, 10u, 12u}) {
+    EXPECT_TRUE(batches.list.rows[last].copy == direct[last].copy) << "row " << last;
+  }
 }
 
 // Held at a pause while two rows wait for their batch, and stopped while
