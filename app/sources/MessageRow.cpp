@@ -1,13 +1,15 @@
 #include "app/sources/MessageRow.h"
 
-#include <afxdisp.h>
+#include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "app/sources/FormatMailDate.h"
 #include "app/sources/MailboxPath.h"
 #include "app/sources/MessageLocator.h"
 #include "ui/grid/CDovoGridCtrl.h"
-#include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridCellValue.h"
 
 namespace {
 
@@ -22,18 +24,11 @@ bool IsEmlxOrDatFile(const CString& path) {
   return token == L".emlx" || token == L".dat";
 }
 
-void SetText(CDovoGridRow& row, int column, const CString& text) {
-  if (CDovoGridItem* item = row.GetItem(column)) item->SetValue(COleVariant(text), FALSE);
+GridCellValue TextCell(const CString& text) {
+  return GridCellValue{true, std::wstring_view(text.GetString(), static_cast<size_t>(text.GetLength())), -1};
 }
 
-void SetImage(CDovoGridRow& row, int column, int image) {
-  if (CDovoGridItem* item = row.GetItem(column)) item->SetImage(image, FALSE);
-}
-
-CString CellText(const CDovoGridRow& row, int column) {
-  CDovoGridItem* item = row.GetItem(column);
-  return item != nullptr ? item->GetLabel() : CString();
-}
+CString CellText(const CDovoGridRow& row, int column) { return row.GetItemLabel(column); }
 
 }  // namespace
 
@@ -61,25 +56,33 @@ MessageRow MessageRow::ForMessageFile(const ParsedMessageHeader& header, bool ha
                     namesItsFile ? messageFilePath : GetParentFolder(messageFilePath));
 }
 
-void MessageRow::Fill(CDovoGridRow& row) const {
-  SetImage(row, kIconColumn, kMessageImage);
-  if (m_hasAttachments) SetImage(row, kAttachmentColumn, kAttachmentImage);
-  CString from = m_from;
+MessageRow::Cells::Cells(const MessageRow& row) : from(row.m_from), date(FormatMailDate(row.m_date)) {
   from.Remove(L'"');
   // An empty quoted name would leave a blank before the address.
   from.Trim();
-  SetText(row, kFromColumn, from);
-  SetText(row, kSubjectColumn, m_subject);
-  SetText(row, kDateColumn, FormatMailDate(m_date));
-  SetText(row, kMessageFileColumn, m_messageFilePath);
-  SetText(row, kToColumn, m_to);
-  SetText(row, kFolderColumn, m_folder);
-  if (!m_locatorText.IsEmpty()) SetText(row, kLocatorColumn, m_locatorText);
+  values[kIconColumn].image = kMessageImage;
+  if (row.m_hasAttachments) values[kAttachmentColumn].image = kAttachmentImage;
+  values[kFromColumn] = TextCell(from);
+  values[kSubjectColumn] = TextCell(row.m_subject);
+  values[kDateColumn] = TextCell(date);
+  values[kMessageFileColumn] = TextCell(row.m_messageFilePath);
+  values[kToColumn] = TextCell(row.m_to);
+  values[kFolderColumn] = TextCell(row.m_folder);
+  if (!row.m_locatorText.IsEmpty()) values[kLocatorColumn] = TextCell(row.m_locatorText);
+}
+
+void MessageRow::Fill(CDovoGridRow& row) const {
+  const Cells cells(*this);
+  row.SetCells(cells.values, kMessageRowColumns);
 }
 
 void MessageRow::AddTo(CDovoGridCtrl& list) const {
-  CDovoGridRow* row = list.CreateRow(list.GetColumnCount());
-  Fill(*row);
+  const Cells cells(*this);
+  // A cell for each of the list's columns, as its factory's rows have.
+  std::vector<GridCellValue> values(static_cast<size_t>(std::max(list.GetColumnCount(), 0)));
+  std::copy_n(cells.values, std::min<size_t>(values.size(), kMessageRowColumns), values.begin());
+  CDovoGridRow* row = list.CreateEmptyRow();
+  row->SetCells(values.data(), static_cast<int>(values.size()));
   list.AddRow(row, FALSE);
 }
 
