@@ -93,6 +93,12 @@ CString CDovoGridRow::GetItemLabel(int column) const {
   return item != nullptr ? item->GetLabel() : CString();
 }
 
+int CDovoGridRow::GetItemImage(int column) const {
+  if (m_pPackedCells != nullptr) return m_pPackedCells->Image(column);
+  const CDovoGridItem* item = GetItem(column);
+  return item != nullptr ? item->GetImage() : -1;
+}
+
 BOOL CDovoGridRow::GetItemValue(int column, COleVariant& value, int& image) const {
   value.Clear();
   image = -1;

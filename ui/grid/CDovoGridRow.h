@@ -51,6 +51,7 @@ class CDovoGridRow : public CDovoBaseAccessibleObject {
   // row does not have.
   CString GetItemLabel(int column) const;
   BOOL GetItemValue(int column, COleVariant& value, int& image) const;
+  int GetItemImage(int column) const;
   // Makes this row the item's owner and gives it its column index.
   void AddItem(CDovoGridItem* item);
   // The grid's item factory; null without a grid.

@@ -76,17 +76,26 @@ bool GridRowSortKeys::MakeKey(CDovoGridCtrl& grid, const std::vector<CDovoGridRo
   key.images.reserve(rows.size());
   bool& byLabel = key.byLabel;
   for (CDovoGridRow* row : rows) {
-    const CDovoGridItem* item = row->HasValueField() ? row->GetItem(column) : nullptr;
-    if (item == nullptr) return false;
-    const VARIANT& value = item->GetValue();
+    if (!row->HasValueField() || column < 0 || column >= row->GetItemCount()) return false;
+    const VARIANT* value = nullptr;
+    int image = -1;
+    if (row->HasPackedCells()) {
+      key.packedValues.emplace_back();
+      row->GetItemValue(column, key.packedValues.back(), image);
+      value = &key.packedValues.back();
+    } else {
+      const CDovoGridItem* item = row->GetItem(column);
+      value = &item->GetValue();
+      image = item->GetImage();
+    }
     byLabel =
-        byLabel || V_VT(&value) != V_VT(key.values.empty() ? &value : key.values.front()) || !IsOrderedByValue(value);
-    key.values.push_back(&value);
-    key.images.push_back(item->GetImage());
+        byLabel || V_VT(value) != V_VT(key.values.empty() ? value : key.values.front()) || !IsOrderedByValue(*value);
+    key.values.push_back(value);
+    key.images.push_back(image);
   }
   if (byLabel) {
     key.labels.reserve(rows.size());
-    for (CDovoGridRow* row : rows) key.labels.push_back(row->GetItem(column)->GetLabel());
+    for (CDovoGridRow* row : rows) key.labels.push_back(row->GetItemLabel(column));
   }
   RankTexts(key);
   if (!group) return true;

@@ -1,7 +1,10 @@
 #pragma once
 #include <afxwin.h>
 
+#include <afxdisp.h>
+
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 class CDovoGridCtrl;
@@ -29,6 +32,8 @@ class GridRowSortKeys {
     // 0 for a column neither sorted nor grouped: every row equals every other.
     int direction = 1;
     std::vector<const VARIANT*> values;
+    // The values of rows whose cells are packed, read for the sort alone.
+    std::deque<COleVariant> packedValues;
     // Ranks of text values in the user's locale; 0 for other values.
     std::vector<int> textRanks;
     // Only for a column that mixes types or has a type ordered by its text.
