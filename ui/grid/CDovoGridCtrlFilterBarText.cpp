@@ -43,10 +43,9 @@ BOOL CDovoGridCtrl::IsRowFilteredByFilterBar(CDovoGridRow* pRow) {
     const GridFilterParam& param = m_FilterParams.lstParams.GetNext(pos);
     if (param.IsEmpty()) continue;
     if (param.nColumn < 0 || param.nColumn >= pRow->GetItemCount()) continue;
-    const BOOL filtered =
-        pRow->HasPackedCells()
-            ? IsTextFilteredByFilterBar(pRow->GetItemLabel(param.nColumn), param.strFilter)
-            : IsItemFilteredByFilterBar(pRow->GetItem(param.nColumn), param.nColumn, param.strFilter);
+    const BOOL filtered = pRow->HasPackedCells()
+                              ? IsTextFilteredByFilterBar(pRow->GetItemLabel(param.nColumn), param.strFilter)
+                              : IsItemFilteredByFilterBar(pRow->GetItem(param.nColumn), param.nColumn, param.strFilter);
     if (filtered) return TRUE;
   }
   return FALSE;

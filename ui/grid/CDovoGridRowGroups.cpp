@@ -72,7 +72,8 @@ POSITION CDovoGridRow::CreateGroupRows(CList<CDovoGridRow*, CDovoGridRow*>& list
     if (number != -1) {
       caption = grid.GetGroupNumberCaption(number, column);
     } else if (row->HasPackedCells()) {
-      if (column >= 0 && column < row->GetItemCount()) caption = grid.FormatGroupCaption(column, row->GetItemLabel(column));
+      if (column >= 0 && column < row->GetItemCount())
+        caption = grid.FormatGroupCaption(column, row->GetItemLabel(column));
     } else if (CDovoGridItem* item = row->GetItem(column)) {
       caption = grid.GetGroupCaption(column, item);
     }
