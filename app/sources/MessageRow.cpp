@@ -9,9 +9,31 @@
 #include "app/sources/MessageLocator.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/CDovoReportRow.h"
 #include "ui/grid/GridCellValue.h"
+#include "ui/grid/GridPackedCells.h"
 
 namespace {
+
+// Rows and their cells' blocks come from pools of blocks of 8 bytes and up.
+constexpr size_t InPoolBlock(size_t bytes) { return (bytes + 7) & ~size_t{7}; }
+
+// What one row of a long message list holds: the report row, its nodes in
+// the grid's row list and in the list shown (three pointers each), its
+// entries in the row index (a position and a bottom), and the block of its
+// cells, two of them with an image, with that many characters of one byte.
+constexpr size_t ListRowBytes(size_t characters) {
+  return InPoolBlock(sizeof(CDovoReportRow)) + 2 * 3 * sizeof(void*) + sizeof(POSITION) + sizeof(int) +
+         InPoolBlock(GridPackedCells::BlockBytes(kMessageRowColumns, 2, characters));
+}
+#if defined(_WIN64)
+// A generated message's row has 159 characters; tools/bench-list-fill
+// measures what the system commits for a million of them.
+static_assert(ListRowBytes(160) <= 600, "a message-list row outgrew 600 bytes");
+#else
+// The 32-bit program holds a million rows of long texts in under a gigabyte.
+static_assert(1000000 * ListRowBytes(400) < (size_t{1} << 30), "a million message-list rows outgrew 1 GB");
+#endif
 
 bool KeepsOneMessagePerFile(const CString& clientKey) {
   return clientKey == L"ClawsMail" || clientKey == L"Sylpheedail" || clientKey == L"GyazMail" ||

@@ -9,8 +9,6 @@ namespace {
 
 // The cells' text ends are 16-bit offsets into the text bytes.
 constexpr size_t kMaxTextBytes = 0xFFFF;
-// An image entry: the column (16 bits), then the image (32 bits).
-constexpr size_t kImageEntryBytes = 6;
 
 bool FitsOneByte(std::wstring_view text) {
   for (const wchar_t character : text) {
@@ -35,11 +33,6 @@ void FreeBlock(void* block, size_t bytes) {
 void Write16(unsigned char* at, uint16_t value) { std::memcpy(at, &value, sizeof(value)); }
 
 }  // namespace
-
-size_t GridPackedCells::HeaderBytes(int count, int images) {
-  const size_t kinds = (4 + static_cast<size_t>(count) + 1) & ~size_t{1};
-  return kinds + 2 * static_cast<size_t>(count) + kImageEntryBytes * static_cast<size_t>(images);
-}
 
 GridPackedCells* GridPackedCells::Pack(const GridCellValue* cells, int count) {
   if (count < 0 || count > 0xFFFF) return nullptr;
@@ -84,12 +77,12 @@ GridPackedCells* GridPackedCells::Pack(const GridCellValue* cells, int count) {
 }
 
 void GridPackedCells::Free(GridPackedCells* cells) {
-  if (cells != nullptr) FreeBlock(cells, cells->TotalBytes());
+  if (cells != nullptr) FreeBlock(cells, cells->Bytes());
 }
 
 uint16_t GridPackedCells::Read16(size_t at) const {
   uint16_t value = 0;
-  std::memcpy(&value, Bytes() + at, sizeof(value));
+  std::memcpy(&value, Data() + at, sizeof(value));
   return value;
 }
 
@@ -100,7 +93,7 @@ size_t GridPackedCells::TextEnd(int column) const {
 
 size_t GridPackedCells::TextStart(int column) const { return column > 0 ? TextEnd(column - 1) : 0; }
 
-size_t GridPackedCells::TotalBytes() const {
+size_t GridPackedCells::Bytes() const {
   return HeaderBytes(Count(), ImageCount()) + (Count() > 0 ? TextEnd(Count() - 1) : 0);
 }
 
@@ -110,7 +103,7 @@ bool GridPackedCells::HasText(int column) const {
 
 CString GridPackedCells::Text(int column) const {
   if (!HasText(column)) return CString();
-  const unsigned char* text = Bytes() + HeaderBytes(Count(), ImageCount()) + TextStart(column);
+  const unsigned char* text = Data() + HeaderBytes(Count(), ImageCount()) + TextStart(column);
   const size_t bytes = TextEnd(column) - TextStart(column);
   const bool wide = KindOf(column) == kWideText;
   const int length = static_cast<int>(wide ? bytes / sizeof(wchar_t) : bytes);
@@ -126,7 +119,7 @@ CString GridPackedCells::Text(int column) const {
 }
 
 int GridPackedCells::Image(int column) const {
-  const unsigned char* entry = Bytes() + HeaderBytes(Count(), 0);
+  const unsigned char* entry = Data() + HeaderBytes(Count(), 0);
   for (int i = 0; i < ImageCount(); ++i, entry += kImageEntryBytes) {
     uint16_t at = 0;
     std::memcpy(&at, entry, sizeof(at));

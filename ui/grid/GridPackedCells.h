@@ -21,6 +21,13 @@ class GridPackedCells {
     void operator()(GridPackedCells* cells) const { Free(cells); }
   };
 
+  // The bytes of the block of count cells with that many images and text
+  // bytes (a character of one byte or of two).
+  static constexpr size_t BlockBytes(int count, int images, size_t textBytes) {
+    return HeaderBytes(count, images) + textBytes;
+  }
+  size_t Bytes() const;
+
   int Count() const { return Read16(0); }
   // Whether the cell holds a text; one without holds no value.
   bool HasText(int column) const;
@@ -34,13 +41,19 @@ class GridPackedCells {
  private:
   // Each cell's kind, one byte a cell after the two counts.
   enum Kind : uint8_t { kNoValue = 0, kNarrowText = 1, kWideText = 2 };
-  static size_t HeaderBytes(int count, int images);
-  const unsigned char* Bytes() const { return reinterpret_cast<const unsigned char*>(this); }
+  // The two counts, the kinds (to an even length), the text ends and the
+  // image entries.
+  static constexpr size_t HeaderBytes(int count, int images) {
+    return ((4 + static_cast<size_t>(count) + 1) & ~size_t{1}) + 2 * static_cast<size_t>(count) +
+           kImageEntryBytes * static_cast<size_t>(images);
+  }
+  // An image entry: the column (16 bits), then the image (32 bits).
+  static constexpr size_t kImageEntryBytes = 6;
+  const unsigned char* Data() const { return reinterpret_cast<const unsigned char*>(this); }
   uint16_t Read16(size_t at) const;
   int ImageCount() const { return Read16(2); }
-  Kind KindOf(int column) const { return static_cast<Kind>(Bytes()[4 + column]); }
+  Kind KindOf(int column) const { return static_cast<Kind>(Data()[4 + column]); }
   // Where the cell's text starts and ends among the text bytes.
   size_t TextStart(int column) const;
   size_t TextEnd(int column) const;
-  size_t TotalBytes() const;
 };
