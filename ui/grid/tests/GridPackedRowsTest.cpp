@@ -9,8 +9,10 @@
 
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/grid/CDovoGridCtrl.h"
+#include "ui/grid/CDovoGridColors.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/CDovoGridRange.h"
 #include "ui/grid/GridCellValue.h"
 #include "ui/grid/GridFindOptions.h"
 
@@ -164,6 +166,12 @@ TEST_F(GridPackedRowsTest, SortingGroupingFilteringAndListingShowWhatItemsShowAn
        [](CDovoGridCtrl& grid) {
          grid.EnableFilterBar(TRUE, L"<NO FILTER>");
          grid.SetFilterBarText(0, L"P");
+       }},
+      {"a new colour set", [](CDovoGridCtrl& grid) { grid.SetColorTheme(CDovoGridColors(), FALSE); }},
+      {"merged blocks of every cell",
+       [](CDovoGridCtrl& grid) {
+         std::vector<CDovoGridRange> blocks;
+         grid.GetMergedBlocksInRange(CDovoGridRange(0, 0, kColumns - 1, kRowCount - 1), blocks);
        }},
   };
   for (const auto& c : cases) {
