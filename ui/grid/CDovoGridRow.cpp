@@ -99,20 +99,6 @@ int CDovoGridRow::GetItemImage(int column) const {
   return item != nullptr ? item->GetImage() : -1;
 }
 
-BOOL CDovoGridRow::GetItemValue(int column, COleVariant& value, int& image) const {
-  value.Clear();
-  image = -1;
-  if (column < 0 || column >= GetItemCount()) return FALSE;
-  if (m_pPackedCells == nullptr) {
-    value = m_arrItems[column]->GetValue();
-    image = m_arrItems[column]->GetImage();
-    return TRUE;
-  }
-  if (m_pPackedCells->HasText(column)) value = m_pPackedCells->Text(column);
-  image = m_pPackedCells->Image(column);
-  return TRUE;
-}
-
 void CDovoGridRow::AddItem(CDovoGridItem* item) {
   MakeItems();
   item->SetOwnerRow(this);

@@ -1,5 +1,4 @@
 #pragma once
-#include <afxdisp.h>
 #include <afxtempl.h>
 #include <afxwin.h>
 
@@ -46,11 +45,12 @@ class CDovoGridRow : public CDovoBaseAccessibleObject {
   // would have given them. A row with items has them take the values.
   void SetCells(const GridCellValue* cells, int count);
   bool HasPackedCells() const { return m_pPackedCells != nullptr; }
+  // Null once the items are made.
+  const GridPackedCells* GetPackedCells() const { return m_pPackedCells.get(); }
   // A cell read without making its item: the label its item shows (its
-  // GetLabel), and its value and image. Empty, and FALSE, for a column the
-  // row does not have.
+  // GetLabel) and its image. Empty, and -1, for a column the row does not
+  // have.
   CString GetItemLabel(int column) const;
-  BOOL GetItemValue(int column, COleVariant& value, int& image) const;
   int GetItemImage(int column) const;
   // Makes this row the item's owner and gives it its column index.
   void AddItem(CDovoGridItem* item);

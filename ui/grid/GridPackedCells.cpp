@@ -102,20 +102,28 @@ bool GridPackedCells::HasText(int column) const {
 }
 
 CString GridPackedCells::Text(int column) const {
-  if (!HasText(column)) return CString();
-  const unsigned char* text = Data() + HeaderBytes(Count(), ImageCount()) + TextStart(column);
-  const size_t bytes = TextEnd(column) - TextStart(column);
-  const bool wide = KindOf(column) == kWideText;
-  const int length = static_cast<int>(wide ? bytes / sizeof(wchar_t) : bytes);
+  const int length = static_cast<int>(TextLength(column));
   CString result;
-  wchar_t* characters = result.GetBuffer(length);
-  if (wide) {
-    std::memcpy(characters, text, bytes);
-  } else {
-    for (int i = 0; i < length; ++i) characters[i] = text[i];
-  }
+  CopyText(column, result.GetBuffer(length));
   result.ReleaseBuffer(length);
   return result;
+}
+
+size_t GridPackedCells::TextLength(int column) const {
+  if (!HasText(column)) return 0;
+  const size_t bytes = TextEnd(column) - TextStart(column);
+  return KindOf(column) == kWideText ? bytes / sizeof(wchar_t) : bytes;
+}
+
+void GridPackedCells::CopyText(int column, wchar_t* out) const {
+  if (!HasText(column)) return;
+  const unsigned char* text = Data() + HeaderBytes(Count(), ImageCount()) + TextStart(column);
+  const size_t bytes = TextEnd(column) - TextStart(column);
+  if (KindOf(column) == kWideText) {
+    std::memcpy(out, text, bytes);
+  } else {
+    for (size_t i = 0; i < bytes; ++i) out[i] = text[i];
+  }
 }
 
 int GridPackedCells::Image(int column) const {

@@ -32,6 +32,10 @@ class GridPackedCells {
   // Whether the cell holds a text; one without holds no value.
   bool HasText(int column) const;
   CString Text(int column) const;
+  // The text's length in characters, and its characters written to out,
+  // which has room for that many.
+  size_t TextLength(int column) const;
+  void CopyText(int column, wchar_t* out) const;
   int Image(int column) const;
 
   GridPackedCells() = delete;

@@ -9,6 +9,7 @@
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridPackedCells.h"
 #include "ui/grid/GridValueOrder.h"
 
 namespace {
@@ -23,6 +24,17 @@ bool IsOrderedByValue(const VARIANT& value) {
 std::wstring_view TextOf(const VARIANT& value) {
   const BSTR text = V_BSTR(&value);
   return text != nullptr ? std::wstring_view(text, ::SysStringLen(text)) : std::wstring_view();
+}
+
+// A packed cell's value, its text borrowed from texts.
+VARIANT PackedValue(const GridPackedCells& cells, int column, GridTextBlocks& texts) {
+  VARIANT value;
+  ::VariantInit(&value);
+  if (!cells.HasText(column)) return value;
+  V_VT(&value) = VT_BSTR;
+  V_BSTR(&value) = texts.Add(cells.TextLength(column));
+  cells.CopyText(column, V_BSTR(&value));
+  return value;
 }
 
 using OrdinalOfRow = std::pair<uint64_t, uint32_t>;
@@ -79,10 +91,10 @@ bool GridRowSortKeys::MakeKey(CDovoGridCtrl& grid, const std::vector<CDovoGridRo
     if (!row->HasValueField() || column < 0 || column >= row->GetItemCount()) return false;
     const VARIANT* value = nullptr;
     int image = -1;
-    if (row->HasPackedCells()) {
-      key.packedValues.emplace_back();
-      row->GetItemValue(column, key.packedValues.back(), image);
+    if (const GridPackedCells* cells = row->GetPackedCells()) {
+      key.packedValues.push_back(PackedValue(*cells, column, key.packedTexts));
       value = &key.packedValues.back();
+      image = cells->Image(column);
     } else {
       const CDovoGridItem* item = row->GetItem(column);
       value = &item->GetValue();

@@ -122,11 +122,7 @@ TEST_F(GridPackedRowsTest, PackedCellsReadAndBecomeItemsAsTheSetItemsHoldThem) {
     ASSERT_EQ(packed->GetItemCount(), kColumns);
     for (int c = 0; c < kColumns; ++c) {
       CDovoGridItem* item = expected->GetItem(c);
-      COleVariant value;
-      int image = 0;
-      ASSERT_TRUE(packed->GetItemValue(c, value, image));
-      EXPECT_EQ(V_VT(&value), V_VT(&item->GetValue())) << r << " " << c;
-      EXPECT_EQ(image, item->GetImage()) << r << " " << c;
+      EXPECT_EQ(packed->GetPackedCells()->HasText(c), V_VT(&item->GetValue()) == VT_BSTR) << r << " " << c;
       EXPECT_EQ(packed->GetItemImage(c), item->GetImage()) << r << " " << c;
       EXPECT_EQ(packed->GetItemLabel(c), item->GetLabel()) << r << " " << c;
     }
