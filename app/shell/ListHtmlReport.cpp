@@ -4,7 +4,6 @@
 
 #include "app/sources/MessageRow.h"
 #include "ui/grid/CDovoGridCtrl.h"
-#include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
 
 namespace {
@@ -26,19 +25,13 @@ std::string Cell(const CString& text) {
   return text.IsEmpty() ? std::string("<TD>&nbsp;</TD>\r\n") : "<TD>" + Utf8(EscapeHtml(text)) + "</TD>\r\n";
 }
 
-CString CellText(CDovoGridRow& row, int column) {
-  CDovoGridItem* item = row.GetItem(column);
-  return item != nullptr ? item->GetLabel() : CString();
-}
-
-std::string ReportRow(CDovoGridRow& row, int serial) {
+// Read through the row: a million rows written out make no cell items.
+std::string ReportRow(const CDovoGridRow& row, int serial) {
   std::string line = "<TR><TD>" + std::to_string(serial) + "</TD>\r\n";
-  CDovoGridItem* icon = row.GetItem(kIconColumn);
-  line += Cell(icon != nullptr ? ItemTypeName(icon->GetImage()) : CString());
-  CDovoGridItem* attachment = row.GetItem(kAttachmentColumn);
-  const bool attached = attachment != nullptr && attachment->GetImage() == kAttachmentImage;
-  line += Cell(attached ? CString(L"Yes") : CellText(row, kAttachmentColumn));
-  for (const int column : {kFromColumn, kSubjectColumn, kDateColumn, kToColumn}) line += Cell(CellText(row, column));
+  line += Cell(kIconColumn < row.GetItemCount() ? ItemTypeName(row.GetItemImage(kIconColumn)) : CString());
+  const bool attached = row.GetItemImage(kAttachmentColumn) == kAttachmentImage;
+  line += Cell(attached ? CString(L"Yes") : row.GetItemLabel(kAttachmentColumn));
+  for (const int column : {kFromColumn, kSubjectColumn, kDateColumn, kToColumn}) line += Cell(row.GetItemLabel(column));
   return line + "</TR>\r\n";
 }
 

@@ -1,15 +1,39 @@
 #include "app/sources/MessageRow.h"
 
-#include <afxdisp.h>
+#include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "app/sources/FormatMailDate.h"
 #include "app/sources/MailboxPath.h"
 #include "app/sources/MessageLocator.h"
 #include "ui/grid/CDovoGridCtrl.h"
-#include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/CDovoReportRow.h"
+#include "ui/grid/GridCellValue.h"
+#include "ui/grid/GridPackedCells.h"
 
 namespace {
+
+// Rows and their cells' blocks come from pools of blocks of 8 bytes and up.
+constexpr size_t InPoolBlock(size_t bytes) { return (bytes + 7) & ~size_t{7}; }
+
+// What one row of a long message list holds: the report row, its nodes in
+// the grid's row list and in the list shown (three pointers each), its
+// entries in the row index (a position and a bottom), and the block of its
+// cells, two of them with an image, with that many characters of one byte.
+constexpr size_t ListRowBytes(size_t characters) {
+  return InPoolBlock(sizeof(CDovoReportRow)) + 2 * 3 * sizeof(void*) + sizeof(POSITION) + sizeof(int) +
+         InPoolBlock(GridPackedCells::BlockBytes(kMessageRowColumns, 2, characters));
+}
+#if defined(_WIN64)
+// A generated message's row has 159 characters; tools/bench-list-fill
+// measures what the system commits for a million of them.
+static_assert(ListRowBytes(160) <= 600, "a message-list row outgrew 600 bytes");
+#else
+// The 32-bit program holds a million rows of long texts in under a gigabyte.
+static_assert(1000000 * ListRowBytes(400) < (size_t{1} << 30), "a million message-list rows outgrew 1 GB");
+#endif
 
 bool KeepsOneMessagePerFile(const CString& clientKey) {
   return clientKey == L"ClawsMail" || clientKey == L"Sylpheedail" || clientKey == L"GyazMail" ||
@@ -22,18 +46,11 @@ bool IsEmlxOrDatFile(const CString& path) {
   return token == L".emlx" || token == L".dat";
 }
 
-void SetText(CDovoGridRow& row, int column, const CString& text) {
-  if (CDovoGridItem* item = row.GetItem(column)) item->SetValue(COleVariant(text), FALSE);
+GridCellValue TextCell(const CString& text) {
+  return GridCellValue{true, std::wstring_view(text.GetString(), static_cast<size_t>(text.GetLength())), -1};
 }
 
-void SetImage(CDovoGridRow& row, int column, int image) {
-  if (CDovoGridItem* item = row.GetItem(column)) item->SetImage(image, FALSE);
-}
-
-CString CellText(const CDovoGridRow& row, int column) {
-  CDovoGridItem* item = row.GetItem(column);
-  return item != nullptr ? item->GetLabel() : CString();
-}
+CString CellText(const CDovoGridRow& row, int column) { return row.GetItemLabel(column); }
 
 }  // namespace
 
@@ -61,25 +78,33 @@ MessageRow MessageRow::ForMessageFile(const ParsedMessageHeader& header, bool ha
                     namesItsFile ? messageFilePath : GetParentFolder(messageFilePath));
 }
 
-void MessageRow::Fill(CDovoGridRow& row) const {
-  SetImage(row, kIconColumn, kMessageImage);
-  if (m_hasAttachments) SetImage(row, kAttachmentColumn, kAttachmentImage);
-  CString from = m_from;
+MessageRow::Cells::Cells(const MessageRow& row) : from(row.m_from), date(FormatMailDate(row.m_date)) {
   from.Remove(L'"');
   // An empty quoted name would leave a blank before the address.
   from.Trim();
-  SetText(row, kFromColumn, from);
-  SetText(row, kSubjectColumn, m_subject);
-  SetText(row, kDateColumn, FormatMailDate(m_date));
-  SetText(row, kMessageFileColumn, m_messageFilePath);
-  SetText(row, kToColumn, m_to);
-  SetText(row, kFolderColumn, m_folder);
-  if (!m_locatorText.IsEmpty()) SetText(row, kLocatorColumn, m_locatorText);
+  values[kIconColumn].image = kMessageImage;
+  if (row.m_hasAttachments) values[kAttachmentColumn].image = kAttachmentImage;
+  values[kFromColumn] = TextCell(from);
+  values[kSubjectColumn] = TextCell(row.m_subject);
+  values[kDateColumn] = TextCell(date);
+  values[kMessageFileColumn] = TextCell(row.m_messageFilePath);
+  values[kToColumn] = TextCell(row.m_to);
+  values[kFolderColumn] = TextCell(row.m_folder);
+  if (!row.m_locatorText.IsEmpty()) values[kLocatorColumn] = TextCell(row.m_locatorText);
+}
+
+void MessageRow::Fill(CDovoGridRow& row) const {
+  const Cells cells(*this);
+  row.SetCells(cells.values, kMessageRowColumns);
 }
 
 void MessageRow::AddTo(CDovoGridCtrl& list) const {
-  CDovoGridRow* row = list.CreateRow(list.GetColumnCount());
-  Fill(*row);
+  const Cells cells(*this);
+  // A cell for each of the list's columns, as its factory's rows have.
+  std::vector<GridCellValue> values(static_cast<size_t>(std::max(list.GetColumnCount(), 0)));
+  std::copy_n(cells.values, std::min<size_t>(values.size(), kMessageRowColumns), values.begin());
+  CDovoGridRow* row = list.CreateEmptyRow();
+  row->SetCells(values.data(), static_cast<int>(values.size()));
   list.AddRow(row, FALSE);
 }
 

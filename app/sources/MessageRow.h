@@ -2,6 +2,7 @@
 #include <afx.h>
 
 #include "app/sources/ParsedMessageHeader.h"
+#include "ui/grid/GridCellValue.h"
 
 class CDovoGridCtrl;
 class CDovoGridRow;
@@ -49,10 +50,22 @@ class MessageRow {
   // a cell the row does not have is skipped.
   void Fill(CDovoGridRow& row) const;
   // Makes the row in the list, fills it and appends it, without a layout:
-  // a load lays the list out as it goes (ListLayoutThrottle).
+  // a load lays the list out as it goes (ListLayoutThrottle). The row keeps
+  // its cells packed until the list makes their items.
   void AddTo(CDovoGridCtrl& list) const;
 
  private:
+  // The cells by column; the texts are this row's or the two made here.
+  struct Cells {
+    explicit Cells(const MessageRow& row);
+    // The values look into the texts.
+    Cells(const Cells&) = delete;
+    Cells& operator=(const Cells&) = delete;
+    CString from;
+    CString date;
+    GridCellValue values[kMessageRowColumns];
+  };
+
   CString m_from;
   CString m_subject;
   CString m_to;

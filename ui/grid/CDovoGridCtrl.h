@@ -1204,8 +1204,10 @@ class CDovoGridCtrl : public CDovoWnd {
   int GetFilterBarFocusColumn() const { return m_nFilterBarFocus; }
   const GridFilterParams& GetFilterParams() const { return m_FilterParams; }
   virtual BOOL IsRowFilteredByFilterBar(CDovoGridRow* pRow);
-  // TRUE when the cell's text does not contain the filter text.
+  // TRUE when the cell's text does not contain the filter text. Cells still
+  // packed are filtered by their text without an item.
   virtual BOOL IsItemFilteredByFilterBar(CDovoGridItem* pItem, int nColumn, const CString& strFilter);
+  BOOL IsTextFilteredByFilterBar(CString text, const CString& strFilter) const;
   virtual void OnFilterBarChanged(int nColumn);
   virtual CDovoEdit* CreateFilterBarEdit(int nColumn, LPCTSTR lpszPrompt);
   // Places the boxes under their columns and the clear button in the corner.
@@ -1301,8 +1303,10 @@ class CDovoGridCtrl : public CDovoWnd {
   virtual int CompareRows(const CDovoGridRow* pRow1, const CDovoGridRow* pRow2, int nColumn) const;
   virtual int CompareGroups(const CDovoGridRow* pRow1, const CDovoGridRow* pRow2, int nColumn) const;
   // Captions of generated group rows: "column: value", or the caption of a
-  // group number; every row has none (-1) in the base grid.
+  // group number; every row has none (-1) in the base grid. A row whose
+  // cells are still packed is captioned by its text without an item.
   virtual CString GetGroupCaption(int nColumn, CDovoGridItem* pItem);
+  CString FormatGroupCaption(int nColumn, const CString& label);
   virtual int GetGroupNumber(const CDovoGridRow* /*pRow*/, int /*nColumn*/) const { return -1; }
   virtual CString GetGroupNumberCaption(int /*nGroupNumber*/, int /*nColumn*/) const { return CString(); }
   // The group-by list as the group-by box changes it; both rebuild the rows.
@@ -1518,6 +1522,9 @@ class CDovoGridCtrl : public CDovoWnd {
   virtual CDovoGridItem* FindInRow(CDovoGridRow* row, int& column, int startColumn, const GridFindOptions& options);
   virtual CDovoGridItem* FindInColumn(int column, int& row, int startRow, const GridFindOptions& options);
   virtual BOOL MatchItemText(CDovoGridItem* item, const GridFindOptions& options);
+  // The row's cell matched as MatchItemText does, without making the item
+  // of a packed cell.
+  BOOL MatchCellText(CDovoGridRow* row, int column, const GridFindOptions& options);
   virtual BOOL MatchRowText(CDovoGridRow* row, int& position, int start, const GridFindOptions& options);
   // From the find dialog's flags (down 0x1, whole word 0x2, match case 0x4)
   // and a GridFindScope word; the prefix flag is left as it is.

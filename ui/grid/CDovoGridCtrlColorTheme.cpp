@@ -48,7 +48,8 @@ int CDovoGridCtrl::UpdateItemColors() {
   const int rows = GetRowCount(FALSE);
   for (int id = 0; id < rows; ++id) {
     CDovoGridRow* row = GetRow(id);
-    if (row == nullptr) continue;
+    // Packed cells take the colours in force when their items are made.
+    if (row == nullptr || row->HasPackedCells()) continue;
     for (int column = 0; column < row->GetItemCount(); ++column) {
       CDovoGridItem* item = row->GetItem(column);
       if (item != nullptr) item->OnColorsChanged();

@@ -35,12 +35,18 @@ int CDovoGridCtrl::GetColumnValues(int nColumn, CStringList& lstValues, BOOL bSo
   // The set looks at the kept texts, which a deque never moves.
   std::deque<CString> distinct;
   std::unordered_set<std::wstring_view> seen;
+  CString packedLabel;
   for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
     CDovoGridRow* row = rows.GetNext(pos);
     if ((row->GetFlags() & kGroupRowMadeForGrouping) != 0 || (bVisibleOnly && !row->IsVisible())) continue;
-    CDovoGridItem* item = row->GetItem(nColumn);
-    if (item == nullptr) continue;
-    const std::wstring_view label = item->GetLabelText();
+    if (nColumn < 0 || nColumn >= row->GetItemCount()) continue;
+    std::wstring_view label;
+    if (row->HasPackedCells()) {
+      packedLabel = row->GetItemLabel(nColumn);
+      label = TextOf(packedLabel);
+    } else {
+      label = row->GetItem(nColumn)->GetLabelText();
+    }
     if (seen.count(label) != 0) continue;
     distinct.emplace_back(label.data(), static_cast<int>(label.size()));
     seen.insert(TextOf(distinct.back()));

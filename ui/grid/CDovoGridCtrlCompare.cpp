@@ -37,8 +37,11 @@ int CDovoGridCtrl::CompareGroups(const CDovoGridRow* pRow1, const CDovoGridRow* 
 }
 
 CString CDovoGridCtrl::GetGroupCaption(int nColumn, CDovoGridItem* pItem) {
+  return FormatGroupCaption(nColumn, pItem != nullptr ? pItem->GetLabel() : CString());
+}
+
+CString CDovoGridCtrl::FormatGroupCaption(int nColumn, const CString& label) {
   CString caption;
-  caption.Format(L"%s: %s", static_cast<LPCTSTR>(GetColumnName(nColumn)),
-                 pItem != nullptr ? static_cast<LPCTSTR>(pItem->GetLabel()) : L"");
+  caption.Format(L"%s: %s", static_cast<LPCTSTR>(GetColumnName(nColumn)), static_cast<LPCTSTR>(label));
   return caption;
 }

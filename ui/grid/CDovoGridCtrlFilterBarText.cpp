@@ -42,14 +42,20 @@ BOOL CDovoGridCtrl::IsRowFilteredByFilterBar(CDovoGridRow* pRow) {
   for (POSITION pos = m_FilterParams.lstParams.GetHeadPosition(); pos != nullptr;) {
     const GridFilterParam& param = m_FilterParams.lstParams.GetNext(pos);
     if (param.IsEmpty()) continue;
-    CDovoGridItem* item = pRow->GetItem(param.nColumn);
-    if (item != nullptr && IsItemFilteredByFilterBar(item, param.nColumn, param.strFilter)) return TRUE;
+    if (param.nColumn < 0 || param.nColumn >= pRow->GetItemCount()) continue;
+    const BOOL filtered = pRow->HasPackedCells()
+                              ? IsTextFilteredByFilterBar(pRow->GetItemLabel(param.nColumn), param.strFilter)
+                              : IsItemFilteredByFilterBar(pRow->GetItem(param.nColumn), param.nColumn, param.strFilter);
+    if (filtered) return TRUE;
   }
   return FALSE;
 }
 
 BOOL CDovoGridCtrl::IsItemFilteredByFilterBar(CDovoGridItem* pItem, int /*nColumn*/, const CString& strFilter) {
-  CString text = pItem->GetLabel();
+  return IsTextFilteredByFilterBar(pItem->GetLabel(), strFilter);
+}
+
+BOOL CDovoGridCtrl::IsTextFilteredByFilterBar(CString text, const CString& strFilter) const {
   if (m_FilterParams.bIgnoreCase) text.MakeLower();
   return text.Find(strFilter) < 0;
 }

@@ -125,10 +125,10 @@ CDovoGridItem* CDovoGridCtrl::FindInRow(CDovoGridRow* row, int& column, int star
   int position = PositionOf(order, startColumn);
   if (position < 0) position = options.down ? 0 : static_cast<int>(order.size()) - 1;
   for (; position >= 0 && position < static_cast<int>(order.size()); position += step) {
-    CDovoGridItem* item = row->GetItem(order[static_cast<size_t>(position)]);
-    if (item == nullptr) continue;
-    column = order[static_cast<size_t>(position)];
-    if (MatchItemText(item, options)) return item;
+    const int candidate = order[static_cast<size_t>(position)];
+    if (candidate < 0 || candidate >= row->GetItemCount()) continue;
+    column = candidate;
+    if (MatchCellText(row, candidate, options)) return row->GetItem(candidate);
   }
   return nullptr;
 }
@@ -139,16 +139,20 @@ CDovoGridItem* CDovoGridCtrl::FindInColumn(int column, int& row, int startRow, c
   const int step = options.down ? 1 : -1;
   for (int index = startRow; index >= 0 && index < static_cast<int>(rows.size()); index += step) {
     CDovoGridRow* candidate = rows[static_cast<size_t>(index)];
-    CDovoGridItem* item = candidate->GetItem(column);
-    if (item == nullptr || !IsRowShown(candidate)) continue;
+    if (column >= candidate->GetItemCount() || !IsRowShown(candidate)) continue;
     row = index;
-    if (MatchItemText(item, options)) return item;
+    if (MatchCellText(candidate, column, options)) return candidate->GetItem(column);
   }
   return nullptr;
 }
 
 BOOL CDovoGridCtrl::MatchItemText(CDovoGridItem* item, const GridFindOptions& options) {
   return item != nullptr && GridFindTextMatches(item->GetLabel(), options);
+}
+
+BOOL CDovoGridCtrl::MatchCellText(CDovoGridRow* row, int column, const GridFindOptions& options) {
+  if (row->HasPackedCells()) return GridFindTextMatches(row->GetItemLabel(column), options);
+  return MatchItemText(row->GetItem(column), options);
 }
 
 BOOL CDovoGridCtrl::MatchRowText(CDovoGridRow* row, int& position, int start, const GridFindOptions& options) {

@@ -53,6 +53,8 @@ int CDovoGridCtrl::GetMergedBlocksInRange(const CDovoGridRange& range, std::vect
   POSITION pos = FindDisplayedRow(area.m_nTop);
   for (int index = area.m_nTop; index <= area.m_nBottom && pos != nullptr; ++index) {
     const CDovoGridRow* row = rows.GetNext(pos);
+    // Only items join a merged block: packed cells belong to none.
+    if (row->HasPackedCells()) continue;
     for (const int column : columns) {
       const CDovoGridItem* item = row->GetItem(column);
       const GridMergedRange* merged = item != nullptr ? item->GetMergedRangeObject() : nullptr;

@@ -50,8 +50,7 @@ void CDovoGridFilter::RemoveColumnInfo(int column) {
 
 BOOL CDovoGridFilter::FilterRow(CDovoGridRow* row, const DOVO_FILTER_COLUMN_INFO* info) {
   if (row == nullptr || info == nullptr || row->IsGroup()) return FALSE;
-  CDovoGridItem* item = info->nColumn >= 0 ? row->GetItem(info->nColumn) : nullptr;
-  if (item == nullptr || info->bAllValues) return FALSE;
+  if (info->nColumn < 0 || info->nColumn >= row->GetItemCount() || info->bAllValues) return FALSE;
   // Exact and case-sensitive, as the value list was built.
-  return info->lstValues.Find(item->GetLabel()) == nullptr;
+  return info->lstValues.Find(row->GetItemLabel(info->nColumn)) == nullptr;
 }

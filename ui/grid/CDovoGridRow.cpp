@@ -41,10 +41,66 @@ CDovoGridRow::~CDovoGridRow() {
 }
 
 CDovoGridItem* CDovoGridRow::GetItem(int column) const {
-  return column >= 0 && column < GetItemCount() ? m_arrItems[column] : nullptr;
+  if (column < 0 || column >= GetItemCount()) return nullptr;
+  MakeItems();
+  return m_arrItems[column];
+}
+
+void CDovoGridRow::SetCells(const GridCellValue* cells, int count) {
+  if (GetItemCount() == 0) {
+    m_pPackedCells.reset(GridPackedCells::Pack(cells, count));
+    if (m_pPackedCells != nullptr) return;
+    // Texts too long for a block: the items are made now.
+    m_arrItems.SetSize(0, count);
+    for (int i = 0; i < count; ++i) AddCellItem(i, nullptr, -1);
+  }
+  for (int i = 0; i < count && i < GetItemCount(); ++i) {
+    CDovoGridItem* item = GetItem(i);
+    if (cells[i].hasText) {
+      item->SetValue(COleVariant(CString(cells[i].text.data(), static_cast<int>(cells[i].text.size()))), FALSE);
+    }
+    if (cells[i].image != -1) item->SetImage(cells[i].image, FALSE);
+  }
+}
+
+void CDovoGridRow::MakeItems() const {
+  if (m_pPackedCells == nullptr) return;
+  // The rows are never made const: only their cells are brought out.
+  CDovoGridRow& self = const_cast<CDovoGridRow&>(*this);
+  const std::unique_ptr<GridPackedCells, GridPackedCells::Deleter> cells = std::move(self.m_pPackedCells);
+  const int count = cells->Count();
+  self.m_arrItems.SetSize(0, count);
+  for (int i = 0; i < count; ++i) {
+    const CString text = cells->Text(i);
+    self.AddCellItem(i, cells->HasText(i) ? &text : nullptr, cells->Image(i));
+  }
+  if (m_bItemsPending) self.PlacePendingItems();
+}
+
+void CDovoGridRow::AddCellItem(int column, const CString* text, int image) {
+  CDovoGridItem* item = CreateItem(m_nRowId, column);
+  // Every later operation of the row expects a cell at each column.
+  if (item == nullptr) item = new CDovoGridItem;
+  AddItem(item);
+  if (text != nullptr) item->SetValue(COleVariant(*text), FALSE);
+  if (image != -1) item->SetImage(image, FALSE);
+}
+
+CString CDovoGridRow::GetItemLabel(int column) const {
+  if (m_pPackedCells != nullptr) return m_pPackedCells->Text(column);
+  // The label is cached by the item.
+  CDovoGridItem* item = GetItem(column);
+  return item != nullptr ? item->GetLabel() : CString();
+}
+
+int CDovoGridRow::GetItemImage(int column) const {
+  if (m_pPackedCells != nullptr) return m_pPackedCells->Image(column);
+  const CDovoGridItem* item = GetItem(column);
+  return item != nullptr ? item->GetImage() : -1;
 }
 
 void CDovoGridRow::AddItem(CDovoGridItem* item) {
+  MakeItems();
   item->SetOwnerRow(this);
   item->m_iColumn = static_cast<int>(m_arrItems.Add(item));
 }
@@ -84,6 +140,7 @@ BOOL CDovoGridRow::OnItemChanged(CDovoGridItem* item, int row, int column) {
 }
 
 CString CDovoGridRow::GetItemsText() {
+  MakeItems();
   if (!HasValueField() || m_arrItems.IsEmpty()) return L"There is no items in this row.";
   CString separator(m_pGrid != nullptr ? m_pGrid->m_chSeparator : L',');
   separator += L' ';
@@ -264,6 +321,7 @@ CDovoGridRow* CDovoGridRow::HitTest(CPoint point, int& column, CDovoGridItem*& i
     return this;
   }
   if (HasValueField()) {
+    MakeItems();
     for (int i = 0; i < GetItemCount(); ++i) {
       if (m_arrItems[i]->HitTest(point, area) != nullptr) {
         column = i;

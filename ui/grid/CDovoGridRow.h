@@ -2,7 +2,10 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include <memory>
+
 #include "ui/foundation/CDovoBaseAccessibleObject.h"
+#include "ui/grid/GridPackedCells.h"
 
 class CDovoGridCtrl;
 class CDovoGridItem;
@@ -29,9 +32,26 @@ class CDovoGridRow : public CDovoBaseAccessibleObject {
   static void* operator new(size_t size);
   static void operator delete(void* block, size_t size);
 
-  // Null for an index outside the row's items.
+  // Null for an index outside the row's items. Packed cells get their
+  // items here.
   CDovoGridItem* GetItem(int column) const;
-  int GetItemCount() const { return static_cast<int>(m_arrItems.GetSize()); }
+  int GetItemCount() const {
+    return m_pPackedCells != nullptr ? m_pPackedCells->Count() : static_cast<int>(m_arrItems.GetSize());
+  }
+  // Fills the row's cells in one go, as a long list does. A row without
+  // items keeps them packed in one block and makes their items, from the
+  // grid's item factory, only when one is asked for: to be painted, edited
+  // or read through GetItem. The items then hold what SetValue and SetImage
+  // would have given them. A row with items has them take the values.
+  void SetCells(const GridCellValue* cells, int count);
+  bool HasPackedCells() const { return m_pPackedCells != nullptr; }
+  // Null once the items are made.
+  const GridPackedCells* GetPackedCells() const { return m_pPackedCells.get(); }
+  // A cell read without making its item: the label its item shows (its
+  // GetLabel) and its image. Empty, and -1, for a column the row does not
+  // have.
+  CString GetItemLabel(int column) const;
+  int GetItemImage(int column) const;
   // Makes this row the item's owner and gives it its column index.
   void AddItem(CDovoGridItem* item);
   // The grid's item factory; null without a grid.
@@ -237,6 +257,10 @@ class CDovoGridRow : public CDovoBaseAccessibleObject {
   CDovoGridItem* GetCurrentItem() const;
   friend class CDovoGridCtrl;
 
+  // The items of packed cells, placed where the last layout put the row.
+  void MakeItems() const;
+  void AddCellItem(int column, const CString* text, int image);
+
   struct LayoutUnits;
   // Reposition, with the items placed now only when the row meets the band
   // from shownTop to shownBottom; the others are placed when first read.
@@ -262,6 +286,8 @@ class CDovoGridRow : public CDovoBaseAccessibleObject {
   CWnd* AccessibleGridWnd() const;
 
   CArray<CDovoGridItem*, CDovoGridItem*> m_arrItems;
+  // The cells until their items are made; then null.
+  std::unique_ptr<GridPackedCells, GridPackedCells::Deleter> m_pPackedCells;
   CDovoGridCtrl* m_pGrid = nullptr;
   DWORD_PTR m_dwData;
   CRect m_Rect;

@@ -33,7 +33,7 @@ CDovoGridRow::AccessibleChild CDovoGridRow::ResolveAccessibleChild(const VARIANT
 BOOL CDovoGridRow::FillAccessibilityData(CWnd* window, CDovoAccessibilityRecord& record) {
   record.Clear();
   record.m_elementName.Format(L"Row %d", m_nRowId + 1);
-  record.m_elementValue = m_bGroup && (!HasValueField() || m_arrItems.IsEmpty()) ? GetName() : GetItemsText();
+  record.m_elementValue = m_bGroup && (!HasValueField() || GetItemCount() == 0) ? GetName() : GetItemsText();
   record.m_elementFilled = 1;
   record.m_elementRole = ROLE_SYSTEM_ROW;
   int state = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;

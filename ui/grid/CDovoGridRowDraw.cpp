@@ -98,6 +98,7 @@ void CDovoGridRow::OnDrawItems(CDC* dc, CRect rect) {
   const CDovoGridColumnsInfo& columns = grid.m_Columns;
   const int frozenEdge = grid.m_rectList.left + columns.GetFrozenWidth();
 
+  MakeItems();
   for (INT_PTR i = 0; i < m_arrItems.GetSize(); ++i) {
     CDovoGridItem* item = m_arrItems[i];
     const CRect itemRect = item->GetRect();

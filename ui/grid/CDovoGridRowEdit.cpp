@@ -24,6 +24,7 @@ BOOL CDovoGridRow::OnUpdateValue() {
 BOOL CDovoGridRow::OnEdit(LPPOINT point) {
   if (!HasValueField() || m_pGrid == nullptr || !m_pGrid->IsEditable()) return FALSE;
   if (point == nullptr) return EditCurrentItem();
+  MakeItems();
   for (INT_PTR i = 0; i < m_arrItems.GetSize() && !m_bInPlaceEdit; ++i) {
     CDovoGridItem* item = m_arrItems[i];
     if (item->IsEnabled() && item->GetRect().PtInRect(*point)) m_bInPlaceEdit = item->OnEdit(point);
@@ -60,6 +61,7 @@ BOOL CDovoGridRow::OnEndEdit() {
 
 BOOL CDovoGridRow::OnDblClk(CPoint point) {
   CDovoGridItem* item = nullptr;
+  MakeItems();
   for (INT_PTR i = 0; i < m_arrItems.GetSize() && item == nullptr; ++i) {
     if (m_arrItems[i]->GetRect().PtInRect(point)) item = m_arrItems[i];
   }
@@ -74,6 +76,7 @@ BOOL CDovoGridRow::OnDblClk(CPoint point) {
 
 void CDovoGridRow::OnRClickValue(CPoint point, BOOL changedCell) {
   if (m_bInPlaceEdit) return;
+  MakeItems();
   for (INT_PTR i = 0; i < m_arrItems.GetSize(); ++i) {
     if (m_arrItems[i]->GetRect().PtInRect(point)) {
       m_arrItems[i]->OnRClickValue(point, changedCell);

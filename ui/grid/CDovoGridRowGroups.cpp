@@ -68,11 +68,13 @@ POSITION CDovoGridRow::CreateGroupRows(CList<CDovoGridRow*, CDovoGridRow*>& list
   for (int m = shared != nullptr ? level + 1 : 0; m < groupCount; ++m) {
     const int column = grid.GetColumnsInfo().GetGroupColumn(m);
     const int number = grid.GetGroupNumber(row, column);
-    CDovoGridItem* item = row->GetItem(column);
     CString caption;
     if (number != -1) {
       caption = grid.GetGroupNumberCaption(number, column);
-    } else if (item != nullptr) {
+    } else if (row->HasPackedCells()) {
+      if (column >= 0 && column < row->GetItemCount())
+        caption = grid.FormatGroupCaption(column, row->GetItemLabel(column));
+    } else if (CDovoGridItem* item = row->GetItem(column)) {
       caption = grid.GetGroupCaption(column, item);
     }
     CDovoGridRow* group = grid.CreateGroupRow(caption);

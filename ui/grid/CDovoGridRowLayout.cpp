@@ -65,8 +65,9 @@ void CDovoGridRow::Place(int& y, int shownTop, int shownBottom) {
   CRect rect(rowLeft, y, rowLeft + units.Width(grid.m_Columns.GetTotalWidth()), y + height);
   OnAdjustRowRect(rect);
   m_Rect = rect;
-  // Paper is laid out page by page: its rows are placed whole.
-  if (units.printing || (rect.bottom >= shownTop && rect.top <= shownBottom)) {
+  // Paper is laid out page by page: its rows are placed whole. Packed cells
+  // are placed once their items are made.
+  if (units.printing || (rect.bottom >= shownTop && rect.top <= shownBottom && m_pPackedCells == nullptr)) {
     PlaceItems(units, indent, y, height);
   } else {
     m_bItemsPending = true;
@@ -77,6 +78,7 @@ void CDovoGridRow::Place(int& y, int shownTop, int shownBottom) {
 }
 
 void CDovoGridRow::PlaceItems(const LayoutUnits& units, int indent, int top, int height) {
+  MakeItems();
   const CDovoGridCtrl& grid = units.grid;
   const CDovoGridColumnsInfo& columns = grid.m_Columns;
   for (INT_PTR i = 0; i < m_arrItems.GetSize(); ++i) {
@@ -171,7 +173,7 @@ void CDovoGridRow::Shift(int dx, int dy) {
 void CDovoGridRow::FollowRowShift() const {
   GetBandRect();
   // The rows are never made const: only where they lie is brought up to date.
-  if (m_bItemsPending) const_cast<CDovoGridRow&>(*this).PlacePendingItems();
+  if (m_bItemsPending && m_pPackedCells == nullptr) const_cast<CDovoGridRow&>(*this).PlacePendingItems();
 }
 
 const CRect& CDovoGridRow::GetBandRect() const {

@@ -40,7 +40,7 @@ void CDovoGridRow::OnPrintItems(CDC* dc, CRect /*rect*/) {
     const int column = columns.Next(pos);
     if (column == -1 || column >= GetItemCount() || position > print.lastColumn) break;
     if (position < print.firstColumn) continue;
-    CDovoGridItem* item = m_arrItems[column];
+    CDovoGridItem* item = GetItem(column);
     CRect itemRect = item->GetRect();
     if (itemRect.IsRectEmpty()) continue;
     if (item->GetMergedRangeObject() != nullptr) {

@@ -20,16 +20,17 @@ inline void PrefetchRow(const CDovoGridRow* row) { PrefetchBytes(row, sizeof(CDo
 
 // Rows deleted one after another, from index on: what deleting a row reads
 // is asked for in stages, each reading only what the one before fetched:
-// the row, then its cells, then their texts.
+// the row, then its cells, then their texts. Packed cells have no items to
+// fetch, and asking for one would make them.
 inline void PrefetchRowsToDelete(const std::vector<CDovoGridRow*>& rows, size_t index) {
   const size_t kStage = kRowsFetchedAhead / 4;
   if (index + 3 * kStage < rows.size()) PrefetchRow(rows[index + 3 * kStage]);
-  if (index + 2 * kStage < rows.size()) {
+  if (index + 2 * kStage < rows.size() && !rows[index + 2 * kStage]->HasPackedCells()) {
     const CDovoGridRow* row = rows[index + 2 * kStage];
     for (int column = 0; column < row->GetItemCount(); ++column)
       PrefetchBytes(row->GetItem(column), sizeof(CDovoGridItem));
   }
-  if (index + kStage < rows.size()) {
+  if (index + kStage < rows.size() && !rows[index + kStage]->HasPackedCells()) {
     const CDovoGridRow* row = rows[index + kStage];
     for (int column = 0; column < row->GetItemCount(); ++column) {
       const VARIANT& value = row->GetItem(column)->GetValue();

@@ -9,6 +9,7 @@
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridPackedCells.h"
 #include "ui/grid/GridValueOrder.h"
 
 namespace {
@@ -23,6 +24,17 @@ bool IsOrderedByValue(const VARIANT& value) {
 std::wstring_view TextOf(const VARIANT& value) {
   const BSTR text = V_BSTR(&value);
   return text != nullptr ? std::wstring_view(text, ::SysStringLen(text)) : std::wstring_view();
+}
+
+// A packed cell's value, its text borrowed from texts.
+VARIANT PackedValue(const GridPackedCells& cells, int column, GridTextBlocks& texts) {
+  VARIANT value;
+  ::VariantInit(&value);
+  if (!cells.HasText(column)) return value;
+  V_VT(&value) = VT_BSTR;
+  V_BSTR(&value) = texts.Add(cells.TextLength(column));
+  cells.CopyText(column, V_BSTR(&value));
+  return value;
 }
 
 using OrdinalOfRow = std::pair<uint64_t, uint32_t>;
@@ -76,17 +88,26 @@ bool GridRowSortKeys::MakeKey(CDovoGridCtrl& grid, const std::vector<CDovoGridRo
   key.images.reserve(rows.size());
   bool& byLabel = key.byLabel;
   for (CDovoGridRow* row : rows) {
-    const CDovoGridItem* item = row->HasValueField() ? row->GetItem(column) : nullptr;
-    if (item == nullptr) return false;
-    const VARIANT& value = item->GetValue();
+    if (!row->HasValueField() || column < 0 || column >= row->GetItemCount()) return false;
+    const VARIANT* value = nullptr;
+    int image = -1;
+    if (const GridPackedCells* cells = row->GetPackedCells()) {
+      key.packedValues.push_back(PackedValue(*cells, column, key.packedTexts));
+      value = &key.packedValues.back();
+      image = cells->Image(column);
+    } else {
+      const CDovoGridItem* item = row->GetItem(column);
+      value = &item->GetValue();
+      image = item->GetImage();
+    }
     byLabel =
-        byLabel || V_VT(&value) != V_VT(key.values.empty() ? &value : key.values.front()) || !IsOrderedByValue(value);
-    key.values.push_back(&value);
-    key.images.push_back(item->GetImage());
+        byLabel || V_VT(value) != V_VT(key.values.empty() ? value : key.values.front()) || !IsOrderedByValue(*value);
+    key.values.push_back(value);
+    key.images.push_back(image);
   }
   if (byLabel) {
     key.labels.reserve(rows.size());
-    for (CDovoGridRow* row : rows) key.labels.push_back(row->GetItem(column)->GetLabel());
+    for (CDovoGridRow* row : rows) key.labels.push_back(row->GetItemLabel(column));
   }
   RankTexts(key);
   if (!group) return true;

@@ -1,8 +1,13 @@
 #pragma once
 #include <afxwin.h>
 
+#include <afxwin.h>
+
 #include <cstdint>
+#include <deque>
 #include <vector>
+
+#include "ui/grid/GridTextBlocks.h"
 
 class CDovoGridCtrl;
 class CDovoGridRow;
@@ -29,6 +34,10 @@ class GridRowSortKeys {
     // 0 for a column neither sorted nor grouped: every row equals every other.
     int direction = 1;
     std::vector<const VARIANT*> values;
+    // The values of rows whose cells are packed, read for the sort alone:
+    // no value, or a text in packedTexts; never cleared.
+    std::deque<VARIANT> packedValues;
+    GridTextBlocks packedTexts;
     // Ranks of text values in the user's locale; 0 for other values.
     std::vector<int> textRanks;
     // Only for a column that mixes types or has a type ordered by its text.

@@ -10,7 +10,9 @@
 // what the system counts it for (committed memory and the working set), is
 // printed with the times, in bytes: the report control's rows carry ten
 // cells, the plain grid's three values and seven cells as a message list
-// fills them.
+// fills them. Asked for packed rows, the report control's rows get the
+// same cells as texts in one go, as the message list hands them over, and
+// make their items only as they are shown.
 #include <afxwin.h>
 
 #include <algorithm>
@@ -26,6 +28,7 @@
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
 #include "ui/grid/CDovoReportCtrl.h"
+#include "ui/grid/GridCellValue.h"
 #include "ui/grid/GridSelectionMode.h"
 #include "ui/grid/GridSlabSource.h"
 
@@ -56,8 +59,8 @@ struct Timing {
 
 class Run {
  public:
-  Run(CDovoGridCtrl& grid, int rows, bool messageRows)
-      : grid_(grid), rows_(rows), columns_(messageRows ? 10 : 4), messageRows_(messageRows) {}
+  Run(CDovoGridCtrl& grid, int rows, bool messageRows, bool packed)
+      : grid_(grid), rows_(rows), columns_(messageRows ? 10 : 4), messageRows_(messageRows), packed_(packed) {}
 
   // Every step; FALSE when the grid's window cannot be made.
   bool Steps(HWND host);
@@ -80,6 +83,7 @@ class Run {
   }
   void Fill();
   void FillMessageRow(CDovoGridRow& row, int i);
+  void AddPackedRow(int i);
   void Keys(const char* name, UINT key) {
     Time(name, kRepeats, [this, key](int) { grid_.SendMessage(WM_KEYDOWN, key, 0); });
   }
@@ -104,6 +108,7 @@ class Run {
   const int rows_;
   const int columns_;
   const bool messageRows_;
+  const bool packed_;
   std::vector<Timing> timings_;
 };
 
@@ -123,8 +128,34 @@ void Run::FillMessageRow(CDovoGridRow& row, int i) {
   row.GetItem(9)->SetValue(COleVariant(L"D:\\Mail"), FALSE);
 }
 
+// The same cells as texts, the numbers written to sort as they do.
+void Run::AddPackedRow(int i) {
+  CString texts[10];
+  texts[0].Format(L"%07d", i);
+  texts[1].Format(L"%03d", (i * 7919) % 1000);
+  texts[2].Format(L"sender %02d", (i * 31) % 100);
+  texts[4].Format(L"Sender %d <sender%d@example.com>", i % 977, i % 977);
+  texts[5].Format(L"message %d", i);
+  texts[6].Format(L"D:\\Mail\\Inbox:%d-%d", i * 10000, i * 10000 + 10000);
+  texts[7] = L"2014-12-30 08:00";
+  texts[8] = L"reader@example.org";
+  texts[9] = L"D:\\Mail";
+  GridCellValue cells[10];
+  for (int c = 0; c < 10; ++c) {
+    cells[c] = {c != 3, std::wstring_view(texts[c].GetString(), static_cast<size_t>(texts[c].GetLength())), -1};
+  }
+  cells[3].image = i % 7 == 0 ? 1 : 0;
+  CDovoGridRow* row = grid_.CreateEmptyRow();
+  row->SetCells(cells, 10);
+  grid_.AddRow(row);
+}
+
 void Run::Fill() {
   for (int i = 0; i < rows_; ++i) {
+    if (packed_) {
+      AddPackedRow(i);
+      continue;
+    }
     CDovoGridRow* row = grid_.CreateRow(columns_);
     row->GetItem(0)->SetValue(COleVariant(static_cast<long>(i), VT_I4), FALSE);
     // A thousand sizes, each shared by many rows, and a hundred senders.
@@ -202,10 +233,12 @@ bool Run::Steps(HWND host) {
 
 }  // namespace
 
-// Arguments: the row count, and "report" for the report control.
+// Arguments: the row count, and "report" for the report control, "packed"
+// for the report control with packed rows.
 int wmain(int argc, wchar_t** argv) {
   const int rows = argc > 1 ? static_cast<int>(std::wcstol(argv[1], nullptr, 10)) : 0;
-  const bool report = argc > 2 && std::wcscmp(argv[2], L"report") == 0;
+  const bool packed = argc > 2 && std::wcscmp(argv[2], L"packed") == 0;
+  const bool report = packed || (argc > 2 && std::wcscmp(argv[2], L"report") == 0);
   HWND host = ::CreateWindowExW(0, L"STATIC", L"grid bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 820, 640, nullptr,
                                 nullptr, nullptr, nullptr);
   bool ran = host != nullptr && rows > 0;
@@ -213,7 +246,7 @@ int wmain(int argc, wchar_t** argv) {
     // The message list's grid: report rows, whole-row selection, group rows.
     CDovoGridCtrl plain;
     CDovoReportCtrl reportControl;
-    Run run(report ? reportControl : plain, rows, report);
+    Run run(report ? reportControl : plain, rows, report, packed);
     ran = run.Steps(host);
     for (const Timing& timing : run.Timings()) std::printf("%s\t%.3f\n", timing.step.c_str(), timing.milliseconds);
     std::fflush(stdout);
