@@ -127,6 +127,9 @@ class CDovoFrameImpl {
   // up in the accelerator tables.
   BOOL RouteKeyDown(int key, BOOL* processAccel);
   BOOL RouteAltLetter(UINT character);
+  // WM_MENUCHAR of a frame: the answer that ends the system's menu loop when
+  // a library bar takes the character typed, else 0 for the base to answer.
+  LRESULT OnMenuChar(UINT nChar);
   BOOL RouteSysKeyUp(WPARAM key, LPARAM keyData);
   BOOL RouteMouseButton(UINT message, CPoint screenPoint, HWND target);
   BOOL RouteMouseMove(CPoint screenPoint);

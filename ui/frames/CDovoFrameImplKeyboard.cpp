@@ -95,6 +95,15 @@ BOOL CDovoFrameImpl::RouteKeyDown(int key, BOOL* processAccel) {
   return FALSE;
 }
 
+LRESULT CDovoFrameImpl::OnMenuChar(UINT nChar) {
+  // The message carries the character typed; the bars look their access
+  // keys up by key, whose code for a letter is the upper-case letter.
+  const auto single = static_cast<UINT_PTR>(static_cast<WORD>(nChar));
+  const auto key = static_cast<UINT>(reinterpret_cast<UINT_PTR>(::CharUpperW(reinterpret_cast<LPWSTR>(single))));
+  // The low word 2 tells the menu loop the character was dealt with.
+  return RouteAltLetter(key) ? MAKELRESULT(2, 0xFFFF) : 0;
+}
+
 BOOL CDovoFrameImpl::RouteAltLetter(UINT character) {
   if (CDovoRibbonBar* ribbon = GetShownRibbon(); ribbon != nullptr && ribbon->OnProcessKey(character)) return TRUE;
   const BOOL preview = InPrintPreview();

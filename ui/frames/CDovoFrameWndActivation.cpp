@@ -4,21 +4,6 @@
 #include "ui/frames/ActiveLibraryFrame.h"
 #include "ui/frames/CDovoFrameWnd.h"
 
-namespace {
-
-// What WM_MENUCHAR answers for a character a library bar took: the system
-// menu loop then has nothing left to do with it.
-constexpr WORD kCharacterTaken = 2;
-
-// The message carries the character typed; the bars look their access
-// keys up by key, whose code for a letter is the upper-case letter.
-UINT KeyOfCharacter(UINT character) {
-  const auto single = static_cast<UINT_PTR>(static_cast<WORD>(character));
-  return static_cast<UINT>(reinterpret_cast<UINT_PTR>(::CharUpperW(reinterpret_cast<LPWSTR>(single))));
-}
-
-}  // namespace
-
 void CDovoFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
   CFrameWnd::OnActivate(nState, pWndOther, bMinimized);
   if (nState == WA_INACTIVE) {
@@ -38,7 +23,7 @@ void CDovoFrameWnd::OnActivateApp(BOOL bActive, DWORD dwThreadID) {
 }
 
 LRESULT CDovoFrameWnd::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu) {
-  if (m_Impl.RouteAltLetter(KeyOfCharacter(nChar))) return MAKELRESULT(kCharacterTaken, 0xFFFF);
+  if (const LRESULT taken = m_Impl.OnMenuChar(nChar)) return taken;
   return CFrameWnd::OnMenuChar(nChar, nFlags, pMenu);
 }
 

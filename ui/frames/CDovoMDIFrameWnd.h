@@ -213,6 +213,10 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
   afx_msg UINT OnPowerBroadcast(UINT nPowerEvent, LPARAM nEventData);
+  // A character a library bar of the frame takes is its, not the system menu's.
+  afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
+  // Posted after print preview began or ended; nothing more is done with it here.
+  afx_msg LRESULT OnPostSetPreviewFrame(WPARAM wParam, LPARAM lParam);
   // The View menu's bar items show or hide the bar of their id.
   afx_msg BOOL OnBarCheck(UINT nID);
   afx_msg void OnUpdateControlBarMenu(CCmdUI* pCmdUI);

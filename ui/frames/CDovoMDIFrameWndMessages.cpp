@@ -52,6 +52,13 @@ UINT CDovoMDIFrameWnd::OnPowerBroadcast(UINT nPowerEvent, LPARAM nEventData) {
   return result;
 }
 
+LRESULT CDovoMDIFrameWnd::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu) {
+  if (const LRESULT taken = m_Impl.OnMenuChar(nChar)) return taken;
+  return CMDIFrameWnd::OnMenuChar(nChar, nFlags, pMenu);
+}
+
+LRESULT CDovoMDIFrameWnd::OnPostSetPreviewFrame(WPARAM /*wParam*/, LPARAM /*lParam*/) { return 0; }
+
 BOOL CDovoMDIFrameWnd::OnBarCheck(UINT nID) {
   CDovoBaseControlBar* bar = GetControlBar(nID);
   if (bar == nullptr) return FALSE;

@@ -48,6 +48,7 @@ BOOL CDovoMDIFrameWnd::ShowPopupMenu(CDovoPopupMenu* pMenuPopup) {
     if (!separated) {
       pMenuPopup->InsertSeparator();
       separated = TRUE;
+      SendMessage(WM_MDIREFRESHMENU);
     }
     wchar_t text[kMaxItemText + 1] = {};
     ::GetMenuStringW(m_hmenuWindow, position, text, kMaxItemText, MF_BYPOSITION);

@@ -38,17 +38,6 @@ BOOL IsRoutedClientClick(UINT message) {
   }
 }
 
-// What WM_MENUCHAR answers for a character a library bar took: the system
-// menu loop then has nothing left to do with it.
-constexpr WORD kCharacterTaken = 2;
-
-// The bars look their access keys up by key, whose code for a letter is
-// the upper-case letter.
-UINT KeyOfCharacter(UINT character) {
-  const auto single = static_cast<UINT_PTR>(static_cast<WORD>(character));
-  return static_cast<UINT>(reinterpret_cast<UINT_PTR>(::CharUpperW(reinterpret_cast<LPWSTR>(single))));
-}
-
 BOOL IsBarCommand(UINT id) { return id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR || id == ID_VIEW_REBAR; }
 
 void CloseActivePopupMenu() {
@@ -179,7 +168,7 @@ LRESULT CDovoOleInPlaceFrameHooks<InPlaceBase>::WindowProc(UINT message, WPARAM 
   if (message == DOVO_WM_POPUPMENU) return TRUE;
   switch (message) {
     case WM_MENUCHAR:
-      if (this->m_Impl.RouteAltLetter(KeyOfCharacter(LOWORD(wParam)))) return MAKELRESULT(kCharacterTaken, 0xFFFF);
+      if (const LRESULT taken = this->m_Impl.OnMenuChar(LOWORD(wParam))) return taken;
       break;
     case WM_ACTIVATE: {
       const LRESULT result = InPlaceBase::WindowProc(message, wParam, lParam);

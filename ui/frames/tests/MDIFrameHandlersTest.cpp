@@ -10,6 +10,8 @@
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/menus/CDovoMenuBar.h"
+#include "ui/menus/CDovoPopupMenu.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoFrameWnd.h"
@@ -306,6 +308,33 @@ TEST_F(MDIFrameHandlersTest, EachHandlerDoesWhatTheFrameAsksOfIt) {
          EXPECT_EQ(t.m_frame->m_Impl.m_listUserDefinedToolbars.GetCount(), 1);
          EXPECT_TRUE(t.m_frame->SendMessage(DOVO_WM_DELETE, 0, reinterpret_cast<LPARAM>(bar)));
          EXPECT_TRUE(t.m_frame->m_Impl.m_listUserDefinedToolbars.IsEmpty());
+       }},
+      {"WM_MENUCHAR: a title of the menu bar takes its letter and the menu loop is done; another is the system's",
+       [](MDIFrameHandlersTest& t) {
+         HMENU file = ::CreatePopupMenu();
+         ::AppendMenuW(file, MF_STRING, 32863, L"&Open");
+         HMENU menu = ::CreateMenu();
+         ::AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
+         CDovoMenuBar bar;
+         ASSERT_TRUE(bar.Create(t.m_frame));
+         bar.CreateFromMenu(menu, TRUE, TRUE);
+         bar.SetWindowPos(nullptr, 0, 0, 300, 24, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+         const struct {
+           UINT character;
+           BOOL taken;
+         } cases[] = {{'f', TRUE}, {'F', TRUE}, {'q', FALSE}};
+         for (const auto& c : cases) {
+           SCOPED_TRACE(c.character);
+           const LRESULT answer =
+               t.m_frame->SendMessage(WM_MENUCHAR, MAKEWPARAM(c.character, MF_POPUP), reinterpret_cast<LPARAM>(menu));
+           EXPECT_EQ(answer == MAKELRESULT(2, 0xFFFF), c.taken);
+           EXPECT_EQ(bar.GetDroppedDownMenu() != nullptr, c.taken);
+           if (CDovoPopupMenu* open = CDovoPopupMenu::GetActiveMenu()) open->SendMessage(WM_CLOSE);
+           wintest::pumpPendingMessages();
+         }
+         bar.DestroyWindow();
+         wintest::pumpPendingMessages();
+         if (bar.GetMenu() != menu) ::DestroyMenu(menu);
        }},
       {"DIDAZARADU_POPUPMENU: a toolbar may show its own menu",
        [](MDIFrameHandlersTest& t) { EXPECT_TRUE(t.m_frame->SendMessage(DOVO_WM_POPUPMENU)); }},

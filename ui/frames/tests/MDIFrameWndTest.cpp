@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/MessageRecorder.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
@@ -203,9 +204,9 @@ TEST_F(MDIFrameWndTest, TheBarsHideAndComeBackExactlyAsTheyWere) {
   hidden.DestroyWindow();
 }
 
-// The bar's Window menu gets the MDI client's list after a separator; a
-// window-manager command takes the place of "More Windows...", or stands
-// at the end in any case when it is to show always.
+// The bar's Window menu gets the MDI client's list after a separator, and the
+// frame is sent WM_MDIREFRESHMENU as it copies it; a window-manager command takes the place of "More Windows...", or
+// stands at the end in any case when it is to show always.
 TEST_F(MDIFrameWndTest, TheWindowMenuListsTheChildrenAndTheWindowManagerInPlaceOfMoreWindows) {
   constexpr UINT kManager = 0xE900;
   constexpr UINT kFirstChild = AFX_IDM_FIRST_MDICHILD;
@@ -249,7 +250,12 @@ TEST_F(MDIFrameWndTest, TheWindowMenuListsTheChildrenAndTheWindowManagerInPlaceO
 
     CDovoPopupMenu popup;
     popup.InsertItem(CDovoToolbarMenuButton(ID_WINDOW_CASCADE, nullptr, -1, L"&Cascade"));
+    wintest::MessageRecorder recorder;
+    recorder.watch(m_frame->GetSafeHwnd(), wintest::WindowRole::parent);
     EXPECT_TRUE(m_frame->ShowPopupMenu(&popup));
+    int refreshes = 0;
+    for (const auto& message : recorder.messages()) refreshes += message.message == WM_MDIREFRESHMENU ? 1 : 0;
+    EXPECT_EQ(refreshes, 1) << "the frame hears the list is copied, once";
     std::vector<UINT> items;
     for (int i = 0; i < popup.GetMenuItemCount(); i++) {
       const CDovoToolbarMenuButton* item = popup.GetMenuItem(i);
