@@ -169,12 +169,14 @@ void CDovoRibbonCategory::SetName(LPCTSTR lpszName) {
   m_Tab.SetKeys(nBreak >= 0 ? keysAfterBreak : keys);
 }
 
-CString CDovoRibbonCategory::GetDisplayName() const {
+CString CDovoRibbonCategory::GetDisplayName(BOOL bUpperCase) const {
   CString name;
   if (m_pParentRibbonBar == nullptr || !m_pParentRibbonBar->GetCustomizationData().GetCategoryName(*this, name)) {
     name = GetName();
   }
-  return name.IsEmpty() ? CString(L" ") : name;
+  if (name.IsEmpty()) return CString(L" ");
+  if (bUpperCase && CDovoVisualManager::GetInstance()->IsUpperCaseRibbonText()) name.MakeUpper();
+  return name;
 }
 
 void CDovoRibbonCategory::OnDraw(CDC* pDC) {

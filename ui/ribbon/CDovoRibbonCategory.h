@@ -65,8 +65,9 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   // line break instead gives the key tip the text after it.
   void SetName(LPCTSTR lpszName);
   // The name the user gave it in the customization, else its own; a single
-  // space for none, so that a tab and caption always have a height.
-  CString GetDisplayName() const;
+  // space for none, so that a tab and caption always have a height. With
+  // bUpperCase in capitals when the look shows tab names so.
+  CString GetDisplayName(BOOL bUpperCase = FALSE) const;
   BOOL IsVisible() const { return m_bIsVisible; }
   BOOL m_bIsVisible = TRUE;
   // The bar's own category of the print preview's commands; it stays out of

@@ -32,7 +32,7 @@ CRect CDovoRibbonCategory::InnerRect() const {
 int CDovoRibbonCategory::GetMaxHeight(CDC* pDC) {
   int height = 0;
   for (const auto& panel : m_arPanels) height = std::max(height, panel->GetHeight(pDC));
-  const int caption = CDovoRibbonTextMeasure::GetTextExtent(pDC, GetDisplayName()).cy;
+  const int caption = CDovoRibbonTextMeasure::GetTextExtent(pDC, GetDisplayName(TRUE)).cy;
   return height + caption + CDovoVisualManager::GetInstance()->GetRibbonPanelMargin(this) + 4;
 }
 

@@ -35,10 +35,26 @@ BOOL CDovoRibbonMainButton::ShowMainMenu() {
   if (category == bar->GetBackstageCategory() && bar->IsPrintPreviewMode()) return FALSE;
   CDovoBaseRibbonElement::OnShowPopupMenu();
   CDovoRibbonPanel* panel = category->GetPanel(0);
+  if (auto* mainPanel = dynamic_cast<CDovoRibbonMainPanel*>(panel)) PrepareMainPanel(*bar, *mainPanel);
   if (auto* backstagePanel = dynamic_cast<CDovoRibbonBackstageViewPanel*>(panel)) {
     return ShowBackstageView(*bar, *backstagePanel);
   }
   return ShowApplicationMenu(*bar, *panel);
+}
+
+// The application menu's commands start below the button drawn over it:
+// below its middle, or in the scenic look below the tab row's top.
+void CDovoRibbonMainButton::PrepareMainPanel(CDovoRibbonBar& bar, CDovoRibbonMainPanel& panel) {
+  panel.m_pApplicationButton = this;
+  if (panel.IsBackstageView()) {
+    // The view lays its commands out itself, each time it opens.
+    panel.m_nTopOffset = 6;
+    return;
+  }
+  panel.m_nTopOffset = bar.IsScenicLook() ? bar.GetTabsHeight() - 1 : m_rect.Height() / 2 - 2;
+  CClientDC dc(&bar);
+  RibbonFont font(dc, &bar);
+  panel.RecalcWidths(&dc, 32767);
 }
 
 BOOL CDovoRibbonMainButton::ShowBackstageView(CDovoRibbonBar& bar, CDovoRibbonBackstageViewPanel& panel) {
@@ -59,12 +75,6 @@ BOOL CDovoRibbonMainButton::ShowApplicationMenu(CDovoRibbonBar& bar, CDovoRibbon
   bar.ClientToScreen(&rect);
   const BOOL rightToLeft = (bar.GetExStyle() & WS_EX_LAYOUTRTL) != 0;
   const int y = bar.IsScenicLook() ? rect.bottom - bar.GetTabsHeight() - 1 : rect.CenterPoint().y;
-  if (auto* mainPanel = dynamic_cast<CDovoRibbonMainPanel*>(&panel)) {
-    mainPanel->m_pApplicationButton = this;
-    CClientDC dc(&bar);
-    RibbonFont font(dc, &bar);
-    mainPanel->RecalcWidths(&dc, 32767);
-  }
   auto menu = std::make_unique<CDovoRibbonPanelMenu>(&panel);
   menu->SetParentRibbonElement(this);
   if (!menu->Create(&bar, rightToLeft ? rect.right : rect.left, y, nullptr)) return FALSE;

@@ -5,6 +5,7 @@
 #include "ui/ribbon/CDovoRibbonApplicationButton.h"
 
 class CDovoRibbonBackstageViewPanel;
+class CDovoRibbonMainPanel;
 class CDovoRibbonBar;
 class CDovoRibbonPanel;
 
@@ -56,6 +57,8 @@ class CDovoRibbonMainButton : public CDovoRibbonApplicationButton {
   void DrawScenicText(CDC& dc);
   // Returns where the image goes, left of the arrow.
   CRect DrawScenicArrow(CDC& dc, CRect rectImage, CSize sizeImage);
+  // The panel learns where its commands start and which button it hangs from.
+  void PrepareMainPanel(CDovoRibbonBar& bar, CDovoRibbonMainPanel& panel);
   BOOL ShowBackstageView(CDovoRibbonBar& bar, CDovoRibbonBackstageViewPanel& panel);
   BOOL ShowApplicationMenu(CDovoRibbonBar& bar, CDovoRibbonPanel& panel);
 

@@ -12,7 +12,7 @@ void CDovoRibbonTab::OnDraw(CDC* pDC) {
   const BOOL backstage = bar != nullptr && bar->IsBackstageViewActive();
   const BOOL selected = (m_pCategory->IsActive() || m_bIsPopupShown) && !backstage;
   const COLORREF textColour = CDovoVisualManager::GetInstance()->OnDrawRibbonCategoryTab(pDC, this, selected);
-  const CString name = m_pCategory->GetDisplayName();
+  const CString name = m_pCategory->GetDisplayName(TRUE);
   CRect text = m_rect;
   pDC->DrawText(name, text, DT_CALCRECT | DT_SINGLELINE | DT_VCENTER);
   const int margin = std::max(4, (m_rect.Width() - text.Width()) / 2);

@@ -15,7 +15,7 @@ CRect CDovoRibbonTab::GetKeyTipRect(CDC* pDC, BOOL /*bIsMenu*/) {
   const CSize size = GetKeyTipSize(pDC);
   if ((size.cx == 0 && size.cy == 0) || m_rect.IsRectEmpty()) return CRect(0, 0, 0, 0);
   CRect text = m_rect;
-  const CString name = m_pCategory != nullptr ? m_pCategory->GetDisplayName() : CString();
+  const CString name = m_pCategory != nullptr ? m_pCategory->GetDisplayName(TRUE) : CString();
   if (!name.IsEmpty()) pDC->DrawText(name, text, DT_CALCRECT | DT_SINGLELINE | DT_VCENTER);
   const int margin = std::max(4, (m_rect.Width() - text.Width()) / 2);
   CRect rectName = m_rect;

@@ -46,6 +46,24 @@ TEST_F(RibbonApplicationMenuTest, TheButtonOpensTheApplicationMenuBelowItsMiddle
   EXPECT_EQ(m_frame->m_menusAboutToShow[0], reinterpret_cast<LPARAM>(&m_button));
 }
 
+// The button is drawn over the menu: the first command starts below the
+// button's middle, or in the scenic look below the tab row's top, whatever
+// the look the menu opened in before.
+TEST_F(RibbonApplicationMenuTest, TheFirstCommandStartsClearOfTheButtonOverTheMenu) {
+  for (const BOOL scenic : {FALSE, TRUE, FALSE}) {
+    SCOPED_TRACE(scenic ? "scenic" : "not scenic");
+    m_ribbon.SetScenicLook(scenic);
+    ASSERT_TRUE(m_button.ShowMainMenu());
+    CDovoRibbonMainPanel* panel = m_ribbon.GetMainCategory()->GetMainPanel();
+    ASSERT_NE(panel, nullptr);
+    const int offset = scenic ? m_ribbon.GetTabsHeight() - 1 : 40 / 2 - 2;
+    EXPECT_EQ(panel->m_nTopOffset, offset);
+    EXPECT_EQ(panel->GetElement(0)->GetRect().top - panel->GetRect().top, offset + panel->m_nYMargin);
+    EXPECT_EQ(panel->m_pApplicationButton, &m_button);
+    m_button.ClosePopupMenu();
+  }
+}
+
 TEST_F(RibbonApplicationMenuTest, ItsKeyTipEndsTheKeyTipsAndOpensTheMenu) {
   m_ribbon.m_nKeyboardNavLevel = 0;
   EXPECT_FALSE(m_button.OnKey(FALSE));
@@ -61,6 +79,9 @@ TEST_F(RibbonApplicationMenuTest, BackstageModeChoosesTheBackstageViewOverTheMen
     EXPECT_TRUE(m_button.ShowMainMenu());
     EXPECT_EQ(OpenMenu() != nullptr, !backstageMode);
     EXPECT_EQ(m_ribbon.IsBackstageViewActive(), backstageMode);
+    // The view's panel knows the button too: a press on its place closes the view.
+    CDovoRibbonCategory* shown = backstageMode ? m_ribbon.GetBackstageCategory() : m_ribbon.GetMainCategory();
+    EXPECT_EQ(dynamic_cast<CDovoRibbonMainPanel*>(shown->GetPanel(0))->m_pApplicationButton, &m_button);
     if (!backstageMode) m_button.ClosePopupMenu();
   }
 }

@@ -21,6 +21,7 @@
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
+#include "ui/ribbon/CDovoRibbonTab.h"
 #include "ui/ribbon/tests/RibbonTestSupport.h"
 
 namespace {
@@ -218,6 +219,29 @@ TEST_F(RibbonBarLookQuestions, TheScenicLabelIsShownInCapitalsWhenTheLookAsksFor
   const auto capitals = draw(L"FILE", FALSE);
   EXPECT_TRUE(draw(L"File", TRUE) == capitals);
   EXPECT_FALSE(draw(L"File", FALSE) == capitals);
+}
+
+// A tab's name in the look's capitals looks the same as a name written in
+// capitals; the name the keys and accessibility tools read keeps its case.
+TEST_F(RibbonBarLookQuestions, TabNamesAreShownInCapitalsWhenTheLookAsksForThem) {
+  CDovoRibbonTab& tab = m_home->GetTab();
+  const CRect rect = tab.GetRect();
+  ASSERT_FALSE(rect.IsRectEmpty());
+  const auto draw = [&](LPCTSTR name, BOOL upperCase) {
+    m_look.m_upperCase = upperCase;
+    m_home->SetName(name);
+    wintest::MemoryCanvas canvas(CSize(rect.right, rect.bottom));
+    CDC* dc = CDC::FromHandle(canvas.dc());
+    dc->SelectObject(&dovoGlobalData.m_fontMain);
+    tab.OnDraw(dc);
+    return std::vector<std::uint32_t>(canvas.bits(), canvas.bits() + rect.right * rect.bottom);
+  };
+  const auto capitals = draw(L"HOME", FALSE);
+  EXPECT_TRUE(draw(L"Home", TRUE) == capitals);
+  EXPECT_FALSE(draw(L"Home", FALSE) == capitals);
+  m_look.m_upperCase = TRUE;
+  EXPECT_EQ(m_home->GetDisplayName(TRUE), CString(L"HOME"));
+  EXPECT_EQ(m_home->GetDisplayName(), CString(L"Home"));
 }
 
 // An element of a fixed size.

@@ -347,6 +347,30 @@ TEST_F(RibbonMainPanelTest, TheOpenMenuIsSavedAsAPicture) {
   AfxGetApp()->m_pRecentFileList = saved;
 }
 
+// The application button drawn over the menu's top: its commands start
+// below the button's middle, or in the scenic look below the tab row's top.
+TEST_F(RibbonMainPanelTest, TheOpenMenuLeavesTheButtonItsPlaceInEitherLook) {
+  m_panel->Add(std::make_unique<CDovoRibbonButton>(0x8301, L"&Open..."));
+  m_panel->Add(std::make_unique<CDovoRibbonButton>(0x8302, L"&Save As..."));
+  m_panel->AddToBottom(std::make_unique<CDovoRibbonMainPanelButton>(0x8305, L"E&xit"));
+  for (const BOOL scenic : {FALSE, TRUE}) {
+    SCOPED_TRACE(scenic ? "scenic" : "not scenic");
+    m_ribbon.SetScenicLook(scenic);
+    CDovoRibbonMainPanel* shown = Open();
+    ASSERT_NE(shown, nullptr);
+    const int offset = scenic ? m_ribbon.GetTabsHeight() - 1 : m_mainButton.GetRect().Height() / 2 - 2;
+    EXPECT_EQ(shown->GetElement(0)->GetRect().top - shown->GetRect().top, offset + shown->m_nYMargin);
+    EXPECT_EQ(shown->m_rectCommands.top - shown->GetRect().top, offset + shown->m_nYMargin - 1);
+    CWnd* popup = m_mainButton.m_pPopupMenu;
+    popup->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    const wintest::MemoryCanvas picture = wintest::captureWindow(popup->GetSafeHwnd());
+    const std::string name = scenic ? "scenic" : "plain";
+    EXPECT_TRUE(wintest::savePng(picture, std::string(TEST_OUTPUT_DIR "/ribbon-application-menu-") + name + ".png"));
+    m_mainButton.ClosePopupMenu();
+    wintest::pumpPendingMessages();
+  }
+}
+
 // A command's sub-menu opens over the right-hand column, at least as wide
 // as it, without the classic image column; without that column it opens
 // beside the command, and still without the image column.
