@@ -13,7 +13,9 @@
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/frames/ActiveLibraryFrame.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
@@ -95,6 +97,37 @@ class NotedCmdUI : public CCmdUI {
  public:
   void SetCheck(int nCheck) override { m_check = nCheck; }
   int m_check = -1;
+};
+
+// A menu bar on the frame with one title, "&File", the way an application
+// builds it from its menu.
+struct FileMenuBar {
+  explicit FileMenuBar(CFrameWnd* frame) {
+    HMENU file = ::CreatePopupMenu();
+    ::AppendMenuW(file, MF_STRING, 32863, L"&Open");
+    m_menu = ::CreateMenu();
+    ::AppendMenuW(m_menu, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
+    m_frame = frame;
+    if (!m_bar.Create(frame)) ADD_FAILURE() << "no menu bar";
+    m_bar.CreateFromMenu(m_menu, TRUE, TRUE);
+    m_bar.SetWindowPos(nullptr, 0, 0, 300, 24, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  }
+  ~FileMenuBar() {
+    m_bar.DestroyWindow();
+    wintest::pumpPendingMessages();
+    if (m_bar.GetMenu() != m_menu) ::DestroyMenu(m_menu);
+  }
+  LRESULT TypeInMenu(UINT character) {
+    return m_frame->SendMessage(WM_MENUCHAR, MAKEWPARAM(character, MF_POPUP), reinterpret_cast<LPARAM>(m_menu));
+  }
+  static void CloseOpenMenu() {
+    if (CDovoPopupMenu* open = CDovoPopupMenu::GetActiveMenu()) open->SendMessage(WM_CLOSE);
+    wintest::pumpPendingMessages();
+  }
+
+  CFrameWnd* m_frame = nullptr;
+  HMENU m_menu = nullptr;
+  CDovoMenuBar m_bar;
 };
 
 // A shown MDI frame with a toolbar docked at the top (the View menu's
@@ -267,6 +300,21 @@ TEST_F(MDIFrameHandlersTest, EachHandlerDoesWhatTheFrameAsksOfIt) {
          EXPECT_EQ(t.m_frame->SendMessage(WM_EXITSIZEMOVE), 0);
          EXPECT_EQ(placed(), laidOut);
        }},
+      {"WM_POWERBROADCAST: only a resume makes the library read the system again",
+       [](MDIFrameHandlersTest& t) {
+         const HICON system = ::LoadIconW(nullptr, IDI_APPLICATION);
+         const struct {
+           WPARAM event;
+           HICON read;
+         } cases[] = {{PBT_APMSUSPEND, nullptr}, {PBT_APMPOWERSTATUSCHANGE, nullptr}, {PBT_APMRESUMESUSPEND, system}};
+         for (const auto& c : cases) {
+           SCOPED_TRACE(c.event);
+           dovoGlobalData.m_iconApplication = nullptr;
+           t.m_frame->SendMessage(WM_POWERBROADCAST, c.event, 0);
+           EXPECT_EQ(dovoGlobalData.m_iconApplication, c.read);
+         }
+         dovoGlobalData.m_iconApplication = system;
+       }},
       {"ID_CONTEXT_HELP: the help mode runs with the toolbars' hook and ends without it",
        [](MDIFrameHandlersTest& t) {
          t.RunHelp([&t] { t.m_frame->SendMessage(WM_COMMAND, ID_CONTEXT_HELP); }, false);
@@ -311,30 +359,43 @@ TEST_F(MDIFrameHandlersTest, EachHandlerDoesWhatTheFrameAsksOfIt) {
        }},
       {"WM_MENUCHAR: a title of the menu bar takes its letter and the menu loop is done; another is the system's",
        [](MDIFrameHandlersTest& t) {
-         HMENU file = ::CreatePopupMenu();
-         ::AppendMenuW(file, MF_STRING, 32863, L"&Open");
-         HMENU menu = ::CreateMenu();
-         ::AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
-         CDovoMenuBar bar;
-         ASSERT_TRUE(bar.Create(t.m_frame));
-         bar.CreateFromMenu(menu, TRUE, TRUE);
-         bar.SetWindowPos(nullptr, 0, 0, 300, 24, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+         FileMenuBar file(t.m_frame);
          const struct {
            UINT character;
            BOOL taken;
          } cases[] = {{'f', TRUE}, {'F', TRUE}, {'q', FALSE}};
          for (const auto& c : cases) {
            SCOPED_TRACE(c.character);
-           const LRESULT answer =
-               t.m_frame->SendMessage(WM_MENUCHAR, MAKEWPARAM(c.character, MF_POPUP), reinterpret_cast<LPARAM>(menu));
-           EXPECT_EQ(answer == MAKELRESULT(2, 0xFFFF), c.taken);
-           EXPECT_EQ(bar.GetDroppedDownMenu() != nullptr, c.taken);
-           if (CDovoPopupMenu* open = CDovoPopupMenu::GetActiveMenu()) open->SendMessage(WM_CLOSE);
-           wintest::pumpPendingMessages();
+           EXPECT_EQ(file.TypeInMenu(c.character) == MAKELRESULT(2, 0xFFFF), c.taken);
+           EXPECT_EQ(file.m_bar.GetDroppedDownMenu() != nullptr, c.taken);
+           FileMenuBar::CloseOpenMenu();
          }
-         bar.DestroyWindow();
-         wintest::pumpPendingMessages();
-         if (bar.GetMenu() != menu) ::DestroyMenu(menu);
+       }},
+      {"WM_ACTIVATE: the frame becomes the active one, paints at once when clicked, and lets the menu bar go when "
+       "deactivated",
+       [](MDIFrameHandlersTest& t) {
+         FileMenuBar file(t.m_frame);
+         t.m_frame->SendMessage(WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), 0);
+         EXPECT_EQ(ActiveLibraryFrame::Get(), nullptr);
+         const struct {
+           const char* what;
+           WORD state;
+           BOOL painted;
+         } activations[] = {{"by a click", WA_CLICKACTIVE, TRUE}, {"otherwise", WA_ACTIVE, FALSE}};
+         for (const auto& a : activations) {
+           SCOPED_TRACE(a.what);
+           t.m_frame->UpdateWindow();
+           t.m_frame->Invalidate();
+           t.m_frame->SendMessage(WM_ACTIVATE, MAKEWPARAM(a.state, 0), 0);
+           EXPECT_EQ(::GetUpdateRect(t.m_frameHandle, nullptr, FALSE) == FALSE, a.painted);
+           EXPECT_EQ(ActiveLibraryFrame::Get(), t.m_frame) << "a toolbar control's keys hand the focus back to it";
+         }
+         ASSERT_EQ(file.TypeInMenu('f'), MAKELRESULT(2, 0xFFFF));
+         ASSERT_EQ(file.m_bar.m_iHighlighted, 0);
+         t.m_frame->SendMessage(WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), 0);
+         EXPECT_EQ(file.m_bar.m_iHighlighted, -1);
+         EXPECT_EQ(ActiveLibraryFrame::Get(), nullptr);
+         FileMenuBar::CloseOpenMenu();
        }},
       {"DIDAZARADU_POPUPMENU: a toolbar may show its own menu",
        [](MDIFrameHandlersTest& t) { EXPECT_TRUE(t.m_frame->SendMessage(DOVO_WM_POPUPMENU)); }},
