@@ -397,6 +397,26 @@ TEST_F(MDIFrameHandlersTest, EachHandlerDoesWhatTheFrameAsksOfIt) {
          EXPECT_EQ(ActiveLibraryFrame::Get(), nullptr);
          FileMenuBar::CloseOpenMenu();
        }},
+      {"WM_WINDOWPOSCHANGED: the menu bar shows the active child's buttons while it is maximized, and only then",
+       [](MDIFrameHandlersTest& t) {
+         auto* child = new CDovoMDIChildWnd;  // deletes itself with its window
+         ASSERT_TRUE(child->Create(nullptr, L"Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                   CFrameWnd::rectDefault, t.m_frame));
+         for (const BOOL maximized : {TRUE, FALSE}) {
+           SCOPED_TRACE(maximized ? "maximized" : "restored");
+           maximized ? child->MDIMaximize() : child->MDIRestore();
+           // Made now and set the other way, the bar has only the frame to set it right.
+           FileMenuBar file(t.m_frame);
+           file.m_bar.SetMaximizeMode(!maximized, child);
+           ASSERT_EQ(file.m_bar.IsMaximizeMode(), !maximized);
+           CRect frame;
+           t.m_frame->GetWindowRect(frame);
+           t.m_frame->SetWindowPos(nullptr, frame.left + 8, frame.top, 0, 0,
+                                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+           EXPECT_EQ(file.m_bar.IsMaximizeMode(), maximized);
+         }
+         child->DestroyWindow();
+       }},
       {"DIDAZARADU_POPUPMENU: a toolbar may show its own menu",
        [](MDIFrameHandlersTest& t) { EXPECT_TRUE(t.m_frame->SendMessage(DOVO_WM_POPUPMENU)); }},
       {"ID_VIEW_TOOLBAR: hides the shown bar of its id and shows it again, the update checks it",
