@@ -20,6 +20,7 @@
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/ribbon/CDovoRibbonBackstageView.h"
 #include "ui/ribbon/CDovoRibbonStatusBar.h"
 
 namespace {
@@ -371,8 +372,8 @@ TEST_F(MDIFrameHandlersTest, EachHandlerDoesWhatTheFrameAsksOfIt) {
            FileMenuBar::CloseOpenMenu();
          }
        }},
-      {"WM_ACTIVATE: the frame becomes the active one, paints at once when clicked, and lets the menu bar go when "
-       "deactivated",
+      {"WM_ACTIVATE: the frame becomes the active one, paints at once when clicked, lets the menu bar go when "
+       "deactivated and gives an open backstage view the focus back",
        [](MDIFrameHandlersTest& t) {
          FileMenuBar file(t.m_frame);
          t.m_frame->SendMessage(WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), 0);
@@ -396,6 +397,15 @@ TEST_F(MDIFrameHandlersTest, EachHandlerDoesWhatTheFrameAsksOfIt) {
          EXPECT_EQ(file.m_bar.m_iHighlighted, -1);
          EXPECT_EQ(ActiveLibraryFrame::Get(), nullptr);
          FileMenuBar::CloseOpenMenu();
+         CDovoRibbonBackstageView backstage;
+         CRect client;
+         t.m_frame->GetClientRect(client);
+         ASSERT_TRUE(backstage.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, client, t.m_frame, 0));
+         t.m_frame->m_Impl.m_pBackstageView = &backstage;
+         t.m_frame->SetFocus();
+         t.m_frame->SendMessage(WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), 0);
+         EXPECT_EQ(::GetFocus(), backstage.GetSafeHwnd()) << "an open backstage view takes the focus back";
+         t.m_frame->m_Impl.m_pBackstageView = nullptr;
        }},
       {"WM_WINDOWPOSCHANGED: the menu bar shows the active child's buttons while it is maximized, and only then",
        [](MDIFrameHandlersTest& t) {
