@@ -453,6 +453,31 @@ TEST_F(MDIFrameHandlersTest, EachHandlerDoesWhatTheFrameAsksOfIt) {
          EXPECT_EQ(border.top, docked.bottom);
          EXPECT_TRUE(t.m_frame->NegotiateBorderSpace(CFrameWnd::borderRequest, border));
        }},
+      {"ControlBarFromPoint and IsPointNearDockSite: the frame answers as its dock manager",
+       [](MDIFrameHandlersTest& t) {
+         CDovoDockManager& manager = *t.m_frame->GetDockManager();
+         CRect docked;
+         t.m_docked.GetWindowRect(docked);
+         CDovoBaseControlBar* const under = t.m_frame->ControlBarFromPoint(docked.CenterPoint(), 0, true, nullptr);
+         EXPECT_NE(under, nullptr) << "the docked toolbar's site";
+         EXPECT_EQ(under, manager.ControlBarFromPoint(docked.CenterPoint(), 0, true, nullptr));
+         CRect client;
+         t.m_frame->GetClientRect(client);
+         manager.m_rectOuterEdgeBounds = client;
+         const DWORD enabled = manager.m_dwEnabledDockingAlignment;
+         manager.m_dwEnabledDockingAlignment = CBRS_ALIGN_ANY;
+         CPoint top(client.CenterPoint().x, -10);
+         t.m_frame->ClientToScreen(&top);
+         DWORD alignment = 0;
+         BOOL outer = FALSE;
+         EXPECT_TRUE(t.m_frame->IsPointNearDockSite(top, alignment, outer));
+         EXPECT_EQ(alignment, static_cast<DWORD>(CBRS_ALIGN_TOP));
+         EXPECT_TRUE(outer);
+         top.y += 200;
+         EXPECT_FALSE(t.m_frame->IsPointNearDockSite(top, alignment, outer));
+         manager.m_rectOuterEdgeBounds.SetRectEmpty();
+         manager.m_dwEnabledDockingAlignment = enabled;
+       }},
       {"AddControlBar: a ribbon status bar is made, docked at the bottom and known as the frame's",
        [](MDIFrameHandlersTest& t) {
          auto* status = new CDovoRibbonStatusBar;
