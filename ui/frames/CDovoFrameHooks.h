@@ -22,6 +22,16 @@ class CDovoFrameHooks : public FrameBase {
   CDovoFrameHooks() { m_dockManager.Create(this); }
 
   CDovoDockManager* GetDockManager() { return &m_dockManager; }
+  // The bar under a screen point, and whether a point lies near a dock
+  // site, as the frame's dock manager answers them.
+  CDovoBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, bool bExactBar,
+                                           CRuntimeClass* pRTCBarType = nullptr) const {
+    return const_cast<CDovoDockManager&>(m_dockManager)
+        .ControlBarFromPoint(point, nSensitivity, bExactBar, pRTCBarType);
+  }
+  BOOL IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge) const {
+    return m_dockManager.IsPointNearDockSite(point, dwBarAlignment, bOuterEdge);
+  }
 
   // Draws the side band of a popup menu opened in the frame; the library's frames leave it empty.
   virtual void OnDrawMenuLogo(CDC* pDC, CDovoPopupMenu* pMenu, const CRect& rectBand) {

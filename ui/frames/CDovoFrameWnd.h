@@ -61,9 +61,6 @@ class CDovoFrameWnd : public CDovoFrameHooks<CFrameWnd> {
   void DockControlBar(CDovoBaseControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
   void RemoveControlBarFromDockManager(CDovoBaseControlBar* pBar, BOOL bDestroy = TRUE, BOOL bAdjustLayout = FALSE,
                                        BOOL bAutoHide = FALSE, CDovoBaseControlBar* pBarReplacement = nullptr);
-  CDovoBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, bool bExactBar,
-                                           CRuntimeClass* pRTCBarType) const;
-  BOOL IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge) const;
   CDovoBaseControlBar* GetControlBar(UINT nID);
 
   // --- Context help ---

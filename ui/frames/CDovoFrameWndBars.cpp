@@ -19,15 +19,6 @@ void CDovoFrameWnd::RemoveControlBarFromDockManager(CDovoBaseControlBar* pBar, B
   m_dockManager.RemoveControlBarFromDockManager(pBar, bDestroy, bAdjustLayout, bAutoHide, pBarReplacement);
 }
 
-CDovoBaseControlBar* CDovoFrameWnd::ControlBarFromPoint(CPoint point, int nSensitivity, bool bExactBar,
-                                                        CRuntimeClass* pRTCBarType) const {
-  return const_cast<CDovoDockManager&>(m_dockManager).ControlBarFromPoint(point, nSensitivity, bExactBar, pRTCBarType);
-}
-
-BOOL CDovoFrameWnd::IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge) const {
-  return m_dockManager.IsPointNearDockSite(point, dwBarAlignment, bOuterEdge);
-}
-
 CDovoBaseControlBar* CDovoFrameWnd::GetControlBar(UINT nID) { return m_dockManager.FindBarByID(nID, TRUE); }
 
 BOOL CDovoFrameWnd::OnBarCheck(UINT nID) {

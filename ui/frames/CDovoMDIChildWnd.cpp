@@ -7,9 +7,7 @@
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/looks/core/CDovoVisualManager.h"
-#include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
-#include "ui/ribbon/CDovoRibbonBar.h"
 
 IMPLEMENT_DYNCREATE(CDovoMDIChildWnd, CMDIChildWnd)
 
@@ -265,13 +263,7 @@ void CDovoMDIChildWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
   if ((lpwndpos->flags & SWP_FRAMECHANGED) != 0) UpdateWindowRegion(*lpwndpos);
   CMDIChildWnd::OnWindowPosChanged(lpwndpos);
   auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(GetMDIFrame());
-  if (frame == nullptr) return;
-  BOOL maximized = FALSE;
-  if (frame->MDIGetActive(&maximized) != this) return;
-  CDovoMenuBar* bar = frame->m_Impl.m_pMenuBar;
-  if (bar != nullptr && bar->GetSafeHwnd() != nullptr) bar->SetMaximizeMode(maximized, this);
-  CDovoRibbonBar* ribbon = frame->m_Impl.m_pRibbonBar;
-  if (ribbon != nullptr && ribbon->GetSafeHwnd() != nullptr) ribbon->SetMaximizeMode(maximized, this);
+  if (frame != nullptr && frame->MDIGetActive() == this) frame->ShowActiveChildMaximizeMode();
 }
 
 CString CDovoMDIChildWnd::GetDocumentPath(CObject*& /*object*/) {

@@ -102,6 +102,9 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   // The Window popup of the menu shown last, remembered for the bar.
   HMENU GetWindowMenuPopup(HMENU hMenuBar) override;
   HMENU m_hmenuWindow = nullptr;
+  // The menu bar and the ribbon show the active child's system menu and
+  // caption buttons while that child is maximized, and drop them otherwise.
+  void ShowActiveChildMaximizeMode();
   // Called before a popup shows: the bar's Window menu gets the MDI
   // client's list of children at its end.
   BOOL ShowPopupMenu(CDovoPopupMenu* pMenuPopup);
@@ -208,6 +211,7 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   // docked bars only, a maximize or restore lays everything out.
   afx_msg void OnSize(UINT nType, int cx, int cy);
   afx_msg void OnExitSizeMove();
+  afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
   // Floating frames are no children of the frame: the idle update and a
   // new look are sent to them as to the bars.
   afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);

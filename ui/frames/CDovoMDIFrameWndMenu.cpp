@@ -40,6 +40,24 @@ BOOL CDovoMDIFrameWnd::OnSetMenu(HMENU hmenu) {
   return TRUE;
 }
 
+void CDovoMDIFrameWnd::ShowActiveChildMaximizeMode() {
+  if (m_hWndMDIClient == nullptr) return;
+  BOOL maximized = FALSE;
+  CMDIChildWnd* child = MDIGetActive(&maximized);
+  CWnd* const shown = maximized ? child : nullptr;
+  CDovoMenuBar* bar = m_Impl.m_pMenuBar;
+  if (bar != nullptr && bar->GetSafeHwnd() != nullptr) bar->SetMaximizeMode(maximized, shown, TRUE);
+  CDovoRibbonBar* ribbon = m_Impl.m_pRibbonBar;
+  if (ribbon != nullptr && ribbon->GetSafeHwnd() != nullptr) ribbon->SetMaximizeMode(maximized, shown);
+}
+
+// A bar made, or put back, while a child was maximized learns of it at the
+// frame's next move, not only when the child itself changes.
+void CDovoMDIFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
+  CMDIFrameWnd::OnWindowPosChanged(lpwndpos);
+  ShowActiveChildMaximizeMode();
+}
+
 HMENU CDovoMDIFrameWnd::GetWindowMenuPopup(HMENU hMenuBar) {
   m_hmenuWindow = CMDIFrameWnd::GetWindowMenuPopup(hMenuBar);
   return m_hmenuWindow;

@@ -79,13 +79,6 @@ class CDovoOleInPlaceFrameHooks : public CDovoFrameHooks<InPlaceBase> {
                                        BOOL bAutoHide = FALSE, CDovoBaseControlBar* pBarReplacement = nullptr) {
     this->m_dockManager.RemoveControlBarFromDockManager(pBar, bDestroy, bAdjustLayout, bAutoHide, pBarReplacement);
   }
-  CDovoBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, bool bExactBar,
-                                           CRuntimeClass* pRTCBarType = nullptr) {
-    return this->m_dockManager.ControlBarFromPoint(point, nSensitivity, bExactBar, pRTCBarType);
-  }
-  BOOL IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge) const {
-    return this->m_dockManager.IsPointNearDockSite(point, dwBarAlignment, bOuterEdge);
-  }
 
   // The window that was the library's current frame before this frame
   // became it; it is current again when this frame is deactivated or goes.

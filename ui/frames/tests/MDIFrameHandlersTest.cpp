@@ -13,11 +13,14 @@
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/frames/ActiveLibraryFrame.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/ribbon/CDovoRibbonBackstageView.h"
 #include "ui/ribbon/CDovoRibbonStatusBar.h"
 
 namespace {
@@ -95,6 +98,37 @@ class NotedCmdUI : public CCmdUI {
  public:
   void SetCheck(int nCheck) override { m_check = nCheck; }
   int m_check = -1;
+};
+
+// A menu bar on the frame with one title, "&File", the way an application
+// builds it from its menu.
+struct FileMenuBar {
+  explicit FileMenuBar(CFrameWnd* frame) {
+    HMENU file = ::CreatePopupMenu();
+    ::AppendMenuW(file, MF_STRING, 32863, L"&Open");
+    m_menu = ::CreateMenu();
+    ::AppendMenuW(m_menu, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
+    m_frame = frame;
+    if (!m_bar.Create(frame)) ADD_FAILURE() << "no menu bar";
+    m_bar.CreateFromMenu(m_menu, TRUE, TRUE);
+    m_bar.SetWindowPos(nullptr, 0, 0, 300, 24, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  }
+  ~FileMenuBar() {
+    m_bar.DestroyWindow();
+    wintest::pumpPendingMessages();
+    if (m_bar.GetMenu() != m_menu) ::DestroyMenu(m_menu);
+  }
+  LRESULT TypeInMenu(UINT character) {
+    return m_frame->SendMessage(WM_MENUCHAR, MAKEWPARAM(character, MF_POPUP), reinterpret_cast<LPARAM>(m_menu));
+  }
+  static void CloseOpenMenu() {
+    if (CDovoPopupMenu* open = CDovoPopupMenu::GetActiveMenu()) open->SendMessage(WM_CLOSE);
+    wintest::pumpPendingMessages();
+  }
+
+  CFrameWnd* m_frame = nullptr;
+  HMENU m_menu = nullptr;
+  CDovoMenuBar m_bar;
 };
 
 // A shown MDI frame with a toolbar docked at the top (the View menu's
@@ -267,6 +301,21 @@ TEST_F(MDIFrameHandlersTest, EachHandlerDoesWhatTheFrameAsksOfIt) {
          EXPECT_EQ(t.m_frame->SendMessage(WM_EXITSIZEMOVE), 0);
          EXPECT_EQ(placed(), laidOut);
        }},
+      {"WM_POWERBROADCAST: only a resume makes the library read the system again",
+       [](MDIFrameHandlersTest& t) {
+         const HICON system = ::LoadIconW(nullptr, IDI_APPLICATION);
+         const struct {
+           WPARAM event;
+           HICON read;
+         } cases[] = {{PBT_APMSUSPEND, nullptr}, {PBT_APMPOWERSTATUSCHANGE, nullptr}, {PBT_APMRESUMESUSPEND, system}};
+         for (const auto& c : cases) {
+           SCOPED_TRACE(c.event);
+           dovoGlobalData.m_iconApplication = nullptr;
+           t.m_frame->SendMessage(WM_POWERBROADCAST, c.event, 0);
+           EXPECT_EQ(dovoGlobalData.m_iconApplication, c.read);
+         }
+         dovoGlobalData.m_iconApplication = system;
+       }},
       {"ID_CONTEXT_HELP: the help mode runs with the toolbars' hook and ends without it",
        [](MDIFrameHandlersTest& t) {
          t.RunHelp([&t] { t.m_frame->SendMessage(WM_COMMAND, ID_CONTEXT_HELP); }, false);
@@ -311,30 +360,72 @@ TEST_F(MDIFrameHandlersTest, EachHandlerDoesWhatTheFrameAsksOfIt) {
        }},
       {"WM_MENUCHAR: a title of the menu bar takes its letter and the menu loop is done; another is the system's",
        [](MDIFrameHandlersTest& t) {
-         HMENU file = ::CreatePopupMenu();
-         ::AppendMenuW(file, MF_STRING, 32863, L"&Open");
-         HMENU menu = ::CreateMenu();
-         ::AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
-         CDovoMenuBar bar;
-         ASSERT_TRUE(bar.Create(t.m_frame));
-         bar.CreateFromMenu(menu, TRUE, TRUE);
-         bar.SetWindowPos(nullptr, 0, 0, 300, 24, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+         FileMenuBar file(t.m_frame);
          const struct {
            UINT character;
            BOOL taken;
          } cases[] = {{'f', TRUE}, {'F', TRUE}, {'q', FALSE}};
          for (const auto& c : cases) {
            SCOPED_TRACE(c.character);
-           const LRESULT answer =
-               t.m_frame->SendMessage(WM_MENUCHAR, MAKEWPARAM(c.character, MF_POPUP), reinterpret_cast<LPARAM>(menu));
-           EXPECT_EQ(answer == MAKELRESULT(2, 0xFFFF), c.taken);
-           EXPECT_EQ(bar.GetDroppedDownMenu() != nullptr, c.taken);
-           if (CDovoPopupMenu* open = CDovoPopupMenu::GetActiveMenu()) open->SendMessage(WM_CLOSE);
-           wintest::pumpPendingMessages();
+           EXPECT_EQ(file.TypeInMenu(c.character) == MAKELRESULT(2, 0xFFFF), c.taken);
+           EXPECT_EQ(file.m_bar.GetDroppedDownMenu() != nullptr, c.taken);
+           FileMenuBar::CloseOpenMenu();
          }
-         bar.DestroyWindow();
-         wintest::pumpPendingMessages();
-         if (bar.GetMenu() != menu) ::DestroyMenu(menu);
+       }},
+      {"WM_ACTIVATE: the frame becomes the active one, paints at once when clicked, lets the menu bar go when "
+       "deactivated and gives an open backstage view the focus back",
+       [](MDIFrameHandlersTest& t) {
+         FileMenuBar file(t.m_frame);
+         t.m_frame->SendMessage(WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), 0);
+         EXPECT_EQ(ActiveLibraryFrame::Get(), nullptr);
+         const struct {
+           const char* what;
+           WORD state;
+           BOOL painted;
+         } activations[] = {{"by a click", WA_CLICKACTIVE, TRUE}, {"otherwise", WA_ACTIVE, FALSE}};
+         for (const auto& a : activations) {
+           SCOPED_TRACE(a.what);
+           t.m_frame->UpdateWindow();
+           t.m_frame->Invalidate();
+           t.m_frame->SendMessage(WM_ACTIVATE, MAKEWPARAM(a.state, 0), 0);
+           EXPECT_EQ(::GetUpdateRect(t.m_frameHandle, nullptr, FALSE) == FALSE, a.painted);
+           EXPECT_EQ(ActiveLibraryFrame::Get(), t.m_frame) << "a toolbar control's keys hand the focus back to it";
+         }
+         ASSERT_EQ(file.TypeInMenu('f'), MAKELRESULT(2, 0xFFFF));
+         ASSERT_EQ(file.m_bar.m_iHighlighted, 0);
+         t.m_frame->SendMessage(WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), 0);
+         EXPECT_EQ(file.m_bar.m_iHighlighted, -1);
+         EXPECT_EQ(ActiveLibraryFrame::Get(), nullptr);
+         FileMenuBar::CloseOpenMenu();
+         CDovoRibbonBackstageView backstage;
+         CRect client;
+         t.m_frame->GetClientRect(client);
+         ASSERT_TRUE(backstage.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, client, t.m_frame, 0));
+         t.m_frame->m_Impl.m_pBackstageView = &backstage;
+         t.m_frame->SetFocus();
+         t.m_frame->SendMessage(WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), 0);
+         EXPECT_EQ(::GetFocus(), backstage.GetSafeHwnd()) << "an open backstage view takes the focus back";
+         t.m_frame->m_Impl.m_pBackstageView = nullptr;
+       }},
+      {"WM_WINDOWPOSCHANGED: the menu bar shows the active child's buttons while it is maximized, and only then",
+       [](MDIFrameHandlersTest& t) {
+         auto* child = new CDovoMDIChildWnd;  // deletes itself with its window
+         ASSERT_TRUE(child->Create(nullptr, L"Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                   CFrameWnd::rectDefault, t.m_frame));
+         for (const BOOL maximized : {TRUE, FALSE}) {
+           SCOPED_TRACE(maximized ? "maximized" : "restored");
+           maximized ? child->MDIMaximize() : child->MDIRestore();
+           // Made now and set the other way, the bar has only the frame to set it right.
+           FileMenuBar file(t.m_frame);
+           file.m_bar.SetMaximizeMode(!maximized, child);
+           ASSERT_EQ(file.m_bar.IsMaximizeMode(), !maximized);
+           CRect frame;
+           t.m_frame->GetWindowRect(frame);
+           t.m_frame->SetWindowPos(nullptr, frame.left + 8, frame.top, 0, 0,
+                                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+           EXPECT_EQ(file.m_bar.IsMaximizeMode(), maximized);
+         }
+         child->DestroyWindow();
        }},
       {"DIDAZARADU_POPUPMENU: a toolbar may show its own menu",
        [](MDIFrameHandlersTest& t) { EXPECT_TRUE(t.m_frame->SendMessage(DOVO_WM_POPUPMENU)); }},
@@ -361,6 +452,31 @@ TEST_F(MDIFrameHandlersTest, EachHandlerDoesWhatTheFrameAsksOfIt) {
          t.m_frame->ScreenToClient(docked);
          EXPECT_EQ(border.top, docked.bottom);
          EXPECT_TRUE(t.m_frame->NegotiateBorderSpace(CFrameWnd::borderRequest, border));
+       }},
+      {"ControlBarFromPoint and IsPointNearDockSite: the frame answers as its dock manager",
+       [](MDIFrameHandlersTest& t) {
+         CDovoDockManager& manager = *t.m_frame->GetDockManager();
+         CRect docked;
+         t.m_docked.GetWindowRect(docked);
+         CDovoBaseControlBar* const under = t.m_frame->ControlBarFromPoint(docked.CenterPoint(), 0, true, nullptr);
+         EXPECT_NE(under, nullptr) << "the docked toolbar's site";
+         EXPECT_EQ(under, manager.ControlBarFromPoint(docked.CenterPoint(), 0, true, nullptr));
+         CRect client;
+         t.m_frame->GetClientRect(client);
+         manager.m_rectOuterEdgeBounds = client;
+         const DWORD enabled = manager.m_dwEnabledDockingAlignment;
+         manager.m_dwEnabledDockingAlignment = CBRS_ALIGN_ANY;
+         CPoint top(client.CenterPoint().x, -10);
+         t.m_frame->ClientToScreen(&top);
+         DWORD alignment = 0;
+         BOOL outer = FALSE;
+         EXPECT_TRUE(t.m_frame->IsPointNearDockSite(top, alignment, outer));
+         EXPECT_EQ(alignment, static_cast<DWORD>(CBRS_ALIGN_TOP));
+         EXPECT_TRUE(outer);
+         top.y += 200;
+         EXPECT_FALSE(t.m_frame->IsPointNearDockSite(top, alignment, outer));
+         manager.m_rectOuterEdgeBounds.SetRectEmpty();
+         manager.m_dwEnabledDockingAlignment = enabled;
        }},
       {"AddControlBar: a ribbon status bar is made, docked at the bottom and known as the frame's",
        [](MDIFrameHandlersTest& t) {
