@@ -26,6 +26,9 @@ bool isBitmapPage(size_t index) {
 
 size_t itemIndex(uint32_t id) { return ((id >> 5) & 0x7FF) - 1; }
 
+// An identifier numbers a page's items in eleven bits.
+constexpr size_t kMaxItemsInPage = 0x7FF;
+
 }  // namespace
 
 size_t PstHeap::headerSize(size_t pageIndex) {
@@ -47,8 +50,9 @@ uint8_t PstHeap::levelOf(size_t pageIndex) const {
 
 uint32_t PstHeap::allocate(const uint8_t* item, size_t size) {
   auto fits = [&](const Page& page, size_t index) {
-    return alignUp(headerSize(index) + page.bytes.size() + size, 2) + pageMapSize(page.ends.size() + 1) <=
-           pst::kMaxBlockData;
+    return page.ends.size() < kMaxItemsInPage &&
+           alignUp(headerSize(index) + page.bytes.size() + size, 2) + pageMapSize(page.ends.size() + 1) <=
+               pst::kMaxBlockData;
   };
   if (pages_.empty() || !fits(pages_.back(), pages_.size() - 1)) pages_.emplace_back();
   Page& page = pages_.back();

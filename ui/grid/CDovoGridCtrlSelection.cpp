@@ -221,8 +221,14 @@ void CDovoGridCtrl::SelectRowCells(CDovoGridRow* row, const CDovoGridRange& rang
   // The row and its cells are invalidated as one rectangle: one call to the
   // window system where there was one a cell.
   CRect invalid;
+  // Packed cells take a selection of every shown column when their items
+  // are made, so that selecting a million rows makes no items.
+  const int first = m_Columns.GetFirstVisibleColumn();
+  const int last = m_Columns.GetLastVisibleColumn();
+  const bool wholePacked = row->HasPackedCells() && ((range.m_nLeft == first && range.m_nRight == last) ||
+                                                     (range.m_nLeft == last && range.m_nRight == first));
   bool inside = false;
-  for (int pos = m_Columns.Begin(); pos != m_Columns.End();) {
+  for (int pos = m_Columns.Begin(); pos != m_Columns.End() && !wholePacked;) {
     const int column = m_Columns.Next(pos);
     if (column == -1) break;
     const bool edge = column == range.m_nLeft || column == range.m_nRight;
@@ -235,7 +241,8 @@ void CDovoGridCtrl::SelectRowCells(CDovoGridRow* row, const CDovoGridRange& rang
   if (!select || row->IsSelectable()) row->m_bSelected = select;
   if (!invalidate) return;
   CRect rowRect = row->GetRect();
-  if (row->IsGroup()) rowRect.InflateRect(1, 1);
+  // A cell's border reaches a pixel past its row.
+  if (row->IsGroup() || wholePacked) rowRect.InflateRect(1, 1);
   invalid.UnionRect(invalid, rowRect);
   InvalidateRect(invalid);
   if (m_bShowRowMarker) InvalidateRowMarker(row);

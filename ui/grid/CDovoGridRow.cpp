@@ -74,6 +74,15 @@ void CDovoGridRow::MakeItems() const {
     const CString text = cells->Text(i);
     self.AddCellItem(i, cells->HasText(i) ? &text : nullptr, cells->Image(i));
   }
+  // A selected row's packed cells were selected in every shown column.
+  if (m_bSelected && m_pGrid != nullptr) {
+    const CDovoGridColumnsInfo& columns = m_pGrid->m_Columns;
+    for (int pos = columns.Begin(); pos != columns.End();) {
+      const int column = columns.Next(pos);
+      if (column == -1) break;
+      if (column < count) m_pGrid->SelectCell(m_arrItems[column], TRUE, nullptr);
+    }
+  }
   if (m_bItemsPending) self.PlacePendingItems();
 }
 

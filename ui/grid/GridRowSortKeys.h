@@ -1,8 +1,6 @@
 #pragma once
 #include <afxwin.h>
 
-#include <afxwin.h>
-
 #include <cstdint>
 #include <deque>
 #include <vector>

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/pst/PstHeap.h"
+#include "platform/pst/PstHeapReader.h"
 #include "platform/pst/PstLayout.h"
 
 namespace {
@@ -32,6 +33,26 @@ TEST(PstHeap, DroppedItemsLeaveThePagesAsTheyWere) {
   EXPECT_EQ(pages, expected.pages());
   EXPECT_TRUE(changed.count(0) && changed.count(mark.pages - 1));
   for (int i = 45; i < 90; ++i) EXPECT_EQ(heap.allocate(itemOf(i)), dropped[i - 45]);
+}
+
+// Items of no byte or one take little room in a page, but a page numbers no more
+// than its identifiers reach: every item reads back as itself.
+TEST(PstHeap, ManySmallItemsEachKeepTheirIdentifier) {
+  PstHeap heap(pst::kClientTable);
+  std::vector<uint32_t> ids;
+  std::vector<PstBytes> items;
+  for (int i = 0; i < 6000; ++i) {
+    items.push_back(i % 3 == 0 ? PstBytes() : PstBytes(1, static_cast<uint8_t>(i)));
+    ids.push_back(heap.allocate(items.back()));
+  }
+  std::vector<PstBytes> pages = heap.pages();
+  PstHeapReader reader;
+  ASSERT_TRUE(reader.load(pages, pst::kClientTable));
+  for (size_t i = 0; i < ids.size(); ++i) {
+    PstBytes read;
+    ASSERT_TRUE(reader.item(ids[i], read)) << i;
+    ASSERT_EQ(read, items[i]) << i;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,7 @@
 
 namespace {
 
-struct BlockDeleter {
-  void operator()(GridPackedCells* cells) const { GridPackedCells::Free(cells); }
-};
-using Block = std::unique_ptr<GridPackedCells, BlockDeleter>;
+using Block = std::unique_ptr<GridPackedCells, GridPackedCells::Deleter>;
 
 TEST(GridPackedCells, TextsOfEveryWidthAndImagesReadBackAsGiven) {
   const std::wstring wide = L"\u65e5\u672c\u8a9e \u0394";

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "testing/win32/win32/MemoryCanvas.h"
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridColors.h"
@@ -204,6 +207,65 @@ TEST_F(GridPackedRowsTest, FindMakesTheItemsOfTheRowItStopsAtOnly) {
     EXPECT_EQ(found.m_nRow, expected.m_nRow);
     EXPECT_EQ(found.m_nColumn, expected.m_nColumn);
     EXPECT_EQ(PackedRows(), kRowCount - (expectedHit ? 1 : 0));
+  }
+}
+
+// Selecting whole rows leaves their cells packed, but for the current and the
+// last selected row: their items, when made, are selected as the items of the
+// other grid are. A range of some columns only makes the items of its rows.
+TEST_F(GridPackedRowsTest, WholeRowSelectionsKeepCellsPackedAndItemsTakeThem) {
+  const struct {
+    const char* name;
+    std::function<void(CDovoGridCtrl&)> apply;
+    int itemsMade;
+  } cases[] = {
+      {"select all", [](CDovoGridCtrl& grid) { grid.SelectAll(FALSE); }, 2},
+      {"a span of whole rows",
+       [](CDovoGridCtrl& grid) {
+         grid.SetCurSel(CDovoGridItemID(3, 1), SelectionRowSpan | SelectionItem | SelectionClear, FALSE);
+         grid.SetCurSel(CDovoGridItemID(300, 1), SelectionRowSpan | SelectionItem | SelectionExtendLast, FALSE);
+       },
+       2},
+      {"a span of whole rows, then a click on one",
+       [](CDovoGridCtrl& grid) {
+         grid.SetCurSel(CDovoGridItemID(3, 1), SelectionRowSpan | SelectionItem | SelectionClear, FALSE);
+         grid.SetCurSel(CDovoGridItemID(300, 1), SelectionRowSpan | SelectionItem | SelectionExtendLast, FALSE);
+         grid.SetCurSel(CDovoGridItemID(7, 2), SelectionRowSpan | SelectionClick | SelectionClear, FALSE);
+       },
+       3},
+      {"some columns of some rows",
+       [](CDovoGridCtrl& grid) {
+         grid.SetCurSel(CDovoGridItemID(10, 1), SelectionItem | SelectionClear, FALSE);
+         grid.SetCurSel(CDovoGridItemID(12, 2), SelectionItem | SelectionExtendLast, FALSE);
+       },
+       3},
+  };
+  for (const auto& c : cases) {
+    MakeGrids();
+    for (int r = 0; r < 400; ++r) AddRow(r % kRowCount);
+    Layout();
+    c.apply(Items());
+    c.apply(Packed());
+    EXPECT_LE(m_rowsAdded - PackedRows(), c.itemsMade) << c.name;
+    for (int r = 0; r < Packed().GetDisplayedRowCount(); ++r) {
+      ASSERT_EQ(Packed().GetRow(r)->IsSelected(), Items().GetRow(r)->IsSelected()) << c.name << " row " << r;
+      for (int column = 0; column < kColumns; ++column) {
+        ASSERT_EQ(Packed().GetRow(r)->GetItem(column)->IsSelected(), Items().GetRow(r)->GetItem(column)->IsSelected())
+            << c.name << " row " << r << " column " << column;
+      }
+    }
+    // Painted, the packed grid's selection looks as the other grid's does.
+    for (CDovoGridCtrl* grid : {&Items(), &Packed()}) grid->ShowWindow(SW_SHOW);
+    const wintest::MemoryCanvas items = wintest::renderClient(Items().GetSafeHwnd());
+    const wintest::MemoryCanvas packed = wintest::renderClient(Packed().GetSafeHwnd());
+    ASSERT_TRUE(items.valid() && packed.valid());
+    wintest::savePng(packed,
+                     std::string(TEST_OUTPUT_DIR "/grid-packed-selected-") + std::to_string(&c - cases) + ".png");
+    int differing = 0;
+    for (int y = 0; y < 300; ++y) {
+      for (int x = 0; x < 400; ++x) differing += items.pixel(x, y) != packed.pixel(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0) << c.name;
   }
 }
 
