@@ -86,7 +86,11 @@ void DovoCalculatorEngine::Format() {
   if (std::fabs(m_value) > DovoIntegerPower(10.0, 22)) {
     m_text = Print(L"%le", m_value);
   } else {
-    m_text = Print(DovoLimitPrecision(m_format.c_str(), m_value, kSignificantDigits).c_str(), m_value);
+    const std::wstring format = DovoLimitPrecision(m_format.c_str(), m_value, kSignificantDigits);
+    m_text = Print(format.c_str(), m_value);
+    // A value that shows as zero (-0, or a negative remainder such as
+    // 0.3 - 0.1 - 0.2 rounded away) shows without a sign.
+    if (m_text.find_first_of(L"123456789") == std::wstring::npos) m_text = Print(format.c_str(), 0.0);
     TrimFraction(m_text);
   }
   if (!std::isfinite(m_value)) m_error = true;

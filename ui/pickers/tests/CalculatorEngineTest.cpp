@@ -86,6 +86,8 @@ TEST(CalculatorEngineTest, ResultsShowAsADeskCalculatorShowsThem) {
       {0, {{L"100 / 5 = +/-", L"-20"}, {L"=", L"-4"}}},
       {0, {{L"5 + 3 = +/-", L"-8"}, {L"+ 1 =", L"-7"}}},
       {0, {{L"7 M+ C 3 MR", L"7"}, {L"5", L"5"}}},
+      // Zero has no sign, however it came about.
+      {0, {{L"0 +/-", L"0"}, {L"C 5 +/- * 0 =", L"0"}, {L"C 3 * 0 = +/-", L"0"}, {L"C . 3 - . 1 - . 2 =", L"0"}}},
       // Digits are not limited: the text keeps every one typed.
       {0, {{L"12345678901234567890", L"12345678901234567890"}}},
   };
