@@ -160,8 +160,10 @@ void DovoCalculatorEngine::PressDigit(int digit) {
 
 void DovoCalculatorEngine::PressKey(unsigned keyId) {
   if (m_error && keyId != kClearEntry && keyId != kClear) return;
+  // As an operation key does, these carry out the pending operation only for
+  // a number typed since: after "=" it is carried out already.
   if (keyId >= kFirstText) {
-    Apply();
+    if (!m_newNumber) Apply();
     Format();
     return;
   }
@@ -187,7 +189,7 @@ void DovoCalculatorEngine::PressKey(unsigned keyId) {
       m_newNumber = true;
       break;
     case kMemoryAdd:
-      Apply();
+      if (!m_newNumber) Apply();
       m_memory += m_value;
       m_newNumber = true;
       break;

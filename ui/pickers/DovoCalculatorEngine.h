@@ -19,8 +19,8 @@ class DovoCalculatorEngine {
   void TakeNumbersOf(const DovoCalculatorEngine& other);
   void PressDigit(int digit);
   // Any key but a digit, by key ID. Keys from the owner's texts carry out
-  // the pending operation; the owner then hears of them and calls
-  // StartNewNumber.
+  // the pending operation for a number typed since it; the owner then hears
+  // of them and calls StartNewNumber.
   void PressKey(unsigned keyId);
   void StartNewNumber();
 
