@@ -107,13 +107,13 @@ void DovoCalculatorEngine::Apply() {
       m_value = m_previous + m_value;
       break;
     case kSubtract:
-      m_value = m_lastWasEquals ? m_value - m_previous : m_previous - m_value;
+      m_value = m_afterEquals ? m_value - m_previous : m_previous - m_value;
       break;
     case kMultiply:
       m_value = m_previous * m_value;
       break;
     case kDivide:
-      if (m_lastWasEquals) {
+      if (m_afterEquals) {
         if (m_previous == 0.0) {
           m_error = true;
         } else {
@@ -136,10 +136,10 @@ void DovoCalculatorEngine::StartNewNumber() {
 }
 
 void DovoCalculatorEngine::BeginAfterResult() {
-  if (!m_lastWasEquals) return;
+  if (!m_afterEquals) return;
   m_pending = 0;
   m_previous = 0.0;
-  m_lastWasEquals = false;
+  m_afterEquals = false;
 }
 
 // A digit appends to the number being typed, without a limit on their
@@ -167,8 +167,6 @@ void DovoCalculatorEngine::PressKey(unsigned keyId) {
     Format();
     return;
   }
-  // The sign of a result keeps it the result: a repeated "=" goes on from it.
-  if (keyId != kEquals && keyId != kSign && keyId != kPoint) m_lastWasEquals = false;
   switch (keyId) {
     case kClear:
       m_previous = 0.0;
@@ -179,7 +177,7 @@ void DovoCalculatorEngine::PressKey(unsigned keyId) {
       m_text = L"0";
       m_error = false;
       m_newNumber = true;
-      m_lastWasEquals = false;
+      m_afterEquals = false;
       return;
     case kMemoryClear:
       m_memory = 0.0;
@@ -201,6 +199,7 @@ void DovoCalculatorEngine::PressKey(unsigned keyId) {
         Apply();
         Format();
       }
+      m_afterEquals = false;
       m_pending = keyId;
       m_previous = m_value;
       m_newNumber = true;
@@ -235,7 +234,7 @@ void DovoCalculatorEngine::PressKey(unsigned keyId) {
       Apply();
       if (!m_newNumber) m_previous = entered;
       m_newNumber = true;
-      m_lastWasEquals = true;
+      m_afterEquals = true;
       break;
     }
     case kReciprocal:

@@ -48,7 +48,9 @@ class DovoCalculatorEngine {
   std::wstring m_format;
   bool m_newNumber = true;
   bool m_error = false;
-  bool m_lastWasEquals = false;
+  // Since "=": the previous value is the number a further "=" applies again,
+  // whatever keys changed the result, until an operation or a new number.
+  bool m_afterEquals = false;
 };
 
 // x to an integer power by repeated squaring.

@@ -90,6 +90,13 @@ TEST(CalculatorEngineTest, ResultsShowAsADeskCalculatorShowsThem) {
       // of "=" goes to the memory as shown.
       {0, {{L"5 + 3 = M+", L"8"}, {L"MR", L"8"}}},
       {0, {{L"5 + 3 M+ M+", L"8"}, {L"MR", L"16"}}},
+      // A key that begins no calculation leaves a result the result: a
+      // further "=" goes on from it with the same operation and number.
+      {0, {{L"10 - 3 = <-", L"7"}, {L"=", L"4"}}},
+      {0, {{L"100 / 5 = <- =", L"4"}}},
+      {0, {{L"10 - 3 = MC =", L"4"}}},
+      {0, {{L"10 - 1 = Sqrt", L"3"}, {L"=", L"2"}}},
+      {0, {{L"20 / 2 = 1/x", L"0.1"}, {L"=", L"0.05"}}},
       // Zero has no sign, however it came about.
       {0, {{L"0 +/-", L"0"}, {L"C 5 +/- * 0 =", L"0"}, {L"C 3 * 0 = +/-", L"0"}, {L"C . 3 - . 1 - . 2 =", L"0"}}},
       // Digits are not limited: the text keeps every one typed.
