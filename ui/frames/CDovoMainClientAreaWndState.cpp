@@ -169,7 +169,8 @@ class StateReader {
     }
     saved.activeFilesButton = ReadFlag(m_ar);
     saved.swapByDrag = ReadFlag(m_ar);
-    m_ar >> saved.borderSize;
+    // A window length too, which the layout doubles.
+    saved.borderSize = ReadInRange(m_ar, 0, kMaxGroupLength);
     m_ar.EnsureRead(&saved.rect, sizeof(RECT));
   }
 

@@ -54,8 +54,9 @@ void CDovoPropertySheetCtrl::OnSize(UINT nType, int cx, int cy) {
   SendMessage(WM_SETREDRAW, FALSE);
   CDovoPropertySheet::OnSize(nType, cx, cy);
   AdjustLayout();
-  // The library's tabs place the active page in their window area.
-  if (m_wndTab.GetSafeHwnd() != nullptr) SetActivePage(GetActiveIndex());
+  // The library's tabs place the active page in their window area; it stays
+  // active, or each resize would leave and check it.
+  if (m_wndTab.GetSafeHwnd() != nullptr) m_wndTab.PlacePage(GetActiveIndex());
   SendMessage(WM_SETREDRAW, TRUE);
   RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }

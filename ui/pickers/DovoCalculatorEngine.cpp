@@ -86,7 +86,11 @@ void DovoCalculatorEngine::Format() {
   if (std::fabs(m_value) > DovoIntegerPower(10.0, 22)) {
     m_text = Print(L"%le", m_value);
   } else {
-    m_text = Print(DovoLimitPrecision(m_format.c_str(), m_value, kSignificantDigits).c_str(), m_value);
+    const std::wstring format = DovoLimitPrecision(m_format.c_str(), m_value, kSignificantDigits);
+    m_text = Print(format.c_str(), m_value);
+    // A value that shows as zero (-0, or a negative remainder such as
+    // 0.3 - 0.1 - 0.2 rounded away) shows without a sign.
+    if (m_text.find_first_of(L"123456789") == std::wstring::npos) m_text = Print(format.c_str(), 0.0);
     TrimFraction(m_text);
   }
   if (!std::isfinite(m_value)) m_error = true;
@@ -103,13 +107,13 @@ void DovoCalculatorEngine::Apply() {
       m_value = m_previous + m_value;
       break;
     case kSubtract:
-      m_value = m_lastWasEquals ? m_value - m_previous : m_previous - m_value;
+      m_value = m_afterEquals ? m_value - m_previous : m_previous - m_value;
       break;
     case kMultiply:
       m_value = m_previous * m_value;
       break;
     case kDivide:
-      if (m_lastWasEquals) {
+      if (m_afterEquals) {
         if (m_previous == 0.0) {
           m_error = true;
         } else {
@@ -132,10 +136,10 @@ void DovoCalculatorEngine::StartNewNumber() {
 }
 
 void DovoCalculatorEngine::BeginAfterResult() {
-  if (!m_lastWasEquals) return;
+  if (!m_afterEquals) return;
   m_pending = 0;
   m_previous = 0.0;
-  m_lastWasEquals = false;
+  m_afterEquals = false;
 }
 
 // A digit appends to the number being typed, without a limit on their
@@ -156,13 +160,13 @@ void DovoCalculatorEngine::PressDigit(int digit) {
 
 void DovoCalculatorEngine::PressKey(unsigned keyId) {
   if (m_error && keyId != kClearEntry && keyId != kClear) return;
+  // As an operation key does, these carry out the pending operation only for
+  // a number typed since: after "=" it is carried out already.
   if (keyId >= kFirstText) {
-    Apply();
+    if (!m_newNumber) Apply();
     Format();
     return;
   }
-  // The sign of a result keeps it the result: a repeated "=" goes on from it.
-  if (keyId != kEquals && keyId != kSign && keyId != kPoint) m_lastWasEquals = false;
   switch (keyId) {
     case kClear:
       m_previous = 0.0;
@@ -173,7 +177,7 @@ void DovoCalculatorEngine::PressKey(unsigned keyId) {
       m_text = L"0";
       m_error = false;
       m_newNumber = true;
-      m_lastWasEquals = false;
+      m_afterEquals = false;
       return;
     case kMemoryClear:
       m_memory = 0.0;
@@ -183,7 +187,7 @@ void DovoCalculatorEngine::PressKey(unsigned keyId) {
       m_newNumber = true;
       break;
     case kMemoryAdd:
-      Apply();
+      if (!m_newNumber) Apply();
       m_memory += m_value;
       m_newNumber = true;
       break;
@@ -195,6 +199,7 @@ void DovoCalculatorEngine::PressKey(unsigned keyId) {
         Apply();
         Format();
       }
+      m_afterEquals = false;
       m_pending = keyId;
       m_previous = m_value;
       m_newNumber = true;
@@ -229,7 +234,7 @@ void DovoCalculatorEngine::PressKey(unsigned keyId) {
       Apply();
       if (!m_newNumber) m_previous = entered;
       m_newNumber = true;
-      m_lastWasEquals = true;
+      m_afterEquals = true;
       break;
     }
     case kReciprocal:

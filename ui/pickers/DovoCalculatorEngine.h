@@ -19,8 +19,8 @@ class DovoCalculatorEngine {
   void TakeNumbersOf(const DovoCalculatorEngine& other);
   void PressDigit(int digit);
   // Any key but a digit, by key ID. Keys from the owner's texts carry out
-  // the pending operation; the owner then hears of them and calls
-  // StartNewNumber.
+  // the pending operation for a number typed since it; the owner then hears
+  // of them and calls StartNewNumber.
   void PressKey(unsigned keyId);
   void StartNewNumber();
 
@@ -48,7 +48,9 @@ class DovoCalculatorEngine {
   std::wstring m_format;
   bool m_newNumber = true;
   bool m_error = false;
-  bool m_lastWasEquals = false;
+  // Since "=": the previous value is the number a further "=" applies again,
+  // whatever keys changed the result, until an operation or a new number.
+  bool m_afterEquals = false;
 };
 
 // x to an integer power by repeated squaring.

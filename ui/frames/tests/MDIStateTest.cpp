@@ -542,6 +542,14 @@ TEST_F(DamagedStateTest, ModesCountsAndObjectsOutsideTheirRangesAreRefused) {
     std::memcpy(bytes.data() + c.offset, &c.value, sizeof(c.value));
     ExpectRefused(bytes);
   }
+  // The tab window's border width, before its rectangle at the end: the
+  // layout doubles it.
+  for (const int border : {0x7FFFFFFF, 0x10000, -5}) {
+    SCOPED_TRACE(testing::Message() << "border " << border);
+    Bytes bytes = tabsState;
+    std::memcpy(bytes.data() + bytes.size() - sizeof(RECT) - sizeof(int), &border, sizeof(border));
+    ExpectRefused(bytes);
+  }
 }
 
 TEST_F(DamagedStateTest, StoredObjectsAreReadOnlyAsTheClassTheFrameExpects) {

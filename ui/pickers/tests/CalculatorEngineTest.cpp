@@ -86,6 +86,19 @@ TEST(CalculatorEngineTest, ResultsShowAsADeskCalculatorShowsThem) {
       {0, {{L"100 / 5 = +/-", L"-20"}, {L"=", L"-4"}}},
       {0, {{L"5 + 3 = +/-", L"-8"}, {L"+ 1 =", L"-7"}}},
       {0, {{L"7 M+ C 3 MR", L"7"}, {L"5", L"5"}}},
+      // M+ carries out an operation a number was typed for, once: a result
+      // of "=" goes to the memory as shown.
+      {0, {{L"5 + 3 = M+", L"8"}, {L"MR", L"8"}}},
+      {0, {{L"5 + 3 M+ M+", L"8"}, {L"MR", L"16"}}},
+      // A key that begins no calculation leaves a result the result: a
+      // further "=" goes on from it with the same operation and number.
+      {0, {{L"10 - 3 = <-", L"7"}, {L"=", L"4"}}},
+      {0, {{L"100 / 5 = <- =", L"4"}}},
+      {0, {{L"10 - 3 = MC =", L"4"}}},
+      {0, {{L"10 - 1 = Sqrt", L"3"}, {L"=", L"2"}}},
+      {0, {{L"20 / 2 = 1/x", L"0.1"}, {L"=", L"0.05"}}},
+      // Zero has no sign, however it came about.
+      {0, {{L"0 +/-", L"0"}, {L"C 5 +/- * 0 =", L"0"}, {L"C 3 * 0 = +/-", L"0"}, {L"C . 3 - . 1 - . 2 =", L"0"}}},
       // Digits are not limited: the text keeps every one typed.
       {0, {{L"12345678901234567890", L"12345678901234567890"}}},
   };
@@ -208,6 +221,10 @@ TEST(CalculatorEngineTest, KeysFromTheOwnersTextsCarryOutThePendingOperation) {
   engine.StartNewNumber();
   engine.PressDigit(3);
   EXPECT_EQ(engine.GetShownText(), L"3");
+  // After "=" the operation is carried out already.
+  press(engine, L"C 5 + 3 =");
+  engine.PressKey(DovoCalculatorKey::kFirstText);
+  EXPECT_EQ(engine.GetShownText(), L"8");
 }
 
 }  // namespace

@@ -90,13 +90,29 @@ TEST_F(PropertySheetCtrlTest, TabFromTheParentEntersTheActivePage) {
   EXPECT_TRUE(::IsChild(m_first.GetSafeHwnd(), next)) << "a control of the active page";
 }
 
+// A page that counts the times it is left and entered.
+class CountedPage : public CDovoPropertyPage {
+ public:
+  CountedPage() : CDovoPropertyPage(CDovoColorPage1::IDD) {}
+  BOOL OnKillActive() override {
+    ++m_changes;
+    return CDovoPropertyPage::OnKillActive();
+  }
+  BOOL OnSetActive() override {
+    ++m_changes;
+    return CDovoPropertyPage::OnSetActive();
+  }
+  int m_changes = 0;
+};
+
 // The library's tab window of look 3 follows the control's size as the
-// system's tabs do, with no room kept for scroll buttons.
+// system's tabs do, with no room kept for scroll buttons; a resize moves the
+// active page without leaving it, which would check its fields each time.
 TEST(PropertySheetCtrlTabWindowTest, TheLibraryTabWindowFillsTheControlAndItsPageFollowsAResize) {
   CWnd parent;
   ASSERT_TRUE(parent.CreateEx(WS_EX_CONTROLPARENT, AfxRegisterWndClass(0), L"Parent", WS_POPUP | WS_VISIBLE,
                               CRect(0, 0, 500, 450), nullptr, 0));
-  CDovoPropertyPage first{CDovoColorPage1::IDD};
+  CountedPage first;
   CDovoPropertyPage second{CDovoColorPage2::IDD};
   auto* sheet = new CDovoPropertySheetCtrl(L"", &parent, 0);
   sheet->SetLook(CDovoPropertySheet::PropSheetLook_OneNoteTabs);
@@ -104,6 +120,7 @@ TEST(PropertySheetCtrlTabWindowTest, TheLibraryTabWindowFillsTheControlAndItsPag
   sheet->AddPage(&second);
   ASSERT_TRUE(sheet->Create(&parent, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0));
   ASSERT_NE(sheet->m_wndTab.GetSafeHwnd(), nullptr);
+  first.m_changes = 0;
   for (const CSize size : {CSize(300, 320), CSize(380, 400), CSize(260, 300)}) {
     SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
     sheet->SetWindowPos(nullptr, 10, 40, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -124,6 +141,7 @@ TEST(PropertySheetCtrlTabWindowTest, TheLibraryTabWindowFillsTheControlAndItsPag
     EXPECT_GT(area.Width(), client.Width() - 10);
     EXPECT_GT(area.Height(), client.Height() - 40);
     EXPECT_EQ(sheet->m_wndTab.GetButtonsAreaWidth(), 0) << "no scroll buttons beside the tabs";
+    EXPECT_EQ(first.m_changes, 0) << "the page was left or entered";
   }
   parent.DestroyWindow();
   AfxDeleteTempMaps();

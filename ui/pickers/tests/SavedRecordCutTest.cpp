@@ -49,6 +49,8 @@ std::unique_ptr<CObject> MakeTasksPane(bool writer) {
   if (writer) {
     pane->SetVertMargin(7);
     pane->SetCaption(L"Written");
+    // The docking part of the record, taken first, holds another place.
+    pane->m_recentDockInfo.m_rectRecentFloatingRect = CRect(200, 210, 400, 410);
   }
   return pane;
 }
