@@ -62,6 +62,7 @@ void CDovoRibbonBar::ForceRecalcLayout() {
   // Padding, a look or a font may have changed what every element measures,
   // in the categories not shown as well.
   ForEachCategory(*this, [](CDovoRibbonCategory& category) { category.CleanUpSizes(); });
+  m_bCategoryHeightOutdated = TRUE;
   if (GetSafeHwnd() == nullptr) return;
   dovoGlobalData.UpdateFonts();
   RecalcLayout();

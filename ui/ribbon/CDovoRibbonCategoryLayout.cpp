@@ -296,14 +296,17 @@ void CDovoRibbonCategory::EnsureVisible(CDovoBaseRibbonElement* pElement) {
   // The element's panel is scrolled out: step towards it until it shows.
   CDovoRibbonPanel* panel = FindPanelWithElem(pElement);
   if (panel == nullptr) return;
+  // Before or after the panels in view, in the order they show.
+  const std::vector<CDovoRibbonPanel*> shown = PanelsInShownOrder();
   int first = -1;
   int last = -1;
-  for (int index = 0; index < GetPanelCount(); ++index) {
-    if (m_arPanels[static_cast<size_t>(index)]->GetRect().IsRectEmpty()) continue;
+  int at = -1;
+  for (int index = 0; index < static_cast<int>(shown.size()); ++index) {
+    if (shown[static_cast<size_t>(index)] == panel) at = index;
+    if (shown[static_cast<size_t>(index)]->GetRect().IsRectEmpty()) continue;
     if (first < 0) first = index;
     last = index;
   }
-  const int at = GetPanelIndex(panel);
   if (first >= 0 && at < first) {
     while (Scroll(TRUE) && (panel->GetRect().IsRectEmpty() || panel->GetRect().left < innerLeft)) {
     }

@@ -40,6 +40,9 @@ BOOL CDovoRibbonCustomPanel::RemoveElement(UINT uiCmdID) {
 
 std::unique_ptr<CDovoRibbonPanel> CDovoRibbonCustomPanel::CreatePanel(CDovoRibbonBar& ribbonBar,
                                                                       CDovoRibbonCategory& category) const {
+  // A key no panel key can carry comes from a damaged record: it would take the bar's panel IDs past that
+  // range, and no panel made after it could be hidden, moved or renamed.
+  if (m_nKey < 1 || m_nKey > CDovoRibbonCustomizationData::kLargestPanelID) return nullptr;
   if (static_cast<int>(m_uiSourcePanelKey) > 0) {
     CDovoRibbonPanel* source = ribbonBar.FindPanelByKey(static_cast<int>(m_uiSourcePanelKey & 0xFFFF),
                                                         static_cast<int>(m_uiSourcePanelKey >> 16));

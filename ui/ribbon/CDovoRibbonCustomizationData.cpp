@@ -6,15 +6,13 @@
 
 namespace {
 
-// The largest own key that leaves the panel key positive as a signed number.
-constexpr int kLargestOwnKey = 0x7FFF;
 constexpr int kLargestCategoryKey = 0xFFFF;
 
 }  // namespace
 
 UINT CDovoRibbonCustomizationData::GetPanelKey(const CDovoRibbonPanel& panel) {
   const CDovoRibbonCategory* category = panel.GetParentCategory();
-  if (category == nullptr || panel.m_nID < 1 || panel.m_nID > kLargestOwnKey) {
+  if (category == nullptr || panel.m_nID < 1 || panel.m_nID > kLargestPanelID) {
     return CDovoRibbonCustomPanel::kNoPanelKey;
   }
   if (category->m_nKey < 0 || category->m_nKey > kLargestCategoryKey) return CDovoRibbonCustomPanel::kNoPanelKey;

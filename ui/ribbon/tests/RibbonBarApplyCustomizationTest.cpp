@@ -228,6 +228,29 @@ TEST_F(RibbonBarApplyCustomization, APanelCopyingALostPanelIsNotMade) {
   }
 }
 
+// A stored record of a user's panel in Home whose key no panel key can
+// carry builds no panel, and the panels the application adds afterwards
+// still take IDs the customization can hide, move and rename them by.
+TEST_F(RibbonBarApplyCustomization, ARecordWithAKeyNoPanelKeyCarriesBuildsNothing) {
+  const LPCTSTR keys[] = {L"40000", L"0", L"-3", L"2147483647"};
+  for (const LPCTSTR key : keys) {
+    SCOPED_TRACE(key);
+    CString document;
+    document.Format(
+        L"<DOVO_RIBBON_CUSTOMIZATION><HEADER><VERSION>1</VERSION></HEADER><DATA_PANEL><CUSTOM><ITEM>"
+        L"<KEY_MAP>65537</KEY_MAP><PANEL><KEY>%s</KEY><TEXT>Damaged</TEXT></PANEL></ITEM></CUSTOM>"
+        L"</DATA_PANEL></DOVO_RIBBON_CUSTOMIZATION>",
+        key);
+    CDovoRibbonCustomizationData stored;
+    ASSERT_TRUE(stored.LoadFromXML(document));
+    stored.Apply(m_ribbon);
+    EXPECT_EQ(m_home->GetPanelCount(), 1) << "only Clipboard";
+    CDovoRibbonPanel* later = m_view->AddPanel(L"Later");
+    EXPECT_NE(CDovoRibbonCustomizationData::GetPanelKey(*later), CDovoRibbonCustomPanel::kNoPanelKey);
+    ASSERT_TRUE(m_view->RemovePanel(m_view->GetPanelIndex(later)));
+  }
+}
+
 // The customize dialog closes: kept, its additions lose their marks; taken
 // back, they go, and what it marked for deletion stays.
 TEST(RibbonBarCommitCustomizationChanges, KeepsOrTakesBackWhatTheDialogAdded) {

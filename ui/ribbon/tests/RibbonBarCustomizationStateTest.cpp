@@ -100,4 +100,40 @@ TEST(RibbonBarCustomizationState, SavedCustomizationComesBackOnlyWholeForTheSame
   }
 }
 
+// The designed panels take their IDs as the bar builds them, the same on
+// every start: hidden, moved and renamed, they come back so on a bar built
+// again from the same design.
+TEST(RibbonBarCustomizationState, DesignedPanelsHiddenMovedAndRenamedComeBackSo) {
+  SandboxedApplication application;
+  const std::wstring section = std::wstring(application.ApplicationPath()) + kSection + L"Panels\\";
+  const auto design = [](CustomizableRibbon& built) {
+    std::vector<CDovoRibbonPanel*> panels;
+    for (LPCTSTR name : {L"Clipboard", L"Font", L"Styles"}) panels.push_back(built.home->AddPanel(name));
+    return panels;
+  };
+  {
+    CustomizableRibbon saved(kSavedVersion);
+    const std::vector<CDovoRibbonPanel*> panels = design(saved);
+    CDovoRibbonCustomizationData data;
+    std::vector<CDovoRibbonPanel*> sorted;
+    data.SortByCustomOrder(panels, sorted);
+    data.SetPanelIndex(*panels[2], 0);
+    data.ShowPanel(*panels[1], FALSE);
+    data.SetPanelName(*panels[0], L"Edit");
+    data.Apply(saved.ribbon);
+    ASSERT_TRUE(saved.ribbon.SaveState(section.c_str()));
+  }
+  CustomizableRibbon loaded(kSavedVersion);
+  const std::vector<CDovoRibbonPanel*> panels = design(loaded);
+  loaded.ribbon.LoadState(section.c_str());
+  CDovoRibbonCustomizationData& data = loaded.ribbon.GetCustomizationData();
+  std::vector<CDovoRibbonPanel*> sorted;
+  data.SortByCustomOrder(panels, sorted);
+  EXPECT_EQ(sorted, (std::vector<CDovoRibbonPanel*>{panels[2], panels[0], panels[1]}));
+  EXPECT_TRUE(data.IsPanelHidden(*panels[1]));
+  EXPECT_FALSE(data.IsPanelHidden(*panels[0]));
+  EXPECT_STREQ(panels[0]->GetDisplayName().GetString(), L"Edit");
+  EXPECT_STREQ(panels[2]->GetDisplayName().GetString(), L"Styles");
+}
+
 }  // namespace

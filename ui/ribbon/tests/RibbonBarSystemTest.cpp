@@ -11,6 +11,8 @@
 #include "ui/menus/CDovoContextMenuManager.h"
 #include "testing/win32/ui/RecordingLook.h"
 #include "testing/win32/win32/MemoryCanvas.h"
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 #include "ui/ribbon/CDovoRibbonCaptionButton.h"
 #include "ui/ribbon/CDovoRibbonEdit.h"
 #include "ui/ribbon/CDovoRibbonEditCtrl.h"
@@ -470,6 +472,24 @@ TEST_F(RibbonBarSystemTest, WithPaddingOnAResizeKeepsTheOneButtonPanelsButton) {
   ASSERT_FALSE(zoom->GetWidths().empty());
   EXPECT_GE(zoom->GetWidths().front(), plain.front() + 24);
   m_ribbon.SetExtraPadding(FALSE);
+}
+
+// Padding makes every element taller, and the category area under the
+// tabs grows with them: the height kept from before would cut the panels'
+// rows and captions off at the bottom.
+TEST_F(RibbonBarSystemTest, WithPaddingTheCategoryAreaGrowsWithItsElements) {
+  m_ribbon.SetActiveCategory(m_view);
+  m_frame->RecalcLayout();
+  const int plain = m_ribbon.GetCategoryHeight();
+  ASSERT_GT(plain, 0);
+  m_ribbon.SetExtraPadding(TRUE);
+  EXPECT_GE(m_ribbon.GetCategoryHeight(), plain + 10);
+  m_ribbon.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  const wintest::MemoryCanvas padded = wintest::captureClient(m_ribbon.GetSafeHwnd());
+  ASSERT_TRUE(padded.valid());
+  EXPECT_TRUE(wintest::savePng(padded, TEST_OUTPUT_DIR "/ribbon-padded.png"));
+  m_ribbon.SetExtraPadding(FALSE);
+  EXPECT_EQ(m_ribbon.GetCategoryHeight(), plain);
 }
 
 // A font set on the bar measures the panels again in it: a table kept from

@@ -227,6 +227,33 @@ TEST(RibbonCategoryPanelsTest, AHiddenPanelTakesNoRoomInTheFitOrTheMinimalWidth)
   EXPECT_TRUE(home->GetScrollRight().GetRect().IsRectEmpty());
 }
 
+// In the user's order the last panel shows first: the element of a panel
+// scrolled out to the right is brought in by scrolling right, though the
+// panel comes before the ones in view in the category's own list.
+TEST(RibbonCategoryPanelsTest, EnsureVisibleScrollsTowardsAPanelWhereTheUsersOrderShowsIt) {
+  FixedTextMeasure measure;
+  ScreenDC dc;
+  CDovoRibbonBar bar;
+  CDovoRibbonCategory* home = bar.AddCategory(L"Home");
+  std::vector<CDovoBaseRibbonElement*> buttons;
+  for (UINT id = 1; id <= 6; ++id) {
+    auto button = LargeButton(id);
+    buttons.push_back(button.get());
+    home->AddPanel(L"Panel")->Add(std::move(button));
+  }
+  home->m_rect = CRect(0, 0, 2000, 120);
+  home->RecalcLayout(dc.get());
+  bar.GetCustomizationData().SetPanelIndex(*home->GetPanel(5), 0);
+  home->m_rect = CRect(0, 0, home->GetMinWidth(dc.get()) / 3 + 8, 120);
+  home->RecalcLayout(dc.get());
+  ASSERT_FALSE(home->GetPanel(5)->GetRect().IsRectEmpty()) << "the moved panel shows first";
+  CDovoRibbonPanel* target = home->GetPanel(4);
+  ASSERT_TRUE(target->GetRect().IsRectEmpty()) << "the panel shown last starts out of view";
+  home->EnsureVisible(buttons[4]);
+  EXPECT_FALSE(target->GetRect().IsRectEmpty());
+  EXPECT_LE(target->GetRect().right, home->m_rect.right - 4);
+}
+
 // Strips of the standard sizes grow with the screen's scale; a small strip
 // of another size was drawn for its screen and stays.
 TEST(RibbonCategoryPanelsTest, StandardImageSizesAreScaledWithTheScreen) {
