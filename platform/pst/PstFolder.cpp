@@ -85,11 +85,19 @@ void PstFolder::updateChild(const PstFolder& child) {
   changed_ = true;
 }
 
-void PstFolder::addMessage(uint32_t nodeId, const PstPropertyList& properties) {
+PstTableRow PstFolder::contentsRow(uint32_t nodeId, const PstPropertyList& properties) const {
   PstTableRow row{nodeId, {}};
   for (uint32_t tag : contentsColumns_)
     if (const PstProperty* property = findProperty(properties, tag)) row.cells.push_back(*property);
-  contents_.add(row);
+  return row;
+}
+
+bool PstFolder::hasRoomFor(const PstPropertyList& properties) const {
+  return contents_.hasRoomFor(contentsRow(0, properties));
+}
+
+void PstFolder::addMessage(uint32_t nodeId, const PstPropertyList& properties) {
+  contents_.add(contentsRow(nodeId, properties));
   setCount(pst::kTagContentCount, count(pst::kTagContentCount) + 1);
   const PstProperty* flags = findProperty(properties, pst::kTagMessageFlags);
   if (!flags || !(flags->number() & pst::kMessageRead))

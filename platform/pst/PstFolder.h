@@ -31,12 +31,15 @@ class PstFolder {
   uint32_t findChild(const std::string& name) const;
   // Adds or refreshes the subfolder's row.
   void updateChild(const PstFolder& child);
+  // Whether the contents table can take the message's row.
+  bool hasRoomFor(const PstPropertyList& properties) const;
   // Adds the message's row, made from the properties the store keeps for it.
   void addMessage(uint32_t nodeId, const PstPropertyList& properties);
   // Drops the message's row; false when the folder has none for it.
   bool removeMessage(uint32_t nodeId);
 
  private:
+  PstTableRow contentsRow(uint32_t nodeId, const PstPropertyList& properties) const;
   void setCount(uint32_t tag, uint32_t value);
   uint32_t count(uint32_t tag) const;
 

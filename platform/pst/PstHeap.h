@@ -10,6 +10,9 @@
 // addressed by heap identifiers (page number and item number).
 class PstHeap {
  public:
+  // Identifiers number a heap's pages in sixteen bits.
+  static constexpr size_t kMaxPages = 0x10000;
+
   explicit PstHeap(uint8_t clientSignature) : clientSignature_(clientSignature) {}
 
   // Items are at most 3580 bytes; larger values belong in subnodes.
@@ -27,6 +30,7 @@ class PstHeap {
   Mark mark() const { return {pages_.size(), pages_.empty() ? 0 : pages_.back().ends.size()}; }
   void dropTo(const Mark& mark);
   void setRoot(uint32_t id);
+  size_t pageCount() const { return pages_.size(); }
   // The pages, one chunk per block of the node.
   std::vector<PstBytes> pages() const;
   // Brings pages, as the last call left them, up to date: only the pages changed since

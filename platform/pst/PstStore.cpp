@@ -173,9 +173,11 @@ bool PstStore::addMessage(uint32_t folderId, const PstMessage& message, uint32_t
   if (target == nullptr) return false;
   PstFolder* parent = folder(target->parent());
   if (parent == nullptr) return false;
+  PstPropertyList properties = PstMessageBuilder::completedProperties(message);
+  if (!target->hasRoomFor(properties)) return fail("the folder holds as many messages as a store file can list");
   uint32_t id = database_.allocateNodeId(pst::kNodeNormalMessage);
   if (!database_.putNode(id, folderId, PstMessageBuilder::build(message))) return fail(database_.error());
-  target->addMessage(id, PstMessageBuilder::completedProperties(message));
+  target->addMessage(id, properties);
   searchUpdates_.messageAdded(folderId, id);
   parent->updateChild(*target);
   if (messageId != nullptr) *messageId = id;

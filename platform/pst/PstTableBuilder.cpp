@@ -12,19 +12,28 @@ namespace {
 constexpr uint32_t kRowSubnode = pst::makeNodeId(pst::kNodeValue, 1);
 constexpr size_t kRecordSize = 8;
 constexpr size_t kRecordsPerLeaf = pst::kHeapMaxItem / kRecordSize;
+// What content() places after the cells: the rows while in the heap, the last leaf of
+// the index and the levels above it, each at most a page.
+constexpr size_t kTrailingPages = 4;
 
 }  // namespace
 
 // The row index's header is the heap's first item and the table's header the second,
 // as in stores mail clients write, and as readers that find the row index by its
 // place expect.
-PstTableBuilder::PstTableBuilder(const std::vector<uint32_t>& columns, const std::vector<PstTableRow>& rows)
-    : columns_(columns), layout_(PstTableLayout::of(columns)), heap_(pst::kClientTable) {
+PstTableBuilder::PstTableBuilder(const std::vector<uint32_t>& columns, const std::vector<PstTableRow>& rows,
+                                 size_t pageLimit)
+    : columns_(columns), pageLimit_(pageLimit), layout_(PstTableLayout::of(columns)), heap_(pst::kClientTable) {
   indexHeader_ = PstHeapTree::allocateHeader(heap_, 4, 4);
   info_ = heap_.allocate(layout_.info(indexHeader_, 0));
   heap_.setRoot(info_);
   for (size_t i = 1; i < rows.size() && inOrder_; ++i) inOrder_ = rows[i].id > rows[i - 1].id;
   for (const PstTableRow& row : rows) append(row);
+}
+
+// Each cell starts a page at most, and so does a full leaf of the index.
+bool PstTableBuilder::hasRoomFor(const PstTableRow& row) const {
+  return heap_.pageCount() + row.cells.size() + 1 + kTrailingPages <= pageLimit_;
 }
 
 void PstTableBuilder::add(const PstTableRow& row) {

@@ -17,8 +17,13 @@ class PstTableBuilder {
  public:
   PstTableBuilder() : PstTableBuilder({}, {}) {}
   // Columns are property tags; a row's cell whose tag is not a column is left out.
-  PstTableBuilder(const std::vector<uint32_t>& columns, const std::vector<PstTableRow>& rows);
+  // The heap's pages stop at pageLimit: a table past it cannot be addressed.
+  PstTableBuilder(const std::vector<uint32_t>& columns, const std::vector<PstTableRow>& rows,
+                  size_t pageLimit = PstHeap::kMaxPages);
 
+  // Whether the row's cells, and the index and rows placed after the cells, still fit
+  // in the pages the heap can number.
+  bool hasRoomFor(const PstTableRow& row) const;
   void add(const PstTableRow& row);
   // False when no row has that identifier; the row's cells go to removed.
   bool remove(uint32_t id, PstTableRow& removed);
@@ -51,6 +56,7 @@ class PstTableBuilder {
   PstBytes leafOf(const std::vector<Record>& records, size_t first, size_t count) const;
 
   std::vector<uint32_t> columns_;
+  size_t pageLimit_;
   PstTableLayout layout_;
   PstHeap heap_{0};
   PstNodeContent content_;

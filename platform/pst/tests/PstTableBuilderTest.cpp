@@ -154,4 +154,32 @@ TEST(PstTableBuilder, RemovedAndOutOfOrderRowsRebuildTheTable) {
   for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(parsed[i].id, rows[i].id) << "row " << i;
 }
 
+// A heap numbers sixteen bits of pages; past them a row's cells would be addressed
+// on the wrong page. The limit is lowered here so that a table reaches it.
+TEST(PstTableBuilder, ATableTakesNoRowItsHeapCouldNotNumber) {
+  for (size_t limit = 12; limit <= 80; ++limit) {
+    PstTableBuilder table(kColumns, {}, limit);
+    std::vector<PstTableRow> rows;
+    // Cells near the heap's item size, so that each may start a page.
+    auto rowWithLargeCells = [](uint32_t i) {
+      PstTableRow row = rowOf(i);
+      row.cells[0] = PstProperty::text(0x0037001F, std::string(1600 + i % 190, 'a' + i % 26));
+      row.cells.push_back({0x10130102, PstBytes(2000 + 7 * i % 1500, static_cast<uint8_t>(i))});
+      return row;
+    };
+    for (uint32_t i = 0; table.hasRoomFor(rowWithLargeCells(i)); ++i) {
+      table.add(rowWithLargeCells(i));
+      rows.push_back(rowWithLargeCells(i));
+      ASSERT_LE(table.content().chunks.size(), limit) << "after row " << i << " of a limit of " << limit;
+    }
+    EXPECT_GE(table.content().chunks.size(), limit - 12);
+    std::vector<uint32_t> columns;
+    std::vector<PstTableRow> parsed;
+    ASSERT_TRUE(PstTableContext::parse(table.content(), columns, parsed));
+    ASSERT_EQ(parsed.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+      ASSERT_EQ(findProperty(parsed[i].cells, 0x0037001F)->value, findProperty(rows[i].cells, 0x0037001F)->value);
+  }
+}
+
 }  // namespace
