@@ -226,7 +226,7 @@ bool PstNodeDatabase::writeSubnodes(const std::vector<PstSubnode>& subnodes, uin
   for (const PstSubnode& subnode : subnodes) sorted.push_back(&subnode);
   std::sort(sorted.begin(), sorted.end(), [](auto a, auto b) { return a->id < b->id; });
   if (sorted.size() > kSubnodeLeafFanout * kSubnodeBranchFanout)
-    return fail("a message has too many parts for the store file");
+    return fail("a message or folder holds more parts than a store file can list");
   const std::set<size_t> unchanged;
   std::vector<std::pair<uint32_t, uint64_t>> leaves;
   for (size_t first = 0; first < sorted.size(); first += kSubnodeLeafFanout) {
