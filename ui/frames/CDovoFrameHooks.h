@@ -39,7 +39,19 @@ class CDovoFrameHooks : public FrameBase {
     (void)pMenu;
     (void)rectBand;
   }
-  // The frame may give a toolbar button's tip text; FALSE lets the bar make its own.
+  // A floating frame of the frame's bars was moved: the dock manager may
+  // dock its bar here and then. FALSE when it did, and the floating frame
+  // may be gone.
+  virtual BOOL OnMoveMiniFrame(CWnd* pFrame) { return m_dockManager.OnMoveMiniFrame(pFrame); }
+
+  // The frame may give a button's tip text: a menu button asks through
+  // OnGetButtonToolTip, a toolbar for its other buttons through
+  // GetButtonToolTipText. FALSE lets the button or the bar make its own.
+  virtual BOOL OnGetButtonToolTip(CDovoToolbarButton* pButton, CString& strText) {
+    (void)pButton;
+    (void)strText;
+    return FALSE;
+  }
   virtual BOOL GetButtonToolTipText(CDovoToolbarButton* pButton, CString& strText) {
     (void)pButton;
     (void)strText;

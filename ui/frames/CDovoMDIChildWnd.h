@@ -18,8 +18,6 @@ class CDovoMDIChildWnd : public CDovoFrameHooks<CMDIChildWnd> {
   // --- The child's own docking ---
   // The dock manager's bars, then the child's content in what they leave.
   virtual void AdjustDockingLayout(HDWP hdwp = nullptr);
-  // A floating frame of the child's was moved: whether its bar docks now.
-  virtual BOOL OnMoveMiniFrame(CWnd* pFrame);
   BOOL AddControlBar(CDovoBaseControlBar* pBar, BOOL bTail = TRUE);
   BOOL InsertControlBar(CDovoBaseControlBar* pBar, CDovoBaseControlBar* pTarget, BOOL bAfter = TRUE);
   void RemoveControlBarFromDockManager(CDovoBaseControlBar* pBar, BOOL bDestroy = TRUE, BOOL bAdjustLayout = FALSE,

@@ -42,8 +42,6 @@ void CDovoMDIChildWnd::DockControlBar(CDovoBaseControlBar* pBar, UINT nDockBarID
   AddControlBar(pBar, TRUE);
 }
 
-BOOL CDovoMDIChildWnd::OnMoveMiniFrame(CWnd* pFrame) { return m_dockManager.OnMoveMiniFrame(pFrame); }
-
 void CDovoMDIChildWnd::AdjustDockingLayout(HDWP hdwp) {
   if (m_dockManager.m_bAdjustingLayout) return;
   m_dockManager.AdjustDockingLayout(hdwp);

@@ -52,7 +52,6 @@ class CDovoOleInPlaceFrameHooks : public CDovoFrameHooks<InPlaceBase> {
     AdjustDockingLayout(nullptr);
     return answer;
   }
-  virtual BOOL OnMoveMiniFrame(CWnd* pFrame) { return this->m_dockManager.OnMoveMiniFrame(pFrame); }
   // In place, popup menus open without the frame's say and their items
   // get no images from the frame.
   BOOL OnShowPopupMenu(CDovoPopupMenu* pMenuPopup) override {
