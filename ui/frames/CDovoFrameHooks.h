@@ -22,6 +22,14 @@ class CDovoFrameHooks : public FrameBase {
   CDovoFrameHooks() { m_dockManager.Create(this); }
 
   CDovoDockManager* GetDockManager() { return &m_dockManager; }
+  // Bars placed in, and taken out of, the dock manager's list.
+  BOOL InsertControlBar(CDovoBaseControlBar* pBar, CDovoBaseControlBar* pTarget, BOOL bAfter = TRUE) {
+    return m_dockManager.InsertControlBar(pBar, pTarget, bAfter);
+  }
+  void RemoveControlBarFromDockManager(CDovoBaseControlBar* pBar, BOOL bDestroy = TRUE, BOOL bAdjustLayout = FALSE,
+                                       BOOL bAutoHide = FALSE, CDovoBaseControlBar* pBarReplacement = nullptr) {
+    m_dockManager.RemoveControlBarFromDockManager(pBar, bDestroy, bAdjustLayout, bAutoHide, pBarReplacement);
+  }
   // The bar under a screen point, and whether a point lies near a dock
   // site, as the frame's dock manager answers them.
   CDovoBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, bool bExactBar,

@@ -42,10 +42,7 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   // The frame's bars, kept by its dock manager. A caption-drawing ribbon and
   // a ribbon status bar are remembered as the frame's own on the way.
   BOOL AddControlBar(CDovoBaseControlBar* pBar, BOOL bTail = TRUE);
-  BOOL InsertControlBar(CDovoBaseControlBar* pBar, CDovoBaseControlBar* pTarget, BOOL bAfter = TRUE);
   void DockControlBar(CDovoBaseControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
-  void RemoveControlBarFromDockManager(CDovoBaseControlBar* pBar, BOOL bDestroy = TRUE, BOOL bAdjustLayout = FALSE,
-                                       BOOL bAutoHide = FALSE, CDovoBaseControlBar* pBarReplacement = nullptr);
   CDovoBaseControlBar* GetControlBar(UINT nID);
   // Ends the print preview of the active library child.
   void ClosePrintPreviewChild();
