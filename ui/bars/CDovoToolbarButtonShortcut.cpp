@@ -27,10 +27,10 @@ BOOL CDovoToolbarButton::GetKeyboardShortcutText(CString& strLabel) const {
 
 BOOL CDovoToolbarButton::GetFrameToolTipText(CWnd* pWnd, CString& strText) {
   CFrameWnd* pFrame = FrameFor(pWnd);
-  if (auto* mdiFrame = dynamic_cast<CDovoMDIFrameWnd*>(pFrame)) return mdiFrame->GetButtonToolTipText(this, strText);
-  if (auto* frame = dynamic_cast<CDovoFrameWnd*>(pFrame)) return frame->GetButtonToolTipText(this, strText);
+  if (auto* mdiFrame = dynamic_cast<CDovoMDIFrameWnd*>(pFrame)) return mdiFrame->OnGetButtonToolTip(this, strText);
+  if (auto* frame = dynamic_cast<CDovoFrameWnd*>(pFrame)) return frame->OnGetButtonToolTip(this, strText);
   if (auto* inPlaceFrame = dynamic_cast<CDovoOleIPFrameWnd*>(pFrame)) {
-    return inPlaceFrame->GetButtonToolTipText(this, strText);
+    return inPlaceFrame->OnGetButtonToolTip(this, strText);
   }
   return FALSE;
 }

@@ -149,6 +149,9 @@ class CDovoDockManager : public CObject {
   // Every shown auto-hidden pane but the one excluded slides in, at once
   // when asked.
   void HideAutoHidePanes(CDovoDockingControlBar* pBarToExclude = nullptr, BOOL bImmediately = FALSE);
+  // Every auto-hidden pane, shown or behind its strip, takes its place at
+  // the outer edges as they are now; then the dock sites are laid out.
+  void AdjustAutoHideBars();
 
   // --- Docking while dragging ---
   // Docks the bar by program: a resizable pane at the side the dock bar ID

@@ -114,6 +114,15 @@ void CDovoDockManager::AlignAutoHidePane(CDovoSlider* pDefaultSlider, BOOL bIsVi
   pane->RecalcLayout();
 }
 
+void CDovoDockManager::AdjustAutoHideBars() {
+  for (POSITION position = m_lstAutoHideBars.GetHeadPosition(); position != nullptr;) {
+    auto* slider = dynamic_cast<CDovoSlider*>(m_lstAutoHideBars.GetNext(position));
+    auto* pane = slider != nullptr ? dynamic_cast<CDovoDockingControlBar*>(slider->GetFirstBar()) : nullptr;
+    if (pane != nullptr) AlignAutoHidePane(slider, pane->IsWindowVisible());
+  }
+  AdjustDockingLayout();
+}
+
 void CDovoDockManager::HideAutoHidePanes(CDovoDockingControlBar* pBarToExclude, BOOL bImmediately) {
   for (POSITION position = m_lstAutoHideBars.GetHeadPosition(); position != nullptr;) {
     auto* slider = dynamic_cast<CDovoSlider*>(m_lstAutoHideBars.GetNext(position));

@@ -194,7 +194,7 @@ LRESULT CDovoMiniFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
       if (wParam == kDockDelayTimer) {
         // The cursor rests over a target: the dock manager asks again, and
         // stops the timer once it decides. The frame may be gone after this.
-        NotifyDockSiteMove();
+        if (CDovoDockManager* manager = GetDockManager()) manager->OnMoveMiniFrame(this);
         return 0;
       }
       break;

@@ -4,10 +4,28 @@
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/docking/CDovoSmartDockingManager.h"
+#include "ui/frames/CDovoFrameWnd.h"
+#include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/frames/CDovoOleCntrFrameWnd.h"
+#include "ui/frames/CDovoOleDocIPFrameWnd.h"
+#include "ui/frames/CDovoOleIPFrameWnd.h"
 #include "ui/menus/CDovoPopupMenu.h"
 
 namespace {
+
+// The dock site's move hook, which an application's frame class may
+// override; a dock site that is none of the library's frames holds the frame.
+DovoMoveOutcome AskDockSite(CWnd* site, CWnd* miniFrame) {
+  const auto outcome = [](BOOL mayMove) { return mayMove ? kFrameMayMove : kFrameDockedAway; };
+  if (auto* frame = dynamic_cast<CDovoFrameWnd*>(site)) return outcome(frame->OnMoveMiniFrame(miniFrame));
+  if (auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(site)) return outcome(frame->OnMoveMiniFrame(miniFrame));
+  if (auto* frame = dynamic_cast<CDovoMDIChildWnd*>(site)) return outcome(frame->OnMoveMiniFrame(miniFrame));
+  if (auto* frame = dynamic_cast<CDovoOleIPFrameWnd*>(site)) return outcome(frame->OnMoveMiniFrame(miniFrame));
+  if (auto* frame = dynamic_cast<CDovoOleDocIPFrameWnd*>(site)) return outcome(frame->OnMoveMiniFrame(miniFrame));
+  if (auto* frame = dynamic_cast<CDovoOleCntrFrameWnd*>(site)) return outcome(frame->OnMoveMiniFrame(miniFrame));
+  return kFrameHeld;
+}
 
 constexpr int kCentreMarker = 8;
 
@@ -87,10 +105,9 @@ void CDovoMiniFrameWnd::KillDockDelayTimer() {
 }
 
 DovoMoveOutcome CDovoMiniFrameWnd::NotifyDockSiteMove() {
-  CDovoDockManager* manager = GetDockManager();
   // Without a dock site nobody lets the frame move.
-  if (manager == nullptr) return kFrameHeld;
-  return manager->OnMoveMiniFrame(this) ? kFrameMayMove : kFrameDockedAway;
+  if (m_hDockSite == nullptr) return kFrameHeld;
+  return AskDockSite(CWnd::FromHandlePermanent(m_hDockSite), this);
 }
 
 void CDovoMiniFrameWnd::MoveWithCursor() {

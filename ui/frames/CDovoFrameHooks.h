@@ -22,6 +22,14 @@ class CDovoFrameHooks : public FrameBase {
   CDovoFrameHooks() { m_dockManager.Create(this); }
 
   CDovoDockManager* GetDockManager() { return &m_dockManager; }
+  // Bars placed in, and taken out of, the dock manager's list.
+  BOOL InsertControlBar(CDovoBaseControlBar* pBar, CDovoBaseControlBar* pTarget, BOOL bAfter = TRUE) {
+    return m_dockManager.InsertControlBar(pBar, pTarget, bAfter);
+  }
+  void RemoveControlBarFromDockManager(CDovoBaseControlBar* pBar, BOOL bDestroy = TRUE, BOOL bAdjustLayout = FALSE,
+                                       BOOL bAutoHide = FALSE, CDovoBaseControlBar* pBarReplacement = nullptr) {
+    m_dockManager.RemoveControlBarFromDockManager(pBar, bDestroy, bAdjustLayout, bAutoHide, pBarReplacement);
+  }
   // The bar under a screen point, and whether a point lies near a dock
   // site, as the frame's dock manager answers them.
   CDovoBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, bool bExactBar,
@@ -39,7 +47,19 @@ class CDovoFrameHooks : public FrameBase {
     (void)pMenu;
     (void)rectBand;
   }
-  // The frame may give a toolbar button's tip text; FALSE lets the bar make its own.
+  // A floating frame of the frame's bars was moved: the dock manager may
+  // dock its bar here and then. FALSE when it did, and the floating frame
+  // may be gone.
+  virtual BOOL OnMoveMiniFrame(CWnd* pFrame) { return m_dockManager.OnMoveMiniFrame(pFrame); }
+
+  // The frame may give a button's tip text: a menu button asks through
+  // OnGetButtonToolTip, a toolbar for its other buttons through
+  // GetButtonToolTipText. FALSE lets the button or the bar make its own.
+  virtual BOOL OnGetButtonToolTip(CDovoToolbarButton* pButton, CString& strText) {
+    (void)pButton;
+    (void)strText;
+    return FALSE;
+  }
   virtual BOOL GetButtonToolTipText(CDovoToolbarButton* pButton, CString& strText) {
     (void)pButton;
     (void)strText;

@@ -244,6 +244,8 @@ class CDovoFrameImpl {
   BOOL PaintNonClient();
   BOOL NonClientActivated(BOOL active);
   void UpdateFrameRegion(const WINDOWPOS& position);
+  // The caption region follows the frame's window rectangle after a resize.
+  void FitCaptionRegionToWindow();
   void CalcMaximizedRect(CRect& rect) const;
   void FillMinMaxInfo(MINMAXINFO* info) const;
   void LimitMaximizedSize(int& cx, int& cy) const;

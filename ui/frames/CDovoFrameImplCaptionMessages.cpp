@@ -17,24 +17,6 @@ void NoteCreationStyle(CDovoFrameImpl& impl) {
   impl.m_bIsMDIChild = impl.m_pFrame->IsKindOf(RUNTIME_CLASS(CMDIChildWnd));
 }
 
-// The caption region follows the frame's new size.
-void FrameResized(CDovoFrameImpl& impl) {
-  const BOOL ribbonWindow = impl.m_pRibbonBar != nullptr && impl.m_pRibbonBar->GetSafeHwnd() != nullptr;
-  if (ribbonWindow || impl.UsesOwnerDrawnCaption()) {
-    CRect window;
-    impl.m_pFrame->GetWindowRect(window);
-    const WINDOWPOS position = {impl.m_pFrame->GetSafeHwnd(),
-                                nullptr,
-                                window.left,
-                                window.top,
-                                window.Width(),
-                                window.Height(),
-                                SWP_FRAMECHANGED};
-    impl.UpdateFrameRegion(position);
-  }
-  impl.LayoutCaptionButtons();
-}
-
 // A maximized frame moved while a taskbar hides itself at an edge: the
 // restore and the next maximize leave the taskbar's strip free again.
 void RestoreMovedMaximizedFrame(CDovoFrameImpl& impl, const WINDOWPOS& position) {
@@ -46,6 +28,21 @@ void RestoreMovedMaximizedFrame(CDovoFrameImpl& impl, const WINDOWPOS& position)
 }
 
 }  // namespace
+
+void CDovoFrameImpl::FitCaptionRegionToWindow() {
+  const BOOL ribbonWindow = m_pRibbonBar != nullptr && m_pRibbonBar->GetSafeHwnd() != nullptr;
+  if (!ribbonWindow && !UsesOwnerDrawnCaption()) return;
+  CRect window;
+  m_pFrame->GetWindowRect(window);
+  WINDOWPOS position = {};
+  position.hwnd = m_pFrame->GetSafeHwnd();
+  position.x = window.left;
+  position.y = window.top;
+  position.cx = window.Width();
+  position.cy = window.Height();
+  position.flags = SWP_FRAMECHANGED;
+  UpdateFrameRegion(position);
+}
 
 BOOL CDovoFrameImpl::ProcessCaptionMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (m_pFrame == nullptr || m_pFrame->GetSafeHwnd() == nullptr) return FALSE;
@@ -92,7 +89,8 @@ BOOL CDovoFrameImpl::ProcessCaptionMessage(UINT message, WPARAM wParam, LPARAM l
       }
       return FALSE;
     case WM_SIZE:
-      FrameResized(*this);
+      FitCaptionRegionToWindow();
+      LayoutCaptionButtons();
       return FALSE;
     case WM_WINDOWPOSCHANGED:
       if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_FRAMECHANGED) != 0) {

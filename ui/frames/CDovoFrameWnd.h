@@ -57,10 +57,7 @@ class CDovoFrameWnd : public CDovoFrameHooks<CFrameWnd> {
   // A ribbon that takes the caption, or a ribbon status bar, is remembered
   // by the frame implementation before the dock manager lists the bar.
   BOOL AddControlBar(CDovoBaseControlBar* pBar, BOOL bTail = TRUE);
-  BOOL InsertControlBar(CDovoBaseControlBar* pBar, CDovoBaseControlBar* pTarget, BOOL bAfter = TRUE);
   void DockControlBar(CDovoBaseControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
-  void RemoveControlBarFromDockManager(CDovoBaseControlBar* pBar, BOOL bDestroy = TRUE, BOOL bAdjustLayout = FALSE,
-                                       BOOL bAutoHide = FALSE, CDovoBaseControlBar* pBarReplacement = nullptr);
   CDovoBaseControlBar* GetControlBar(UINT nID);
 
   // --- Context help ---

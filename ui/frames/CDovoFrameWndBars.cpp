@@ -6,17 +6,8 @@ BOOL CDovoFrameWnd::AddControlBar(CDovoBaseControlBar* pBar, BOOL bTail) {
   return m_dockManager.AddControlBar(pBar, bTail);
 }
 
-BOOL CDovoFrameWnd::InsertControlBar(CDovoBaseControlBar* pBar, CDovoBaseControlBar* pTarget, BOOL bAfter) {
-  return m_dockManager.InsertControlBar(pBar, pTarget, bAfter);
-}
-
 void CDovoFrameWnd::DockControlBar(CDovoBaseControlBar* pBar, UINT nDockBarID, LPCRECT lpRect) {
   m_dockManager.DockControlBar(pBar, nDockBarID, lpRect);
-}
-
-void CDovoFrameWnd::RemoveControlBarFromDockManager(CDovoBaseControlBar* pBar, BOOL bDestroy, BOOL bAdjustLayout,
-                                                    BOOL bAutoHide, CDovoBaseControlBar* pBarReplacement) {
-  m_dockManager.RemoveControlBarFromDockManager(pBar, bDestroy, bAdjustLayout, bAutoHide, pBarReplacement);
 }
 
 CDovoBaseControlBar* CDovoFrameWnd::GetControlBar(UINT nID) { return m_dockManager.FindBarByID(nID, TRUE); }

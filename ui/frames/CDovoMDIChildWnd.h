@@ -18,15 +18,7 @@ class CDovoMDIChildWnd : public CDovoFrameHooks<CMDIChildWnd> {
   // --- The child's own docking ---
   // The dock manager's bars, then the child's content in what they leave.
   virtual void AdjustDockingLayout(HDWP hdwp = nullptr);
-  // A floating frame of the child's was moved: whether its bar docks now.
-  virtual BOOL OnMoveMiniFrame(CWnd* pFrame);
   BOOL AddControlBar(CDovoBaseControlBar* pBar, BOOL bTail = TRUE);
-  BOOL InsertControlBar(CDovoBaseControlBar* pBar, CDovoBaseControlBar* pTarget, BOOL bAfter = TRUE);
-  void RemoveControlBarFromDockManager(CDovoBaseControlBar* pBar, BOOL bDestroy = TRUE, BOOL bAdjustLayout = FALSE,
-                                       BOOL bAutoHide = FALSE, CDovoBaseControlBar* pBarReplacement = nullptr);
-  CDovoBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, bool bExactBar,
-                                           CRuntimeClass* pRTCBarType) const;
-  BOOL IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge) const;
   // A bar that may float stays inside the child unless bars may float
   // outside children; it docks where the bar id says, at no given place.
   // A bar that can neither dock nor float is only listed, at the end.

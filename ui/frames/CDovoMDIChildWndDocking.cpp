@@ -12,24 +12,6 @@ BOOL CDovoMDIChildWnd::AddControlBar(CDovoBaseControlBar* pBar, BOOL bTail) {
   return m_dockManager.AddControlBar(pBar, bTail);
 }
 
-BOOL CDovoMDIChildWnd::InsertControlBar(CDovoBaseControlBar* pBar, CDovoBaseControlBar* pTarget, BOOL bAfter) {
-  return m_dockManager.InsertControlBar(pBar, pTarget, bAfter);
-}
-
-void CDovoMDIChildWnd::RemoveControlBarFromDockManager(CDovoBaseControlBar* pBar, BOOL bDestroy, BOOL bAdjustLayout,
-                                                       BOOL bAutoHide, CDovoBaseControlBar* pBarReplacement) {
-  m_dockManager.RemoveControlBarFromDockManager(pBar, bDestroy, bAdjustLayout, bAutoHide, pBarReplacement);
-}
-
-CDovoBaseControlBar* CDovoMDIChildWnd::ControlBarFromPoint(CPoint point, int nSensitivity, bool bExactBar,
-                                                           CRuntimeClass* pRTCBarType) const {
-  return const_cast<CDovoDockManager&>(m_dockManager).ControlBarFromPoint(point, nSensitivity, bExactBar, pRTCBarType);
-}
-
-BOOL CDovoMDIChildWnd::IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge) const {
-  return m_dockManager.IsPointNearDockSite(point, dwBarAlignment, bOuterEdge);
-}
-
 void CDovoMDIChildWnd::DockControlBar(CDovoBaseControlBar* pBar, UINT nDockBarID, LPCRECT /*lpRect*/) {
   if (pBar == nullptr) return;
   if (pBar->CanFloat() && !m_bBarsFloatOutside) pBar->SetBehaviourStyle(pBar->GetBehaviourStyle() & ~DOVO_CBRS_FLOAT);
@@ -41,8 +23,6 @@ void CDovoMDIChildWnd::DockControlBar(CDovoBaseControlBar* pBar, UINT nDockBarID
   }
   AddControlBar(pBar, TRUE);
 }
-
-BOOL CDovoMDIChildWnd::OnMoveMiniFrame(CWnd* pFrame) { return m_dockManager.OnMoveMiniFrame(pFrame); }
 
 void CDovoMDIChildWnd::AdjustDockingLayout(HDWP hdwp) {
   if (m_dockManager.m_bAdjustingLayout) return;

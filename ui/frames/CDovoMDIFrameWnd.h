@@ -42,10 +42,7 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   // The frame's bars, kept by its dock manager. A caption-drawing ribbon and
   // a ribbon status bar are remembered as the frame's own on the way.
   BOOL AddControlBar(CDovoBaseControlBar* pBar, BOOL bTail = TRUE);
-  BOOL InsertControlBar(CDovoBaseControlBar* pBar, CDovoBaseControlBar* pTarget, BOOL bAfter = TRUE);
   void DockControlBar(CDovoBaseControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
-  void RemoveControlBarFromDockManager(CDovoBaseControlBar* pBar, BOOL bDestroy = TRUE, BOOL bAdjustLayout = FALSE,
-                                       BOOL bAutoHide = FALSE, CDovoBaseControlBar* pBarReplacement = nullptr);
   CDovoBaseControlBar* GetControlBar(UINT nID);
   // Ends the print preview of the active library child.
   void ClosePrintPreviewChild();
@@ -128,6 +125,9 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    // The frame's own sizing places the caption, in its order and never
+    // while the frame closes.
+    if (message == WM_SIZE) return CMDIFrameWnd::WindowProc(message, wParam, lParam);
     return CaptionWindowProc(message, wParam, lParam);
   }
 
@@ -208,8 +208,10 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   afx_msg void OnDestroy();
   afx_msg void OnClose();
   // A minimized frame hides its floating frames; a border drag moves the
-  // docked bars only, a maximize or restore lays everything out.
+  // docked bars only, a maximize or restore lays everything out. The
+  // caption's region and buttons follow the new size.
   afx_msg void OnSize(UINT nType, int cx, int cy);
+  // Auto-hidden panes take their places at the edges the frame has now.
   afx_msg void OnExitSizeMove();
   afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
   // Floating frames are no children of the frame: the idle update and a
@@ -241,6 +243,8 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   std::vector<HWND> m_hiddenTabbedBars;
   // The in-place item's tools take their border space anew.
   void RecalcInPlaceLayout(COleClientItem* item);
+  // An ordinary border drag: only the docked bars and the client move.
+  void ResizeDockedBars(UINT nType, int cx, int cy);
   // Selects the tab under the screen point and, off its close button, shows
   // the tabs' context menu.
   void ShowTabContextMenu(CDovoTabWnd& tabWnd, CPoint point);

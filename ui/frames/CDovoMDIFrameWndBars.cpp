@@ -9,17 +9,8 @@ BOOL CDovoMDIFrameWnd::AddControlBar(CDovoBaseControlBar* pBar, BOOL bTail) {
   return m_dockManager.AddControlBar(pBar, bTail);
 }
 
-BOOL CDovoMDIFrameWnd::InsertControlBar(CDovoBaseControlBar* pBar, CDovoBaseControlBar* pTarget, BOOL bAfter) {
-  return m_dockManager.InsertControlBar(pBar, pTarget, bAfter);
-}
-
 void CDovoMDIFrameWnd::DockControlBar(CDovoBaseControlBar* pBar, UINT nDockBarID, LPCRECT lpRect) {
   m_dockManager.DockControlBar(pBar, nDockBarID, lpRect);
-}
-
-void CDovoMDIFrameWnd::RemoveControlBarFromDockManager(CDovoBaseControlBar* pBar, BOOL bDestroy, BOOL bAdjustLayout,
-                                                       BOOL bAutoHide, CDovoBaseControlBar* pBarReplacement) {
-  m_dockManager.RemoveControlBarFromDockManager(pBar, bDestroy, bAdjustLayout, bAutoHide, pBarReplacement);
 }
 
 CDovoBaseControlBar* CDovoMDIFrameWnd::GetControlBar(UINT nID) { return m_dockManager.FindBarByID(nID, TRUE); }

@@ -12,14 +12,19 @@ void CDovoMDIFrameWnd::OnSize(UINT nType, int cx, int cy) {
     return;
   }
   m_bIsMinimized = nType == SIZE_MINIMIZED;
+  m_Impl.FitCaptionRegionToWindow();
   m_dockManager.ShowFloatingWindows(!m_bIsMinimized);
   if (m_bIsMinimized || nType == SIZE_MAXIMIZED || m_bWasMaximized) {
     CMDIFrameWnd::OnSize(nType, cx, cy);
     if (nType == SIZE_MAXIMIZED || (nType == SIZE_RESTORED && m_bWasMaximized)) RecalcLayout(TRUE);
     m_bWasMaximized = nType == SIZE_MAXIMIZED;
-    return;
+  } else {
+    ResizeDockedBars(nType, cx, cy);
   }
-  // An ordinary border drag only moves the docked bars and the client.
+  m_Impl.LayoutCaptionButtons();
+}
+
+void CDovoMDIFrameWnd::ResizeDockedBars(UINT nType, int cx, int cy) {
   m_dockManager.m_bSizingFrame = TRUE;
   AdjustDockingLayout(nullptr);
   CMDIFrameWnd::OnSize(nType, cx, cy);
@@ -31,7 +36,7 @@ void CDovoMDIFrameWnd::OnSize(UINT nType, int cx, int cy) {
 
 void CDovoMDIFrameWnd::OnExitSizeMove() {
   RecalcLayout(TRUE);
-  m_dockManager.StoreBarRects();
+  m_dockManager.AdjustAutoHideBars();
 }
 
 LRESULT CDovoMDIFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam) {

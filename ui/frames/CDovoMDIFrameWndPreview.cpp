@@ -10,7 +10,9 @@ void CDovoMDIFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pStat
   SetBarsPreviewMode(bPreview, pState);
   AdjustDockingLayout(nullptr);
   RecalcLayout(TRUE);
-  if (m_Impl.m_pRibbonBar != nullptr && m_Impl.m_pRibbonBar->IsPrintPreviewEnabled()) {
+  // Told once the frame has its preview layout, for a ribbon that opens a
+  // backstage view.
+  if (m_Impl.m_pRibbonBar != nullptr && m_Impl.m_pRibbonBar->IsBackstageMode()) {
     PostMessage(DOVO_WM_POSTSETPREVIEWFRAME, bPreview);
   }
 }

@@ -52,7 +52,6 @@ class CDovoOleInPlaceFrameHooks : public CDovoFrameHooks<InPlaceBase> {
     AdjustDockingLayout(nullptr);
     return answer;
   }
-  virtual BOOL OnMoveMiniFrame(CWnd* pFrame) { return this->m_dockManager.OnMoveMiniFrame(pFrame); }
   // In place, popup menus open without the frame's say and their items
   // get no images from the frame.
   BOOL OnShowPopupMenu(CDovoPopupMenu* pMenuPopup) override {
@@ -69,15 +68,8 @@ class CDovoOleInPlaceFrameHooks : public CDovoFrameHooks<InPlaceBase> {
   BOOL AddControlBar(CDovoBaseControlBar* pBar, BOOL bTail = TRUE) {
     return this->m_dockManager.AddControlBar(pBar, bTail);
   }
-  BOOL InsertControlBar(CDovoBaseControlBar* pBar, CDovoBaseControlBar* pTarget, BOOL bAfter = TRUE) {
-    return this->m_dockManager.InsertControlBar(pBar, pTarget, bAfter);
-  }
   void DockControlBar(CDovoBaseControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr) {
     this->m_dockManager.DockControlBar(pBar, nDockBarID, lpRect);
-  }
-  void RemoveControlBarFromDockManager(CDovoBaseControlBar* pBar, BOOL bDestroy = TRUE, BOOL bAdjustLayout = FALSE,
-                                       BOOL bAutoHide = FALSE, CDovoBaseControlBar* pBarReplacement = nullptr) {
-    this->m_dockManager.RemoveControlBarFromDockManager(pBar, bDestroy, bAdjustLayout, bAutoHide, pBarReplacement);
   }
 
   // The window that was the library's current frame before this frame

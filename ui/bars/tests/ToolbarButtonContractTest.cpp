@@ -43,7 +43,7 @@ class EmbeddingButton : public CDovoToolbarButton {
 // A frame that gives every button a tip of its own.
 class TippingFrame : public CDovoFrameWnd {
  public:
-  BOOL GetButtonToolTipText(CDovoToolbarButton* pButton, CString& strText) override {
+  BOOL OnGetButtonToolTip(CDovoToolbarButton* pButton, CString& strText) override {
     strText = m_prefix + pButton->m_strText;
     return TRUE;
   }

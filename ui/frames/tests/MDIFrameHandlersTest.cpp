@@ -4,15 +4,23 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <functional>
 #include <memory>
 
+#include "testing/win32/ui/RecordingLook.h"
+#include "testing/win32/win32/InputSeam.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
+#include "ui/menus/CDovoPopupMenuBar.h"
+#include "ui/docking/CDovoDockBar.h"
+#include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/docking/CDovoSlider.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/ActiveLibraryFrame.h"
@@ -46,6 +54,33 @@ class CountingToolBar : public CDovoToolBar {
   int m_updates = 0;
   int m_lookChanges = 0;
   int m_relaidOut = 0;
+};
+
+// The frame with the hooks an application may override: it counts the moves
+// of floating frames it is asked about and may keep them floating, and may
+// give the tip of a menu's items.
+class HookedMDIFrame : public CDovoMDIFrameWnd {
+ public:
+  BOOL OnMoveMiniFrame(CWnd* pFrame) override {
+    m_movesAsked++;
+    return m_keepFloating || CDovoMDIFrameWnd::OnMoveMiniFrame(pFrame);
+  }
+  BOOL OnGetButtonToolTip(CDovoToolbarButton* pButton, CString& strText) override {
+    if (m_tip.IsEmpty()) return CDovoMDIFrameWnd::OnGetButtonToolTip(pButton, strText);
+    strText = m_tip;
+    return TRUE;
+  }
+  int m_movesAsked = 0;
+  BOOL m_keepFloating = FALSE;
+  CString m_tip;
+};
+
+// The docking clock, moved on by the test while one of these lives.
+std::clock_t g_now = 0;
+std::clock_t FakeClock() { return g_now; }
+struct FakeDockingClock {
+  FakeDockingClock() { CDovoDockManager::m_clockSource = &FakeClock; }
+  ~FakeDockingClock() { CDovoDockManager::m_clockSource = &std::clock; }
 };
 
 // A document and its view, for the windows ID_WINDOW_NEW opens on it.
@@ -137,7 +172,7 @@ class MDIFrameHandlersTest : public testing::Test {
  protected:
   void SetUp() override {
     if (AfxGetApp() == nullptr) m_ownApp = std::make_unique<CWinApp>(L"MDIFrameHandlersTest");
-    m_frame = new CDovoMDIFrameWnd;
+    m_frame = new HookedMDIFrame;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 660, 480)));
     m_frameHandle = m_frame->GetSafeHwnd();
     ASSERT_TRUE(m_frame->GetDockManager()->EnableDocking(CBRS_ALIGN_ANY));
@@ -163,6 +198,7 @@ class MDIFrameHandlersTest : public testing::Test {
     m_content.reset();
     if (::IsWindow(m_frameHandle)) ::DestroyWindow(m_frameHandle);
     wintest::pumpPendingMessages();
+    m_pane.reset();
   }
 
  public:
@@ -179,7 +215,7 @@ class MDIFrameHandlersTest : public testing::Test {
   }
 
   std::unique_ptr<CWinApp> m_ownApp;
-  CDovoMDIFrameWnd* m_frame = nullptr;  // deletes itself with its window
+  HookedMDIFrame* m_frame = nullptr;  // deletes itself with its window
   HWND m_frameHandle = nullptr;
   // Runs what asks for the help mode with the timer that looks at it.
   void RunHelp(const std::function<void()>& ask, bool askAgain) {
@@ -218,11 +254,46 @@ class MDIFrameHandlersTest : public testing::Test {
     return result;
   }
 
+  // Sends the floating toolbar's frame a move, as Windows does while its
+  // caption is dragged.
+  void MoveFloatingFrame() {
+    CRect window;
+    FloatingFrame()->GetWindowRect(window);
+    FloatingFrame()->SendMessage(WM_MOVING, WMSZ_TOP, reinterpret_cast<LPARAM>(&window));
+  }
+  // A pane auto-hidden at the left edge, behind its strip.
+  CDovoDockingControlBar* AutoHiddenPane() {
+    constexpr DWORD behaviour = DOVO_CBRS_FLOAT | DOVO_CBRS_AUTOHIDE | DOVO_CBRS_RESIZE | DOVO_CBRS_CLOSE;
+    CDovoDockManager& manager = *m_frame->GetDockManager();
+    if (!manager.EnableAutoHideBars(CBRS_ALIGN_LEFT)) return nullptr;
+    m_pane = std::make_unique<CDovoDockingControlBar>();
+    if (!m_pane->Create(L"Folders", m_frame, CRect(0, 0, 150, 120), TRUE, 0x9100, WS_CHILD | WS_VISIBLE | CBRS_LEFT, 0,
+                        behaviour)) {
+      return nullptr;
+    }
+    m_pane->EnableDocking(CBRS_ALIGN_ANY);
+    if (!m_pane->DockToFrameWindow(CBRS_ALIGN_LEFT)) return nullptr;
+    m_frame->RecalcLayout();
+    // Without the slide's timer: the pane is behind its strip at once.
+    if (m_pane->ChangeAutoHideMode(TRUE, CBRS_ALIGN_LEFT, nullptr, FALSE) == nullptr) return nullptr;
+    return m_pane.get();
+  }
+
   CountingToolBar m_docked;
   CountingToolBar m_floating;
   std::unique_ptr<wintest::TestWindow> m_content;
   int m_contentLookChanges = 0;
+  // Its window goes with the frame's.
+  std::unique_ptr<CDovoDockingControlBar> m_pane;
 };
+
+// Where a window lies in the frame's client area.
+CRect InFrame(const CWnd& frame, const CWnd& window) {
+  CRect rect;
+  window.GetWindowRect(rect);
+  frame.ScreenToClient(rect);
+  return rect;
+}
 
 struct HandlerRow {
   const char* handler;
@@ -254,6 +325,19 @@ TEST_F(MDIFrameHandlersTest, EachHandlerDoesWhatTheFrameAsksOfIt) {
          EXPECT_FALSE(t.m_frame->m_bIsMinimized);
          EXPECT_TRUE(t.FloatingShown());
          t.m_frame->m_bClosing = FALSE;
+       }},
+      {"WM_SIZE while closing: the caption keeps its region and buttons; open, they follow the new size",
+       [](MDIFrameHandlersTest& t) {
+         wintest::RecordingLook look;
+         look.m_ownerDrawCaption = TRUE;
+         for (const BOOL closing : {TRUE, FALSE}) {
+           SCOPED_TRACE(closing ? "closing" : "open");
+           t.m_frame->m_bClosing = closing;
+           look.clear();
+           t.m_frame->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(590, 410));
+           EXPECT_EQ(look.count("OnSetWindowRegion") != 0, !closing);
+           EXPECT_EQ(look.count("OnLayoutCaptionButtons") != 0, !closing);
+         }
        }},
       {"WM_ACTIVATEAPP: the floating toolbar hides with the application and comes back",
        [](MDIFrameHandlersTest& t) {
@@ -495,6 +579,77 @@ TEST_F(MDIFrameHandlersTest, EachHandlerDoesWhatTheFrameAsksOfIt) {
          t.m_frame->RemoveControlBarFromDockManager(status, FALSE);
          status->DestroyWindow();
          delete status;
+       }},
+      {"OnGetButtonToolTip: a menu item's tip is the frame's when it gives one, else the command names it",
+       [](MDIFrameHandlersTest& t) {
+         FileMenuBar file(t.m_frame);
+         ASSERT_EQ(file.TypeInMenu('f'), MAKELRESULT(2, 0xFFFF));
+         CDovoToolbarMenuButton* title = file.m_bar.GetDroppedDownMenu();
+         ASSERT_TRUE(title != nullptr && title->m_pPopupMenu != nullptr);
+         const CDovoPopupMenuBar& items = *title->m_pPopupMenu->GetMenuBar();
+         const CPoint open = items.GetButton(0)->m_rect.CenterPoint();
+         const wchar_t* const frameTip = L"Opens a mailbox";
+         // The frame's tip names the item by its index, the command's by the command.
+         const struct {
+           const wchar_t* frameTip;
+           INT_PTR result;
+         } cases[] = {{frameTip, 0}, {L"", 32863}};
+         for (const auto& c : cases) {
+           SCOPED_TRACE(c.result);
+           t.m_frame->m_tip = c.frameTip;
+           TOOLINFO info = {};
+           info.cbSize = sizeof(info);
+           EXPECT_EQ(items.OnToolHitTest(open, &info), c.result);
+           CString shown;
+           if (info.lpszText != nullptr && info.lpszText != LPSTR_TEXTCALLBACK) {
+             shown = info.lpszText;
+             free(info.lpszText);
+           }
+           EXPECT_EQ(shown == frameTip, c.frameTip == frameTip) << CStringA(shown).GetString();
+         }
+         t.m_frame->m_tip.Empty();
+         FileMenuBar::CloseOpenMenu();
+       }},
+      {"OnMoveMiniFrame: a floating toolbar resting over the top dock site docks there when the frame lets it",
+       [](MDIFrameHandlersTest& t) {
+         wintest::InputSeam seam;
+         ASSERT_TRUE(seam.installed());
+         CRect site;
+         t.m_docked.GetParentDockBar()->GetWindowRect(site);
+         seam.setCursorPos(CPoint(site.right - 20, site.CenterPoint().y));
+         const FakeDockingClock clock;
+         for (const BOOL keepFloating : {TRUE, FALSE}) {
+           SCOPED_TRACE(keepFloating ? "the frame keeps it floating" : "the frame asks its dock manager");
+           ASSERT_NE(t.FloatingFrame(), nullptr);
+           t.m_frame->m_keepFloating = keepFloating;
+           t.m_frame->m_movesAsked = 0;
+           // The first move over the site starts the wait, the one after it docks.
+           t.MoveFloatingFrame();
+           g_now += CDovoDockManager::kToolbarDockDelay;
+           t.MoveFloatingFrame();
+           EXPECT_EQ(t.m_frame->m_movesAsked, 2);
+           EXPECT_EQ(t.m_floating.GetParentDockBar() == t.m_docked.GetParentDockBar(), !keepFloating);
+         }
+         t.m_frame->m_keepFloating = FALSE;
+       }},
+      {"WM_EXITSIZEMOVE: a pane behind its auto-hide strip goes back to the frame's edge",
+       [](MDIFrameHandlersTest& t) {
+         CDovoDockingControlBar* pane = t.AutoHiddenPane();
+         ASSERT_NE(pane, nullptr);
+         CDovoSlider* slider = pane->GetDefaultSlider();
+         ASSERT_NE(slider, nullptr);
+         ASSERT_FALSE(pane->IsWindowVisible());
+         // Left where the frame's old edges were.
+         const CRect before = InFrame(*t.m_frame, *slider);
+         slider->SetWindowPos(nullptr, before.left + 40, before.top + 30, 0, 0,
+                              SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+         EXPECT_EQ(t.m_frame->SendMessage(WM_EXITSIZEMOVE), 0);
+         const CRect& edges = t.m_frame->GetDockManager()->m_rectOuterEdgeBounds;
+         const CRect after = InFrame(*t.m_frame, *slider);
+         EXPECT_EQ(after.left, edges.left);
+         EXPECT_EQ(after.top, edges.top);
+         EXPECT_EQ(after.bottom, edges.bottom);
+         pane->ChangeAutoHideMode(FALSE, CBRS_ALIGN_LEFT, nullptr, FALSE);
        }},
   };
   for (const HandlerRow& row : rows) {

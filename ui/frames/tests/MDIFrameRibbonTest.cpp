@@ -1,3 +1,4 @@
+#include <afxpriv.h>
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 
 #include "testing/win32/ui/RibbonDock.h"
 #include "testing/win32/win32/MessagePump.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
@@ -78,6 +80,34 @@ TEST_F(MDIFrameRibbonTest, AMaximizedChildsButtonsComeToTheTabRowAndGoWhenItIsRe
   second->MDIRestore();
   EXPECT_FALSE(m_ribbon.IsMaximizeMode());
   EXPECT_TRUE(ChildButtons(target).empty());
+}
+
+// Entering and leaving print preview, the frame tells itself once its
+// layout is done when its ribbon opens a backstage view, whatever the
+// ribbon's own preview commands.
+TEST_F(MDIFrameRibbonTest, PrintPreviewPostsTheFrameItsPreviewNoticeForABackstageRibbon) {
+  const struct {
+    const char* name;
+    BOOL backstage;
+    BOOL previewCommands;
+  } cases[] = {{"backstage", TRUE, FALSE}, {"preview commands only", FALSE, TRUE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_ribbon.SetBackstageMode(c.backstage);
+    m_ribbon.EnablePrintPreview(c.previewCommands);
+    for (const BOOL preview : {TRUE, FALSE}) {
+      CPrintPreviewState state;
+      m_frame->OnSetPreviewMode(preview, &state);
+      MSG notice = {};
+      const BOOL posted =
+          ::PeekMessageW(&notice, m_frameHandle, DOVO_WM_POSTSETPREVIEWFRAME, DOVO_WM_POSTSETPREVIEWFRAME, PM_REMOVE);
+      EXPECT_EQ(posted, c.backstage) << preview;
+      if (posted) {
+        EXPECT_EQ(notice.wParam, static_cast<WPARAM>(preview));
+      }
+    }
+  }
+  m_ribbon.SetBackstageMode(FALSE);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ HitTip HitTestTip(const CDovoPopupMenuBar& bar, CPoint point) {
 // A frame that gives the Close item a tip of its own.
 class TippingFrame : public popuptest::RecordingFrame {
  public:
-  BOOL GetButtonToolTipText(CDovoToolbarButton* pButton, CString& strText) override {
+  BOOL OnGetButtonToolTip(CDovoToolbarButton* pButton, CString& strText) override {
     if (pButton->m_nID != kClose) return FALSE;
     strText = L"Closes it all";
     return TRUE;
