@@ -33,9 +33,14 @@ void appendWithoutCrs(std::string& out, const char* begin, const char* end) {
 std::string withCrLfLineEnds(const char* begin, const char* end) {
   std::string out;
   out.reserve(static_cast<size_t>(end - begin) + static_cast<size_t>(end - begin) / 16);
+  // Text of bare line feeds, the most common, is not searched for carriage returns line by line.
+  const bool hasCrs = std::memchr(begin, '\r', static_cast<size_t>(end - begin)) != nullptr;
   for (const char* c = begin; c != end;) {
     const char* lineFeed = static_cast<const char*>(std::memchr(c, '\n', static_cast<size_t>(end - c)));
-    appendWithoutCrs(out, c, lineFeed != nullptr ? lineFeed : end);
+    if (hasCrs)
+      appendWithoutCrs(out, c, lineFeed != nullptr ? lineFeed : end);
+    else
+      out.append(c, lineFeed != nullptr ? lineFeed : end);
     if (lineFeed == nullptr) break;
     out.append("\r\n", 2);
     c = lineFeed + 1;
