@@ -42,9 +42,16 @@ bool DataBuffer::containsChar(uint8_t byte) const {
 bool DataBuffer::containsString(const char* text, uint32_t searchLength) const {
   if (text == nullptr || data_ == nullptr) return false;
   uint32_t end = (searchLength == 0 || searchLength >= length_) ? length_ : searchLength;
-  const auto* needle = reinterpret_cast<const uint8_t*>(text);
-  const uint8_t* needleEnd = needle + std::strlen(text);
-  return std::search(data_, data_ + end, needle, needleEnd) != data_ + end || needle == needleEnd;
+  const size_t length = std::strlen(text);
+  if (length == 0) return true;
+  // Only where a byte search finds the first byte is the rest compared.
+  const uint8_t* const last = data_ + end - std::min<size_t>(end, length - 1);
+  for (const uint8_t* at = data_; at < last; ++at) {
+    at = static_cast<const uint8_t*>(std::memchr(at, text[0], static_cast<size_t>(last - at)));
+    if (at == nullptr) return false;
+    if (std::memcmp(at, text, length) == 0) return true;
+  }
+  return false;
 }
 
 bool DataBuffer::is7bit() const {

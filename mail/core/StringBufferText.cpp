@@ -18,12 +18,16 @@ bool isXmlNameChar(char c) {
          std::strchr("!-.:_", c) != nullptr;
 }
 
+// The rest is compared only where the first byte matches.
 const char* findIgnoreCase(const char* haystack, const char* needle) {
   size_t needleLength = std::strlen(needle);
+  if (needleLength == 0) return haystack;
+  const unsigned char first = foldAscii(static_cast<unsigned char>(*needle));
   for (const char* at = haystack; *at != 0; ++at) {
-    if (compareIgnoreCaseAsciiN(at, needle, needleLength) == 0) return at;
+    if (foldAscii(static_cast<unsigned char>(*at)) == first && compareIgnoreCaseAsciiN(at, needle, needleLength) == 0)
+      return at;
   }
-  return needleLength == 0 ? haystack : nullptr;
+  return nullptr;
 }
 
 }  // namespace

@@ -11,6 +11,10 @@
 #include <array>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int utf8Page = 65001;
@@ -76,18 +80,69 @@ const std::array<bool, 65536>& nameBeginnings() {
   return beginnings;
 }
 
-// Calls found(name index, where) for every charset name in [begin, end), in one pass.
+// Calls found(name index, at) for every name that begins at at, among those that may end before end.
+template <typename Found>
+void findNamesAt(const char* at, const char* end, Found& found) {
+  if (!nameBeginnings()[foldedPair(at)]) return;
+  for (size_t i = 0; i < messageCharsetCount; ++i) {
+    const char* name = messageCharsets[i].name;
+    const size_t length = std::char_traits<char>::length(name);
+    if (size_t(end - at) >= length && compareIgnoreCaseAsciiN(at, name, length) == 0) found(i, at);
+  }
+}
+
+#if defined(__SSE2__)
+// The distinct first two bytes of the names, each with bit 5 set: a byte with that bit set equals one
+// of them exactly when it folds to the same letter, and a non-letter that folds to itself still matches.
+struct BeginningPairs {
+  __m128i first[messageCharsetCount];
+  __m128i second[messageCharsetCount];
+  size_t count = 0;
+};
+
+const BeginningPairs& beginningPairs() {
+  static const BeginningPairs pairs = [] {
+    BeginningPairs made;
+    unsigned seen[messageCharsetCount] = {};
+    for (const NamedPage& page : messageCharsets) {
+      const unsigned pair = foldedPair(page.name) | 0x2020;
+      if (std::find(seen, seen + made.count, pair) != seen + made.count) continue;
+      seen[made.count] = pair;
+      made.first[made.count] = _mm_set1_epi8(static_cast<char>(pair >> 8));
+      made.second[made.count] = _mm_set1_epi8(static_cast<char>(pair & 0xFF));
+      ++made.count;
+    }
+    return made;
+  }();
+  return pairs;
+}
+
+// One bit for each of the sixteen places from at on whose two bytes may begin a name; reads at[16].
+unsigned placesThatMayBeginNames(const char* at, const BeginningPairs& pairs) {
+  const __m128i caseBit = _mm_set1_epi8(0x20);
+  const __m128i first = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), caseBit);
+  const __m128i second = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1)), caseBit);
+  __m128i places = _mm_setzero_si128();
+  for (size_t i = 0; i < pairs.count; ++i)
+    places = _mm_or_si128(
+        places, _mm_and_si128(_mm_cmpeq_epi8(first, pairs.first[i]), _mm_cmpeq_epi8(second, pairs.second[i])));
+  return static_cast<unsigned>(_mm_movemask_epi8(places));
+}
+#endif
+
+// Calls found(name index, where) for every charset name in [begin, end), in one pass, in the order of
+// the text; most of its bytes are passed over sixteen at a time on the names' first two letters.
 template <typename Found>
 void findCharsetNames(const char* begin, const char* end, Found found) {
-  const std::array<bool, 65536>& beginnings = nameBeginnings();
-  for (const char* at = begin; end - at >= 2; ++at) {
-    if (!beginnings[foldedPair(at)]) continue;
-    for (size_t i = 0; i < messageCharsetCount; ++i) {
-      const char* name = messageCharsets[i].name;
-      const size_t length = std::char_traits<char>::length(name);
-      if (size_t(end - at) >= length && compareIgnoreCaseAsciiN(at, name, length) == 0) found(i, at);
-    }
+  const char* at = begin;
+#if defined(__SSE2__)
+  const BeginningPairs& pairs = beginningPairs();
+  for (; end - at > 16; at += 16) {
+    for (unsigned places = placesThatMayBeginNames(at, pairs); places != 0; places &= places - 1)
+      findNamesAt(at + __builtin_ctz(places), end, found);
   }
+#endif
+  for (; end - at >= 2; ++at) findNamesAt(at, end, found);
 }
 
 int pageNamedInMessage(const StringBuffer& header, const HeaderMessageText& message) {

@@ -10,6 +10,10 @@
 #include <memory>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int largestHeaderOnlyText = 20000000;
@@ -28,14 +32,60 @@ void appendWithoutCrs(std::string& out, const char* begin, const char* end) {
   out.append(begin, end);
 }
 
+#if defined(__SSE2__)
+// Text without a CR with a CR written before every LF, sixteen bytes at a time: each block is stored
+// whole, and where it holds a LF the output goes on from right after the CR LF written there.
+std::string withCrBeforeEveryLineFeed(const char* begin, const char* end) {
+  const __m128i lineFeed = _mm_set1_epi8('\n');
+  auto lineFeedsIn = [&lineFeed](const char* at) {
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), lineFeed)));
+  };
+  size_t lineFeeds = 0;
+  const char* c = begin;
+  for (; end - c >= 16; c += 16) lineFeeds += static_cast<size_t>(__builtin_popcount(lineFeedsIn(c)));
+  lineFeeds += static_cast<size_t>(std::count(c, end, '\n'));
+  std::string out(static_cast<size_t>(end - begin) + lineFeeds, '\0');
+  // The room left is never less than the bytes left to read.
+  char* to = &out[0];
+  for (c = begin; end - c >= 16;) {
+    const unsigned found = lineFeedsIn(c);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_loadu_si128(reinterpret_cast<const __m128i*>(c)));
+    if (found == 0) {
+      c += 16;
+      to += 16;
+      continue;
+    }
+    const int before = __builtin_ctz(found);
+    to[before] = '\r';
+    to[before + 1] = '\n';
+    to += before + 2;
+    c += before + 1;
+  }
+  for (; c != end; ++c) {
+    if (*c == '\n') *to++ = '\r';
+    *to++ = *c;
+  }
+  return out;
+}
+#endif
+
 // Every CR removed, then every LF written CR LF; the bytes between line
 // feeds go over a line at a time.
 std::string withCrLfLineEnds(const char* begin, const char* end) {
+  // Text of bare line feeds, the most common, is not searched for carriage returns line by line.
+  const bool hasCrs = std::memchr(begin, '\r', static_cast<size_t>(end - begin)) != nullptr;
+#if defined(__SSE2__)
+  if (!hasCrs) return withCrBeforeEveryLineFeed(begin, end);
+#endif
   std::string out;
   out.reserve(static_cast<size_t>(end - begin) + static_cast<size_t>(end - begin) / 16);
   for (const char* c = begin; c != end;) {
     const char* lineFeed = static_cast<const char*>(std::memchr(c, '\n', static_cast<size_t>(end - c)));
-    appendWithoutCrs(out, c, lineFeed != nullptr ? lineFeed : end);
+    if (hasCrs)
+      appendWithoutCrs(out, c, lineFeed != nullptr ? lineFeed : end);
+    else
+      out.append(c, lineFeed != nullptr ? lineFeed : end);
     if (lineFeed == nullptr) break;
     out.append("\r\n", 2);
     c = lineFeed + 1;

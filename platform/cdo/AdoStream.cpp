@@ -1,5 +1,6 @@
 #include "platform/cdo/AdoStream.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -115,8 +116,11 @@ HRESULT AdoStream::Write(VARIANT bytes) {
   HRESULT result = SafeArrayAccessData(bytes.parray, &data);
   if (FAILED(result)) return result;
   try {
-    if (m_position + count > m_bytes.size()) m_bytes.resize(m_position + count);
-    if (count > 0) memcpy(m_bytes.data() + m_position, data, count);
+    // What goes past the end is appended, not first filled with zeros and then copied over.
+    const BYTE* bytesIn = static_cast<const BYTE*>(data);
+    const size_t over = std::min(count, m_bytes.size() - m_position);
+    if (over > 0) memcpy(m_bytes.data() + m_position, bytesIn, over);
+    m_bytes.insert(m_bytes.end(), bytesIn + over, bytesIn + count);
   } catch (const std::bad_alloc&) {
     result = E_OUTOFMEMORY;
   }

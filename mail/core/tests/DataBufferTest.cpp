@@ -403,6 +403,11 @@ TEST(DataBufferSearch, ComparingAndSearching) {
     EXPECT_EQ(buffer.containsString(c.text, c.searchLength), c.found)
         << (c.text != nullptr ? c.text : "(null)") << " within " << c.searchLength;
   EXPECT_FALSE(DataBuffer().containsString("", 0)) << "no block to search";
+  DataBuffer repeated;
+  fill(repeated, {'b', 'e', 'b', 'e', 'g', 'b', 'e', 'g', 'i', 'n'});
+  EXPECT_TRUE(repeated.containsString("begin", 0)) << "after first bytes that begin no match";
+  EXPECT_FALSE(repeated.containsString("begin", 9)) << "cut by the search length";
+  EXPECT_FALSE(repeated.containsString("begins", 0)) << "running past the end";
 }
 
 }  // namespace

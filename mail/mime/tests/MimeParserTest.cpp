@@ -32,6 +32,19 @@ TEST(MimeParser, LineEndRepairs) {
   auto lf = load("Subject: lf\n\nline one\nline two\n");
   EXPECT_EQ(field(*lf, "Subject"), "lf");
   EXPECT_EQ(body(*lf), "line one\r\nline two\r\n");
+  // Lines of every length up to past two blocks of sixteen bytes, runs of empty lines among them, and a
+  // last line without its line feed.
+  std::string lines;
+  std::string crlfLines;
+  for (size_t length = 0; length < 40; ++length) {
+    const std::string line(length, static_cast<char>('a' + length % 26));
+    lines += line + (length % 7 == 0 ? "\n\n\n" : "\n");
+    crlfLines += line + (length % 7 == 0 ? "\r\n\r\n\r\n" : "\r\n");
+  }
+  for (const std::string last : {"", "x", "the last line without its line feed"}) {
+    auto many = load("Subject: lines\n\n" + lines + last);
+    EXPECT_EQ(body(*many), crlfLines + last) << "ending in \"" << last << "\"";
+  }
 
   const std::string mixed = "Subject: s\r\n\r\nbody\n\nmore\r\n";
   LogNull log;

@@ -92,6 +92,11 @@ TEST_F(AdoStreamWriting, WritesAtThePositionAndReadsBackFromTheStart) {
   EXPECT_EQ("", ReadRest(m_stream)) << "a read goes on from the position";
   ASSERT_EQ(S_OK, m_stream->put_Position(0));
   EXPECT_EQ("Subject: two and more\r\n", ReadRest(m_stream));
+  ASSERT_EQ(S_OK, m_stream->put_Position(9));
+  ASSERT_EQ(S_OK, Write("six"));
+  EXPECT_EQ(23, Size()) << "a write wholly inside the bytes keeps their length";
+  ASSERT_EQ(S_OK, m_stream->put_Position(0));
+  EXPECT_EQ("Subject: six and more\r\n", ReadRest(m_stream));
 }
 
 TEST_F(AdoStreamWriting, RefusesAPositionOutsideTheBytesAndWhatIsNoByteArray) {
