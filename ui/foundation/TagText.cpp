@@ -2,6 +2,7 @@
 
 #include <cwchar>
 #include <cwctype>
+#include <unordered_map>
 
 TagText::TagText(const wchar_t* text, size_t length) {
   if (text == nullptr || length == 0) return;
@@ -50,18 +51,33 @@ bool TagText::Cut(const std::wstring& tag, TagText& value, TagText* wholeItem) {
   return true;
 }
 
+// A closing tag closes an item of its own name only, as the readers match
+// them: each name counts its open items, and a stray closing tag of one name
+// lowers nothing another name opened.
 bool TagText::IsNestingWithin(int maxDepth) const {
+  std::unordered_map<std::wstring, int> openByName;
   int depth = 0;
-  for (Position position = Start(); Seek(position, L'<'); Advance(position)) {
-    Position next = position;
-    Advance(next);
-    if (AtEnd(next)) break;
-    const wchar_t mark = CharAt(next);
-    if (mark == L'/') {
-      // A stray closing tag closes nothing the readers would descend into.
-      if (depth > 0) --depth;
-    } else if (mark != L'?' && mark != L'!' && ++depth > maxDepth) {
-      return false;
+  Position position = Start();
+  while (Seek(position, L'<')) {
+    Advance(position);
+    std::wstring name;
+    while (!AtEnd(position) && CharAt(position) != L'>' && CharAt(position) != L'<') {
+      name += CharAt(position);
+      Advance(position);
+    }
+    // Without its '>' it is no tag; a '<' met on the way may start one.
+    if (AtEnd(position) || CharAt(position) == L'<') continue;
+    Advance(position);
+    if (name.empty() || name[0] == L'?' || name[0] == L'!') continue;
+    if (name[0] == L'/') {
+      const auto open = openByName.find(name.substr(1));
+      if (open != openByName.end() && open->second > 0) {
+        --open->second;
+        --depth;
+      }
+    } else {
+      ++openByName[name];
+      if (++depth > maxDepth) return false;
     }
   }
   return true;

@@ -30,7 +30,8 @@ class TagText {
   void Append(const TagText& other);
   // True when no item opens inside more than `maxDepth` open items; one
   // pass, so a reader that descends item by item can refuse a text whose
-  // descent would run too deep before it starts.
+  // descent would run too deep before it starts. Closing tags that close
+  // nothing of their name do not make a text shallower.
   bool IsNestingWithin(int maxDepth) const;
 
  private:

@@ -7,6 +7,7 @@
 // tests that replay its corpus.
 
 #include <cwctype>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -90,14 +91,22 @@ inline std::string narrow(const std::wstring& text) {
   return out;
 }
 
+// The deepest the readers could descend: each name counts its own open items.
 inline bool nestingWithin(const std::wstring& text, int maxDepth) {
+  std::map<std::wstring, int> openByName;
   int depth = 0;
-  for (size_t at = 0; at + 1 < text.size(); ++at) {
-    if (text[at] != L'<') continue;
-    if (text[at + 1] == L'/') {
-      if (depth > 0) --depth;
-    } else if (text[at + 1] != L'?' && text[at + 1] != L'!' && ++depth > maxDepth) {
-      return false;
+  for (size_t at = text.find(L'<'); at != std::wstring::npos; at = text.find(L'<', at + 1)) {
+    const size_t end = text.find_first_of(L"<>", at + 1);
+    if (end == std::wstring::npos) break;
+    if (text[end] == L'<') continue;
+    const std::wstring name = text.substr(at + 1, end - at - 1);
+    if (name.empty() || name[0] == L'?' || name[0] == L'!') continue;
+    if (name[0] != L'/') {
+      ++openByName[name];
+      if (++depth > maxDepth) return false;
+    } else if (openByName[name.substr(1)] > 0) {
+      --openByName[name.substr(1)];
+      --depth;
     }
   }
   return true;

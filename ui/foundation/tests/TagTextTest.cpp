@@ -15,7 +15,8 @@ std::wstring Repeated(const std::wstring& piece, int times) {
 }
 
 // The readers descend one level for every item they take out of another's
-// value.
+// value: only closing tags that close an item of their own name bring a
+// text back up.
 TEST(TagText, NestingCountsTheItemsAReaderCouldDescendInto) {
   const struct {
     const char* what;
@@ -25,8 +26,11 @@ TEST(TagText, NestingCountsTheItemsAReaderCouldDescendInto) {
       {"128 items inside one another", Repeated(L"<A>", 128) + Repeated(L"</A>", 128), true},
       {"129 items inside one another", Repeated(L"<A>", 129) + Repeated(L"</A>", 129), false},
       {"200 items one after another", Repeated(L"<A>x</A>", 200), true},
+      {"a stray closing tag after each of 200 items", Repeated(L"<A></X>", 200), false},
+      {"an empty closing tag after each of 200 items", Repeated(L"<A></>", 200), false},
       {"items of two names, each closed by its own", Repeated(L"<A><B></B>", 100) + Repeated(L"</A>", 100), true},
       {"declarations and comments", Repeated(L"<?xml?><!-- -->", 200), true},
+      {"a '<' with no '>' before the next '<'", Repeated(L"<<A></A>", 200), true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.within, Text(c.text).IsNestingWithin(128)) << c.what;
