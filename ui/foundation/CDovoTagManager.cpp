@@ -19,39 +19,21 @@ CDovoTagManager::CDovoTagManager(LPCTSTR buffer, BOOL recordLookups) : m_recordL
 }
 
 CDovoTagManager::CDovoTagManager(const CDovoTagManager& other)
-    : CObject(), m_text(other.m_text), m_pieces(other.m_pieces), m_recordLookups(other.m_recordLookups) {}
+    : CObject(), m_text(other.m_text), m_recordLookups(other.m_recordLookups) {}
 
 CDovoTagManager& CDovoTagManager::operator=(const CDovoTagManager& other) {
   m_text = other.m_text;
-  m_pieces = other.m_pieces;
   m_recordLookups = other.m_recordLookups;
   return *this;
 }
 
 void CDovoTagManager::SetBuffer(LPCTSTR buffer) {
-  // Every empty manager shares one empty text.
-  static const std::shared_ptr<const CString> empty = std::make_shared<const CString>();
-  m_pieces.clear();
-  if (buffer == nullptr || *buffer == L'\0') {
-    m_text = empty;
-    return;
-  }
-  m_text = std::make_shared<const CString>(buffer);
-  m_pieces.push_back({0, m_text->GetLength()});
+  m_text = buffer != nullptr ? TagText(buffer, wcslen(buffer)) : TagText();
 }
 
 CString CDovoTagManager::GetBuffer() const {
-  int length = 0;
-  for (const Piece& piece : m_pieces) length += piece.end - piece.begin;
-  CString text;
-  LPTSTR out = text.GetBuffer(length);
-  for (const Piece& piece : m_pieces) {
-    const int count = piece.end - piece.begin;
-    wmemcpy(out, m_text->GetString() + piece.begin, static_cast<size_t>(count));
-    out += count;
-  }
-  text.ReleaseBuffer(length);
-  return text;
+  const std::wstring text = m_text.Str();
+  return CString(text.data(), static_cast<int>(text.size()));
 }
 
 BOOL CDovoTagManager::LoadFromResource(LPCTSTR resourceName, LPCTSTR resourceType) {
@@ -90,141 +72,11 @@ BOOL CDovoTagManager::ExcludeTag(LPCTSTR tag, CDovoTagManager& item, CDovoTagMan
   return found;
 }
 
-void CDovoTagManager::Append(const CDovoTagManager& other) {
-  if (other.m_pieces.empty()) return;
-  if (m_pieces.empty() || m_text == other.m_text) {
-    if (m_pieces.empty()) m_text = other.m_text;
-    m_pieces.insert(m_pieces.end(), other.m_pieces.begin(), other.m_pieces.end());
-    return;
-  }
-  SetBuffer(GetBuffer() + other.GetBuffer());
-}
+void CDovoTagManager::Append(const CDovoTagManager& other) { m_text.Append(other.m_text); }
 
 BOOL CDovoTagManager::CutTag(LPCTSTR tag, CDovoTagManager& value, CDovoTagManager* wholeItem) {
-  if (tag == nullptr || *tag == L'\0' || m_pieces.empty()) return FALSE;
-  CString openTag;
-  openTag.Format(L"<%s>", tag);
-  CString closeTag;
-  closeTag.Format(L"</%s>", tag);
-  Position start{};
-  Position valueStart{};
-  if (!Find(openTag, start, valueStart)) return FALSE;
-  Position close{};
-  Position end{};
-  if (!FindClosingTag(valueStart, openTag, closeTag, close, end)) return FALSE;
-  TakeRange(valueStart, close, value);
-  value.TrimPieces();
-  if (wholeItem != nullptr) TakeRange(start, end, *wholeItem);
-  RemoveRange(start, end);
-  return TRUE;
-}
-
-CDovoTagManager::Position CDovoTagManager::Start() const {
-  return m_pieces.empty() ? Position{0, 0} : Position{0, m_pieces.front().begin};
-}
-
-void CDovoTagManager::Advance(Position& position) const {
-  if (++position.at < m_pieces[position.piece].end) return;
-  ++position.piece;
-  position.at = AtEnd(position) ? 0 : m_pieces[position.piece].begin;
-}
-
-BOOL CDovoTagManager::MatchesAt(Position position, const CString& pattern, Position* after) const {
-  for (int index = 0; index < pattern.GetLength(); ++index) {
-    if (AtEnd(position) || CharAt(position) != pattern[index]) return FALSE;
-    Advance(position);
-  }
-  if (after != nullptr) *after = position;
-  return TRUE;
-}
-
-BOOL CDovoTagManager::Seek(Position& position, wchar_t character) const {
-  LPCTSTR text = m_text->GetString();
-  while (!AtEnd(position)) {
-    const int end = m_pieces[position.piece].end;
-    const wchar_t* hit = wmemchr(text + position.at, character, static_cast<size_t>(end - position.at));
-    if (hit != nullptr) {
-      position.at = static_cast<int>(hit - text);
-      return TRUE;
-    }
-    ++position.piece;
-    position.at = AtEnd(position) ? 0 : m_pieces[position.piece].begin;
-  }
-  return FALSE;
-}
-
-BOOL CDovoTagManager::Find(const CString& pattern, Position& found, Position& after) const {
-  for (Position position = Start(); Seek(position, pattern[0]); Advance(position)) {
-    if (MatchesAt(position, pattern, &after)) {
-      found = position;
-      return TRUE;
-    }
-  }
-  return FALSE;
-}
-
-// Items of the same name nest: each opening tag met on the way needs a
-// closing tag of its own before the item ends.
-BOOL CDovoTagManager::FindClosingTag(Position valueStart, const CString& openTag, const CString& closeTag,
-                                     Position& close, Position& after) const {
-  int level = 1;
-  Position position = valueStart;
-  while (Seek(position, L'<')) {
-    if (MatchesAt(position, openTag, &position)) {
-      ++level;
-    } else if (MatchesAt(position, closeTag, &after)) {
-      if (--level == 0) {
-        close = position;
-        return TRUE;
-      }
-      position = after;
-    } else {
-      Advance(position);
-    }
-  }
-  return FALSE;
-}
-
-void CDovoTagManager::TakeRange(const Position& from, const Position& to, CDovoTagManager& part) const {
-  part.m_text = m_text;
-  part.m_pieces.clear();
-  for (size_t index = from.piece; index < m_pieces.size() && index <= to.piece; ++index) {
-    Piece piece = m_pieces[index];
-    if (index == from.piece) piece.begin = from.at;
-    if (index == to.piece) piece.end = to.at;
-    if (piece.begin < piece.end) part.m_pieces.push_back(piece);
-  }
-}
-
-void CDovoTagManager::RemoveRange(const Position& from, const Position& to) {
-  std::vector<Piece> kept;
-  kept.reserve(m_pieces.size() + 1);
-  for (size_t index = 0; index < m_pieces.size(); ++index) {
-    const Piece& piece = m_pieces[index];
-    if (index < from.piece || index > to.piece) {
-      kept.push_back(piece);
-      continue;
-    }
-    if (index == from.piece && piece.begin < from.at) kept.push_back({piece.begin, from.at});
-    if (index == to.piece && to.at < piece.end) kept.push_back({to.at, piece.end});
-  }
-  m_pieces.swap(kept);
-}
-
-void CDovoTagManager::TrimPieces() {
-  LPCTSTR text = m_text->GetString();
-  while (!m_pieces.empty()) {
-    Piece& first = m_pieces.front();
-    while (first.begin < first.end && iswspace(text[first.begin])) ++first.begin;
-    if (first.begin < first.end) break;
-    m_pieces.erase(m_pieces.begin());
-  }
-  while (!m_pieces.empty()) {
-    Piece& last = m_pieces.back();
-    while (last.begin < last.end && iswspace(text[last.end - 1])) --last.end;
-    if (last.begin < last.end) break;
-    m_pieces.pop_back();
-  }
+  if (tag == nullptr) return FALSE;
+  return m_text.Cut(tag, value.m_text, wholeItem != nullptr ? &wholeItem->m_text : nullptr);
 }
 
 void CDovoTagManager::ApplyCharacterList(CString& value) {

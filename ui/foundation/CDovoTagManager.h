@@ -1,10 +1,10 @@
 #pragma once
 #include <afxwin.h>
 
-#include <memory>
 #include <vector>
 
 #include "ui/foundation/CDovoControlRendererParams.h"
+#include "ui/foundation/TagText.h"
 #include "ui/grid/CDovoGridColors.h"
 
 class CDovoControlRenderer;
@@ -30,7 +30,9 @@ class CDovoTagManager : public CObject {
   void SetBuffer(LPCTSTR buffer);
   // What is left of the text, as one string.
   CString GetBuffer() const;
-  BOOL IsEmpty() const { return m_pieces.empty(); }
+  BOOL IsEmpty() const { return m_text.IsEmpty(); }
+  // TRUE when no item opens inside more than nMaxDepth open items.
+  BOOL IsNestingWithin(int nMaxDepth) const { return m_text.IsNestingWithin(nMaxDepth); }
   BOOL LoadFromResource(LPCTSTR resourceName, LPCTSTR resourceType);
 
   BOOL ExcludeTag(LPCTSTR tag, CString& value, BOOL characterList = FALSE);
@@ -114,40 +116,13 @@ class CDovoTagManager : public CObject {
   // are the value's own business, kept out of the lookups.
   CDovoTagManager(LPCTSTR buffer, BOOL recordLookups);
 
-  // A stretch [begin, end) of the text that is still there.
-  struct Piece {
-    int begin;
-    int end;
-  };
-  // A character of what is left: its piece and its index in the text; past the end at the piece count.
-  struct Position {
-    size_t piece;
-    int at;
-  };
-
   template <typename Value, typename Parser>
   BOOL ReadTrimmed(LPCTSTR tag, Value& value, Parser parse);
   // Finds the item and takes it out of what is left; its value, trimmed, stays in the text as `value`.
   BOOL CutTag(LPCTSTR tag, CDovoTagManager& value, CDovoTagManager* wholeItem);
-  Position Start() const;
-  BOOL AtEnd(const Position& position) const { return position.piece >= m_pieces.size(); }
-  void Advance(Position& position) const;
-  // Moves to the next `character` at or after the position; FALSE, at the end, when there is none.
-  BOOL Seek(Position& position, wchar_t character) const;
-  wchar_t CharAt(const Position& position) const { return m_text->GetString()[position.at]; }
-  // TRUE when the pattern starts at the position, which `after` then passes; the pattern may run over pieces.
-  BOOL MatchesAt(Position position, const CString& pattern, Position* after) const;
-  BOOL Find(const CString& pattern, Position& found, Position& after) const;
-  BOOL FindClosingTag(Position valueStart, const CString& openTag, const CString& closeTag, Position& close,
-                      Position& after) const;
-  // The pieces from `from` up to `to`, as a manager on the same text.
-  void TakeRange(const Position& from, const Position& to, CDovoTagManager& part) const;
-  void RemoveRange(const Position& from, const Position& to);
-  void TrimPieces();
   static void ApplyCharacterList(CString& value);
   static COLORREF AdaptColor(COLORREF color);
 
-  std::shared_ptr<const CString> m_text;
-  std::vector<Piece> m_pieces;
+  TagText m_text;
   BOOL m_recordLookups = TRUE;
 };

@@ -188,7 +188,12 @@ void CDovoRibbonBackstageView::OnLButtonDown(UINT nFlags, CPoint point) {
   CDovoBaseRibbonElement* pressed = m_pPanel->GetHighlighted();
   auto* panel = dynamic_cast<CDovoRibbonBackstageViewPanel*>(m_pPanel);
   if (panel != nullptr && pressed != nullptr && !pressed->IsDisabled()) panel->OnPointerPressed();
-  m_pPanel->MouseButtonDown(point);
+  // A press on the application button's place closes the view, and this object with it.
+  if (panel != nullptr) {
+    panel->MouseButtonPressed(point);
+  } else {
+    m_pPanel->MouseButtonDown(point);
+  }
 }
 
 void CDovoRibbonBackstageView::OnLButtonUp(UINT nFlags, CPoint point) {

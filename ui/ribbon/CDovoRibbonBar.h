@@ -314,6 +314,9 @@ class CDovoRibbonBar : public CDovoControlBar {
   // The frame's caption is the bar's to draw on glass, or without glass its own client row.
   virtual void UpdateFrameCaptionStyles();
   virtual void OnChangeVisualManager();
+  // The bar's reading order changed: every category, the quick access
+  // toolbar and the tab row's elements hear of it.
+  void OnFrameMove(BOOL rightToLeft) override;
   // The active state of the frame, which the caption the bar draws shows.
   void OnFrameActivate(BOOL bActive);
   BOOL IsFrameActive() const { return m_bIsFrameActive; }

@@ -58,6 +58,13 @@ void CDovoRibbonBar::OnChangeVisualManager() {
   ForceRecalcLayout();
 }
 
+void CDovoRibbonBar::OnFrameMove(BOOL rightToLeft) {
+  CDovoControlBar::OnFrameMove(rightToLeft);
+  ForEachCategory(*this, [rightToLeft](CDovoRibbonCategory& category) { category.OnRTLChanged(rightToLeft); });
+  m_QAToolbar.OnRTLChanged(rightToLeft);
+  m_TabElements.OnRTLChanged(rightToLeft);
+}
+
 void CDovoRibbonBar::ForceRecalcLayout() {
   // Padding, a look or a font may have changed what every element measures,
   // in the categories not shown as well.

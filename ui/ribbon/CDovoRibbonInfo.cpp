@@ -2,7 +2,6 @@
 
 #include "ui/ribbon/CDovoBaseRibbonInfoPalettes.h"
 #include "ui/ribbon/RibbonInfoItems.h"
-#include "ui/ribbon/RibbonTagNesting.h"
 
 using namespace ribboninfo;
 
@@ -37,8 +36,8 @@ CDovoRibbonInfo::CDovoRibbonInfo() : CDovoBaseRibbonInfo(1, PartRibbonBar | Part
 
 BOOL CDovoRibbonInfo::FromTag(const CString& strText) {
   if ((GetParts() & (PartRibbonBar | PartStatusBar)) == 0) return FALSE;
-  if (!IsTagNestingWithin(strText, kMaxTagNesting)) return FALSE;
   CDovoTagManager document(strText);
+  if (!document.IsNestingWithin(kMaxTagNesting)) return FALSE;
   CString root;
   if (!document.ExcludeTag(L"DOVO_RIBBON", root) && !document.ExcludeTag(L"AFX_RIBBON", root)) return FALSE;
   CDovoTagManager parts(root);

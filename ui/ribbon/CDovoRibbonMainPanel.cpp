@@ -146,12 +146,19 @@ CRect CDovoRibbonMainPanel::MainButtonRectIn(CWnd* pPopupWnd) const {
 }
 
 CDovoBaseRibbonElement* CDovoRibbonMainPanel::MouseButtonPressed(CPoint point) {
+  CWnd* popup = GetParentWnd();
+  const HWND popupWindow = popup != nullptr ? popup->GetSafeHwnd() : nullptr;
   CDovoBaseRibbonElement* pressed = MouseButtonDown(point);
-  if (m_pApplicationButton != nullptr && MainButtonRectIn(GetParentWnd()).PtInRect(point)) {
+  // A command the press ran may have closed the popup already.
+  if (popupWindow == nullptr || !::IsWindow(popupWindow)) return pressed;
+  if (m_pApplicationButton == nullptr || !MainButtonRectIn(popup).PtInRect(point)) return pressed;
+  // The backstage view is the button's menu, though the button does not hold it as a popup.
+  if (IsBackstageView()) {
+    popup->SendMessage(WM_CLOSE);
+  } else {
     m_pApplicationButton->ClosePopupMenu();
-    return nullptr;
   }
-  return pressed;
+  return nullptr;
 }
 
 BOOL CDovoRibbonMainPanel::OnSearchKey(UINT nChar) {

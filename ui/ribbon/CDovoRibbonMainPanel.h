@@ -69,7 +69,8 @@ class CDovoRibbonMainPanel : public CDovoRibbonPanel {
   void DrawMainButton(CDC* pDC, CWnd* pPopupWnd);
   // The popup's border is drawn: the application button goes over it, except in the scenic look.
   void OnDrawMenuBorder(CDC* pDC, CWnd* pPopupWnd);
-  // A press on the application button's place closes the menu; null then.
+  // A press on the application button's place closes the menu, or the
+  // backstage view the panel shows in; null then.
   CDovoBaseRibbonElement* MouseButtonPressed(CPoint point);
 
   // --- The search ---

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonMainPanel.h"
 #include "ui/ribbon/CDovoRibbonRecentFilesList.h"
@@ -9,9 +10,9 @@
 
 namespace {
 
-// The search box starts this far right of the commands column's left edge:
-// what the looks' margin around the menu leaves of four pixels.
-constexpr int kSearchBoxIndent = 2;
+// The search box starts right of the commands column's left edge by what
+// the look's margin around the menu leaves of this.
+constexpr int kSearchBoxRoom = 4;
 // Between two buttons of the bottom row, and what each gets beside its own width.
 constexpr int kBottomGap = 4;
 constexpr int kBottomExtra = 3;
@@ -122,7 +123,10 @@ int CDovoRibbonMainPanel::LayOutBottomRow(CDC* pDC, const CRect& rect, int y) {
   int leftLimit = rect.left + m_nXMargin;
   if (m_pSearchBox != nullptr) {
     m_pSearchBox->OnCalcTextSize(pDC);
-    const int indent = m_pParent != nullptr ? kSearchBoxIndent : 0;
+    const int indent =
+        m_pParent != nullptr
+            ? std::max(0, kSearchBoxRoom - CDovoVisualManager::GetInstance()->GetRibbonMainPanelMargin(m_pParent))
+            : 0;
     m_pSearchBox->SetWidth(m_rectCommands.Width() - indent);
     const int height = m_pSearchBox->GetSize(pDC).cy;
     m_pSearchBox->m_rect = CRect(m_rectCommands.left + indent, y, m_rectCommands.right, y + height);

@@ -794,6 +794,9 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual int GetRibbonPopupBorderSize(const CDovoBaseRibbonElement* pElement) const;
   // Pixels a category keeps free above its panels.
   virtual int GetRibbonPanelMargin(CDovoRibbonCategory* /*pCategory*/) { return 3; }
+  // The margin the application menu of the category keeps around its
+  // commands (0, 2 or 4): its search box starts 4 less this right of them.
+  virtual int GetRibbonMainPanelMargin(CDovoRibbonCategory* /*pCategory*/) { return 2; }
   virtual int GetRibbonPanelCaptionExtraHeight(CDovoRibbonPanel* /*pPanel*/) { return 0; }
   virtual BOOL IsRibbonPanelDrawCaptionFirst(CDovoRibbonPanel* /*pPanel*/) { return FALSE; }
   virtual BOOL IsRibbonCaptionClickThrough() { return FALSE; }

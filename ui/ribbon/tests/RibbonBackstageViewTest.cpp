@@ -835,6 +835,63 @@ TEST_F(RibbonBackstageViewTest, AClickOnTheActiveCommandDoesNothing) {
   wintest::pumpPendingMessages();
 }
 
+// The application button lies partly over the view; a press there closes
+// the view as a press on the button would, without running the command
+// under it. Anywhere else a press does what it always did.
+TEST_F(RibbonBackstageViewTest, APressOnTheApplicationButtonsPlaceClosesTheView) {
+  m_ribbon.SetApplicationButton(&m_mainButton, CSize(40, 120));
+  AddPage(100, 80, RUNTIME_CLASS(TemplatePage), L"Print");
+  AddPage(160, 120, RUNTIME_CLASS(OtherPage), L"Share");
+  const struct {
+    const char* what;
+    bool onButton;
+    int command;  // -1: a point of the page area off the button
+    bool closes;
+    int activeAfter;
+  } cases[] = {
+      {"on the button's place", true, -1, true, -1},
+      {"on Share", false, 2, false, 2},
+      {"on the page area", false, -1, false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_recordingFrame->m_commands.clear();
+    CDovoRibbonBackstageView* view = OpenView();
+    ASSERT_NE(nullptr, view);
+    const HWND viewWindow = view->GetSafeHwnd();
+    CRect place = m_mainButton.GetRect();
+    m_ribbon.ClientToScreen(place);
+    view->ScreenToClient(place);
+    CRect client;
+    view->GetClientRect(client);
+    CRect over;
+    ASSERT_TRUE(over.IntersectRect(place, client)) << "the button reaches over the view";
+    // A command's right end lies clear of the button.
+    const CRect command = c.command >= 0 ? m_panel->GetElement(c.command)->GetRect() : CRect();
+    const CPoint at = c.onButton       ? over.CenterPoint()
+                      : c.command >= 0 ? CPoint(command.right - 4, command.CenterPoint().y)
+                                       : CPoint(client.right - 20, client.bottom - 20);
+    ASSERT_EQ(c.onButton, place.PtInRect(at) != FALSE);
+    CPoint screen = at;
+    view->ClientToScreen(&screen);
+    const ParkedCursor cursor(screen);
+    const LPARAM point = MAKELPARAM(at.x, at.y);
+    view->SendMessage(WM_MOUSEMOVE, 0, point);
+    view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, point);
+    if (::IsWindow(viewWindow)) view->SendMessage(WM_LBUTTONUP, 0, point);
+    wintest::pumpPendingMessages();
+    EXPECT_EQ(c.closes, !::IsWindow(viewWindow));
+    EXPECT_EQ(c.closes, !m_ribbon.IsBackstageViewActive());
+    EXPECT_EQ(!c.closes, m_mainButton.IsDroppedDown() != FALSE);
+    EXPECT_TRUE(m_recordingFrame->m_commands.empty()) << "no command runs";
+    if (!c.closes) {
+      EXPECT_EQ(m_panel->GetElement(c.activeAfter), m_panel->GetActiveView());
+      view->SendMessage(WM_CLOSE);
+      wintest::pumpPendingMessages();
+    }
+  }
+}
+
 // No timer tick is let through: a transition started stays at its first frame until the test ends it.
 TEST_F(RibbonBackstageViewTest, WithATransitionAClickAnimatesTheSwitchAndASecondClickCompletesIt) {
   CDovoRibbonBackstageViewItemForm* print = AddPage(100, 80, RUNTIME_CLASS(TemplatePage), L"Print");

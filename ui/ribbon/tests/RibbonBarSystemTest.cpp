@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "testing/win32/win32/ClipboardContent.h"
@@ -13,6 +14,7 @@
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
+#include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCaptionButton.h"
 #include "ui/ribbon/CDovoRibbonEdit.h"
 #include "ui/ribbon/CDovoRibbonEditCtrl.h"
@@ -526,6 +528,33 @@ TEST_F(RibbonBarSystemTest, ALookSwitchMeasuresEveryCategoryAgain) {
   ASSERT_FALSE(zoom->GetWidths().empty());
   EXPECT_GE(zoom->GetWidths().front(), plain + 24);
   zoom->SetPadding(CSize(0, 0));
+}
+
+// Keeps the reading orders it is told.
+class DirectionButton : public CDovoRibbonButton {
+ public:
+  DirectionButton() : CDovoRibbonButton(0x9101, L"Direction") {}
+  void OnRTLChanged(BOOL bIsRTL) override { m_told.push_back(bIsRTL); }
+  std::vector<BOOL> m_told;
+};
+
+// The bar's reading order reaches the elements of every category, shown or
+// not, in panels or kept outside them, and those of the tab row.
+TEST_F(RibbonBarSystemTest, ANewReadingOrderReachesEveryCategorysElementsAndTheTabRows) {
+  auto inPanel = std::make_unique<DirectionButton>();
+  auto hidden = std::make_unique<DirectionButton>();
+  auto onTabs = std::make_unique<DirectionButton>();
+  const DirectionButton* const told[] = {inPanel.get(), hidden.get(), onTabs.get()};
+  m_view->GetPanel(0)->Add(std::move(inPanel));
+  m_home->AddHidden(std::move(hidden));
+  m_ribbon.AddToTabs(std::move(onTabs));
+  m_ribbon.SetActiveCategory(m_home);
+  m_ribbon.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+  m_ribbon.ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+  m_ribbon.ModifyStyleEx(0, WS_EX_CLIENTEDGE);
+  m_ribbon.ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
+  const std::vector<BOOL> expected = {TRUE, FALSE};
+  for (const DirectionButton* button : told) EXPECT_EQ(expected, button->m_told);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -122,6 +123,39 @@ TEST(RibbonDocumentFuzz, ADamagedDescriptionIsWrittenAsTextThatReadsBackAlike) {
 
 TEST(RibbonDocumentFuzz, DamagedCustomizationIsSavedAsTextThatLoadsBackAlike) {
   ExpectWrittenTextReadsBackAlike(Golden("ribbon-customization.txt"), CustomizationLoadedAndSaved, 3000, 114);
+}
+
+// The tag-text fuzzer's corpus read as descriptions: a text nested deeper
+// than the reader goes is refused, and what any other text gives is written
+// as text that reads back alike.
+TEST(RibbonDocumentFuzz, TheTagTextCorpusReadsAsDescriptionsThatWriteBackAlike) {
+  const UnformattedOutput unformatted;
+  const std::filesystem::path corpus = std::filesystem::path(TESTDATA_DIR) / "fuzz" / "ribbon_tag_fuzz";
+  int read = 0;
+  int files = 0;
+  for (const auto& file : std::filesystem::directory_iterator(corpus)) {
+    SCOPED_TRACE(file.path().filename().string());
+    std::ifstream in(file.path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Each byte one character, as the fuzzer reads them.
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::wstring characters(data, data + bytes.size());
+    const CString text(characters.data(), static_cast<int>(characters.size()));
+    ++files;
+    CString written;
+    const BOOL wasRead = DescriptionReadAndWritten(text, written);
+    if (!CDovoTagManager(text).IsNestingWithin(128)) {
+      EXPECT_FALSE(wasRead) << "refused for its depth";
+      continue;
+    }
+    if (!wasRead) continue;
+    ++read;
+    CString again;
+    ASSERT_TRUE(DescriptionReadAndWritten(written, again));
+    EXPECT_STREQ(again.GetString(), written.GetString());
+  }
+  EXPECT_GT(files, 0);
+  EXPECT_GT(read, 0);
 }
 
 // Bars built from damaged descriptions: each load answers as the

@@ -249,10 +249,12 @@ TEST(RibbonInfoDocument, TheImagesAreCollectedInLoadingOrder) {
 
 // Tab-row groups nested the given number of levels deep, beside an item of
 // the bar's own.
-CString NestedGroups(int levels) {
+CString NestedGroups(int levels, const std::wstring& stray = L"") {
   std::wstring text = L"<DOVO_RIBBON><HEADER><VERSION>1</VERSION></HEADER><RIBBON_BAR>";
   text += L"<ENABLE_KEYS>FALSE</ENABLE_KEYS><TAB_ELEMENTS><ELEMENTS>";
-  for (int level = 0; level < levels; ++level) text += L"<ELEMENT><ELEMENT_NAME>Group</ELEMENT_NAME><ELEMENTS>";
+  for (int level = 0; level < levels; ++level) {
+    text += L"<ELEMENT>" + stray + L"<ELEMENT_NAME>Group</ELEMENT_NAME><ELEMENTS>" + stray;
+  }
   for (int level = 0; level < levels; ++level) text += L"</ELEMENTS></ELEMENT>";
   text += L"</ELEMENTS></TAB_ELEMENTS></RIBBON_BAR></DOVO_RIBBON>";
   return CString(text.c_str());
@@ -263,17 +265,23 @@ int GroupDepth(const CDovoRibbonInfoElements& elements) {
   return 1 + GroupDepth(static_cast<const Info::XElementGroup&>(*elements.front()).m_arButtons);
 }
 
-// Each level of a reader's descent copies what is left of its text, and
+// Each level of a reader's descent is a level of the stack, and
 // deep enough it runs out of stack: a text nested past the bound is refused
-// before any of it is read.
+// before any of it is read. Closing tags that close nothing, one after each
+// opening tag, make it no shallower.
 TEST(RibbonInfoDocument, ADescriptionNestedTooDeepIsRefusedWhole) {
   const struct {
     int levels;
+    const wchar_t* stray;
     BOOL read;
-  } cases[] = {{1, TRUE}, {60, TRUE}, {64, FALSE}, {3500, FALSE}, {100000, FALSE}};
+  } cases[] = {{1, L"", TRUE},       {60, L"", TRUE},        {64, L"", FALSE},
+               {3500, L"", FALSE},   {100000, L"", FALSE},   {60, L"</X>", TRUE},
+               {64, L"</X>", FALSE}, {3500, L"</X>", FALSE}, {3500, L"</>", FALSE}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.levels << " levels, stray closing tag \"" << CStringA(c.stray).GetString()
+                                    << "\"");
     CDovoRibbonInfo info;
-    EXPECT_EQ(info.FromTag(NestedGroups(c.levels)), c.read) << c.levels;
+    EXPECT_EQ(info.FromTag(NestedGroups(c.levels, c.stray)), c.read) << c.levels;
     EXPECT_EQ(info.m_RibbonBar.m_bKeyTips, !c.read) << c.levels;
     EXPECT_EQ(GroupDepth(info.m_RibbonBar.m_TabElements.m_arButtons), c.read ? c.levels : 0) << c.levels;
   }

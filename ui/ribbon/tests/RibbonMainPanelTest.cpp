@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/win32/ui/RecordingLook.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
@@ -200,6 +201,39 @@ TEST_F(RibbonMainPanelTest, TheSearchBoxStandsUnderTheCommandsAndTheButtonsRight
   EXPECT_GT(m_panel->GetElement(last - 2)->GetRect().top, m_panel->GetElement(last)->GetRect().top)
       << "the third button goes to a new row";
   EXPECT_EQ(m_panel->GetElement(last - 2)->GetRect().right, m_panel->GetElement(last)->GetRect().right);
+}
+
+// A look that names the margin of the application menu and hears for which category.
+class MenuMarginLook : public wintest::RecordingLook {
+ public:
+  int GetRibbonMainPanelMargin(CDovoRibbonCategory* pCategory) override {
+    m_asked = pCategory;
+    return m_margin;
+  }
+  int m_margin = 2;
+  CDovoRibbonCategory* m_asked = nullptr;
+};
+
+// The look's margin around the menu takes its room from the four pixels
+// before the box, which never starts left of the commands.
+TEST_F(RibbonMainPanelTest, TheSearchBoxStartsWhereTheLooksMarginLeavesIt) {
+  m_panel->Add(std::make_unique<SizedElement>(1, CSize(100, 30)));
+  m_panel->EnableCommandSearch(TRUE, L"Search", L"Q", 150);
+  const struct {
+    int margin;
+    int indent;
+  } cases[] = {{0, 4}, {2, 2}, {4, 0}, {6, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.margin);
+    MenuMarginLook look;
+    look.m_margin = c.margin;
+    LayOut();
+    EXPECT_EQ(m_ribbon.GetMainCategory(), look.m_asked);
+    const CRect commands = m_panel->m_rectCommands;
+    const CRect box = m_panel->GetSearchBox()->GetRect();
+    EXPECT_EQ(box.left, commands.left + c.indent);
+    EXPECT_EQ(box.right, commands.right);
+  }
 }
 
 TEST_F(RibbonMainPanelTest, SearchingShowsMatchesFromTheSecondCharacterAndTheCommandsAtOne) {
