@@ -64,10 +64,17 @@ std::wstring MsgStorageProperties::text(uint16_t id) const {
   const Value* narrow = find(id, MsgPropertyStream::typeText8);
   if (narrow == nullptr || narrow->bytes.empty()) return std::wstring();
   const char* bytes = reinterpret_cast<const char*>(narrow->bytes.data());
-  const UINT codePage = number(messageCodePage) != 0 ? static_cast<UINT>(number(messageCodePage)) : CP_ACP;
-  int length = MultiByteToWideChar(codePage, 0, bytes, static_cast<int>(narrow->bytes.size()), nullptr, 0);
+  const int size = static_cast<int>(narrow->bytes.size());
+  // A page the system cannot read from (UTF-16's, say, or an unknown one) leaves the text
+  // in the system's page rather than empty.
+  UINT codePage = number(messageCodePage) != 0 ? static_cast<UINT>(number(messageCodePage)) : CP_ACP;
+  int length = MultiByteToWideChar(codePage, 0, bytes, size, nullptr, 0);
+  if (length == 0) {
+    codePage = CP_ACP;
+    length = MultiByteToWideChar(codePage, 0, bytes, size, nullptr, 0);
+  }
   std::wstring text(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(codePage, 0, bytes, static_cast<int>(narrow->bytes.size()), &text[0], length);
+  MultiByteToWideChar(codePage, 0, bytes, size, &text[0], length);
   return text.substr(0, text.find(L'\0'));
 }
 

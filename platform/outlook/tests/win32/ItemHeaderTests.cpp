@@ -1,6 +1,7 @@
 #include "platform/outlook/EmlItemImport.h"
 #include "platform/outlook/MsgFileReader.h"
 #include "platform/outlook/MsgFileWriter.h"
+#include "platform/outlook/MsgPropertyStream.h"
 #include "platform/outlook/StoreItemProperties.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,37 @@ TEST(ItemHeaders, AMessageFilesSeparatorLineIsNoTransportHeader) {
     const StoreItem item = ItemOf("From ann@example.com Sat Jan 03 12:00:00 2015" + eol + head + eol + "body" + eol);
     EXPECT_EQ(item.transportHeaders, std::wstring(head.begin(), head.end()));
     EXPECT_EQ(item.subject, L"Minutes");
+  }
+}
+
+// A file's 8-bit texts are read in the page it names; one the system cannot read
+// from, or none, gives the system's own page, never an empty text.
+TEST(ItemHeaders, EightBitTextsOfAPageTheSystemCannotReadAreReadInItsOwn) {
+  const std::string subject = "Caf\xE9 \xCF\xF0\xE8";
+  auto readIn = [&](UINT page) {
+    std::wstring text(subject.size(), L'\0');
+    text.resize(MultiByteToWideChar(page, 0, subject.data(), static_cast<int>(subject.size()), &text[0],
+                                    static_cast<int>(text.size())));
+    return text;
+  };
+  const struct {
+    int32_t named;
+    UINT readBy;
+  } cases[] = {{1251, 1251}, {1200, CP_ACP}, {12345, CP_ACP}, {0, CP_ACP}};
+  for (const auto& each : cases) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "eight-bit-page.msg";
+    IStorage* root = nullptr;
+    ASSERT_TRUE(SUCCEEDED(
+        StgCreateDocfile(path.wstring().c_str(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, &root)));
+    MsgPropertyStream properties(32);
+    if (each.named != 0) properties.addLong(0x3FFD, each.named);
+    properties.add({0x0037001E, PstBytes(subject.begin(), subject.end())});
+    EXPECT_TRUE(properties.writeTo(*root));
+    root->Release();
+    StoreItem reread;
+    MsgFileReader::load(path.wstring(), reread);
+    EXPECT_EQ(reread.subject, readIn(each.readBy)) << "page " << each.named;
+    EXPECT_FALSE(reread.subject.empty());
   }
 }
 
