@@ -7,6 +7,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "testing/win32/ui/RecordingLook.h"
 #include "testing/win32/win32/InputSeam.h"
@@ -17,11 +18,13 @@
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
+#include "ui/menus/CDovoUserTool.h"
 #include "ui/docking/CDovoDockBar.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/CDovoSlider.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/ActiveLibraryFrame.h"
 #include "ui/frames/CDovoFrameWnd.h"
@@ -70,9 +73,15 @@ class HookedMDIFrame : public CDovoMDIFrameWnd {
     strText = m_tip;
     return TRUE;
   }
+  // Counts the commands that reach the frame's own command routing.
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
+    if (nCode == CN_COMMAND && pHandlerInfo == nullptr) m_commandsRouted.push_back(nID);
+    return CDovoMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+  }
   int m_movesAsked = 0;
   BOOL m_keepFloating = FALSE;
   CString m_tip;
+  std::vector<UINT> m_commandsRouted;
 };
 
 // The docking clock, moved on by the test while one of these lives.
@@ -510,6 +519,22 @@ TEST_F(MDIFrameHandlersTest, EachHandlerDoesWhatTheFrameAsksOfIt) {
            EXPECT_EQ(file.m_bar.IsMaximizeMode(), maximized);
          }
          child->DestroyWindow();
+       }},
+      {"OnCommand from a shortcut: a user tool that does not start leaves the command to the frame",
+       [](MDIFrameHandlersTest& t) {
+         CDovoUserToolsManager tools(0x9200, 0x9201, 0x9203);
+         // A tool with no program to start.
+         const UINT tool = tools.CreateNewTool()->m_commandId;
+         const struct {
+           const char* what;
+           UINT command;
+         } cases[] = {{"a tool that does not start", tool}, {"a command of no tool", tool + 1}};
+         for (const auto& c : cases) {
+           SCOPED_TRACE(c.what);
+           t.m_frame->m_commandsRouted.clear();
+           t.m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(c.command, 1), 0);
+           EXPECT_EQ(t.m_frame->m_commandsRouted, std::vector<UINT>{c.command});
+         }
        }},
       {"DIDAZARADU_POPUPMENU: a toolbar may show its own menu",
        [](MDIFrameHandlersTest& t) { EXPECT_TRUE(t.m_frame->SendMessage(DOVO_WM_POPUPMENU)); }},
