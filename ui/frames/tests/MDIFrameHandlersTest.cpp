@@ -12,6 +12,7 @@
 #include "testing/win32/ui/RecordingLook.h"
 #include "testing/win32/win32/InputSeam.h"
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/QueuedLook.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
@@ -122,14 +123,15 @@ struct HelpSeen {
 CDovoMDIFrameWnd* g_helpFrame = nullptr;
 HelpSeen g_help;
 
-// Once the help mode waits for a click, notes its state and leaves it with
-// Escape, or first asks for help without a topic.
-void CALLBACK LookAndLeave(HWND, UINT, UINT_PTR, DWORD) {
+// Notes the help mode's state and leaves it with Escape, or first asks for
+// help without a topic, whose help mode takes the look queued again.
+void LookAndLeave(wintest::QueuedLook& look) {
   g_help.runs++;
   g_help.contextHelp = g_helpFrame->m_bContextHelp;
   g_help.helpMode = g_helpFrame->m_bHelpMode;
   g_help.hook = CDovoToolBar::IsMouseHookInstalled();
   if (g_help.askAgain && g_help.runs == 1) {
+    look.queue();
     g_helpFrame->ExitHelpMode();
     g_helpFrame->WinHelp(0);
     return;
@@ -226,15 +228,14 @@ class MDIFrameHandlersTest : public testing::Test {
   std::unique_ptr<CWinApp> m_ownApp;
   HookedMDIFrame* m_frame = nullptr;  // deletes itself with its window
   HWND m_frameHandle = nullptr;
-  // Runs what asks for the help mode with the timer that looks at it.
+  // Runs what asks for the help mode with a look at it waiting in the queue.
   void RunHelp(const std::function<void()>& ask, bool askAgain) {
     g_helpFrame = m_frame;
     g_help = {};
     g_help.askAgain = askAgain;
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, LookAndLeave);
-    ASSERT_NE(timer, 0u);
+    wintest::QueuedLook look([&look] { LookAndLeave(look); });
+    ASSERT_TRUE(look.queue());
     ask();
-    ::KillTimer(nullptr, timer);
     g_helpFrame = nullptr;
   }
   // A document open in a child of the frame, maximized or not, and the
