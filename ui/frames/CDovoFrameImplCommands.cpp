@@ -7,13 +7,11 @@ namespace {
 // The notification code of a command that comes from a shortcut key.
 constexpr WORD kFromAccelerator = 1;
 
-// Runs the user tool of the command; TRUE when the command is a tool's,
-// whether the tool started or not.
+// Runs the user tool of the command; TRUE only when one started, so that a
+// tool that did not start leaves the command to the frame.
 BOOL RunUserTool(UINT command) {
   CDovoUserToolsManager* tools = CDovoUserToolsManager::s_instance;
-  if (tools == nullptr || tools->FindTool(command) == nullptr) return FALSE;
-  tools->InvokeTool(command);
-  return TRUE;
+  return tools != nullptr && tools->InvokeTool(command);
 }
 
 }  // namespace

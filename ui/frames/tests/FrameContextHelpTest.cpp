@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "testing/win32/win32/QueuedLook.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/frames/tests/FrameImplTestSupport.h"
 
@@ -30,8 +31,7 @@ CDovoFrameWnd* g_frame = nullptr;
 Seen g_seen;
 
 // Once the help mode waits for a click, notes its state and leaves it with Escape.
-void CALLBACK LookAndLeave(HWND, UINT, UINT_PTR timer, DWORD) {
-  ::KillTimer(nullptr, timer);
+void LookAndLeave() {
   g_seen = {true, g_frame->m_bContextHelp, g_frame->m_bHelpMode, CDovoToolBar::IsMouseHookInstalled()};
   ::PostMessage(g_frame->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0);
 }
@@ -53,10 +53,9 @@ TEST(FrameContextHelpTest, TheHelpModeRunsWithTheToolbarsHookAndEndsWithout) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     g_seen = {};
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, LookAndLeave);
-    ASSERT_NE(timer, 0u);
+    wintest::QueuedLook look(LookAndLeave);
+    ASSERT_TRUE(look.queue());
     c.ask();
-    ::KillTimer(nullptr, timer);
     EXPECT_TRUE(g_seen.ran);
     EXPECT_TRUE(g_seen.contextHelp);
     EXPECT_TRUE(g_seen.helpMode);

@@ -7,21 +7,25 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "testing/win32/ui/RecordingLook.h"
 #include "testing/win32/win32/InputSeam.h"
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/QueuedLook.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
+#include "ui/menus/CDovoUserTool.h"
 #include "ui/docking/CDovoDockBar.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/CDovoSlider.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/ActiveLibraryFrame.h"
 #include "ui/frames/CDovoFrameWnd.h"
@@ -70,9 +74,15 @@ class HookedMDIFrame : public CDovoMDIFrameWnd {
     strText = m_tip;
     return TRUE;
   }
+  // Counts the commands that reach the frame's own command routing.
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
+    if (nCode == CN_COMMAND && pHandlerInfo == nullptr) m_commandsRouted.push_back(nID);
+    return CDovoMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+  }
   int m_movesAsked = 0;
   BOOL m_keepFloating = FALSE;
   CString m_tip;
+  std::vector<UINT> m_commandsRouted;
 };
 
 // The docking clock, moved on by the test while one of these lives.
@@ -113,14 +123,15 @@ struct HelpSeen {
 CDovoMDIFrameWnd* g_helpFrame = nullptr;
 HelpSeen g_help;
 
-// Once the help mode waits for a click, notes its state and leaves it with
-// Escape, or first asks for help without a topic.
-void CALLBACK LookAndLeave(HWND, UINT, UINT_PTR, DWORD) {
+// Notes the help mode's state and leaves it with Escape, or first asks for
+// help without a topic, whose help mode takes the look queued again.
+void LookAndLeave(wintest::QueuedLook& look) {
   g_help.runs++;
   g_help.contextHelp = g_helpFrame->m_bContextHelp;
   g_help.helpMode = g_helpFrame->m_bHelpMode;
   g_help.hook = CDovoToolBar::IsMouseHookInstalled();
   if (g_help.askAgain && g_help.runs == 1) {
+    look.queue();
     g_helpFrame->ExitHelpMode();
     g_helpFrame->WinHelp(0);
     return;
@@ -217,15 +228,14 @@ class MDIFrameHandlersTest : public testing::Test {
   std::unique_ptr<CWinApp> m_ownApp;
   HookedMDIFrame* m_frame = nullptr;  // deletes itself with its window
   HWND m_frameHandle = nullptr;
-  // Runs what asks for the help mode with the timer that looks at it.
+  // Runs what asks for the help mode with a look at it waiting in the queue.
   void RunHelp(const std::function<void()>& ask, bool askAgain) {
     g_helpFrame = m_frame;
     g_help = {};
     g_help.askAgain = askAgain;
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, LookAndLeave);
-    ASSERT_NE(timer, 0u);
+    wintest::QueuedLook look([&look] { LookAndLeave(look); });
+    ASSERT_TRUE(look.queue());
     ask();
-    ::KillTimer(nullptr, timer);
     g_helpFrame = nullptr;
   }
   // A document open in a child of the frame, maximized or not, and the
@@ -510,6 +520,22 @@ TEST_F(MDIFrameHandlersTest, EachHandlerDoesWhatTheFrameAsksOfIt) {
            EXPECT_EQ(file.m_bar.IsMaximizeMode(), maximized);
          }
          child->DestroyWindow();
+       }},
+      {"OnCommand from a shortcut: a user tool that does not start leaves the command to the frame",
+       [](MDIFrameHandlersTest& t) {
+         CDovoUserToolsManager tools(0x9200, 0x9201, 0x9203);
+         // A tool with no program to start.
+         const UINT tool = tools.CreateNewTool()->m_commandId;
+         const struct {
+           const char* what;
+           UINT command;
+         } cases[] = {{"a tool that does not start", tool}, {"a command of no tool", tool + 1}};
+         for (const auto& c : cases) {
+           SCOPED_TRACE(c.what);
+           t.m_frame->m_commandsRouted.clear();
+           t.m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(c.command, 1), 0);
+           EXPECT_EQ(t.m_frame->m_commandsRouted, std::vector<UINT>{c.command});
+         }
        }},
       {"DIDAZARADU_POPUPMENU: a toolbar may show its own menu",
        [](MDIFrameHandlersTest& t) { EXPECT_TRUE(t.m_frame->SendMessage(DOVO_WM_POPUPMENU)); }},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/QueuedLook.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
@@ -361,8 +362,7 @@ struct HelpWatch {
   static inline bool ran = false;
   static inline BOOL contextHelp = FALSE;
   static inline BOOL hook = FALSE;
-  static void CALLBACK LookAndLeave(HWND, UINT, UINT_PTR timer, DWORD) {
-    ::KillTimer(nullptr, timer);
+  static void LookAndLeave() {
     ran = true;
     contextHelp = frame->m_bContextHelp;
     hook = CDovoToolBar::IsMouseHookInstalled();
@@ -376,14 +376,13 @@ TYPED_TEST(OleInPlaceFramesTest, HelpWithoutATopicRunsTheHelpModeWithTheToolbars
   for (const bool html : {false, true}) {
     SCOPED_TRACE(html ? "HTML help" : "help");
     Watch::ran = false;
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, Watch::LookAndLeave);
-    ASSERT_NE(timer, 0u);
+    wintest::QueuedLook look(Watch::LookAndLeave);
+    ASSERT_TRUE(look.queue());
     if (html) {
       this->m_frame->HtmlHelp(0);
     } else {
       this->m_frame->WinHelp(0);
     }
-    ::KillTimer(nullptr, timer);
     EXPECT_TRUE(Watch::ran);
     EXPECT_TRUE(Watch::contextHelp);
     EXPECT_TRUE(Watch::hook);
