@@ -520,6 +520,8 @@ TEST_F(DamagedStateTest, ModesCountsAndObjectsOutsideTheirRangesAreRefused) {
       {"alignment 3", &plainState, kAlignment, 3},
       {"alignment -1", &plainState, kAlignment, -1},
       {"tab location 2", &plainState, 0, 2},
+      {"options' tab border past any screen", &plainState, 28, 0x10000},
+      {"options' tab border -2", &plainState, 28, -2},
       {"huge tab count", &tabsState, kBody, 0x7FFFFFFF},
       {"negative tab count", &tabsState, kBody, -1},
       {"tab count one more", &tabsState, kBody, 4},
