@@ -3,8 +3,8 @@
 
 #include "ui/docking/CDovoTasksPane.h"
 #include "ui/foundation/CDovoRegistry.h"
-#include "ui/foundation/DovoArchiveSnapshot.h"
 #include "ui/foundation/CDovoRegistryHolder.h"
+#include "ui/foundation/DovoArchiveSnapshot.h"
 #include "ui/foundation/DovoRegistryPath.h"
 #include "ui/frames/CDovoWorkspace.h"
 
@@ -19,6 +19,8 @@ constexpr UINT kMemoryGrowth = 1024;
 constexpr int kOtherFormatVersion = 0x70000;
 constexpr int kFirstMetricsVersion = 0x60210;
 constexpr int kFirstCaptionVersion = 0x60500;
+// The layout metrics are window lengths, or -1 for the look's own.
+constexpr int kMaxMetric = 0x7FFF;
 
 int StoredDataVersion() {
   const CDovoWorkspace* workspace = CDovoWorkspace::GetCurrent();
@@ -77,7 +79,10 @@ void CDovoTasksPane::LoadOwnRecord(CArchive& ar, ULONGLONG recordSize) {
   OwnRecord record;
   try {
     if (StoresMetrics(version)) {
-      for (int& metric : record.metrics) ar >> metric;
+      for (int& metric : record.metrics) {
+        ar >> metric;
+        if (metric < -1 || metric > kMaxMetric) AfxThrowArchiveException(CArchiveException::badIndex);
+      }
       ar >> record.activePage;
       const DWORD_PTR count = ar.ReadCount();
       // Each name takes at least its length byte.

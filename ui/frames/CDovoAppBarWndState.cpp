@@ -8,6 +8,8 @@
 namespace {
 
 constexpr wchar_t kSection[] = L"DOVOAppBars";
+// No window edge lies beyond a window length.
+constexpr LONG kMaxWindowLength = 0x7FFF;
 
 CString StateKey(LPCTSTR profileName, int index) {
   const CString path = MakeRegistryPath(kSection, profileName);
@@ -32,6 +34,14 @@ int BoundedThickness(int side, int stored, const CRect& screen) {
   return std::clamp(stored, 1, std::max(most, 1));
 }
 
+// A stored rectangle the bar can take as its window's: every edge within a
+// window length, none inside out, so that its width and height are lengths too.
+bool IsWindowRect(const CRect& rect) {
+  const auto within = [](LONG edge) { return edge >= -kMaxWindowLength && edge <= kMaxWindowLength; };
+  return within(rect.left) && within(rect.top) && within(rect.right) && within(rect.bottom) &&
+         rect.left <= rect.right && rect.top <= rect.bottom;
+}
+
 }  // namespace
 
 BOOL CDovoAppBarWnd::LoadState(LPCTSTR profileName, int index) {
@@ -45,7 +55,8 @@ BOOL CDovoAppBarWnd::LoadState(LPCTSTR profileName, int index) {
   // The side indexes the docked sizes: a value of another writer keeps the current side.
   int side = m_uSide;
   if (registry.Read(L"Side", side) && IsKnownSide(side)) m_uSide = side;
-  registry.Read(L"RectFloat", m_rectFloat);
+  CRect floating;
+  if (registry.Read(L"RectFloat", floating) && IsWindowRect(floating)) m_rectFloat = floating;
   CRect screen;
   GetScreenRect(screen);
   for (int edge = ABE_LEFT; edge <= ABE_BOTTOM; edge++) {

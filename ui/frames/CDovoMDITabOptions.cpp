@@ -2,6 +2,13 @@
 
 #include "ui/looks/core/CDovoVisualManager.h"
 
+namespace {
+
+// A window length, which the tab layout doubles; -1 keeps the window's own.
+constexpr int kMaxTabBorderSize = 0x7FFF;
+
+}  // namespace
+
 CDovoMDITabOptions::CDovoMDITabOptions() : m_nTabBorderSize(CDovoVisualManager::GetInstance()->GetMDITabBorderSize()) {}
 
 void CDovoMDITabOptions::Serialize(CArchive& ar) {
@@ -11,5 +18,8 @@ void CDovoMDITabOptions::Serialize(CArchive& ar) {
   } else {
     ar >> m_nTabLocation >> m_nTabStyle >> m_bTabCloseButton >> m_bTabIcons >> m_bAutoColor >> m_bDocumentMenu >>
         m_bTabsSwapByDrag >> m_nTabBorderSize;
+    if (m_nTabBorderSize < -1 || m_nTabBorderSize > kMaxTabBorderSize) {
+      AfxThrowArchiveException(CArchiveException::badIndex);
+    }
   }
 }

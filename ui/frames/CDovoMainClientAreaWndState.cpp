@@ -27,6 +27,8 @@ constexpr UINT kMinChildEntryBytes = 1 + 4 + 4 + 4 + 8 + 8 + 16 + 4 + 4;
 constexpr UINT kMinTabWindowBytes = 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 16;
 // Group sizes are window lengths: beyond this no screen holds them.
 constexpr int kMaxGroupLength = 0x7FFF;
+// The placement flags a window's own placement carries.
+constexpr UINT kPlacementFlags = WPF_SETMINPOSITION | WPF_RESTORETOMAXIMIZED | WPF_ASYNCWINDOWPLACEMENT;
 
 // State written before this version holds no pane ids.
 BOOL StoresPaneIds() {
@@ -180,11 +182,16 @@ class StateReader {
       ReadDocumentStart(child.document);
       WINDOWPLACEMENT& placement = child.placement;
       m_ar >> placement.flags >> placement.length;
-      if (placement.length != sizeof(WINDOWPLACEMENT)) ThrowBadRecord();
+      if (placement.length != sizeof(WINDOWPLACEMENT) || (placement.flags & ~kPlacementFlags) != 0) ThrowBadRecord();
       m_ar.EnsureRead(&placement.ptMaxPosition, sizeof(POINT));
       m_ar.EnsureRead(&placement.ptMinPosition, sizeof(POINT));
       m_ar.EnsureRead(&placement.rcNormalPosition, sizeof(RECT));
       m_ar >> placement.showCmd;
+      // A child comes back normal, maximized or minimized: 0 would hide it.
+      if (placement.showCmd != SW_SHOWNORMAL && placement.showCmd != SW_SHOWMAXIMIZED &&
+          placement.showCmd != SW_SHOWMINIMIZED) {
+        ThrowBadRecord();
+      }
       child.active = ReadFlag(m_ar);
       ReadPaneId(child.document);
     }

@@ -1,4 +1,5 @@
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "ui/bars/CDovoOutlookBarPane.h"
@@ -44,10 +45,13 @@ BOOL ReadSavedPages(BYTE* data, UINT bytes, SavedPages& saved) {
     CMemFile file(data, bytes);
     CArchive ar(&file, CArchive::load);
     const int count = ReadBoundedCount(ar, kMinSavedPageBytes);
+    // A page id names one pane: a second page under it would be another pane with the same id.
+    std::set<DWORD> ids;
     for (int page = 0; page < count; page++) {
       DWORD id = 0;
       CString name;
       ar >> id >> name;
+      if (!ids.insert(id).second) return FALSE;
       saved.pages.push_back({static_cast<UINT>(id), name});
     }
     if (StoresPageButtonCount()) {

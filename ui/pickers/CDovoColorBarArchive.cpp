@@ -2,7 +2,6 @@
 // from its command's handler whether it is enabled.
 #include <afxpriv.h>
 
-#include "ui/foundation/DovoArchiveSnapshot.h"
 #include "ui/pickers/CDovoColorBar.h"
 #include "ui/pickers/CDovoColorCCmdUI.h"
 #include "ui/pickers/CDovoToolBarColorButton.h"
@@ -29,11 +28,11 @@ void CDovoColorBar::Serialize(CArchive& ar) {
   UINT command = 0;
   BOOL systemDialog = FALSE;
   CArray<COLORREF, COLORREF> colors;
-  // The toolbar's part comes first and takes effect as it is read: a record
-  // cut short after it puts the toolbar, its alignment and its visibility back.
+  // The toolbar's part comes first and takes effect as it is read. A colour
+  // bar is locked, so that part is only its alignment and visibility: a record
+  // cut short after it puts those two back.
   const DWORD barStyle = m_dwBarStyle;
   const BOOL restoredVisible = GetRestoredVisible();
-  DovoArchiveSnapshot toolbarPart([this](CArchive& part) { CDovoPopupMenuBar::Serialize(part); });
   try {
     CDovoPopupMenuBar::Serialize(ar);
     ar >> columns >> horzDockRows >> vertDockColumns >> automatic;
@@ -41,7 +40,6 @@ void CDovoColorBar::Serialize(CArchive& ar) {
     ar >> standalone >> command >> systemDialog;
     DovoReadStoredColors(ar, colors);
   } catch (CException*) {
-    toolbarPart.Restore();
     m_dwBarStyle = barStyle;
     SetRestoredVisible(restoredVisible);
     throw;

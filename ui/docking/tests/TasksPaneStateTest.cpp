@@ -1,6 +1,8 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -231,6 +233,18 @@ TEST_F(TasksPaneStateTest, TruncatedAndOversizedRecordsLeaveThePaneUnchanged) {
   ReadInOther(oversized);
   ExpectUntouched(m_other);
   EXPECT_EQ(floating, m_other.m_recentDockInfo.m_rectRecentFloatingRect);
+  // Each of the nine metrics, after the docking part, past a window length
+  // or below the -1 that leaves it to the look.
+  for (size_t metric = 0; metric < 9; metric++) {
+    for (const int value : {-2, 0x8000, INT_MIN}) {
+      SCOPED_TRACE(testing::Message() << "metric " << metric << " = " << value);
+      Bytes bytes = whole;
+      std::memcpy(bytes.data() + kDockingPartBytes + 4 * metric, &value, sizeof(value));
+      ReadInOther(bytes);
+      ExpectUntouched(m_other);
+      EXPECT_EQ(floating, m_other.m_recentDockInfo.m_rectRecentFloatingRect);
+    }
+  }
 }
 
 TEST_F(TasksPaneStateTest, NamesOfAnotherCountAreIgnoredAndAnActivePageOutOfRangeIsTheFirst) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "testing/win32/ui/SandboxedApplication.h"
+#include "ui/foundation/CDovoRegistry.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoAppBarWnd.h"
 
@@ -300,6 +301,30 @@ TEST_F(AppBarWndTest, AStoredSideOfNoEdgeIsIgnoredAndStoredSizesAreBounded) {
   store(L"DimsDock3", 100000);
   ASSERT_TRUE(m_bar.LoadState(nullptr, 9));
   EXPECT_EQ(std::vector<int>(m_bar.m_dimsDocked, m_bar.m_dimsDocked + 4), (std::vector<int>{1, 1, 1024, 768}));
+  // A floating rectangle is a window's: one past a window length, or inside
+  // out, keeps the one the bar has; one on a monitor left of this one is taken.
+  const struct {
+    CRect stored;
+    CRect expected;
+  } floats[] = {{CRect(0, 0, 0x7FFFFFFF, 10), CRect(1, 2, 3, 4)},
+                {CRect(-0x7FFFFFFF, 0, 100, 100), CRect(1, 2, 3, 4)},
+                {CRect(0, 0, 10, 40000), CRect(1, 2, 3, 4)},
+                {CRect(300, 300, 100, 100), CRect(1, 2, 3, 4)},
+                {CRect(-1200, 20, -900, 220), CRect(-1200, 20, -900, 220)}};
+  for (const auto& c : floats) {
+    SCOPED_TRACE(testing::Message() << "stored " << c.stored.left << "," << c.stored.top << "," << c.stored.right << ","
+                                    << c.stored.bottom);
+    {
+      CDovoRegistry registry;
+      ASSERT_TRUE(registry.CreateKey(key));
+      ASSERT_TRUE(registry.Write(L"RectFloat", c.stored));
+    }
+    TestAppBar bar;
+    bar.SetShell(&m_shell);
+    bar.m_rectFloat = CRect(1, 2, 3, 4);
+    ASSERT_TRUE(bar.LoadState(nullptr, 9));
+    EXPECT_EQ(bar.m_rectFloat, c.expected);
+  }
 }
 
 TEST_F(AppBarWndTest, AFloatingBarSizesFromEveryEdgeAndCornerADockedOneOnlyTowardsTheScreen) {

@@ -520,6 +520,8 @@ TEST_F(DamagedStateTest, ModesCountsAndObjectsOutsideTheirRangesAreRefused) {
       {"alignment 3", &plainState, kAlignment, 3},
       {"alignment -1", &plainState, kAlignment, -1},
       {"tab location 2", &plainState, 0, 2},
+      {"options' tab border past any screen", &plainState, 28, 0x10000},
+      {"options' tab border -2", &plainState, 28, -2},
       {"huge tab count", &tabsState, kBody, 0x7FFFFFFF},
       {"negative tab count", &tabsState, kBody, -1},
       {"tab count one more", &tabsState, kBody, 4},
@@ -548,6 +550,19 @@ TEST_F(DamagedStateTest, ModesCountsAndObjectsOutsideTheirRangesAreRefused) {
     SCOPED_TRACE(testing::Message() << "border " << border);
     Bytes bytes = tabsState;
     std::memcpy(bytes.data() + bytes.size() - sizeof(RECT) - sizeof(int), &border, sizeof(border));
+    ExpectRefused(bytes);
+  }
+  // A child's placement: a show command other than normal, maximized or
+  // minimized (0 would hide it), and flags no placement carries.
+  for (const UINT show : {0u, 5u, 11u, 0xFFFFFFFFu, 0x7FFFFFFFu}) {
+    SCOPED_TRACE(testing::Message() << "show command " << show);
+    ExpectRefused(PlainRecord({{L"C:\\mail\\a.eml", show, &none}}));
+  }
+  // The flags lead the placement, 52 bytes from the end of a one-child record.
+  for (const UINT flags : {0x8u, 0x80000000u}) {
+    SCOPED_TRACE(testing::Message() << "placement flags " << flags);
+    Bytes bytes = plainRecord;
+    std::memcpy(bytes.data() + bytes.size() - 52, &flags, sizeof(flags));
     ExpectRefused(bytes);
   }
 }

@@ -128,6 +128,7 @@ TEST_F(OutlookBarStateTest, ATruncatedOrHugeRecordAnswersFalseAndLeavesTheBarAsI
   for (const int buttons : {-2, -50, INT_MIN}) {
     cases.push_back({"page-button count below -1", Record({{601, L"Notes"}}, buttons)});
   }
+  cases.push_back({"the same page id twice", Record({{601, L"Notes"}, {602, L"Tasks"}, {601, L"Again"}}, 1)});
   Pages().m_nVisiblePageButtons = 3;
   for (const auto& [name, bytes] : cases) {
     SCOPED_TRACE(testing::Message() << name << ", " << bytes.size() << " bytes");
