@@ -205,6 +205,9 @@ class CDovoRibbonBar : public CDovoControlBar {
                        BOOL bIncludeFloaty = FALSE) const;
   // The element whose popup is open; null for none.
   CDovoBaseRibbonElement* GetDroppedDown() const;
+  // Neither the element nor one inside it is the highlighted or the pressed one any more (it leaves the bar or a
+  // dialog takes over).
+  void ForgetHighlightedAndPressed(CDovoBaseRibbonElement* pElement);
   // The elements shown, in keyboard order: the application button, the quick
   // access toolbar, the tabs on screen, the tab elements and, unless
   // minimized, the active category's. arElements is emptied first.
@@ -354,8 +357,6 @@ class CDovoRibbonBar : public CDovoControlBar {
   BOOL IsInSystemIconArea(CPoint point, BOOL bDoubleClick) const;
   void HighlightElement(CDovoBaseRibbonElement* pHit, CPoint point);
   void StartAutoRepeat();
-  // The element is neither the highlighted nor the pressed one any more (it leaves the bar or a dialog takes over).
-  void ForgetHighlightedAndPressed(const CDovoBaseRibbonElement* pElement);
 
   // The timer that repeats a held auto-repeat element.
   static constexpr UINT_PTR kAutoRepeatTimerId = 1;

@@ -105,6 +105,7 @@ void CDovoRibbonCategory::ApplyCustomization(const CDovoRibbonCustomCategory& cu
 BOOL CDovoRibbonCategory::RemovePanel(int nIndex) {
   if (nIndex < 0 || nIndex >= GetPanelCount()) return FALSE;
   OnCancelMode();
+  m_arPanels[static_cast<size_t>(nIndex)]->ForgetAllElements();
   m_arPanels.erase(m_arPanels.begin() + nIndex);
   m_nLastCategoryWidth = -1;
   m_nMinWidth = -1;
