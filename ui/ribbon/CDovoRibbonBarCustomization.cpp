@@ -130,6 +130,7 @@ void CDovoRibbonBar::ApplyCustomization(const CDovoRibbonCustomizationData& data
   for (const CDovoRibbonCustomCategory& record : m_CustomizationData.GetCustomCategories()) {
     if (FindCategoryByKey(*this, record.m_nKey) != nullptr) continue;
     std::unique_ptr<CDovoRibbonCategory> category = record.CreateCategory(*this);
+    if (category == nullptr) continue;
     category->GetTab().SetKeys(categoryTips.Next());
     // It keeps its record's key, or the next apply would find no category of the record and make another.
     m_nNextCategoryKey = std::max(m_nNextCategoryKey, record.m_nKey + 1);
