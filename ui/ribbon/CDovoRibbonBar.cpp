@@ -234,6 +234,20 @@ CDovoRibbonCategory* CDovoRibbonBar::FindFirstShownCategory() const {
   return first != m_arCategories.end() ? first->get() : nullptr;
 }
 
+void CDovoRibbonBar::ActivateFirstShownCategory() {
+  m_pActiveCategory = FindFirstShownCategory();
+  if (m_pActiveCategory == nullptr) return;
+  m_pActiveCategory->GetTab().m_bIsSelected = TRUE;
+  m_pActiveCategory->SetActive(TRUE);
+}
+
+void CDovoRibbonBar::ReplaceHiddenActiveCategory() {
+  if (m_pActiveCategory == nullptr || !m_CustomizationData.IsCategoryHidden(*m_pActiveCategory)) return;
+  m_pActiveCategory->GetTab().m_bIsSelected = FALSE;
+  m_pActiveCategory->SetActive(FALSE);
+  ActivateFirstShownCategory();
+}
+
 void CDovoRibbonBar::EraseCategory(int nIndex) {
   const CDovoRibbonCategory* removed = m_arCategories[static_cast<size_t>(nIndex)].get();
   if (m_pActiveCategoryBeforePrintPreview == removed) m_pActiveCategoryBeforePrintPreview = nullptr;

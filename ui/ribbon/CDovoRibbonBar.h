@@ -612,6 +612,10 @@ class CDovoRibbonBar : public CDovoControlBar {
   void ClearActiveCategory();
   // The first category with a tab shown, visible and not hidden by the user; null for none.
   CDovoRibbonCategory* FindFirstShownCategory() const;
+  // The first category shown becomes the active one, when there is one.
+  void ActivateFirstShownCategory();
+  // An active category the customization hides gives way to the first one shown; none may remain.
+  void ReplaceHiddenActiveCategory();
   // The print preview's record of the categories it hid, once the category at the index is gone.
   void ForgetHiddenForPrintPreview(int nRemovedIndex);
   // Erases the category at the index and every pointer the bar keeps to it, but the active category's.

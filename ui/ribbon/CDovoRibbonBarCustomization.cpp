@@ -148,18 +148,8 @@ void CDovoRibbonBar::ApplyCustomization(const CDovoRibbonCustomizationData& data
   }
 
   // A category the customization hides shows no panels.
-  if (m_pActiveCategory != nullptr && m_CustomizationData.IsCategoryHidden(*m_pActiveCategory)) {
-    m_pActiveCategory->GetTab().m_bIsSelected = FALSE;
-    m_pActiveCategory->SetActive(FALSE);
-    m_pActiveCategory = nullptr;
-  }
-  if (m_pActiveCategory == nullptr) {
-    if (CDovoRibbonCategory* shows = FindFirstShownCategory()) {
-      m_pActiveCategory = shows;
-      m_pActiveCategory->GetTab().m_bIsSelected = TRUE;
-      m_pActiveCategory->SetActive(TRUE);
-    }
-  }
+  ReplaceHiddenActiveCategory();
+  if (m_pActiveCategory == nullptr) ActivateFirstShownCategory();
   m_bNoVisibleCategory = m_pActiveCategory == nullptr;
   m_TabsGroup.UpdateTabs(m_arCategories);
   m_bCategoryHeightOutdated = TRUE;
