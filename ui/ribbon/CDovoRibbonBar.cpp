@@ -61,7 +61,11 @@ END_MESSAGE_MAP()
 
 CDovoRibbonBar::CDovoRibbonBar(BOOL bReplaceFrameCaption) : m_bReplaceFrameCaption(bReplaceFrameCaption) {}
 
-CDovoRibbonBar::~CDovoRibbonBar() = default;
+CDovoRibbonBar::~CDovoRibbonBar() {
+  // Deleted while its window stands, the bar hears no WM_DESTROY: the tooltip would outlive it, registered with
+  // the tooltip manager.
+  CDovoTooltipManager::DeleteToolTip(m_pToolTip);
+}
 
 BOOL CDovoRibbonBar::PreCreateWindow(CREATESTRUCT& cs) {
   SetBarStyle(GetBarStyle() & ~(CBRS_BORDER_ANY | CBRS_BORDER_3D));
