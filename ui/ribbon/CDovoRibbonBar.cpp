@@ -61,7 +61,11 @@ END_MESSAGE_MAP()
 
 CDovoRibbonBar::CDovoRibbonBar(BOOL bReplaceFrameCaption) : m_bReplaceFrameCaption(bReplaceFrameCaption) {}
 
-CDovoRibbonBar::~CDovoRibbonBar() = default;
+CDovoRibbonBar::~CDovoRibbonBar() {
+  // Deleted while its window stands, the bar hears no WM_DESTROY: the tooltip would outlive it, registered with
+  // the tooltip manager.
+  CDovoTooltipManager::DeleteToolTip(m_pToolTip);
+}
 
 BOOL CDovoRibbonBar::PreCreateWindow(CREATESTRUCT& cs) {
   SetBarStyle(GetBarStyle() & ~(CBRS_BORDER_ANY | CBRS_BORDER_3D));
@@ -232,6 +236,20 @@ CDovoRibbonCategory* CDovoRibbonBar::FindFirstShownCategory() const {
     return category->IsVisible() && !m_CustomizationData.IsCategoryHidden(*category);
   });
   return first != m_arCategories.end() ? first->get() : nullptr;
+}
+
+void CDovoRibbonBar::ActivateFirstShownCategory() {
+  m_pActiveCategory = FindFirstShownCategory();
+  if (m_pActiveCategory == nullptr) return;
+  m_pActiveCategory->GetTab().m_bIsSelected = TRUE;
+  m_pActiveCategory->SetActive(TRUE);
+}
+
+void CDovoRibbonBar::ReplaceHiddenActiveCategory() {
+  if (m_pActiveCategory == nullptr || !m_CustomizationData.IsCategoryHidden(*m_pActiveCategory)) return;
+  m_pActiveCategory->GetTab().m_bIsSelected = FALSE;
+  m_pActiveCategory->SetActive(FALSE);
+  ActivateFirstShownCategory();
 }
 
 void CDovoRibbonBar::EraseCategory(int nIndex) {

@@ -205,6 +205,9 @@ class CDovoRibbonBar : public CDovoControlBar {
                        BOOL bIncludeFloaty = FALSE) const;
   // The element whose popup is open; null for none.
   CDovoBaseRibbonElement* GetDroppedDown() const;
+  // Neither the element nor one inside it is the highlighted or the pressed one any more (it leaves the bar or a
+  // dialog takes over).
+  void ForgetHighlightedAndPressed(CDovoBaseRibbonElement* pElement);
   // The elements shown, in keyboard order: the application button, the quick
   // access toolbar, the tabs on screen, the tab elements and, unless
   // minimized, the active category's. arElements is emptied first.
@@ -357,8 +360,6 @@ class CDovoRibbonBar : public CDovoControlBar {
   BOOL IsInSystemIconArea(CPoint point, BOOL bDoubleClick) const;
   void HighlightElement(CDovoBaseRibbonElement* pHit, CPoint point);
   void StartAutoRepeat();
-  // The element is neither the highlighted nor the pressed one any more (it leaves the bar or a dialog takes over).
-  void ForgetHighlightedAndPressed(const CDovoBaseRibbonElement* pElement);
 
   // The timer that repeats a held auto-repeat element.
   static constexpr UINT_PTR kAutoRepeatTimerId = 1;
@@ -614,6 +615,10 @@ class CDovoRibbonBar : public CDovoControlBar {
   void ClearActiveCategory();
   // The first category with a tab shown, visible and not hidden by the user; null for none.
   CDovoRibbonCategory* FindFirstShownCategory() const;
+  // The first category shown becomes the active one, when there is one.
+  void ActivateFirstShownCategory();
+  // An active category the customization hides gives way to the first one shown; none may remain.
+  void ReplaceHiddenActiveCategory();
   // The print preview's record of the categories it hid, once the category at the index is gone.
   void ForgetHiddenForPrintPreview(int nRemovedIndex);
   // Erases the category at the index and every pointer the bar keeps to it, but the active category's.

@@ -130,6 +130,7 @@ void CDovoRibbonBar::ApplyCustomization(const CDovoRibbonCustomizationData& data
   for (const CDovoRibbonCustomCategory& record : m_CustomizationData.GetCustomCategories()) {
     if (FindCategoryByKey(*this, record.m_nKey) != nullptr) continue;
     std::unique_ptr<CDovoRibbonCategory> category = record.CreateCategory(*this);
+    if (category == nullptr) continue;
     category->GetTab().SetKeys(categoryTips.Next());
     // It keeps its record's key, or the next apply would find no category of the record and make another.
     m_nNextCategoryKey = std::max(m_nNextCategoryKey, record.m_nKey + 1);
@@ -147,18 +148,8 @@ void CDovoRibbonBar::ApplyCustomization(const CDovoRibbonCustomizationData& data
   }
 
   // A category the customization hides shows no panels.
-  if (m_pActiveCategory != nullptr && m_CustomizationData.IsCategoryHidden(*m_pActiveCategory)) {
-    m_pActiveCategory->GetTab().m_bIsSelected = FALSE;
-    m_pActiveCategory->SetActive(FALSE);
-    m_pActiveCategory = nullptr;
-  }
-  if (m_pActiveCategory == nullptr) {
-    if (CDovoRibbonCategory* shows = FindFirstShownCategory()) {
-      m_pActiveCategory = shows;
-      m_pActiveCategory->GetTab().m_bIsSelected = TRUE;
-      m_pActiveCategory->SetActive(TRUE);
-    }
-  }
+  ReplaceHiddenActiveCategory();
+  if (m_pActiveCategory == nullptr) ActivateFirstShownCategory();
   m_bNoVisibleCategory = m_pActiveCategory == nullptr;
   m_TabsGroup.UpdateTabs(m_arCategories);
   m_bCategoryHeightOutdated = TRUE;

@@ -70,6 +70,8 @@ void CDovoRibbonBar::ForceRecalcLayout() {
   // in the categories not shown as well.
   ForEachCategory(*this, [](CDovoRibbonCategory& category) { category.CleanUpSizes(); });
   m_bCategoryHeightOutdated = TRUE;
+  m_bFullRedrawPending = TRUE;
+  ReplaceHiddenActiveCategory();
   if (GetSafeHwnd() == nullptr) return;
   dovoGlobalData.UpdateFonts();
   RecalcLayout();

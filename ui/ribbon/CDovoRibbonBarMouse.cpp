@@ -249,8 +249,8 @@ void CDovoRibbonBar::OnSizing(UINT fwSide, LPRECT pRect) {
   CDovoControlBar::OnSizing(fwSide, pRect);
 }
 
-void CDovoRibbonBar::ForgetHighlightedAndPressed(const CDovoBaseRibbonElement* pElement) {
+void CDovoRibbonBar::ForgetHighlightedAndPressed(CDovoBaseRibbonElement* pElement) {
   if (pElement == nullptr) return;
-  if (m_pHighlighted == pElement) m_pHighlighted = nullptr;
-  if (m_pPressed == pElement) m_pPressed = nullptr;
+  if (m_pHighlighted != nullptr && pElement->Find(m_pHighlighted) != nullptr) m_pHighlighted = nullptr;
+  if (m_pPressed != nullptr && pElement->Find(m_pPressed) != nullptr) m_pPressed = nullptr;
 }

@@ -41,7 +41,10 @@ void CDovoRibbonCategory::CopyFrom(const CDovoRibbonCategory& src) {
   }
   m_pParentRibbonBar = src.m_pParentRibbonBar;
   m_rect = src.m_rect;
+  m_uiContextID = src.m_uiContextID;
   m_nContextColor = src.m_nContextColor;
+  // The minimized bar's popup lays the copy out as the bar lays out its source.
+  m_bStackedLayout = src.m_bStackedLayout;
   m_pParentMenuBar = src.m_pParentMenuBar;
   // The strips are copied whole: the copy draws without its source.
   const_cast<CDovoToolBarImages&>(src.m_SmallImages).CopyTo(m_SmallImages);
@@ -105,6 +108,7 @@ void CDovoRibbonCategory::ApplyCustomization(const CDovoRibbonCustomCategory& cu
 BOOL CDovoRibbonCategory::RemovePanel(int nIndex) {
   if (nIndex < 0 || nIndex >= GetPanelCount()) return FALSE;
   OnCancelMode();
+  m_arPanels[static_cast<size_t>(nIndex)]->ForgetAllElements();
   m_arPanels.erase(m_arPanels.begin() + nIndex);
   m_nLastCategoryWidth = -1;
   m_nMinWidth = -1;

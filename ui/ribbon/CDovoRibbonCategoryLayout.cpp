@@ -223,7 +223,11 @@ void CDovoRibbonCategory::ReposPanelsStacked(CDC* pDC) {
   CRect inner = m_rect;
   inner.DeflateRect(4, 2 * spacing, 4, 8);
   int y = inner.top;
-  for (const auto& panel : m_arPanels) {
+  for (CDovoRibbonPanel* panel : PanelsInShownOrder()) {
+    if (IsPanelHidden(*panel)) {
+      panel->Reposition(pDC, CRect(0, 0, 0, 0));
+      continue;
+    }
     const int steps = static_cast<int>(panel->GetWidths().size());
     while (StepWidth(*panel) + 2 * panel->m_nXMargin > inner.Width() && panel->GetCurrentStep() + 1 < steps) {
       panel->SetCurrentStep(panel->GetCurrentStep() + 1);

@@ -4,6 +4,7 @@
 
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonCustomizationData.h"
 
 CDovoRibbonCustomCategory::CDovoRibbonCustomCategory(const CDovoRibbonCategory& category)
     : m_nKey(category.m_nKey), m_strName(category.GetName()), m_uiContextID(category.m_uiContextID) {
@@ -19,6 +20,9 @@ CDovoRibbonCustomPanel* CDovoRibbonCustomCategory::FindPanel(int nKey) {
 }
 
 std::unique_ptr<CDovoRibbonCategory> CDovoRibbonCustomCategory::CreateCategory(CDovoRibbonBar& ribbonBar) const {
+  // A key no panel key can carry comes from a damaged record: it would take the bar's category keys past that
+  // range, and no category made after it could be hidden or moved.
+  if (m_nKey < 1 || m_nKey > CDovoRibbonCustomizationData::kLargestCategoryKey) return nullptr;
   auto category = std::make_unique<CDovoRibbonCategory>();
   category->CommonConstruct(&ribbonBar, m_strName, 0, 0, CSize(16, 16), CSize(32, 32));
   category->m_nKey = m_nKey;

@@ -19,7 +19,8 @@ class CDovoRibbonCustomCategory {
   // The record of the panel with the own key; null for none.
   CDovoRibbonCustomPanel* FindPanel(int nKey);
   // A new category of the bar as the record describes it, with the panels
-  // of its records that can still be made.
+  // of its records that can still be made; null for a key no panel key can
+  // carry.
   std::unique_ptr<CDovoRibbonCategory> CreateCategory(CDovoRibbonBar& ribbonBar) const;
 
   int m_nKey = 0;

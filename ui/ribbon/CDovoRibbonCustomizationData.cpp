@@ -4,12 +4,6 @@
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 
-namespace {
-
-constexpr int kLargestCategoryKey = 0xFFFF;
-
-}  // namespace
-
 UINT CDovoRibbonCustomizationData::GetPanelKey(const CDovoRibbonPanel& panel) {
   const CDovoRibbonCategory* category = panel.GetParentCategory();
   if (category == nullptr || panel.m_nID < 1 || panel.m_nID > kLargestPanelID) {

@@ -23,6 +23,8 @@ class CDovoRibbonCustomizationData {
   static constexpr int kHiddenPosition = 9999;
   // The largest panel ID a panel key carries; it leaves the key positive as a signed number.
   static constexpr int kLargestPanelID = 0x7FFF;
+  // The largest category key a panel key carries, in its lower 16 bits.
+  static constexpr int kLargestCategoryKey = 0xFFFF;
 
   // The panel's key, or CDovoRibbonCustomPanel::kNoPanelKey when it takes no
   // part: no own key from 1 to 0x7FFF (so the key stays positive), no

@@ -101,6 +101,8 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   BOOL AddSeparator() { return InsertSeparator(GetCount()); }
   BOOL InsertSeparator(int nIndex);
   BOOL Remove(int nIndex, BOOL bDelete = TRUE);
+  // Nothing the ribbon holds points at the panel's elements, its own buttons included, any more: the panel goes.
+  void ForgetAllElements();
   virtual void RemoveAll();
   int GetCount() const { return static_cast<int>(m_arElements.size()); }
   CDovoBaseRibbonElement* GetElement(int nIndex) const;

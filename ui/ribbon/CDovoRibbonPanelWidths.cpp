@@ -33,6 +33,7 @@ void CDovoRibbonPanel::ForgetElement(CDovoBaseRibbonElement* pElement) {
   if (pElement->GetDroppedDown() != nullptr) pElement->ClosePopupMenu();
   CDovoRibbonBar* bar = m_pParent != nullptr ? m_pParent->GetParentRibbonBar() : nullptr;
   if (bar == nullptr) return;
+  bar->ForgetHighlightedAndPressed(pElement);
   for (int index = 0; index < bar->GetKeyTipCount(); ++index) {
     if (bar->GetKeyTip(index)->GetElement() == pElement) {
       bar->DeactivateKeyboardFocus(FALSE);
@@ -44,6 +45,12 @@ void CDovoRibbonPanel::ForgetElement(CDovoBaseRibbonElement* pElement) {
   for (int index = 0; index < toolbar.GetCount(); ++index) {
     if (toolbar.GetButton(index)->m_pOriginal == pElement) toolbar.GetButton(index)->m_pOriginal = nullptr;
   }
+}
+
+void CDovoRibbonPanel::ForgetAllElements() {
+  std::vector<CDovoBaseRibbonElement*> elements;
+  GetElements(elements);
+  for (CDovoBaseRibbonElement* element : elements) ForgetElement(element);
 }
 
 BOOL CDovoRibbonPanel::UpdateUserTools() {

@@ -251,6 +251,31 @@ TEST_F(RibbonBarApplyCustomization, ARecordWithAKeyNoPanelKeyCarriesBuildsNothin
   }
 }
 
+// A stored record of a user's category whose key no panel key can carry
+// builds no tab, and a tab the user makes afterwards still takes a key the
+// customization can hide and move it by.
+TEST_F(RibbonBarApplyCustomization, ACategoryRecordWithAKeyNoPanelKeyCarriesBuildsNothing) {
+  const LPCTSTR keys[] = {L"65536", L"2147483647", L"0", L"-3", L"-2147483648"};
+  for (const LPCTSTR key : keys) {
+    SCOPED_TRACE(key);
+    CString document;
+    document.Format(
+        L"<DOVO_RIBBON_CUSTOMIZATION><HEADER><VERSION>1</VERSION></HEADER><DATA_CATEGORY><CUSTOM><CATEGORY>"
+        L"<KEY>%s</KEY><TEXT>Damaged</TEXT></CATEGORY></CUSTOM></DATA_CATEGORY></DOVO_RIBBON_CUSTOMIZATION>",
+        key);
+    CDovoRibbonCustomizationData stored;
+    ASSERT_TRUE(stored.LoadFromXML(document));
+    ASSERT_EQ(stored.GetCustomCategories().size(), 1u);
+    stored.Apply(m_ribbon);
+    EXPECT_EQ(m_ribbon.GetCategoryCount(), 2) << "only Home and View";
+    m_ribbon.AddCustomCategory(std::make_unique<CDovoRibbonCategory>(&m_ribbon), TRUE);
+    CDovoRibbonCategory* later = m_ribbon.GetCategory(m_ribbon.GetCategoryCount() - 1);
+    EXPECT_GE(later->m_nKey, 1);
+    EXPECT_LE(later->m_nKey, CDovoRibbonCustomizationData::kLargestCategoryKey);
+    ASSERT_TRUE(m_ribbon.RemoveCategory(m_ribbon.GetCategoryCount() - 1));
+  }
+}
+
 // The customize dialog closes: kept, its additions lose their marks; taken
 // back, they go, and what it marked for deletion stays.
 TEST(RibbonBarCommitCustomizationChanges, KeepsOrTakesBackWhatTheDialogAdded) {

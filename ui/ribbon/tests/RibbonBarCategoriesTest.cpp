@@ -176,4 +176,33 @@ TEST(RibbonBarCategories, VisibleOnlyLookupsSkipCategoriesTheUserHid) {
   EXPECT_NE(ribbon.FindByID(100), inView);
 }
 
+// A forced relayout finds the active category hidden by the customization:
+// the first one shown takes its place, or none when every one is hidden.
+TEST(RibbonBarCategories, AForcedRelayoutGivesTheActiveCategoryTheCustomizationHidToTheFirstShown) {
+  const struct {
+    const char* name;
+    bool hideView;
+    int expected;  // -1 for none
+  } cases[] = {
+      {"Home hidden", false, 1},
+      {"Home and View hidden", true, -1},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    CDovoRibbonBar ribbon;
+    CDovoRibbonCategory* home = ribbon.AddCategory(L"Home");
+    CDovoRibbonCategory* view = ribbon.AddCategory(L"View");
+    ASSERT_TRUE(ribbon.SetActiveCategory(home));
+    ribbon.GetCustomizationData().ShowCategory(*home, FALSE);
+    if (test.hideView) ribbon.GetCustomizationData().ShowCategory(*view, FALSE);
+    ribbon.ForceRecalcLayout();
+    CDovoRibbonCategory* expected = test.expected < 0 ? nullptr : ribbon.GetCategory(test.expected);
+    EXPECT_EQ(ribbon.GetActiveCategory(), expected);
+    EXPECT_FALSE(home->IsActive());
+    EXPECT_FALSE(home->GetTab().m_bIsSelected);
+    EXPECT_EQ(view->IsActive() != FALSE, expected == view);
+    EXPECT_EQ(view->GetTab().m_bIsSelected != FALSE, expected == view);
+  }
+}
+
 }  // namespace

@@ -8,7 +8,9 @@
 #include "testing/win32/MessageSequence.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "testing/win32/win32/MessagePump.h"
+#include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
+#include "ui/menus/CDovoUserTool.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
@@ -305,6 +307,67 @@ TEST_F(RibbonBarInputTest, CancelModeForgetsThePressedAndHighlightedElements) {
   EXPECT_EQ(nullptr, m_ribbon.m_pHighlighted);
   EXPECT_FALSE(view.IsPressed());
   EXPECT_FALSE(view.IsHighlighted());
+}
+
+// An element under the mouse or held by the button goes with its panel, or
+// as a user tool's button a layout drops when the tool changed: neither the
+// bar nor the panel keeps it, and the next mouse messages touch nothing of it.
+TEST_F(RibbonBarInputTest, TheBarForgetsTheElementUnderTheMouseWhenItGoes) {
+  constexpr UINT kToolsEntry = 0x8000;
+  constexpr UINT kFirstTool = 0x8001;
+  CDovoUserToolsManager tools(kToolsEntry, kFirstTool, kFirstTool + 15);
+  tools.CreateNewTool()->m_label = L"One";
+  CDovoRibbonPanel* toolsPanel = m_home->AddPanel(L"Tools");
+  toolsPanel->Add(std::make_unique<CDovoRibbonButton>(kToolsEntry, L"Tools"));
+  const struct {
+    const char* name;
+    bool panelGoes;
+    bool pressed;
+  } cases[] = {
+      {"highlighted, its panel removed", true, false},
+      {"pressed, its panel removed", true, true},
+      {"highlighted, its tool renamed", false, false},
+      {"pressed, its tool renamed", false, true},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    CDovoRibbonPanel* doomed = nullptr;
+    CDovoBaseRibbonElement* element = nullptr;
+    if (test.panelGoes) {
+      doomed = m_home->AddPanel(L"Doomed");
+      auto button = std::make_unique<CDovoRibbonButton>(0x9001, L"Doomed");
+      element = button.get();
+      doomed->Add(std::move(button));
+    }
+    LayOut();
+    if (!test.panelGoes) {
+      element = toolsPanel->GetElement(1);
+      ASSERT_EQ(kFirstTool, element->GetID());
+    }
+    const CPoint at = element->GetRect().CenterPoint();
+    ASSERT_FALSE(element->GetRect().IsRectEmpty());
+    Send(WM_MOUSEMOVE, 0, at);
+    if (test.pressed) Send(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    CDovoRibbonPanel* holder = test.panelGoes ? doomed : toolsPanel;
+    // The panel, not the bar, keeps the element under the mouse; the bar keeps the one pressed.
+    ASSERT_EQ(element, test.pressed ? m_ribbon.m_pPressed : holder->GetHighlighted());
+    if (test.panelGoes) {
+      ASSERT_TRUE(m_home->RemovePanel(m_home->GetPanelIndex(doomed)));
+    } else {
+      const CString label(test.name);
+      static_cast<CDovoUserTool*>(tools.GetUserTools().GetHead())->m_label = label;
+      LayOut();
+      ASSERT_EQ(label, toolsPanel->GetElement(1)->GetText()) << "the layout made the tool's button anew";
+    }
+    if (!test.panelGoes) {
+      EXPECT_EQ(nullptr, toolsPanel->GetHighlighted());
+    }
+    EXPECT_EQ(nullptr, m_ribbon.m_pHighlighted);
+    EXPECT_EQ(nullptr, m_ribbon.m_pPressed);
+    Send(WM_MOUSEMOVE, test.pressed ? MK_LBUTTON : 0, at);
+    if (test.pressed) Send(WM_LBUTTONUP, 0, at);
+  }
+  if (::GetCapture() == m_ribbon.GetSafeHwnd()) ::ReleaseCapture();
 }
 
 TEST_F(RibbonBarInputTest, MouseMessagesButNotDoubleClicksReachTheToolTip) {

@@ -25,6 +25,18 @@ class PromptTip : public CDovoToolTipCtrl {
 
 IMPLEMENT_DYNCREATE(PromptTip, CDovoToolTipCtrl)
 
+// The library's tooltip, counting how many of its kind live.
+class CountedTip : public CDovoToolTipCtrl {
+  DECLARE_DYNCREATE(CountedTip)
+
+ public:
+  CountedTip() { ++s_alive; }
+  ~CountedTip() override { --s_alive; }
+  static inline int s_alive = 0;
+};
+
+IMPLEMENT_DYNCREATE(CountedTip, CDovoToolTipCtrl)
+
 namespace {
 
 constexpr UINT kRibbonTooltipType = 0x200;
@@ -234,6 +246,21 @@ TEST_F(RibbonBarToolTip, DestroyingTheBarTakesItsTooltipAndKeyTipsWithIt) {
   EXPECT_FALSE(::IsWindow(tip));
   EXPECT_EQ(m_ribbon.GetKeyTipCount(), 0);
   EXPECT_EQ(m_ribbon.GetToolTipCtrl(), nullptr);
+}
+
+// A bar deleted while its window still stands hears no WM_DESTROY: its
+// tooltip goes with it all the same.
+TEST_F(RibbonBarToolTip, ABarDeletedWithItsWindowStandingTakesItsTooltipWithIt) {
+  m_tooltips.SetTooltipParams(kRibbonTooltipType, RUNTIME_CLASS(CountedTip));
+  const int before = CountedTip::s_alive;
+  auto* bar = new CDovoRibbonBar;
+  ASSERT_TRUE(
+      wintest::CreateRibbonWindow(*bar, m_frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, CDovoRibbonBar::kRibbonBarId + 1));
+  ASSERT_EQ(CountedTip::s_alive, before + 1);
+  const HWND tip = bar->GetToolTipCtrl()->GetSafeHwnd();
+  delete bar;
+  EXPECT_EQ(CountedTip::s_alive, before);
+  EXPECT_FALSE(::IsWindow(tip));
 }
 
 }  // namespace

@@ -177,28 +177,37 @@ TEST(RibbonCategoryCopyTest, ACustomCopyHasNoImagesAndAFullCopyBothStrips) {
 }
 
 TEST(RibbonCategoryCopyTest, AFullCopyKeepsTheIdentityAndStateOfItsSource) {
-  // Each row: the source's ID, fixed order, customization copy and active flags.
+  // Each row: the source's ID, fixed order, customization copy and active flags, its context and whether it lays
+  // its panels out stacked.
   struct {
     int id;
     BOOL fixedOrder;
     BOOL customCopy;
     BOOL active;
-  } const cases[] = {{7, TRUE, FALSE, TRUE}, {12, FALSE, TRUE, FALSE}};
+    UINT context;
+    BOOL stacked;
+  } const cases[] = {{7, TRUE, FALSE, TRUE, 0, TRUE}, {12, FALSE, TRUE, FALSE, 40, FALSE}};
   for (const auto& test : cases) {
     CDovoRibbonCategory source;
     source.m_nKey = test.id;
     source.m_bFixedOrder = test.fixedOrder;
     source.m_bIsCustomCopy = test.customCopy;
     source.SetActive(test.active);
+    source.m_uiContextID = test.context;
+    source.SetStackedLayout(test.stacked);
     CDovoRibbonCategory copy;
     copy.m_bFixedOrder = !test.fixedOrder;
     copy.m_bIsCustomCopy = !test.customCopy;
     copy.SetActive(!test.active);
+    copy.m_uiContextID = test.context + 1;
+    copy.SetStackedLayout(!test.stacked);
     copy.CopyFrom(source);
     EXPECT_EQ(copy.m_nKey, test.id) << test.id;
     EXPECT_EQ(copy.m_bFixedOrder, test.fixedOrder) << test.id;
     EXPECT_EQ(copy.IsCustomCopy(), test.customCopy) << test.id;
     EXPECT_EQ(copy.IsActive(), test.active) << test.id;
+    EXPECT_EQ(copy.m_uiContextID, test.context) << test.id;
+    EXPECT_EQ(copy.IsStackedLayout(), test.stacked) << test.id;
   }
   CDovoRibbonCategory plain;
   EXPECT_FALSE(plain.IsCustomCopy());

@@ -142,6 +142,34 @@ TEST(RibbonCategoryPanelsTest, StackedPanelsFillTheWidthOneBelowAnotherAndNeverC
   }
 }
 
+// Stacked as side by side, a panel the user hid takes no place and the
+// others stand in the user's order.
+TEST(RibbonCategoryPanelsTest, StackedPanelsLeaveOutTheHiddenOneAndFollowTheUsersOrder) {
+  FixedTextMeasure measure;
+  ScreenDC dc;
+  CDovoRibbonBar bar;
+  CDovoRibbonCategory* home = bar.AddCategory(L"Home");
+  for (int index = 0; index < 3; ++index) {
+    CDovoRibbonPanel* panel = home->AddPanel(L"Panel");
+    for (UINT id = 1; id <= 3; ++id) panel->Add(LargeButton(id));
+  }
+  home->SetStackedLayout();
+  home->m_rect = CRect(0, 0, 400, 900);
+  home->RecalcLayout(dc.get());
+  const int top = home->GetPanel(0)->GetRect().top;
+  CDovoRibbonPanel* first = home->GetPanel(0);
+  CDovoRibbonPanel* hidden = home->GetPanel(1);
+  CDovoRibbonPanel* last = home->GetPanel(2);
+  bar.GetCustomizationData().ShowPanel(*hidden, FALSE);
+  bar.GetCustomizationData().SetPanelIndex(*last, 0);
+  bar.GetCustomizationData().SetPanelIndex(*first, 1);
+  home->CleanUpSizes();
+  home->RecalcLayout(dc.get());
+  EXPECT_TRUE(hidden->GetRect().IsRectEmpty());
+  EXPECT_EQ(last->GetRect().top, top);
+  EXPECT_EQ(first->GetRect().top, last->GetRect().bottom + 8);
+}
+
 // A change of direction reaches the elements kept outside the panels, and the
 // next layout places the panels afresh even at the same width.
 TEST(RibbonCategoryPanelsTest, RightToLeftReachesHiddenElementsAndLaysOutAgain) {
