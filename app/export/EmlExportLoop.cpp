@@ -15,8 +15,10 @@ void EmlExportLoop::ExportMessagesToEml(CString mailboxPath, CString clientKey, 
   if (outputFolder.Right(1) != L"\\") outputFolder += L"\\";
   CreateOutputFolder(outputFolder);
   m_folder = outputFolder;
-  m_prefix = outputFolder + baseName;
+  m_baseName = baseName;
+  m_names.Load(outputFolder);
   ExportMailbox(mailboxPath, clientKey, extensionToken);
+  m_names.Release();
   m_staging.Release();
 }
 
@@ -43,7 +45,7 @@ CString EmlExportLoop::NextMessagePath() { return m_staging.ClaimFile(m_folder);
 // delivered one takes a number.
 void EmlExportLoop::DeliverMessage(const CString& path, bool complete) {
   if (!Keeps(path, complete)) return;
-  const int number = PlaceNumberedFile(path, m_prefix, g_nExportItemCounter, L".eml");
+  const int number = PlaceNumberedFile(path, m_names, m_baseName, g_nExportItemCounter, L".eml");
   if (number == 0) {
     ::DeleteFileW(path);
     ++m_control.failed;

@@ -2,6 +2,7 @@
 #include <afx.h>
 
 #include "app/export/FilterCriteria.h"
+#include "app/export/FolderNameIndex.h"
 #include "app/export/MailboxExportLoop.h"
 #include "app/export/OutputStaging.h"
 
@@ -35,6 +36,8 @@ class EmlExportLoop : public MailboxExportLoop {
 
   const FilterCriteria* m_rules;
   CString m_folder;
-  CString m_prefix;
+  CString m_baseName;
+  // The mailbox's output folder, listed as its export starts.
+  FolderNameIndex m_names;
   OutputStaging m_staging;
 };

@@ -48,15 +48,22 @@ CString ClaimTemporaryFile(const CString& folder) {
 }
 
 int PlaceNumberedFile(const CString& finishedPath, const CString& prefix, int first, const CString& extension) {
+  const int nameStart = prefix.ReverseFind(L'\\') + 1;
+  FolderNameIndex nothingKnown(prefix.Left(nameStart));
+  return PlaceNumberedFile(finishedPath, nothingKnown, prefix.Mid(nameStart), first, extension);
+}
+
+int PlaceNumberedFile(const CString& finishedPath, FolderNameIndex& names, const CString& baseName, int first,
+                      const CString& extension) {
+  names.TakeInNewNames();
   for (int number = first < 1 ? 1 : first; number < first + kMaxNumberTries; ++number) {
-    switch (MoveTo(finishedPath, Numbered(prefix, number, extension))) {
-      case Move::Done:
-        return number;
-      case Move::Failed:
-        return 0;
-      case Move::Taken:
-        break;
-    }
+    const CString name = Numbered(baseName, number, extension);
+    if (names.Holds(name)) continue;
+    const Move move = MoveTo(finishedPath, names.PathOf(name));
+    if (move == Move::Failed) return 0;
+    // Taken by a file made since the folder was listed.
+    names.Add(name);
+    if (move == Move::Done) return number;
   }
   return 0;
 }

@@ -427,6 +427,85 @@ TEST(EmlExportLoop, AFileThatExistsIsNeverReplacedAndASecondSaveNumbersOn) {
   EXPECT_EQ(progress.labels[1], CString(L"Saving Item : 3"));
 }
 
+// Names that differ only in case are one name to Windows: a user's file or
+// folder under such a name keeps it, and the message takes the next number
+// rather than a twin of it.
+TEST(EmlExportLoop, ANameTakenInAnotherCaseIsTakenToo) {
+  const std::vector<Entry> entries = {SloppyMessages()[0], SloppyMessages()[1], SloppyMessages()[2]};
+  const existing_output_files::Setup setup =
+      existing_output_files::WithUsersFile(L"othercase", Mailbox(entries), 9, L".eml");
+  test_files::Write(L"othercase\\out\\BOX(2).EML", existing_output_files::kUsersOwnFile);
+  ASSERT_TRUE(::CreateDirectoryW(setup.out + L"\\box(3).Eml", nullptr));
+  MessageLocatorList locators;
+  ExportControl control{locators};
+  RecordedProgress progress;
+  EmlExportLoop loop(control, progress, nullptr);
+  loop.ExportMessagesToEml(setup.mailbox, L"Thunderbird", setup.out, L"", L"Box");
+
+  std::vector<CString> expected = {L"BOX(2).EML", L"Box(1).eml", L"Box(4).eml", L"Box(5).eml", L"Box(9).eml"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(FilesIn(setup.out), expected);
+  EXPECT_EQ(test_files::Read(setup.out + L"\\BOX(2).EML"), existing_output_files::kUsersOwnFile);
+  const int numbers[] = {1, 4, 5};
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(test_files::Read(OutputFile(setup.prefix, numbers[i])), entries[i].message);
+  EXPECT_EQ(control.delivered, 3);
+}
+
+// Made by another program while the save runs, once the first message is
+// saved, under the name the next message would take: the test goes on only
+// once the system has told watchers of the folder about the file.
+class ProgressThatWritesAFile : public RecordedProgress {
+ public:
+  void OnItemLabel(const CString& label) override {
+    RecordedProgress::OnItemLabel(label);
+    if (labels.size() != 1) return;
+    const HANDLE directory =
+        ::CreateFileW(folder, FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
+    OVERLAPPED overlapped = {};
+    overlapped.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    DWORD notes[1024];
+    ASSERT_TRUE(::ReadDirectoryChangesW(directory, notes, sizeof(notes), FALSE, FILE_NOTIFY_CHANGE_FILE_NAME, nullptr,
+                                        &overlapped, nullptr));
+    test_files::Write(name.GetString(), existing_output_files::kUsersOwnFile);
+    DWORD bytes = 0;
+    EXPECT_TRUE(::GetOverlappedResult(directory, &overlapped, &bytes, TRUE));
+    ::CloseHandle(overlapped.hEvent);
+    ::CloseHandle(directory);
+  }
+  CString folder;
+  // Among the test files.
+  CString name;
+};
+
+// The user's file stays, in the name's case or another, and the message
+// takes the next number.
+TEST(EmlExportLoop, AFileMadeWhileTheSaveRunsIsNeverReplacedNorTwinned) {
+  for (const wchar_t* usersName : {L"Box(2).eml", L"BOX(2).EML"}) {
+    SCOPED_TRACE(CStringA(usersName).GetString());
+    const std::vector<Entry> entries = {SloppyMessages()[0], SloppyMessages()[1], SloppyMessages()[2]};
+    const existing_output_files::Setup setup =
+        existing_output_files::WithUsersFile(L"madeduring", Mailbox(entries), 9, L".eml");
+    MessageLocatorList locators;
+    ExportControl control{locators};
+    ProgressThatWritesAFile progress;
+    progress.folder = setup.out;
+    progress.name = CString(L"madeduring\\out\\") + usersName;
+    EmlExportLoop loop(control, progress, nullptr);
+    loop.ExportMessagesToEml(setup.mailbox, L"Thunderbird", setup.out, L"", L"Box");
+
+    EXPECT_EQ(test_files::Read(setup.out + L"\\" + usersName), existing_output_files::kUsersOwnFile);
+    const int numbers[] = {1, 3, 4};
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(test_files::Read(OutputFile(setup.prefix, numbers[i])), entries[i].message);
+    }
+    std::vector<CString> expected = {usersName, L"Box(1).eml", L"Box(3).eml", L"Box(4).eml", L"Box(9).eml"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FilesIn(setup.out), expected);
+    EXPECT_EQ(control.delivered, 3);
+  }
+}
+
 TEST(EmlExportLoop, AMissingOutputFolderIsCreated) {
   const CString folder = FreshFolder(L"missing");
   const CString mailbox = test_files::Write(L"missing\\Box", Mailbox({SloppyMessages()[0]}));
