@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBackstageView.h"
 #include "ui/ribbon/CDovoRibbonBackstageViewPanel.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
@@ -46,6 +47,7 @@ BOOL CDovoRibbonMainButton::ShowMainMenu() {
 // below its middle, or in the scenic look below the tab row's top.
 void CDovoRibbonMainButton::PrepareMainPanel(CDovoRibbonBar& bar, CDovoRibbonMainPanel& panel) {
   panel.m_pApplicationButton = this;
+  panel.m_nLayoutMode = CDovoVisualManager::GetInstance()->GetRibbonMainPanelLayout(panel.GetParentCategory());
   if (panel.IsBackstageView()) {
     // The view lays its commands out itself, each time it opens.
     panel.m_nTopOffset = 6;

@@ -123,6 +123,7 @@ void CDovoRibbonMainPanel::CopyFrom(const CDovoRibbonPanel& src) {
   if (other == nullptr) return;
   m_nBottomCount = other->m_nBottomCount;
   m_nTopOffset = other->m_nTopOffset;
+  m_nLayoutMode = other->m_nLayoutMode;
   m_pApplicationButton = other->m_pApplicationButton;
   m_nCommandsMinWidth = other->m_nCommandsMinWidth;
   m_bSearchHidesDisabled = other->m_bSearchHidesDisabled;

@@ -88,6 +88,8 @@ class CDovoRibbonMainPanel : public CDovoRibbonPanel {
   CDovoBaseRibbonElement* m_pApplicationButton = nullptr;
   // Extra space above the first command.
   int m_nTopOffset = 0;
+  // The look's layout mode for the menu, taken as it opens.
+  int m_nLayoutMode = 0;
   // Filled with white when not empty; for derived panels.
   CRect m_rectWhite;
   // Set by the layout; derived panels and the looks' tests set them too.

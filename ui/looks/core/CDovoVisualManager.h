@@ -797,6 +797,9 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // The margin the application menu of the category keeps around its
   // commands (0, 2 or 4): its search box starts 4 less this right of them.
   virtual int GetRibbonMainPanelMargin(CDovoRibbonCategory* /*pCategory*/) { return 2; }
+  // The layout mode of the category's application menu (0, 2 or 4), which
+  // its main panel takes each time it opens.
+  virtual int GetRibbonMainPanelLayout(CDovoRibbonCategory* /*pCategory*/) { return 0; }
   virtual int GetRibbonPanelCaptionExtraHeight(CDovoRibbonPanel* /*pPanel*/) { return 0; }
   virtual BOOL IsRibbonPanelDrawCaptionFirst(CDovoRibbonPanel* /*pPanel*/) { return FALSE; }
   virtual BOOL IsRibbonCaptionClickThrough() { return FALSE; }

@@ -236,6 +236,28 @@ TEST_F(RibbonMainPanelTest, TheSearchBoxStartsWhereTheLooksMarginLeavesIt) {
   }
 }
 
+// A look that names the layout mode of the application menu and hears for which category.
+class MenuLayoutLook : public wintest::RecordingLook {
+ public:
+  int GetRibbonMainPanelLayout(CDovoRibbonCategory* pCategory) override {
+    m_asked = pCategory;
+    return 4;
+  }
+  CDovoRibbonCategory* m_asked = nullptr;
+};
+
+TEST_F(RibbonMainPanelTest, TheOpeningMenuTakesTheLooksLayoutMode) {
+  m_panel->Add(std::make_unique<CDovoRibbonButton>(0x8301, L"&Open..."));
+  MenuLayoutLook look;
+  CDovoRibbonMainPanel* shown = Open();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(look.m_asked, m_ribbon.GetMainCategory());
+  EXPECT_EQ(m_panel->m_nLayoutMode, 4);
+  EXPECT_EQ(shown->m_nLayoutMode, 4) << "the menu's copy keeps it";
+  m_mainButton.ClosePopupMenu();
+  wintest::pumpPendingMessages();
+}
+
 TEST_F(RibbonMainPanelTest, SearchingShowsMatchesFromTheSecondCharacterAndTheCommandsAtOne) {
   m_panel->Add(std::make_unique<CDovoRibbonButton>(0x8301, L"Open"));
   m_panel->EnableCommandSearch(TRUE, L"Search", L"Q", 150);
