@@ -25,6 +25,14 @@ std::unique_ptr<CDovoRibbonButton> LargeButton(UINT id) {
   return std::make_unique<CDovoRibbonButton>(id, L"Button", MakeIcon(32, RGB(0, 120, 0)), FALSE, nullptr, TRUE);
 }
 
+// Adds panels of three large buttons each to the category.
+void AddPanelsOfThreeButtons(CDovoRibbonCategory& category, int panels) {
+  for (int index = 0; index < panels; ++index) {
+    CDovoRibbonPanel* panel = category.AddPanel(L"Panel");
+    for (UINT id = 1; id <= 3; ++id) panel->Add(LargeButton(id));
+  }
+}
+
 // Remembers the last right-to-left flag and padding it was given.
 class RecordingButton : public CDovoRibbonButton {
  public:
@@ -121,10 +129,7 @@ TEST(RibbonCategoryPanelsTest, StackedPanelsFillTheWidthOneBelowAnotherAndNeverC
   FixedTextMeasure measure;
   ScreenDC dc;
   CDovoRibbonCategory category;
-  for (int index = 0; index < 2; ++index) {
-    CDovoRibbonPanel* panel = category.AddPanel(L"Panel");
-    for (UINT id = 1; id <= 3; ++id) panel->Add(LargeButton(id));
-  }
+  AddPanelsOfThreeButtons(category, 2);
   category.SetStackedLayout();
   for (const int width : {400, 40}) {
     SCOPED_TRACE(width);
@@ -149,10 +154,7 @@ TEST(RibbonCategoryPanelsTest, StackedPanelsLeaveOutTheHiddenOneAndFollowTheUser
   ScreenDC dc;
   CDovoRibbonBar bar;
   CDovoRibbonCategory* home = bar.AddCategory(L"Home");
-  for (int index = 0; index < 3; ++index) {
-    CDovoRibbonPanel* panel = home->AddPanel(L"Panel");
-    for (UINT id = 1; id <= 3; ++id) panel->Add(LargeButton(id));
-  }
+  AddPanelsOfThreeButtons(*home, 3);
   home->SetStackedLayout();
   home->m_rect = CRect(0, 0, 400, 900);
   home->RecalcLayout(dc.get());
@@ -234,10 +236,7 @@ TEST(RibbonCategoryPanelsTest, AHiddenPanelTakesNoRoomInTheFitOrTheMinimalWidth)
   ScreenDC dc;
   CDovoRibbonBar bar;
   CDovoRibbonCategory* home = bar.AddCategory(L"Home");
-  for (int index = 0; index < 3; ++index) {
-    CDovoRibbonPanel* panel = home->AddPanel(L"Panel");
-    for (UINT id = 1; id <= 3; ++id) panel->Add(LargeButton(id));
-  }
+  AddPanelsOfThreeButtons(*home, 3);
   constexpr int kGap = 2;
   home->m_rect = CRect(0, 0, 2000, 120);
   home->RecalcLayout(dc.get());
