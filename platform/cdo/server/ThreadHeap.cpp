@@ -34,9 +34,33 @@ class SpareHeaps {
 
 SpareHeaps g_spares;
 
-// The calling thread's heap, kept in a slot of the system's thread data:
-// the compiler's own thread data allocates, and would come back here.
+// The calling thread's heap, and the block that keeps its room (below),
+// kept in slots of the system's thread data: the compiler's own thread
+// data allocates, and would come back here.
 DWORD g_slot = ::TlsAlloc();
+DWORD g_keeperSlot = ::TlsAlloc();
+
+// What a message's reading takes at most, bar large messages.
+const size_t kKeptRoom = 960 << 10;
+
+// Keeps the room a message's reading takes committed while the thread
+// holds the heap: the room is taken and given back with a small block taken
+// after it, which stays. Wine's heap decommits only what lies free at its
+// top, so without it every message would commit its room anew and
+// decommit it again, and each decommit makes every other thread of the
+// process flush its address mappings. The small block, or null when it
+// does not lie above the room.
+void* KeepRoom(HANDLE heap) {
+  void* room = ::HeapAlloc(heap, 0, kKeptRoom);
+  if (room == nullptr) return nullptr;
+  void* keeper = ::HeapAlloc(heap, 0, 1);
+  ::HeapFree(heap, 0, room);
+  if (keeper != nullptr && keeper < room) {
+    ::HeapFree(heap, 0, keeper);
+    keeper = nullptr;
+  }
+  return keeper;
+}
 
 HANDLE OwnHeap() {
   if (g_slot == TLS_OUT_OF_INDEXES) return ::GetProcessHeap();
@@ -45,6 +69,7 @@ HANDLE OwnHeap() {
     heap = g_spares.Take();
     if (heap == nullptr) return ::GetProcessHeap();
     ::TlsSetValue(g_slot, heap);
+    if (g_keeperSlot != TLS_OUT_OF_INDEXES) ::TlsSetValue(g_keeperSlot, KeepRoom(heap));
   }
   return heap;
 }
@@ -91,6 +116,11 @@ void ThreadHeap::OnThreadEnd() {
   const HANDLE heap = ::TlsGetValue(g_slot);
   if (heap == nullptr) return;
   ::TlsSetValue(g_slot, nullptr);
+  // The room goes back to the system once its keeper goes.
+  if (g_keeperSlot != TLS_OUT_OF_INDEXES) {
+    if (void* keeper = ::TlsGetValue(g_keeperSlot)) ::HeapFree(heap, 0, keeper);
+    ::TlsSetValue(g_keeperSlot, nullptr);
+  }
   g_spares.Give(heap);
 }
 
