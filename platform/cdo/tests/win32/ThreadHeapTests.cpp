@@ -10,6 +10,9 @@
 
 namespace {
 
+// The copy of a message the parse starts with, and what the rest of its
+// reading takes.
+const size_t kMessageCopy = 64 << 10;
 const size_t kMessageRoom = 800 << 10;
 // Commit and decommit go by 64 KiB steps of the heap.
 const long long kSlack = 128 << 10;
@@ -23,7 +26,7 @@ TEST(ThreadHeap, KeepsAMessagesRoomWhileItsThreadLivesAndGivesItBackAfter) {
   long long read = 0;
   long long freed = 0;
   std::thread reader([&] {
-    void* first = ThreadHeap::Allocate(16);
+    void* first = ThreadHeap::Allocate(kMessageCopy);
     held = Committed();
     void* message = ThreadHeap::Allocate(kMessageRoom);
     ASSERT_NE(message, nullptr);
@@ -39,6 +42,23 @@ TEST(ThreadHeap, KeepsAMessagesRoomWhileItsThreadLivesAndGivesItBackAfter) {
   EXPECT_LT(read - held, kSlack) << "the message's room was committed anew";
   EXPECT_LT(read - freed, kSlack) << "freeing the message decommitted its room";
   EXPECT_GT(freed - ended, static_cast<long long>(kMessageRoom) - kSlack) << "the room outlived its thread";
+}
+
+// A thread that never asks for a block of a message's size, such as one
+// that only gets the server's classes, keeps no room.
+TEST(ThreadHeap, KeepsNoRoomForAThreadOfSmallBlocks) {
+  long long before = 0;
+  long long grown = 0;
+  std::thread classes([&] {
+    before = Committed();
+    void* blocks[64] = {};
+    for (void*& block : blocks) block = ThreadHeap::Allocate(256);
+    grown = Committed();
+    for (void* block : blocks) ThreadHeap::Free(block);
+    ThreadHeap::OnThreadEnd();
+  });
+  classes.join();
+  EXPECT_LT(grown - before, kSlack);
 }
 
 }  // namespace
