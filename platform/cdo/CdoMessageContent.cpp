@@ -31,12 +31,23 @@ std::string bodyOf(Email2* part) {
   return textOf(body);
 }
 
-// The system's time zone, read once: asked for it with each date, Wine
-// looks at the zone's file every time, a wait in the system that threads
-// reading messages side by side queue for. Null when it cannot be read.
+// The system's time zone, read again at most once a second on each thread:
+// asked for it with each date, Wine looks at the zone's file every time, a
+// wait in the system that threads reading messages side by side queue for.
+// A zone the user changes shows within the second. Null when it cannot be
+// read.
 const TIME_ZONE_INFORMATION* localZone() {
-  static TIME_ZONE_INFORMATION zone;
-  static const bool known = GetTimeZoneInformation(&zone) != TIME_ZONE_ID_INVALID;
+  constexpr ULONGLONG kReadEveryMs = 1000;
+  thread_local TIME_ZONE_INFORMATION zone;
+  thread_local bool known = false;
+  thread_local bool read = false;
+  thread_local ULONGLONG readAt = 0;
+  const ULONGLONG now = GetTickCount64();
+  if (!read || now - readAt >= kReadEveryMs) {
+    known = GetTimeZoneInformation(&zone) != TIME_ZONE_ID_INVALID;
+    read = true;
+    readAt = now;
+  }
   return known ? &zone : nullptr;
 }
 
