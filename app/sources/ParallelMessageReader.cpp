@@ -11,10 +11,16 @@
 
 namespace {
 
-const size_t kMessagesPerThread = 4;
+// Every message queued holds a buffer that the load keeps for later
+// messages, grown to the largest message it held, and whose room stays
+// committed among the rows after the load: three a thread keep the readers
+// busy, a fourth left some 6 MB more behind a load of 19,000 messages with
+// attachments.
+const size_t kMessagesPerThread = 3;
 const size_t kMaxQueuedBytes = 64 << 20;
 // Eight readers each read as fast as four did, once a message's bytes no
-// longer went through the process's one heap; more were not measured.
+// longer went through the process's one heap; twelve read no faster than
+// eight on fifteen cores, and left 25 MB more behind.
 const unsigned kMaxThreads = 8;
 
 }  // namespace

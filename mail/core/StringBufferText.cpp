@@ -4,6 +4,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zuradid {
 
 namespace {
@@ -18,12 +22,34 @@ bool isXmlNameChar(char c) {
          std::strchr("!-.:_", c) != nullptr;
 }
 
-// The rest is compared only where the first byte matches.
-const char* findIgnoreCase(const char* haystack, const char* needle) {
+// The first place in [text, end), before its first zero byte, where the
+// needle stands, case ignored. The rest is compared only where the first
+// byte matches; header blocks are searched for several names each, and
+// the places are looked for sixteen bytes at a time.
+const char* findIgnoreCase(const char* text, const char* end, const char* needle) {
   size_t needleLength = std::strlen(needle);
-  if (needleLength == 0) return haystack;
+  if (needleLength == 0) return text;
   const unsigned char first = foldAscii(static_cast<unsigned char>(*needle));
-  for (const char* at = haystack; *at != 0; ++at) {
+  const char* at = text;
+#if defined(__SSE2__)
+  const bool letter = first >= 'a' && first <= 'z';
+  const __m128i lower = _mm_set1_epi8(static_cast<char>(first));
+  const __m128i upper = _mm_set1_epi8(static_cast<char>(letter ? first - ('a' - 'A') : first));
+  const __m128i zero = _mm_setzero_si128();
+  for (; end - at >= 16; at += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const unsigned zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, zero)));
+    unsigned places = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, lower), _mm_cmpeq_epi8(block, upper))));
+    if (zeros != 0) places &= (1u << __builtin_ctz(zeros)) - 1;
+    for (; places != 0; places &= places - 1) {
+      const char* place = at + __builtin_ctz(places);
+      if (compareIgnoreCaseAsciiN(place, needle, needleLength) == 0) return place;
+    }
+    if (zeros != 0) return nullptr;
+  }
+#endif
+  for (; at < end && *at != 0; ++at) {
     if (foldAscii(static_cast<unsigned char>(*at)) == first && compareIgnoreCaseAsciiN(at, needle, needleLength) == 0)
       return at;
   }
@@ -39,7 +65,7 @@ bool StringBuffer::containsSubstring(const char* text) const {
 }
 
 bool StringBuffer::containsSubstringNoCase(const char* text) const {
-  return text != nullptr && findIgnoreCase(data_, text) != nullptr;
+  return text != nullptr && findIgnoreCase(data_, data_ + length_, text) != nullptr;
 }
 
 int StringBuffer::countCharOccurances(char c) const {

@@ -41,9 +41,19 @@ std::string withCrBeforeEveryLineFeed(const char* begin, const char* end) {
     return static_cast<unsigned>(
         _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), lineFeed)));
   };
+  // Counted a byte lane at a time: each lane adds one for every line feed it sees, and the lanes are
+  // summed before one of them can pass 255.
   size_t lineFeeds = 0;
   const char* c = begin;
-  for (; end - c >= 16; c += 16) lineFeeds += static_cast<size_t>(__builtin_popcount(lineFeedsIn(c)));
+  while (end - c >= 16) {
+    __m128i lanes = _mm_setzero_si128();
+    for (int round = 0; round < 255 && end - c >= 16; ++round, c += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+      lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(bytes, lineFeed));
+    }
+    const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+    lineFeeds += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
+  }
   lineFeeds += static_cast<size_t>(std::count(c, end, '\n'));
   std::string out(static_cast<size_t>(end - begin) + lineFeeds, '\0');
   // The room left is never less than the bytes left to read.

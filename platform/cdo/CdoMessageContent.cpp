@@ -31,6 +31,26 @@ std::string bodyOf(Email2* part) {
   return textOf(body);
 }
 
+// The system's time zone, read again at most once a second on each thread:
+// asked for it with each date, Wine looks at the zone's file every time, a
+// wait in the system that threads reading messages side by side queue for.
+// A zone the user changes shows within the second. Null when it cannot be
+// read.
+const TIME_ZONE_INFORMATION* localZone() {
+  constexpr ULONGLONG kReadEveryMs = 1000;
+  thread_local TIME_ZONE_INFORMATION zone;
+  thread_local bool known = false;
+  thread_local bool read = false;
+  thread_local ULONGLONG readAt = 0;
+  const ULONGLONG now = GetTickCount64();
+  if (!read || now - readAt >= kReadEveryMs) {
+    known = GetTimeZoneInformation(&zone) != TIME_ZONE_ID_INVALID;
+    read = true;
+    readAt = now;
+  }
+  return known ? &zone : nullptr;
+}
+
 // A date field's value as an automation date in local time; 0 when it is no date.
 DATE automationDate(const std::string& value) {
   ZuradidSysTime parsed;
@@ -38,7 +58,8 @@ DATE automationDate(const std::string& value) {
   SYSTEMTIME utc = {parsed.year, parsed.month,  parsed.dayOfWeek, parsed.day,
                     parsed.hour, parsed.minute, parsed.second,    parsed.milliseconds};
   SYSTEMTIME local;
-  if (!SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local)) local = utc;
+  const TIME_ZONE_INFORMATION* zone = localZone();
+  if (zone == nullptr || !SystemTimeToTzSpecificLocalTime(zone, &utc, &local)) local = utc;
   DATE date = 0;
   return SystemTimeToVariantTime(&local, &date) ? date : 0;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 
 namespace {
@@ -156,6 +157,42 @@ TEST(StringBufferText, Search) {
   StringBuffer withZero("a\0a\0a", 5, 0);
   EXPECT_EQ(withZero.countCharOccurances('a'), 3) << "counted over the whole length";
   EXPECT_FALSE(withZero.containsSubstring("a\x01"));
+}
+
+// Against a search a byte at a time: texts of every length up to past three
+// blocks of sixteen bytes, of letters of both cases, other bytes and
+// 8-bit ones, some with a zero byte inside, where the search ends.
+TEST(StringBufferText, SearchWithoutCaseFindsWhatAByteByByteSearchFinds) {
+  auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  auto reference = [&fold](const std::string& text, const std::string& needle) {
+    const std::string cString = text.substr(0, text.find('\0'));
+    for (size_t at = 0; at + needle.size() <= cString.size(); ++at) {
+      size_t i = 0;
+      while (i < needle.size() && fold(cString[at + i]) == fold(needle[i])) ++i;
+      if (i == needle.size()) return true;
+    }
+    return false;
+  };
+  const char alphabet[] = {'q', 'Q', 'b', 'B', '?', '=', '\xC3', '\xA9', ' '};
+  std::mt19937 random(2026);
+  std::uniform_int_distribution<size_t> letter(0, sizeof(alphabet) - 1);
+  int found = 0;
+  for (size_t length = 0; length <= 50; ++length) {
+    for (int round = 0; round < 40; ++round) {
+      std::string text;
+      for (size_t i = 0; i < length; ++i) text += alphabet[letter(random)];
+      if (round % 5 == 0 && length > 0) text[random() % length] = '\0';
+      std::string needle;
+      for (size_t i = 0, size = 1 + random() % 3; i < size; ++i) needle += alphabet[letter(random)];
+      const StringBuffer buffer(text.data(), static_cast<int>(text.size()), 0);
+      const bool expected = reference(text, needle);
+      found += expected ? 1 : 0;
+      EXPECT_EQ(buffer.containsSubstringNoCase(needle.c_str()), expected)
+          << "\"" << text << "\" (" << length << " bytes) for \"" << needle << "\"";
+    }
+  }
+  EXPECT_GT(found, 200) << "the cases find something often enough to test both answers";
+  EXPECT_LT(found, 1800);
 }
 
 TEST(StringBufferText, Is7bitLooksAtTheFirstBytesOrAll) {

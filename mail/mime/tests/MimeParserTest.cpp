@@ -45,6 +45,22 @@ TEST(MimeParser, LineEndRepairs) {
     auto many = load("Subject: lines\n\n" + lines + last);
     EXPECT_EQ(body(*many), crlfLines + last) << "ending in \"" << last << "\"";
   }
+  // Bodies far longer than the line feeds one count can hold per byte: the same lines many times over,
+  // and nothing but line feeds, sixteen to a block, through thousands of blocks.
+  std::string longLines;
+  std::string longCrlfLines;
+  for (int copy = 0; copy < 40; ++copy) {
+    longLines += lines;
+    longCrlfLines += crlfLines;
+  }
+  auto longBody = load("Subject: long\n\n" + longLines + "end");
+  EXPECT_EQ(body(*longBody), longCrlfLines + "end");
+  for (const size_t count : {size_t(4079), size_t(4080), size_t(4081), size_t(65537)}) {
+    std::string crlfs;
+    for (size_t i = 0; i < count; ++i) crlfs += "\r\n";
+    auto empty = load("Subject: empty lines\n\n" + std::string(count, '\n'));
+    EXPECT_EQ(body(*empty), crlfs) << count << " line feeds";
+  }
 
   const std::string mixed = "Subject: s\r\n\r\nbody\n\nmore\r\n";
   LogNull log;

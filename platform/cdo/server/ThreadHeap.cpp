@@ -7,6 +7,12 @@ struct alignas(16) BlockHeader {
   HANDLE heap;
 };
 
+// What a message's reading takes at most, bar large messages.
+const size_t kMessageRoom = 960 << 10;
+// A block this large is a message's: the thread that asks for it reads
+// messages.
+const size_t kMessageSize = 32 << 10;
+
 // Heaps whose threads have ended, for the next thread to take. It takes no
 // allocation of its own, being what allocations come from, and never goes:
 // blocks of its heaps may be freed while the server unloads.
@@ -32,13 +38,43 @@ class SpareHeaps {
   size_t m_count = 0;
 };
 
+// The heaps threads start with, and those a thread moves to once it reads
+// a message, which keep a message's room (KeepRoom) while the thread lives.
 SpareHeaps g_spares;
+SpareHeaps g_messageHeaps;
 
-// The calling thread's heap, kept in a slot of the system's thread data:
-// the compiler's own thread data allocates, and would come back here.
+// The calling thread's heaps, and the block that keeps the room of its
+// message heap, kept in slots of the system's thread data: the compiler's
+// own thread data allocates, and would come back here.
 DWORD g_slot = ::TlsAlloc();
+DWORD g_messageSlot = ::TlsAlloc();
+DWORD g_keeperSlot = ::TlsAlloc();
+
+// Keeps a message's room committed: the room is taken and given back with a
+// small block taken after it, which stays. Wine's heap decommits only what
+// lies free at its top, so without it every message would commit its room
+// anew and decommit it again, and each decommit makes every other thread
+// of the process flush its address mappings. The small block, or null when
+// it does not lie above the room.
+void* KeepRoom(HANDLE heap) {
+  void* room = ::HeapAlloc(heap, 0, kMessageRoom);
+  if (room == nullptr) return nullptr;
+  void* keeper = ::HeapAlloc(heap, 0, 1);
+  ::HeapFree(heap, 0, room);
+  if (keeper != nullptr && keeper < room) {
+    ::HeapFree(heap, 0, keeper);
+    keeper = nullptr;
+  }
+  return keeper;
+}
+
+HANDLE MessageHeap() {
+  if (g_messageSlot == TLS_OUT_OF_INDEXES || g_keeperSlot == TLS_OUT_OF_INDEXES) return nullptr;
+  return ::TlsGetValue(g_messageSlot);
+}
 
 HANDLE OwnHeap() {
+  if (const HANDLE heap = MessageHeap()) return heap;
   if (g_slot == TLS_OUT_OF_INDEXES) return ::GetProcessHeap();
   HANDLE heap = ::TlsGetValue(g_slot);
   if (heap == nullptr) {
@@ -47,6 +83,31 @@ HANDLE OwnHeap() {
     ::TlsSetValue(g_slot, heap);
   }
   return heap;
+}
+
+// The heap a block of that size comes from: a thread moves to a message
+// heap once it asks for a block of a message's size, and one that never
+// does, such as a thread that only gets the server's classes, keeps no
+// message's room.
+HANDLE HeapFor(size_t size) {
+  if (size >= kMessageSize && g_messageSlot != TLS_OUT_OF_INDEXES && g_keeperSlot != TLS_OUT_OF_INDEXES &&
+      ::TlsGetValue(g_messageSlot) == nullptr) {
+    if (const HANDLE heap = g_messageHeaps.Take()) {
+      ::TlsSetValue(g_keeperSlot, KeepRoom(heap));
+      ::TlsSetValue(g_messageSlot, heap);
+    }
+  }
+  return OwnHeap();
+}
+
+// The room goes back to the system once its keeper goes.
+void EndMessageHeap() {
+  const HANDLE heap = MessageHeap();
+  if (heap == nullptr) return;
+  if (void* keeper = ::TlsGetValue(g_keeperSlot)) ::HeapFree(heap, 0, keeper);
+  ::TlsSetValue(g_keeperSlot, nullptr);
+  ::TlsSetValue(g_messageSlot, nullptr);
+  g_messageHeaps.Give(heap);
 }
 
 void* Place(HANDLE heap, void* raw) {
@@ -64,16 +125,18 @@ bool TooLarge(size_t size) { return size > static_cast<size_t>(-1) - sizeof(Bloc
 
 void* ThreadHeap::Allocate(size_t size) {
   if (TooLarge(size)) return nullptr;
-  const HANDLE heap = OwnHeap();
+  const HANDLE heap = HeapFor(size);
   return Place(heap, ::HeapAlloc(heap, 0, sizeof(BlockHeader) + size));
 }
 
 void* ThreadHeap::AllocateZeroed(size_t count, size_t size) {
   if (size != 0 && count > (static_cast<size_t>(-1) - sizeof(BlockHeader)) / size) return nullptr;
-  const HANDLE heap = OwnHeap();
+  const HANDLE heap = HeapFor(count * size);
   return Place(heap, ::HeapAlloc(heap, HEAP_ZERO_MEMORY, sizeof(BlockHeader) + count * size));
 }
 
+// A block grows in the heap it came from; a message-sized one moves the
+// thread to its message heap all the same.
 void* ThreadHeap::Resize(void* block, size_t size) {
   if (block == nullptr) return Allocate(size);
   if (size == 0) {
@@ -81,12 +144,14 @@ void* ThreadHeap::Resize(void* block, size_t size) {
     return nullptr;
   }
   if (TooLarge(size)) return nullptr;
+  HeapFor(size);
   BlockHeader* header = HeaderOf(block);
   const HANDLE heap = header->heap;
   return Place(heap, ::HeapReAlloc(heap, 0, header, sizeof(BlockHeader) + size));
 }
 
 void ThreadHeap::OnThreadEnd() {
+  EndMessageHeap();
   if (g_slot == TLS_OUT_OF_INDEXES) return;
   const HANDLE heap = ::TlsGetValue(g_slot);
   if (heap == nullptr) return;
