@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testing/win32/win32/MessagePump.h"
@@ -11,6 +12,7 @@
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
+#include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
@@ -19,22 +21,25 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// A document frame that notes the preview's close command and its own
-// close by the system command.
-class NotingChild : public CMDIChildWnd {
+// A document frame, MFC's or the library's, that notes the preview's close
+// command and its own close by the system command.
+template <class Frame>
+class NotingChild : public Frame {
  public:
-  explicit NotingChild(Log& log) : m_log(log) {}
+  explicit NotingChild(Log& log, std::string previewClosed = "preview closed")
+      : m_log(log), m_previewClosed(std::move(previewClosed)) {}
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_COMMAND && LOWORD(wParam) == AFX_ID_PREVIEW_CLOSE) m_log.push_back("preview closed");
+    if (message == WM_COMMAND && LOWORD(wParam) == AFX_ID_PREVIEW_CLOSE) m_log.push_back(m_previewClosed);
     if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) {
       m_log.push_back("child closed");
       return 0;
     }
-    return CMDIChildWnd::WindowProc(message, wParam, lParam);
+    return Frame::WindowProc(message, wParam, lParam);
   }
   Log& m_log;
+  std::string m_previewClosed;
 };
 
 // A shown MDI frame of the library with one open child.
@@ -45,7 +50,7 @@ class MDIFrameWndTest : public testing::Test {
     m_frame = new CDovoMDIFrameWnd;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 560, 420)));
     m_frameHandle = m_frame->GetSafeHwnd();
-    m_child = new NotingChild(m_log);
+    m_child = new NotingChild<CMDIChildWnd>(m_log);
     ASSERT_TRUE(m_child->Create(nullptr, L"Mailbox", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                 CFrameWnd::rectDefault, m_frame));
     m_child->MDIActivate();
@@ -72,7 +77,7 @@ class MDIFrameWndTest : public testing::Test {
   CDovoMDIFrameWnd* m_frame = nullptr;  // deletes itself with its window
   HWND m_frameHandle = nullptr;
   Log m_log;
-  NotingChild* m_child = nullptr;  // deletes itself with its window
+  NotingChild<CMDIChildWnd>* m_child = nullptr;  // deletes itself with its window
   CDovoMenuBar m_bar;
   std::vector<HMENU> m_menus;
 };
@@ -87,6 +92,39 @@ TEST_F(MDIFrameWndTest, ACloseDuringAChildsPrintPreviewEndsOnlyThePreview) {
 
   ::SendMessageW(m_frameHandle, WM_CLOSE, 0, 0);
   EXPECT_FALSE(::IsWindow(m_frameHandle)) << "the next close closes the frame";
+}
+
+// The frame ends a preview only in its active child, and only when that
+// child is one of the library's: the close command reaches it at once.
+TEST_F(MDIFrameWndTest, ClosingThePreviewChildEndsOnlyTheActiveLibraryChildsPreview) {
+  auto* inbox = new NotingChild<CDovoMDIChildWnd>(m_log, "inbox's preview closed");  // deletes itself with its window
+  auto* sent = new NotingChild<CDovoMDIChildWnd>(m_log, "sent's preview closed");    // deletes itself with its window
+  for (CMDIChildWnd* child : {static_cast<CMDIChildWnd*>(inbox), static_cast<CMDIChildWnd*>(sent)}) {
+    ASSERT_TRUE(child->Create(nullptr, L"Folder", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault,
+                              m_frame));
+  }
+  const struct {
+    const char* what;
+    CMDIChildWnd* active;
+    CMDIChildWnd* inPreview;
+    Log closed;
+  } cases[] = {
+      {"the active child in preview", inbox, inbox, {"inbox's preview closed"}},
+      {"no child in preview", inbox, nullptr, {}},
+      {"a child in preview behind the active one", inbox, sent, {}},
+      {"an active child in preview that is not the library's", m_child, m_child, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.active->MDIActivate();
+    ASSERT_EQ(m_frame->MDIGetActive(), c.active);
+    m_frame->m_pPrintPreviewChild = c.inPreview;
+    m_log.clear();
+    m_frame->ClosePrintPreviewChild();
+    EXPECT_EQ(m_log, c.closed);
+    // Left in preview, the child would end its preview itself once the next row activates another.
+    m_frame->m_pPrintPreviewChild = nullptr;
+  }
 }
 
 // A menu the MDI client is given for the frame goes to the menu bar while

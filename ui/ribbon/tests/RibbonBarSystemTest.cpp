@@ -97,6 +97,33 @@ class AutoHiddenTaskbar {
   std::vector<void**> m_slots;
 };
 
+// While it lives the screen counts 144 pixels an inch, as one set to 150 %
+// does, for whatever in the program asks it.
+class ScreenAt150Percent {
+ public:
+  ScreenAt150Percent() : m_slots(wintest::importSlotsOf(System())) {
+    wintest::pointImportSlots(m_slots, reinterpret_cast<void*>(&Answer));
+  }
+  ~ScreenAt150Percent() { wintest::pointImportSlots(m_slots, System()); }
+  ScreenAt150Percent(const ScreenAt150Percent&) = delete;
+  ScreenAt150Percent& operator=(const ScreenAt150Percent&) = delete;
+
+  bool installed() const { return !m_slots.empty(); }
+
+ private:
+  using GetDeviceCapsFunction = int(WINAPI*)(HDC, int);
+  static void* System() {
+    return reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"gdi32.dll"), "GetDeviceCaps"));
+  }
+  static int WINAPI Answer(HDC dc, int index) {
+    const auto system = reinterpret_cast<GetDeviceCapsFunction>(System());
+    const bool screen = system(dc, TECHNOLOGY) == DT_RASDISPLAY;
+    return screen && (index == LOGPIXELSX || index == LOGPIXELSY) ? 144 : system(dc, index);
+  }
+
+  std::vector<void**> m_slots;
+};
+
 // Whether the frame was maximized each time it was told it moved, in order.
 std::vector<BOOL> g_zoomed;
 HWND g_moved = nullptr;
@@ -508,6 +535,49 @@ TEST_F(RibbonBarSystemTest, ANewFontMeasuresThePanelsAgain) {
   ASSERT_FALSE(zoom->GetWidths().empty());
   EXPECT_GT(zoom->GetWidths().front(), plain);
   m_ribbon.SendMessage(WM_SETFONT, 0);
+}
+
+// The screen set to another scale, the settings change the system sends
+// measures the panels again at that scale: a table kept from before would
+// give the button a rectangle too narrow for its grown image, which would
+// then show small.
+TEST_F(RibbonBarSystemTest, AScreenScaleChangeMeasuresThePanelsAgainAtTheNewScale) {
+  // The scale as it was comes back whatever the test leaves.
+  const DpiScale restored(dovoGlobalData.m_dpiScale);
+  ASSERT_EQ(dovoGlobalData.m_dpiScale, 1.0) << "the test's screen draws at 100 %";
+  CDovoRibbonPanel* mail = m_view->AddPanel(L"Mail");
+  mail->Add(std::make_unique<CDovoRibbonButton>(0x8102, L"Send", MakeIcon(32, RGB(0, 90, 160)), FALSE, nullptr, TRUE));
+  const auto* send = static_cast<const CDovoRibbonButton*>(mail->GetElement(0));
+  m_ribbon.SetActiveCategory(m_view);
+  m_frame->RecalcLayout();
+  ASSERT_FALSE(mail->GetWidths().empty());
+  const std::vector<int> plainWidths = mail->GetWidths();
+  const CRect plainRect = send->GetRect();
+  ASSERT_TRUE(send->IsLargeLayout());
+  const auto changeSettings = [this] {
+    m_frame->SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, reinterpret_cast<LPARAM>(L"WindowMetrics"));
+  };
+  {
+    ScreenAt150Percent screen;
+    ASSERT_TRUE(screen.installed());
+    changeSettings();
+  }
+  EXPECT_EQ(dovoGlobalData.m_dpiScale, 1.5);
+  ASSERT_FALSE(mail->GetWidths().empty());
+  const int imageGrowth = 48 - 32;
+  EXPECT_EQ(mail->GetWidths().front(), plainWidths.front() + imageGrowth);
+  EXPECT_EQ(send->GetRect().Width(), plainRect.Width() + imageGrowth);
+  EXPECT_GT(send->GetRect().Height(), plainRect.Height());
+  EXPECT_TRUE(send->IsLargeLayout()) << "the grown image fits the rectangle laid out for it";
+  m_ribbon.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  const wintest::MemoryCanvas scaled = wintest::captureClient(m_ribbon.GetSafeHwnd());
+  ASSERT_TRUE(scaled.valid());
+  EXPECT_TRUE(wintest::savePng(scaled, TEST_OUTPUT_DIR "/ribbon-at-150-percent.png"));
+
+  changeSettings();
+  EXPECT_EQ(dovoGlobalData.m_dpiScale, 1.0);
+  EXPECT_EQ(mail->GetWidths(), plainWidths);
+  EXPECT_EQ(send->GetRect().Size(), plainRect.Size());
 }
 
 // A new look measures every category again, the ones not shown too: the

@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoGlyphImages.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonTextMeasure.h"
 
 namespace ribbontest {
@@ -32,10 +34,17 @@ class FixedTextMeasure {
   static inline int s_fontHeight = kLineHeight;
 };
 
-// The global DPI scale for the scope.
+// The global DPI scale for the scope. The look and its glyphs are made
+// first, at the screen's scale: made lazily inside the scope (a look made
+// anew makes the glyphs anew), the glyphs would keep the test's scale for
+// every test after it.
 class DpiScale {
  public:
-  explicit DpiScale(double scale) : m_previous(dovoGlobalData.m_dpiScale) { dovoGlobalData.m_dpiScale = scale; }
+  explicit DpiScale(double scale) : m_previous(dovoGlobalData.m_dpiScale) {
+    CDovoVisualManager::GetInstance();
+    CDovoGlyphImages::Initialize();
+    dovoGlobalData.m_dpiScale = scale;
+  }
   ~DpiScale() { dovoGlobalData.m_dpiScale = m_previous; }
   DpiScale(const DpiScale&) = delete;
   DpiScale& operator=(const DpiScale&) = delete;
