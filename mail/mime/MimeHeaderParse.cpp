@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -149,6 +150,15 @@ void MimeHeader::parseMimeHeaderBefore(const char* text, const std::function<uin
   if (!completeField(collected, log, verbose)) log.logError("Out-of-memory for MimeField");
 }
 
+void MimeHeader::replaceWithParsedField(std::unique_ptr<MimeField> field) {
+  const std::string name = field->getName();
+  const std::string value = field->getValue();
+  removeField(name.c_str(), true);
+  if (value.find_first_not_of(" \t\r\n") == std::string::npos) return;
+  field->setNameValue(name.c_str(), value.c_str());
+  appendField(field.release());
+}
+
 bool MimeHeader::completeField(StringBuffer& collected, LogBase& log, bool verbose) {
   if (collected.getSize() == 0) return true;
   if (!collected.is7bit(0) && m_codePage != utf8Page) {
@@ -162,7 +172,7 @@ bool MimeHeader::completeField(StringBuffer& collected, LogBase& log, bool verbo
   collected.clear();
   if (!loaded) return true;
   if (field->nameEquals("Content-Type"))
-    replaceWithField(*field);
+    replaceWithParsedField(std::move(field));
   else
     appendField(field.release());
   return true;

@@ -181,6 +181,8 @@ void Rfc822Address::emitFullAddress(StringBuffer& out) const {
 }
 
 Rfc822Address* createRfc822Address(const StringBuffer& text, LogBase& log) {
+  // Empty text holds no address; most parts of a message have no sender of their own.
+  if (text.getSize() == 0) return nullptr;
   auto* address = new (std::nothrow) Rfc822Address(&text, log);
   if (address != nullptr && !address->isValid()) {
     delete address;
