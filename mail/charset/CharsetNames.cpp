@@ -1,10 +1,12 @@
 #include "mail/charset/CharsetNames.h"
 
+#include "mail/core/AsciiCase.h"
 #include "mail/core/OsServices.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 // Sorted by name for the binary search below.
 const CharsetNameEntry charsetNameTable[] = {
@@ -612,13 +614,15 @@ bool codePageToCharsetName(int codePage, StringBuffer& out) {
 
 int charsetNameToCodePage(const char* name) {
   if (name == nullptr) return 0;
-  StringBuffer normalised(name);
-  normalised.trim2();
-  normalised.toLowerCase();
-  normalised.replaceCharSimple('_', '-');
-  if (normalised.equalsIgnoreCase("ansi")) return static_cast<int>(mkGetACP());
-  if (normalised.getSize() < shortestName) return 0;
-  return lookUpNormalisedName(normalised.getString());
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  const char* end = name + std::strlen(name);
+  while (end > name && blank(end[-1])) --end;
+  while (name < end && blank(*name)) ++name;
+  std::string normalised(name, end);
+  for (char& c : normalised) c = c == '_' ? '-' : static_cast<char>(foldAscii(static_cast<unsigned char>(c)));
+  if (normalised == "ansi") return static_cast<int>(mkGetACP());
+  if (normalised.size() < shortestName) return 0;
+  return lookUpNormalisedName(normalised.c_str());
 }
 
 bool isKnownCharsetName(const char* name) { return charsetNameToCodePage(name) != 0; }

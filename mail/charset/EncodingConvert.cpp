@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -109,12 +110,15 @@ bool EncodingConvert::EncConvert(int fromCodePage, int toCodePage, const uint8_t
     return true;
   }
 
-  DataBuffer folded;
+  // Made only for the rare source that needs it: each buffer is a library object, and a thread
+  // converting every header of a mailbox would make three for nothing each time.
+  std::optional<DataBuffer> folded;
   if (fromCodePage == macArabic && in != nullptr && length != 0) {
-    folded.appendBytes(in, length);
-    foldMacArabic(folded.getData(), folded.getSize());
-    in = folded.getData();
-    length = folded.getSize();
+    folded.emplace();
+    folded->appendBytes(in, length);
+    foldMacArabic(folded->getData(), folded->getSize());
+    in = folded->getData();
+    length = folded->getSize();
   }
   if (isIso2022Jp(fromCodePage) || fromCodePage == iso2022Kr) {
     DataBuffer decoded;
@@ -138,21 +142,23 @@ bool EncodingConvert::EncConvert(int fromCodePage, int toCodePage, const uint8_t
 // encoded, so one character that did not convert costs only itself.
 bool EncodingConvert::routeToTarget(int fromCodePage, int toCodePage, const uint8_t* in, uint32_t length,
                                     DataBuffer& out) {
-  DataBuffer working;
   switch (toCodePage) {
     case utf7: {
+      DataBuffer working;
       bool converted = convertViaUnicode(fromCodePage, utf16, in, length, working);
       bool encoded = utf16ToUtf7(working, out);
       return converted && encoded;
     }
     case utf32:
     case utf32BigEndian: {
+      DataBuffer working;
       bool converted = convertViaUnicode(fromCodePage, utf8, in, length, working);
       bool encoded = toCodePage == utf32 ? utf8ToUtf32LE(working, out) : utf8ToUtf32BE(working, out);
       return converted && encoded;
     }
     case utf16BigEndian: {
       toCodePage_ = utf16;
+      DataBuffer working;
       bool converted = convertViaUnicode(fromCodePage, utf16, in, length, working);
       if (working.getSize() >= 2) {
         DataBuffer swapped;
@@ -162,6 +168,7 @@ bool EncodingConvert::routeToTarget(int fromCodePage, int toCodePage, const uint
       return converted;
     }
     case iso2022Kr: {
+      DataBuffer working;
       bool converted = convertViaUnicode(fromCodePage, eucKr, in, length, working);
       if (working.getSize() != 0) Korean().encodeIso2022Kr(working.getData(), working.getSize(), out);
       return converted;
@@ -170,6 +177,7 @@ bool EncodingConvert::routeToTarget(int fromCodePage, int toCodePage, const uint
       break;
   }
   if (isIso2022Jp(toCodePage)) {
+    DataBuffer working;
     bool converted = convertViaUnicode(fromCodePage, shiftJis, in, length, working);
     if (working.getSize() != 0) Japanese().encodeIso2022Jp(working.getData(), working.getSize(), out);
     return converted;
@@ -201,10 +209,11 @@ bool EncodingConvert::convertViaUnicode(int fromCodePage, int toCodePage, const 
 
   // Step 2: UTF-16 and UTF-32 in either order, and UTF-7, become UTF-16LE or UTF-8.
   bool sourceWellFormed = true;
-  DataBuffer normalised;
+  std::optional<DataBuffer> normalisedStore;
   if (fromCodePage == utf16 || fromCodePage == utf16BigEndian) {
     if (bigEndian) {
       if (length < 2) return true;
+      DataBuffer& normalised = normalisedStore.emplace();
       appendReversedGroups(in, length, 2, normalised);
       in = normalised.getData();
       length = normalised.getSize();
@@ -212,6 +221,7 @@ bool EncodingConvert::convertViaUnicode(int fromCodePage, int toCodePage, const 
     fromCodePage = utf16;
   } else if (fromCodePage == utf32 || fromCodePage == utf32BigEndian) {
     if (length < 4) return true;
+    DataBuffer& normalised = normalisedStore.emplace();
     DataBuffer values;
     if (bigEndian)
       appendReversedGroups(in, length, 4, values);
@@ -222,6 +232,7 @@ bool EncodingConvert::convertViaUnicode(int fromCodePage, int toCodePage, const 
     length = normalised.getSize();
     fromCodePage = utf8;
   } else if (fromCodePage == utf7) {
+    DataBuffer& normalised = normalisedStore.emplace();
     DataBuffer encoded;
     encoded.borrowData(const_cast<uint8_t*>(in), length);
     sourceWellFormed = utf7ToUtf16(encoded, normalised);

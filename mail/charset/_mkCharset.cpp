@@ -1,5 +1,6 @@
 #include "mail/charset/_mkCharset.h"
 
+#include "mail/core/AsciiCase.h"
 #include "mail/charset/CharsetNames.h"
 #include "mail/core/OsServices.h"
 
@@ -29,12 +30,11 @@ void _mkCharset::setByName(const char* name) {
     clear();
     return;
   }
-  StringBuffer given(name);
-  if (given.equalsIgnoreCase("ansi")) {
+  if (compareIgnoreCaseAscii(name, "ansi") == 0) {
     setByCodePage(static_cast<int>(mkGetACP()));
     return;
   }
-  if (given.equalsIgnoreCase("oem")) {
+  if (compareIgnoreCaseAscii(name, "oem") == 0) {
     setByCodePage(static_cast<int>(mkGetOEMCP()));
     return;
   }

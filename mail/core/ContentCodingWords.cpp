@@ -1,5 +1,6 @@
 #include "mail/core/ContentCoding.h"
 
+#include "mail/core/AsciiCase.h"
 #include "mail/charset/CharsetNames.h"
 #include "mail/charset/EncodingConvert.h"
 #include "mail/charset/Utf8Helpers.h"
@@ -24,10 +25,7 @@ const char* const bEncodedCharsets[] = {
     "windows-874", "iso-8859-9", "windows-1254", "iso-8859-6",  "windows-1256", "cp-1256",
 };
 
-bool equalsNoCase(const char* a, const char* b) {
-  StringBuffer text(a);
-  return text.equalsIgnoreCase(b);
-}
+bool equalsNoCase(const char* a, const char* b) { return compareIgnoreCaseAscii(a != nullptr ? a : "", b) == 0; }
 
 bool usesBEncoding(const char* charset) {
   if (charset == nullptr) return false;

@@ -1,5 +1,6 @@
 #include "mail/mime/Email2.h"
 
+#include "mail/core/AsciiCase.h"
 #include "mail/core/LogBase.h"
 #include "mail/core/LogContextScope.h"
 #include "mail/mime/MimeMessage2.h"
@@ -221,7 +222,7 @@ Email2* Email2::createFromLoadedMessage(MimeMessage2& mime, const std::function<
 Email2* Email2::createFromMimeText7(MimeMessage2& mime, bool moveBodies, bool security, SecurityUnwrapper& unwrapper,
                                     LogBase& log, bool verbose, int depth, const std::function<void()>& releaseSource) {
   std::unique_ptr<AttachedMessageText> attachedText;
-  if (StringBuffer(mime.getContentType()).equalsIgnoreCase("message/rfc822")) {
+  if (compareIgnoreCaseAscii(mime.getContentType(), "message/rfc822") == 0) {
     if (depth < deepestNesting)
       attachedText = rewriteAttachedMessage(mime, unwrapper, log, verbose, depth);
     else
@@ -333,7 +334,7 @@ void Email2::reshapeLoneAttachment(MimeMessage2& mime, LogBase& log) {
 void Email2::takeChildren(MimeMessage2& mime, bool moveBodies, SecurityUnwrapper& unwrapper, LogBase& log, int depth) {
   for (int i = 0; i < mime.getNumParts(); ++i) {
     MimeMessage2* child = takeDataFork(mime, i);
-    if (StringBuffer(child->getEncodingStr()).equalsIgnoreCase("X-UUencode")) child->convertUuencodedBody();
+    if (compareIgnoreCaseAscii(child->getEncodingStr(), "X-UUencode") == 0) child->convertUuencodedBody();
     LogContextScope context(log, "createFromMimeObject4", true);
     Email2* converted = createFromMimeText7(*child, moveBodies, true, unwrapper, log, false, depth + 1);
     if (converted != nullptr && !addPart(converted)) delete converted;

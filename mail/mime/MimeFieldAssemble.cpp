@@ -119,12 +119,12 @@ void MimeField::encodeValue(StringBuffer& out, const _mkCharset& charset, LogBas
     } else if (codePage == utf8Page) {
       encodeStructuredValue(WordForm::b, m_value, charset, out);
     } else {
+      // A failed conversion leaves the buffer empty, free for the next try.
       StringBuffer converted;
-      StringBuffer latin2;
       if (codePage != 0 && convertFromUtf8(m_value, codePage, converted)) {
         encodeStructuredValue(WordForm::q, converted, charset, out);
-      } else if ((codePage == 28591 || codePage == 1252) && convertFromUtf8(m_value, 28592, latin2)) {
-        encodeStructuredValue(WordForm::q, latin2, charsetNamed("iso-8859-2"), out);
+      } else if ((codePage == 28591 || codePage == 1252) && convertFromUtf8(m_value, 28592, converted)) {
+        encodeStructuredValue(WordForm::q, converted, charsetNamed("iso-8859-2"), out);
       } else {
         encodeStructuredValue(WordForm::q, m_value, charsetNamed("utf-8"), out);
       }

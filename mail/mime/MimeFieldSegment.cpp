@@ -15,6 +15,15 @@ constexpr int shortLine = 66;
 constexpr int foldAfterGrowth = 40;
 constexpr char escape = 0x1B;
 
+bool isSevenBit(const char* bytes, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (static_cast<unsigned char>(bytes[i]) >= 0x80) return false;
+  }
+  return true;
+}
+
+bool isTrimBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 bool needsWords(const char* bytes, int count) {
   for (int i = 0; i < count; ++i) {
     if (static_cast<unsigned char>(bytes[i]) >= 0x80 || bytes[i] == escape) return true;
@@ -102,14 +111,18 @@ void MimeField::encodeValueSegment(WordForm form, bool parameterMode, bool blank
       out.appendN(bytes, count);
       return;
     }
-    StringBuffer segment(bytes, count, 0);
-    if (segment.is7bit(0) && !forced) {
+    if (!forced && isSevenBit(bytes, count)) {
       if (count + currentLineLength(out) < shortLine) {
-        out.appendSb2(segment);
+        out.appendN(bytes, count);
         return;
       }
-      if (addressField && out.endsWith("\r\n\t")) segment.trim2();
-      foldText(out, blankFold, segment.getString(), segment.getSize());
+      const char* text = bytes;
+      int length = count;
+      if (addressField && out.endsWith("\r\n\t")) {
+        while (length > 0 && isTrimBlank(text[length - 1])) --length;
+        while (length > 0 && isTrimBlank(*text)) ++text, --length;
+      }
+      foldText(out, blankFold, text, length);
       return;
     }
     AddressSpan span;

@@ -3,6 +3,7 @@
 #include "mail/core/LogNull.h"
 #include "mail/core/TextMatch.h"
 
+#include <cstring>
 #include <new>
 
 MimeHeader::MimeHeader() { m_fields.setOwnsObjects(true); }
@@ -63,9 +64,7 @@ void MimeHeader::replaceField(const char* name, const char* value) { replaceFiel
 void MimeHeader::replaceFieldEx(const char* name, const char* value, bool atFront) {
   removeField(name, true);
   if (value == nullptr) return;
-  StringBuffer trimmed(value);
-  trimmed.trim2();
-  if (trimmed.getSize() == 0) return;
+  if (value[std::strspn(value, " \t\r\n")] == '\0') return;
   auto* field = new (std::nothrow) MimeField();
   if (field == nullptr) return;
   field->setNameValue(name, value);

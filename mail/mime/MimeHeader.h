@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "mail/core/ExtPtrArray.h"
 #include "mail/core/StringBuffer.h"
@@ -63,6 +64,8 @@ class MimeHeader {
   MimeField* fieldAt(int index) const { return static_cast<MimeField*>(m_fields.elementAt(index)); }
   MimeField* findField(const char* name) const;
   bool completeField(StringBuffer& collected, LogBase& log, bool verbose);
+  // As replaceWithField, set again in the parsed field's own object instead of a new one.
+  void replaceWithParsedField(std::unique_ptr<MimeField> field);
 
   int m_codePage = 0;
   ExtPtrArray m_fields;

@@ -1,7 +1,10 @@
 #include "mail/mime/MimeHeader.h"
 
 #include "mail/charset/_mkCharset.h"
+#include "mail/core/AsciiCase.h"
 #include "mail/core/LogContextScope.h"
+
+#include <cstring>
 
 namespace {
 
@@ -24,12 +27,14 @@ void MimeHeader::AssembleMimeHeader(StringBuffer& out, const char* skipPrefix, c
   if (skipPrefix != nullptr && skipPrefix[0] == '\0') skipPrefix = nullptr;
 
   const int start = out.getSize();
+  const size_t skipLength = skipPrefix != nullptr ? std::strlen(skipPrefix) : 0;
+  StringBuffer scratch;
   for (int i = 0; i < m_fields.getSize(); ++i) {
     MimeField* field = fieldAt(i);
     if (field == nullptr) continue;
-    if (skipPrefix != nullptr && StringBuffer(field->getName()).beginsWithIgnoreCase(skipPrefix)) continue;
+    if (skipPrefix != nullptr && compareIgnoreCaseAsciiN(field->getName(), skipPrefix, skipLength) == 0) continue;
     if (contentFieldsOnly && !isContentField(*field)) continue;
-    StringBuffer scratch;
+    scratch.clear();
     field->assemble(scratch, outputCharset, log, verbose);
     out.appendSb2(scratch);
     out.append("\r\n");

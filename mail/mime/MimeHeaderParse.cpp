@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -116,28 +117,46 @@ void MimeHeader::parseMimeHeaderBefore(const char* text, const std::function<uin
   m_codePage = decideCodePage(header, message, log, verbose);
   if (verbose) log.logDataLong("FinalCodePageDecision", m_codePage);
 
-  ExtPtrArray lines;
-  lines.setOwnsObjects(true);
-  header.splitUsingBoundary(StringBuffer("\r\n"), lines, mostLines);
+  // One buffer serves every line in turn: a header of a hundred lines makes no hundred buffers.
+  StringBuffer line;
   StringBuffer collected;
-  for (int i = 0; i < lines.getSize(); ++i) {
-    auto* line = static_cast<StringBuffer*>(lines.elementAt(i));
-    if (line->beginsWith("From ")) continue;
-    char first = line->getString()[0];
+  const char* position = header.getString();
+  for (int count = 0; *position != '\0' && count < mostLines;) {
+    if (std::strncmp(position, "\r\n", 2) == 0) {
+      position += 2;
+      continue;
+    }
+    const char* lineEnd = std::strstr(position, "\r\n");
+    const size_t lineLength = lineEnd != nullptr ? size_t(lineEnd - position) : std::strlen(position);
+    line.clear();
+    line.appendN(position, static_cast<int>(lineLength));
+    position += lineLength + (lineEnd != nullptr ? 2 : 0);
+    ++count;
+    if (line.beginsWith("From ")) continue;
+    char first = line.getString()[0];
     if (first == ' ' || first == '\t') {
-      const char* afterBlanks = line->getString();
+      const char* afterBlanks = line.getString();
       while (*afterBlanks == ' ' || *afterBlanks == '\t') ++afterBlanks;
       // Adjacent encoded words join; the blanks of the fold are no part of the text.
-      collected.append(std::strncmp(afterBlanks, "=?", 2) == 0 ? afterBlanks : line->getString());
+      collected.append(std::strncmp(afterBlanks, "=?", 2) == 0 ? afterBlanks : line.getString());
       continue;
     }
     if (!completeField(collected, log, verbose)) {
       log.logError("Out of memory allocating MimeField.");
       return;
     }
-    collected.setSb(*line);
+    collected.setSb(line);
   }
   if (!completeField(collected, log, verbose)) log.logError("Out-of-memory for MimeField");
+}
+
+void MimeHeader::replaceWithParsedField(std::unique_ptr<MimeField> field) {
+  const std::string name = field->getName();
+  const std::string value = field->getValue();
+  removeField(name.c_str(), true);
+  if (value.find_first_not_of(" \t\r\n") == std::string::npos) return;
+  field->setNameValue(name.c_str(), value.c_str());
+  appendField(field.release());
 }
 
 bool MimeHeader::completeField(StringBuffer& collected, LogBase& log, bool verbose) {
@@ -153,7 +172,7 @@ bool MimeHeader::completeField(StringBuffer& collected, LogBase& log, bool verbo
   collected.clear();
   if (!loaded) return true;
   if (field->nameEquals("Content-Type"))
-    replaceWithField(*field);
+    replaceWithParsedField(std::move(field));
   else
     appendField(field.release());
   return true;

@@ -39,6 +39,8 @@ bool MimeMessage2::getHeaderFieldDecoded(const char* name, StringBuffer& out) co
 }
 
 void MimeMessage2::getAddressList(const char* name, ExtPtrArray& out) const {
+  // Most parts have no address fields at all: no buffer for those.
+  if (!m_header.hasField(name)) return;
   StringBuffer value;
   getHeaderFieldDecoded(name, value);
   if (value.getSize() == 0) return;

@@ -105,7 +105,7 @@ void MimeMessage2::cacheContentType() {
                      {Rfc2231Param("name"), m_nameParam, false}};
   forEachParameter(rest.getString(), params, [&](const Parameter& parameter) {
     for (Cached& entry : cached) {
-      if (parameter.name.equalsIgnoreCase(entry.extended.getName().getString())) {
+      if (parameter.name.equalsIgnoreCase(entry.extended.getName())) {
         entry.cache.setSb(parameter.value);
         return;
       }

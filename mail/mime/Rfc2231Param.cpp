@@ -2,6 +2,7 @@
 
 #include "mail/charset/CharsetNames.h"
 #include "mail/charset/EncodingConvert.h"
+#include "mail/core/AsciiCase.h"
 #include "mail/core/DataBuffer.h"
 
 namespace {
@@ -41,13 +42,12 @@ std::string takeCharset(std::string& text) {
 
 }  // namespace
 
-Rfc2231Param::Rfc2231Param(const char* name) : m_name(name) {}
+Rfc2231Param::Rfc2231Param(const char* name) : m_name(name != nullptr ? name : "") {}
 
 bool Rfc2231Param::take(const StringBuffer& pieceName, const StringBuffer& pieceValue) {
-  int nameLength = m_name.getSize();
+  const int nameLength = static_cast<int>(m_name.size());
   if (pieceName.getSize() <= nameLength || pieceName.getString()[nameLength] != '*') return false;
-  StringBuffer base(pieceName.getString(), nameLength, 0);
-  if (!base.equalsIgnoreCaseSb(m_name)) return false;
+  if (compareIgnoreCaseAsciiN(pieceName.getString(), m_name.c_str(), m_name.size()) != 0) return false;
   const char* rest = pieceName.getString() + nameLength + 1;
   if (*rest == '\0') {
     m_pieces[0] = Piece{true, pieceValue.getString()};

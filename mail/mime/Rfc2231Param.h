@@ -15,7 +15,7 @@ class Rfc2231Param {
   // Takes the piece when its name is one of the parameter's extended forms; false otherwise.
   bool take(const StringBuffer& pieceName, const StringBuffer& pieceValue);
   bool found() const { return !m_pieces.empty(); }
-  const StringBuffer& getName() const { return m_name; }
+  const char* getName() const { return m_name.c_str(); }
   // Appends the joined value, percent escapes decoded and converted from its charset to UTF-8.
   void appendUtf8(StringBuffer& out) const;
 
@@ -25,6 +25,6 @@ class Rfc2231Param {
     std::string text;
   };
 
-  StringBuffer m_name;
+  std::string m_name;
   std::map<int, Piece> m_pieces;
 };

@@ -76,9 +76,9 @@ bool Rfc822Address::parseX400() {
 bool Rfc822Address::parseNullAddress() {
   int open = findLastChar(m_fullText, '<');
   if (open < 0) return false;
-  StringBuffer rest(m_fullText.getString() + open + 1);
-  rest.trimSpacesTabs();
-  if (!rest.equals(">")) return false;
+  const char* rest = m_fullText.getString() + open + 1;
+  rest += std::strspn(rest, " \t");
+  if (*rest != '>' || rest[1 + std::strspn(rest + 1, " \t")] != '\0') return false;
   m_valid = true;
   if (open > 0) takeNameBefore(open);
   return true;
@@ -122,26 +122,29 @@ void Rfc822Address::takeNameBefore(int separator) {
 
 void Rfc822Address::encodeName() {
   if (m_displayName.getSize() == 0) return;
+  const bool eightBit = !m_displayName.is7bit(0);
+  if (!eightBit && !m_displayName.containsSubstring("\x1B$B")) return;
   StringBuffer encoded;
   ContentCoding coder;
-  if (!m_displayName.is7bit(0)) {
+  if (eightBit) {
     // One Q word in UTF-8, always: text that merely looks like a word is no reason to keep 8-bit bytes.
     coder.escapeCommas = true;
     coder.encodeQWord(m_displayName.getString(), m_displayName.getSize(), "utf-8", encoded);
-  } else if (m_displayName.containsSubstring("\x1B$B")) {
-    coder.encodeBWords(m_displayName.getString(), m_displayName.getSize(), 50220, "iso-2022-jp", encoded);
   } else {
-    return;
+    coder.encodeBWords(m_displayName.getString(), m_displayName.getSize(), 50220, "iso-2022-jp", encoded);
   }
   m_displayName.setSb(encoded);
 }
 
 void Rfc822Address::getNameDecoded(StringBuffer& out) const {
   if (m_displayName.getSize() == 0) return;
+  if (!m_displayName.containsSubstringNoCase("?Q?") && !m_displayName.containsSubstringNoCase("?B?")) {
+    out.appendSb2(m_displayName);
+    return;
+  }
   StringBuffer name;
   name.setSb(m_displayName);
-  if (name.containsSubstringNoCase("?Q?") || name.containsSubstringNoCase("?B?"))
-    ContentCoding::decodeEncodedWordsToUtf8(name);
+  ContentCoding::decodeEncodedWordsToUtf8(name);
   out.appendSb2(name);
 }
 
@@ -178,6 +181,8 @@ void Rfc822Address::emitFullAddress(StringBuffer& out) const {
 }
 
 Rfc822Address* createRfc822Address(const StringBuffer& text, LogBase& log) {
+  // Empty text holds no address; most parts of a message have no sender of their own.
+  if (text.getSize() == 0) return nullptr;
   auto* address = new (std::nothrow) Rfc822Address(&text, log);
   if (address != nullptr && !address->isValid()) {
     delete address;
