@@ -33,4 +33,12 @@ void* userFunction(const char* name) {
   return reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name));
 }
 
+ImportStandIn::ImportStandIn(const wchar_t* module, const char* name, void* standIn)
+    : m_system(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(module), name))),
+      m_slots(importSlotsOf(m_system)) {
+  pointImportSlots(m_slots, standIn);
+}
+
+ImportStandIn::~ImportStandIn() { pointImportSlots(m_slots, m_system); }
+
 }  // namespace wintest

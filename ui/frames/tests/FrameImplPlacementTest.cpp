@@ -18,24 +18,18 @@ CRect WorkArea() {
 // The process's command line reads as the one given while the object lives.
 class CommandLine {
  public:
-  explicit CommandLine(const wchar_t* line) : m_slots(wintest::importSlotsOf(System())) {
+  explicit CommandLine(const wchar_t* line)
+      : m_standIn(L"kernel32.dll", "GetCommandLineW", reinterpret_cast<void*>(&Read)) {
     s_line = line;
-    wintest::pointImportSlots(m_slots, reinterpret_cast<void*>(&Read));
   }
-  ~CommandLine() { wintest::pointImportSlots(m_slots, System()); }
-  CommandLine(const CommandLine&) = delete;
-  CommandLine& operator=(const CommandLine&) = delete;
 
-  bool installed() const { return !m_slots.empty(); }
+  bool installed() const { return m_standIn.installed(); }
 
  private:
-  static void* System() {
-    return reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "GetCommandLineW"));
-  }
   static LPWSTR WINAPI Read() { return const_cast<LPWSTR>(s_line); }
 
   static inline const wchar_t* s_line = nullptr;
-  std::vector<void**> m_slots;
+  wintest::ImportStandIn m_standIn;
 };
 
 class FrameImplPlacement : public FrameImplTest {

@@ -74,54 +74,36 @@ class GlassDesktop {
 // screen edges the test names (left 1, right 2, top 4, bottom 8).
 class AutoHiddenTaskbar {
  public:
-  AutoHiddenTaskbar() : m_slots(wintest::importSlotsOf(System())) {
-    wintest::pointImportSlots(m_slots, reinterpret_cast<void*>(&Answer));
-  }
-  ~AutoHiddenTaskbar() { wintest::pointImportSlots(m_slots, System()); }
-  AutoHiddenTaskbar(const AutoHiddenTaskbar&) = delete;
-  AutoHiddenTaskbar& operator=(const AutoHiddenTaskbar&) = delete;
-
-  bool installed() const { return !m_slots.empty(); }
+  bool installed() const { return m_standIn.installed(); }
   static inline DWORD s_edges = 0;
 
  private:
-  static void* System() {
-    return reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"shell32.dll"), "SHAppBarMessage"));
-  }
   static UINT_PTR WINAPI Answer(DWORD message, PAPPBARDATA data) {
     if (message != ABM_GETAUTOHIDEBAR) return 0;
     const DWORD bit = data->uEdge == ABE_LEFT ? 1 : data->uEdge == ABE_RIGHT ? 2 : data->uEdge == ABE_TOP ? 4 : 8;
     return (s_edges & bit) != 0 ? reinterpret_cast<UINT_PTR>(::GetDesktopWindow()) : 0;
   }
 
-  std::vector<void**> m_slots;
+  wintest::ImportStandIn m_standIn{L"shell32.dll", "SHAppBarMessage", reinterpret_cast<void*>(&Answer)};
 };
 
 // While it lives the screen counts 144 pixels an inch, as one set to 150 %
 // does, for whatever in the program asks it.
 class ScreenAt150Percent {
  public:
-  ScreenAt150Percent() : m_slots(wintest::importSlotsOf(System())) {
-    wintest::pointImportSlots(m_slots, reinterpret_cast<void*>(&Answer));
-  }
-  ~ScreenAt150Percent() { wintest::pointImportSlots(m_slots, System()); }
-  ScreenAt150Percent(const ScreenAt150Percent&) = delete;
-  ScreenAt150Percent& operator=(const ScreenAt150Percent&) = delete;
-
-  bool installed() const { return !m_slots.empty(); }
+  bool installed() const { return m_standIn.installed(); }
 
  private:
   using GetDeviceCapsFunction = int(WINAPI*)(HDC, int);
-  static void* System() {
-    return reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"gdi32.dll"), "GetDeviceCaps"));
-  }
   static int WINAPI Answer(HDC dc, int index) {
-    const auto system = reinterpret_cast<GetDeviceCapsFunction>(System());
+    // The system's own function: a plain call would come back here.
+    static const auto system =
+        reinterpret_cast<GetDeviceCapsFunction>(::GetProcAddress(::GetModuleHandleW(L"gdi32.dll"), "GetDeviceCaps"));
     const bool screen = system(dc, TECHNOLOGY) == DT_RASDISPLAY;
     return screen && (index == LOGPIXELSX || index == LOGPIXELSY) ? 144 : system(dc, index);
   }
 
-  std::vector<void**> m_slots;
+  wintest::ImportStandIn m_standIn{L"gdi32.dll", "GetDeviceCaps", reinterpret_cast<void*>(&Answer)};
 };
 
 // Whether the frame was maximized each time it was told it moved, in order.
